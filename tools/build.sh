@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then starts the program ("run") or runs
+# every test ("test"). Works from a fresh clone on Debian 12.
+set -euo pipefail
+
+mode=${1:-run}
+shift || true
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TARVELIN_BUILD_DIR:-$root/build}
+
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
+          gstreamer1.0-plugins-good gstreamer1.0-plugins-base xvfb xauth poppler-utils
+          fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev)
+
+install_missing() {
+  local missing=()
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+      || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build_all() {
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build" -j "$(nproc)"
+}
+
+with_display() {
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  else
+    "$@"
+  fi
+}
+
+install_missing
+build_all
+case "$mode" in
+  run)
+    with_display "$build/app/tarvelin" "$@"
+    ;;
+  test)
+    export QT_QPA_PLATFORM=offscreen
+    (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")
+    if [ -x "$build/bench/tarvelin_bench" ]; then
+      "$build/bench/tarvelin_bench" --benchmark_filter='/1000$' --benchmark_min_time=0
+    fi
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
