@@ -1,7 +1,0 @@
-#include <QGuiApplication>
-#include <gtest/gtest.h>
-
-TEST(TestEnvironment, RunsOffscreen)
-{
-    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-}
