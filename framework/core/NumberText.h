@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Numbers as text, the way the whole program shows, stores and reads them.
+// The system separators come from the default QLocale, asked afresh at each
+// call, so a change of the number settings takes effect at once. Digits are
+// always ASCII. No function returns inf or nan: a non-finite value is taken
+// as 0, and a text naming one ("inf", "nan", "1e400") reads as 0.
+namespace framework {
+
+// Formats value with a pattern made of:
+//   "-"  a minus sign before a negative value (without it the magnitude is shown);
+//   ","  thousands grouping with the system group separator;
+//   "0"  a digit always shown, "#" a digit shown only when significant;
+//   "."  the system decimal separator; the digits after it give the decimals
+//        the value is rounded to (half away from zero);
+//   "%"  multiplies the value by 100 and shows "%";
+// any other character is copied as it stands. A value that rounds to zero
+// carries no minus sign. Examples (fr_FR): Format(-1234.5, "-,####0.00") is
+// "-1 234,50" (U+202F), Format(5, "0000") is "0005", Format(0.256, "#00.0 %")
+// is "25,6 %".
+QString Format(double value, const QString& pattern);
+
+// Format with the given separators instead of the system's.
+QString FormatWith(double value, const QString& pattern, const QString& decimalSeparator,
+                   const QString& groupSeparator);
+
+// Reads the leading number of a text written with the system separators:
+// the inverse of Format. Group separators (the system's, a space, U+00A0 and
+// U+202F) are ignored; "" and a text without a number give 0.
+double CDbl(const QString& text);
+
+// The shortest text that reads back (CDbl) as value, with the system decimal
+// separator and no grouping: 0.1 gives "0,1" under fr_FR.
+QString CStr(double value);
+
+// Reads the leading number of a text with "." as decimal point, whatever the
+// system settings; leading blanks are skipped; 0 when there is none.
+// Val("1,00") is 1, Val("12abc") is 12, Val("abc") is 0.
+double Val(const QString& text);
+
+// The shortest text that reads back (Val) as value, with "." as decimal point.
+QString Str(double value);
+
+// value truncated toward zero and clamped to the 32-bit range; NaN gives 0.
+qint32 ToInt32(double value);
+
+} // namespace framework

@@ -1,0 +1,188 @@
+#include "text/AmountText.h"
+
+#include "framework/core/MacRoman.h"
+#include "framework/core/NumberText.h"
+
+namespace routines {
+
+namespace {
+
+const QString kFilePattern = QStringLiteral("-0.00");
+
+// The separators are learned from the number text itself, the way the
+// display form writes them: the text between "0" and "1" of 0.1, and between
+// "1" and "000" of 1000.1 grouped (empty when the system does not group).
+QString SystemDecimalSeparator()
+{
+    const QString probe = framework::CStr(0.1);
+    return probe.mid(1, probe.size() - 2);
+}
+
+QString SystemThousandsSeparator()
+{
+    const QString probe = framework::Format(1000.1, QStringLiteral(",0.0"));
+    return probe.mid(1, probe.indexOf(QStringLiteral("000"), 1) - 1);
+}
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+bool IsDigit(QChar c)
+{
+    return Chiffre(QString(c));
+}
+
+// Under a "," system, "12.50" typed by habit means twelve and a half: a lone
+// "." followed by one or two final digits is the decimal point. Returns its
+// position, or -1 when the text has no such point ("1.234" groups thousands).
+qsizetype LoneDecimalPoint(const QString& text)
+{
+    if (text.contains(u',') || text.count(u'.') != 1)
+        return -1;
+    const qsizetype point = text.indexOf(u'.');
+    qsizetype end = text.size();
+    while (end > point + 1 && IsBlank(text.at(end - 1)))
+        --end;
+    const qsizetype digits = end - point - 1;
+    if (digits < 1 || digits > 2)
+        return -1;
+    for (qsizetype i = point + 1; i < end; ++i) {
+        if (!IsDigit(text.at(i)))
+            return -1;
+    }
+    return point;
+}
+
+} // namespace
+
+bool Chiffre(const QString& text)
+{
+    return text.compare(QStringLiteral("0")) >= 0 && text.compare(QStringLiteral("9")) <= 0;
+}
+
+QString Dble2Util(double x)
+{
+    if (x == 0 || x != x)
+        return QString();
+    return framework::Format(x, QString::fromLatin1(DisplayPattern));
+}
+
+double Util2Dble(const QString& text)
+{
+    return framework::CDbl(text);
+}
+
+QString Util2Util(const QString& text)
+{
+    return Dble2Util(Util2Dble(text));
+}
+
+QString Dble2File(double x)
+{
+    return framework::FormatWith(x, kFilePattern, QStringLiteral("."), QString());
+}
+
+QString Util2File(const QString& text)
+{
+    return Dble2File(Util2Dble(text));
+}
+
+double Asc2Dble(const QString& text)
+{
+    const QString decimal = SystemDecimalSeparator();
+    QString number;
+    bool minus = false;
+    bool point = false;
+    for (qsizetype p = text.size() - 1; p >= 0; --p) {
+        const QChar c = text.at(p);
+        if (IsDigit(c)) {
+            number.prepend(c);
+            minus = false;
+        } else if (c == u'.' || c == u',') {
+            if (!point)
+                number.prepend(decimal);
+            point = true;
+        } else if (c == u'-') {
+            minus = true;
+        }
+    }
+    if (minus)
+        number.prepend(u'-');
+    return Util2Dble(number);
+}
+
+double File2Dble(const QString& text)
+{
+    return Asc2Dble(text);
+}
+
+QString File2Util(const QString& text)
+{
+    return Dble2Util(File2Dble(text));
+}
+
+QString Asc2Util(const QString& text)
+{
+    return Dble2Util(Asc2Dble(text));
+}
+
+QString Dble2UtilSple(double x)
+{
+    return framework::FormatWith(x, kFilePattern, SystemDecimalSeparator(), QString());
+}
+
+QString Asc2UtilSple(const QString& text)
+{
+    return Dble2UtilSple(Asc2Dble(text));
+}
+
+QString File2UtilSple(const QString& text)
+{
+    return Dble2UtilSple(File2Dble(text));
+}
+
+bool CheckFloat(QString& text)
+{
+    const QString decimal = SystemDecimalSeparator();
+    const QString thousands = SystemThousandsSeparator();
+    const qsizetype pointAsDecimal = decimal == QStringLiteral(",") ? LoneDecimalPoint(text) : -1;
+    QString cleaned;
+    bool decimalSeen = false;
+    for (qsizetype p = text.size() - 1; p >= 0; --p) {
+        const QChar c = text.at(p);
+        if (IsDigit(c)) {
+            cleaned.prepend(c);
+        } else if (IsBlank(c)) {
+            continue;
+        } else if (c == decimal || p == pointAsDecimal) {
+            if (decimalSeen)
+                return false;
+            cleaned.prepend(decimal);
+            decimalSeen = true;
+        } else if (c == thousands || c == u'.') {
+            continue;
+        } else if (c == u'-' || c == u'+') {
+            if (p != 0)
+                return false;
+            cleaned.prepend(c);
+        } else {
+            return false;
+        }
+    }
+    text = cleaned;
+    return true;
+}
+
+QString CorrigeTexte(const QByteArray& bytes)
+{
+    return framework::MacRoman::ToUnicode(bytes);
+}
+
+void RemplaceVirgule2Tab(QString& text)
+{
+    text.replace(u',', u'\t');
+}
+
+} // namespace routines

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Amounts live as text everywhere; these functions convert between the four
+// amount forms. Names read source, 2, target: Dble a number, Util the display
+// form, File the file form, Sple the plain form, Asc any amount text from a
+// file or an import.
+//   display form  "-1 234,50": system separators, grouped, two decimals;
+//                 the empty text for exactly zero.
+//   file form     "-1234.50": always ".", no grouping; "0.00" for zero.
+//   plain form    "-1234,50": the file form with the system decimal separator.
+//   exchange form "-1234,50": Format(x, ExchangePattern), zero included.
+// The system separators are learned afresh at each call.
+namespace routines {
+
+inline constexpr const char* DisplayPattern = "-,####0.00";
+inline constexpr const char* ExchangePattern = "-####0.00";
+
+// True when text sorts between "0" and "9": for one character, a digit.
+bool Chiffre(const QString& text);
+
+QString Dble2Util(double x);
+// The number of a display-form or plain-form text; "" and a text without a
+// number give 0.
+double Util2Dble(const QString& text);
+QString Util2Util(const QString& text);
+
+QString Dble2File(double x);
+QString Util2File(const QString& text);
+
+// Lenient reading of any amount text: the rightmost "." or "," is the decimal
+// point, every other "." or "," is grouping, a "-" before the first digit
+// makes the amount negative, everything else is ignored. Never rejects.
+double Asc2Dble(const QString& text);
+double File2Dble(const QString& text);
+QString File2Util(const QString& text);
+QString Asc2Util(const QString& text);
+
+QString Dble2UtilSple(double x);
+QString Asc2UtilSple(const QString& text);
+QString File2UtilSple(const QString& text);
+
+// Validates and cleans a typed or imported amount. On true, text becomes an
+// optional leading sign, digits and at most one system decimal separator;
+// on false, text is left as it was. Blanks and thousands separators are
+// dropped. Under a "," system, a text whose only separator is one "."
+// followed by one or two final digits ("12.50") takes it as the decimal point.
+bool CheckFloat(QString& text);
+
+// The characters of Mac Roman bytes (the texts of old files and imports).
+// Give it only bytes known to be Mac Roman: it converts every high byte.
+QString CorrigeTexte(const QByteArray& bytes);
+
+// Every "," of text becomes a TAB.
+void RemplaceVirgule2Tab(QString& text);
+
+} // namespace routines
