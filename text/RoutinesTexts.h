@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The default lists (categories, libelles in their older comma form,
+// natures) and a few shared captions.
+// Each text is looked up under "routines.<name>" in the table of the user
+// interface language, the French text serving when there is no translation.
+namespace routines {
+
+QString PageN();
+QString Categorie00();
+QString Categorie01();
+QString Categorie02();
+QString Categorie03();
+QString Categorie04();
+QString Categorie05();
+QString Categorie06();
+QString Categorie07();
+QString Categorie08();
+QString Categorie09();
+QString Categorie10();
+QString Libelle00();
+QString Libelle01();
+QString Libelle02();
+QString Libelle03();
+QString Libelle04();
+QString Libelle05();
+QString Libelle06();
+QString Libelle07();
+QString Libelle08();
+QString nature00();
+QString nature01();
+QString nature02();
+QString nature03();
+QString nature04();
+QString SansTitre();
+QString kLettresMois();
+QString bOK();
+
+} // namespace routines

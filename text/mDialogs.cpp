@@ -1,0 +1,369 @@
+#include "text/mDialogs.h"
+
+#include "framework/core/LocalizedStrings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace mDialogs {
+
+QString efEnregistrerModif()
+{
+    return framework::GetLocalizedString(u"mDialogs.efEnregistrerModif"_s, u"Enregistrer les modifications avant de fermer"_s);
+}
+
+QString bNePasEnregistrer()
+{
+    return framework::GetLocalizedString(u"mDialogs.bNePasEnregistrer"_s, u"Ne pas enregistrer"_s);
+}
+
+QString bEnregistrer()
+{
+    return framework::GetLocalizedString(u"mDialogs.bEnregistrer"_s, u"Enregistrer"_s);
+}
+
+QString bAnnuler()
+{
+    return framework::GetLocalizedString(u"mDialogs.bAnnuler"_s, u"Annuler"_s);
+}
+
+QString bSupprimerDg()
+{
+    return framework::GetLocalizedString(u"mDialogs.bSupprimerDg"_s, u"Supprimer"_s);
+}
+
+QString efVoulezVousSupprimer()
+{
+    return framework::GetLocalizedString(u"mDialogs.efVoulezVousSupprimer"_s, u"Voulez-vous supprimer une ou des operation(s)"_s);
+}
+
+QString efRechercher()
+{
+    return framework::GetLocalizedString(u"mDialogs.efRechercher"_s, u"Rechercher :"_s);
+}
+
+QString efCommentRecherche()
+{
+    return framework::GetLocalizedString(u"mDialogs.efCommentRecherche"_s, u"\uF8FF-G : pour continuer la recherche."_s);
+}
+
+QString EcrireAutos()
+{
+    return framework::GetLocalizedString(u"mDialogs.EcrireAutos"_s, u"Voulez-vous écrire les opérations automatiques ?"_s);
+}
+
+QString efenteteOpAutoMois()
+{
+    return framework::GetLocalizedString(u"mDialogs.efenteteOpAutoMois"_s, u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s);
+}
+
+QString efenteteOpAutoAnnuelles()
+{
+    return framework::GetLocalizedString(u"mDialogs.efenteteOpAutoAnnuelles"_s, u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s);
+}
+
+QString efDebut()
+{
+    return framework::GetLocalizedString(u"mDialogs.efDebut"_s, u"Debut"_s);
+}
+
+QString efFin()
+{
+    return framework::GetLocalizedString(u"mDialogs.efFin"_s, u"Fin"_s);
+}
+
+QString TitreStatistiques()
+{
+    return framework::GetLocalizedString(u"mDialogs.TitreStatistiques"_s, u"Statistiques"_s);
+}
+
+QString efChoixGraphique()
+{
+    return framework::GetLocalizedString(u"mDialogs.efChoixGraphique"_s, u"Choix du Graphique"_s);
+}
+
+QString efEnteteStat()
+{
+    return framework::GetLocalizedString(u"mDialogs.efEnteteStat"_s, u"Categories\tDebit\tCredit"_s);
+}
+
+QString AutresCodes()
+{
+    return framework::GetLocalizedString(u"mDialogs.AutresCodes"_s, u"\u2022 Autres Codes ---------------------------------------------------------"_s);
+}
+
+QString Total()
+{
+    return framework::GetLocalizedString(u"mDialogs.Total"_s, u"\u2022\u2022Total . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . "_s);
+}
+
+QString efenteteDetailStat()
+{
+    return framework::GetLocalizedString(u"mDialogs.efenteteDetailStat"_s, u"Entete tableau Détail categorie statistique"_s);
+}
+
+QString TitreDetailStat()
+{
+    return framework::GetLocalizedString(u"mDialogs.TitreDetailStat"_s, u"Detail Statistiques"_s);
+}
+
+QString efProposDesc()
+{
+    return framework::GetLocalizedString(u"mDialogs.efProposDesc"_s, u"Programme de gestion de compte bancaire."_s);
+}
+
+QString efTraducteur()
+{
+    return framework::GetLocalizedString(u"mDialogs.efTraducteur"_s, u" "_s);
+}
+
+QString efPreferences()
+{
+    return framework::GetLocalizedString(u"mDialogs.efPreferences"_s, u"Preferences"_s);
+}
+
+QString efNatures()
+{
+    return framework::GetLocalizedString(u"mDialogs.efNatures"_s, u"Natures"_s);
+}
+
+QString efCategories()
+{
+    return framework::GetLocalizedString(u"mDialogs.efCategories"_s, u"Categories"_s);
+}
+
+QString efLibelles()
+{
+    return framework::GetLocalizedString(u"mDialogs.efLibelles"_s, u"Libelles"_s);
+}
+
+QString efDivers()
+{
+    return framework::GetLocalizedString(u"mDialogs.efDivers"_s, u"Divers"_s);
+}
+
+QString efSonorisation()
+{
+    return framework::GetLocalizedString(u"mDialogs.efSonorisation"_s, u"Sonorisation"_s);
+}
+
+QString bCreer()
+{
+    return framework::GetLocalizedString(u"mDialogs.bCreer"_s, u"Creer"_s);
+}
+
+QString bValidationModif()
+{
+    return framework::GetLocalizedString(u"mDialogs.bValidationModif"_s, u"Validation Modif."_s);
+}
+
+QString helpBcreerNature()
+{
+    return framework::GetLocalizedString(u"mDialogs.helpBcreerNature"_s, u"Saisir un nouveau type de depense, puis validez en cliquant ici."_s);
+}
+
+QString HelpBCreerCat()
+{
+    return framework::GetLocalizedString(u"mDialogs.HelpBCreerCat"_s, u"Saisir une nouvelle categorie, puis validez en cliquant ici."_s);
+}
+
+QString helpBcreerLibelle()
+{
+    return framework::GetLocalizedString(u"mDialogs.helpBcreerLibelle"_s, u"Saisir un nouveau libelle, puis validez en cliquant ici."_s);
+}
+
+QString helpbsupprimerPrefs()
+{
+    return framework::GetLocalizedString(u"mDialogs.helpbsupprimerPrefs"_s, u"Permet de supprimer la ligne selectionnee."_s);
+}
+
+QString helpBvalidation()
+{
+    return framework::GetLocalizedString(u"mDialogs.helpBvalidation"_s, u"Validation des modifications de la ligne sélectionnée."_s);
+}
+
+QString efEnteteLibellesPrefs()
+{
+    return framework::GetLocalizedString(u"mDialogs.efEnteteLibellesPrefs"_s, u"Description\tCatégories\tType\tDébit\tCrédit\t"_s);
+}
+
+QString efValidSaisie()
+{
+    return framework::GetLocalizedString(u"mDialogs.efValidSaisie"_s, u"Validation Saisie"_s);
+}
+
+QString efOpenSaisie()
+{
+    return framework::GetLocalizedString(u"mDialogs.efOpenSaisie"_s, u"Ouverture fenetre saisie"_s);
+}
+
+QString efModifOpe()
+{
+    return framework::GetLocalizedString(u"mDialogs.efModifOpe"_s, u"Modification operation"_s);
+}
+
+QString efSupOpe()
+{
+    return framework::GetLocalizedString(u"mDialogs.efSupOpe"_s, u"Suppression operation"_s);
+}
+
+QString efAlerte()
+{
+    return framework::GetLocalizedString(u"mDialogs.efAlerte"_s, u"Erreur et Alerte"_s);
+}
+
+QString efMusiqueIntroNom()
+{
+    return framework::GetLocalizedString(u"mDialogs.efMusiqueIntroNom"_s, u"Joue lors de l'ouverture d'Tarvelin"_s);
+}
+
+QString bChoisir()
+{
+    return framework::GetLocalizedString(u"mDialogs.bChoisir"_s, u"Choisir"_s);
+}
+
+QString efTitreSelectSon()
+{
+    return framework::GetLocalizedString(u"mDialogs.efTitreSelectSon"_s, u"Selectionnez le fichier .mp3 a jouer"_s);
+}
+
+QString efCouleurLignesCredits()
+{
+    return framework::GetLocalizedString(u"mDialogs.efCouleurLignesCredits"_s, u"Couleur des lignes credits"_s);
+}
+
+QString efCouleurLignesDebits()
+{
+    return framework::GetLocalizedString(u"mDialogs.efCouleurLignesDebits"_s, u"Couleur des lignes débits"_s);
+}
+
+QString efCouleurLignesPaires()
+{
+    return framework::GetLocalizedString(u"mDialogs.efCouleurLignesPaires"_s, u"Couleur des lignes paires"_s);
+}
+
+QString efCouleurLignesPointees()
+{
+    return framework::GetLocalizedString(u"mDialogs.efCouleurLignesPointees"_s, u"Couleur des lignes pointees"_s);
+}
+
+QString HelpSelectCouleur()
+{
+    return framework::GetLocalizedString(u"mDialogs.HelpSelectCouleur"_s, u"Cliquez pour ouvrir la fenetre de selection de la couleur."_s);
+}
+
+QString ChoisirCouleurCredit()
+{
+    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurCredit"_s, u"Choisir la couleur des lignes Credits"_s);
+}
+
+QString ChoisirCouleurDebit()
+{
+    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurDebit"_s, u"Choisir la couleur des lignes Debits"_s);
+}
+
+QString ChoisirCouleurPaires()
+{
+    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurPaires"_s, u"Choisir la couleur des lignes paires"_s);
+}
+
+QString ChoisirCouleurPointees()
+{
+    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurPointees"_s, u"Choisir la couleur des lignes pointees"_s);
+}
+
+QString gbPositionListe()
+{
+    return framework::GetLocalizedString(u"mDialogs.gbPositionListe"_s, u"Position de la liste des operations a l'ouverture de la fenetre"_s);
+}
+
+QString rbDebutListeNom()
+{
+    return framework::GetLocalizedString(u"mDialogs.rbDebutListeNom"_s, u"Debut de la liste"_s);
+}
+
+QString HelpDebutListe()
+{
+    return framework::GetLocalizedString(u"mDialogs.HelpDebutListe"_s, u"A l'ouverture d'un compte, la liste des operations sera positionnee au debut."_s);
+}
+
+QString rbFinListeNom()
+{
+    return framework::GetLocalizedString(u"mDialogs.rbFinListeNom"_s, u"Fin de la liste"_s);
+}
+
+QString HelpFinListe()
+{
+    return framework::GetLocalizedString(u"mDialogs.HelpFinListe"_s, u"A l'ouverture d'un compte, la liste des operation sera positionnee à la fin."_s);
+}
+
+QString rbNonPointeeNom()
+{
+    return framework::GetLocalizedString(u"mDialogs.rbNonPointeeNom"_s, u"Premiere operation non pointee"_s);
+}
+
+QString HelpNonPointee()
+{
+    return framework::GetLocalizedString(u"mDialogs.HelpNonPointee"_s, u"A l'ouverture d'un compte, la liste des operations sera positionnee a la premiere operation non pointee."_s);
+}
+
+QString rbDateJourNom()
+{
+    return framework::GetLocalizedString(u"mDialogs.rbDateJourNom"_s, u"Date du jour"_s);
+}
+
+QString HelpDateJour()
+{
+    return framework::GetLocalizedString(u"mDialogs.HelpDateJour"_s, u"A l'ouverture d'un compte, la liste des operations sera positionnee a la date du jour."_s);
+}
+
+QString cbProposeDateJour()
+{
+    return framework::GetLocalizedString(u"mDialogs.cbProposeDateJour"_s, u"Proposer la date du jour a l'ouverture de la fenetre de saisie."_s);
+}
+
+QString helpProposerDateJour()
+{
+    return framework::GetLocalizedString(u"mDialogs.helpProposerDateJour"_s, u"A l'ouverture de la fenetre de saisie..."_s);
+}
+
+QString cbSauvegardeAuto()
+{
+    return framework::GetLocalizedString(u"mDialogs.cbSauvegardeAuto"_s, u"Sauvegarde automatique toutes les 30 secondes."_s);
+}
+
+QString helpSauvegardeAuto()
+{
+    return framework::GetLocalizedString(u"mDialogs.helpSauvegardeAuto"_s, u"Enregistre automatiquement le document dans son fichier."_s);
+}
+
+QString CbLignesHoriNom()
+{
+    return framework::GetLocalizedString(u"mDialogs.CbLignesHoriNom"_s, u"Lignes horizontales pour separer les operations"_s);
+}
+
+QString helpLignesHorizontales()
+{
+    return framework::GetLocalizedString(u"mDialogs.helpLignesHorizontales"_s, u"Des lignes horizontales seront dessinees pour separer les operations"_s);
+}
+
+QString CbLignesVertiNom()
+{
+    return framework::GetLocalizedString(u"mDialogs.CbLignesVertiNom"_s, u"Lignes verticales pour separer les operations"_s);
+}
+
+QString helpLignesVerticales()
+{
+    return framework::GetLocalizedString(u"mDialogs.helpLignesVerticales"_s, u"Des lignes verticales seront dessinees pour separer les colonnes"_s);
+}
+
+QString CbPrintColor()
+{
+    return framework::GetLocalizedString(u"mDialogs.CbPrintColor"_s, u"Ne pas imprimer les fonds colores"_s);
+}
+
+QString helpNoPrintColorLines()
+{
+    return framework::GetLocalizedString(u"mDialogs.helpNoPrintColorLines"_s, u"Les couleurs attribuees aux lignes ne seront pas imprimees."_s);
+}
+
+} // namespace mDialogs

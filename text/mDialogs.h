@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the sheets, palettes, statistics windows, budget editor,
+// about window and preferences window.
+// Each text is looked up under "mDialogs.<name>" in the table of the user
+// interface language, the French text serving when there is no translation.
+namespace mDialogs {
+
+QString efEnregistrerModif();
+QString bNePasEnregistrer();
+QString bEnregistrer();
+QString bAnnuler();
+QString bSupprimerDg();
+QString efVoulezVousSupprimer();
+QString efRechercher();
+QString efCommentRecherche();
+QString EcrireAutos();
+QString efenteteOpAutoMois();
+QString efenteteOpAutoAnnuelles();
+QString efDebut();
+QString efFin();
+QString TitreStatistiques();
+QString efChoixGraphique();
+QString efEnteteStat();
+QString AutresCodes();
+QString Total();
+QString efenteteDetailStat();
+QString TitreDetailStat();
+QString efProposDesc();
+QString efTraducteur();
+QString efPreferences();
+QString efNatures();
+QString efCategories();
+QString efLibelles();
+QString efDivers();
+QString efSonorisation();
+QString bCreer();
+QString bValidationModif();
+QString helpBcreerNature();
+QString HelpBCreerCat();
+QString helpBcreerLibelle();
+QString helpbsupprimerPrefs();
+QString helpBvalidation();
+QString efEnteteLibellesPrefs();
+QString efValidSaisie();
+QString efOpenSaisie();
+QString efModifOpe();
+QString efSupOpe();
+QString efAlerte();
+QString efMusiqueIntroNom();
+QString bChoisir();
+QString efTitreSelectSon();
+QString efCouleurLignesCredits();
+QString efCouleurLignesDebits();
+QString efCouleurLignesPaires();
+QString efCouleurLignesPointees();
+QString HelpSelectCouleur();
+QString ChoisirCouleurCredit();
+QString ChoisirCouleurDebit();
+QString ChoisirCouleurPaires();
+QString ChoisirCouleurPointees();
+QString gbPositionListe();
+QString rbDebutListeNom();
+QString HelpDebutListe();
+QString rbFinListeNom();
+QString HelpFinListe();
+QString rbNonPointeeNom();
+QString HelpNonPointee();
+QString rbDateJourNom();
+QString HelpDateJour();
+QString cbProposeDateJour();
+QString helpProposerDateJour();
+QString cbSauvegardeAuto();
+QString helpSauvegardeAuto();
+QString CbLignesHoriNom();
+QString helpLignesHorizontales();
+QString CbLignesVertiNom();
+QString helpLignesVerticales();
+QString CbPrintColor();
+QString helpNoPrintColorLines();
+
+} // namespace mDialogs

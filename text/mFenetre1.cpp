@@ -1,0 +1,119 @@
+#include "text/mFenetre1.h"
+
+#include "framework/core/LocalizedStrings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace mFenetre1 {
+
+QString soldebanque()
+{
+    return framework::GetLocalizedString(u"mFenetre1.soldebanque"_s, u"Solde Banque"_s);
+}
+
+QString SoldeInit()
+{
+    return framework::GetLocalizedString(u"mFenetre1.SoldeInit"_s, u"Solde Init."_s);
+}
+
+QString efListeOperations()
+{
+    return framework::GetLocalizedString(u"mFenetre1.efListeOperations"_s, u"Liste des Operations"_s);
+}
+
+QString bSaisie()
+{
+    return framework::GetLocalizedString(u"mFenetre1.bSaisie"_s, u"Saisie"_s);
+}
+
+QString bModifNom()
+{
+    return framework::GetLocalizedString(u"mFenetre1.bModifNom"_s, u"Modif."_s);
+}
+
+QString bSupprimer()
+{
+    return framework::GetLocalizedString(u"mFenetre1.bSupprimer"_s, u"Supprimer"_s);
+}
+
+QString bPointage()
+{
+    return framework::GetLocalizedString(u"mFenetre1.bPointage"_s, u"Pointage"_s);
+}
+
+QString bChercher()
+{
+    return framework::GetLocalizedString(u"mFenetre1.bChercher"_s, u"Chercher"_s);
+}
+
+QString efentete()
+{
+    return framework::GetLocalizedString(u"mFenetre1.efentete"_s, u"P\tDate\ttype\tDescription\tCatégorie\tDébit\tCrédit\tSolde"_s);
+}
+
+QString helpSoldeBanque()
+{
+    return framework::GetLocalizedString(u"mFenetre1.helpSoldeBanque"_s, u"Tarvelin calcule ce solde..."_s);
+}
+
+QString helpBSaisie()
+{
+    return framework::GetLocalizedString(u"mFenetre1.helpBSaisie"_s, u"Ajoute une fenetre pour saisir de nouvelles operations."_s);
+}
+
+QString helpbModif()
+{
+    return framework::GetLocalizedString(u"mFenetre1.helpbModif"_s, u"Permet l'édition d'une opération sélectionnée."_s);
+}
+
+QString helpbSupprimer()
+{
+    return framework::GetLocalizedString(u"mFenetre1.helpbSupprimer"_s, u"Permet de supprimer une ou des operation(s) selectionnee(s)."_s);
+}
+
+QString helpbPointage()
+{
+    return framework::GetLocalizedString(u"mFenetre1.helpbPointage"_s, u"Pointe l'operation en ajoutant une croix..."_s);
+}
+
+QString helpbChercher()
+{
+    return framework::GetLocalizedString(u"mFenetre1.helpbChercher"_s, u"Permet de realiser une recherche dans toutes les operations."_s);
+}
+
+QString HelpSoldeInit()
+{
+    return framework::GetLocalizedString(u"mFenetre1.HelpSoldeInit"_s, u"Solde avant de saisir la premiere operation."_s);
+}
+
+QString bPrint()
+{
+    return framework::GetLocalizedString(u"mFenetre1.bPrint"_s, u"Imprimer"_s);
+}
+
+QString bPrintSelection()
+{
+    return framework::GetLocalizedString(u"mFenetre1.bPrintSelection"_s, u"Imprimer la selection"_s);
+}
+
+QString HelpbPrint()
+{
+    return framework::GetLocalizedString(u"mFenetre1.HelpbPrint"_s, u"Imprime la totalite du fichier ou une selection de lignes"_s);
+}
+
+QString bDePointage()
+{
+    return framework::GetLocalizedString(u"mFenetre1.bDePointage"_s, u"DePointage"_s);
+}
+
+QString Budget()
+{
+    return framework::GetLocalizedString(u"mFenetre1.Budget"_s, u"Budget"_s);
+}
+
+QString efentetebudget()
+{
+    return framework::GetLocalizedString(u"mFenetre1.efentetebudget"_s, u"Categorie\tMensuel\tAnnuel"_s);
+}
+
+} // namespace mFenetre1

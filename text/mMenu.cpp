@@ -1,0 +1,169 @@
+#include "text/mMenu.h"
+
+#include "framework/core/LocalizedStrings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace mMenu {
+
+QString mFichier()
+{
+    return framework::GetLocalizedString(u"mMenu.mFichier"_s, u"Fichier"_s);
+}
+
+QString mOuvrir()
+{
+    return framework::GetLocalizedString(u"mMenu.mOuvrir"_s, u"Ouvrir..."_s);
+}
+
+QString mImporter()
+{
+    return framework::GetLocalizedString(u"mMenu.mImporter"_s, u"Importer..."_s);
+}
+
+QString mExporter()
+{
+    return framework::GetLocalizedString(u"mMenu.mExporter"_s, u"Exporter..."_s);
+}
+
+QString mSauvegarder()
+{
+    return framework::GetLocalizedString(u"mMenu.mSauvegarder"_s, u"Sauvegarder"_s);
+}
+
+QString mSauvegarderSous()
+{
+    return framework::GetLocalizedString(u"mMenu.mSauvegarderSous"_s, u"Sauvegarder Sous..."_s);
+}
+
+QString mImprimer()
+{
+    return framework::GetLocalizedString(u"mMenu.mImprimer"_s, u"Imprimer..."_s);
+}
+
+QString mQuitter()
+{
+    return framework::GetLocalizedString(u"mMenu.mQuitter"_s, u"Quitter"_s);
+}
+
+QString mApropos()
+{
+    return framework::GetLocalizedString(u"mMenu.mApropos"_s, u"A propos d'Tarvelin..."_s);
+}
+
+QString mEdition()
+{
+    return framework::GetLocalizedString(u"mMenu.mEdition"_s, u"Edition"_s);
+}
+
+QString mAnnuler()
+{
+    return framework::GetLocalizedString(u"mMenu.mAnnuler"_s, u"Annuler"_s);
+}
+
+QString mCouper()
+{
+    return framework::GetLocalizedString(u"mMenu.mCouper"_s, u"Couper"_s);
+}
+
+QString mCopier()
+{
+    return framework::GetLocalizedString(u"mMenu.mCopier"_s, u"Copier"_s);
+}
+
+QString mColler()
+{
+    return framework::GetLocalizedString(u"mMenu.mColler"_s, u"Coller"_s);
+}
+
+QString mEffacer()
+{
+    return framework::GetLocalizedString(u"mMenu.mEffacer"_s, u"Effacer"_s);
+}
+
+QString mChercher()
+{
+    return framework::GetLocalizedString(u"mMenu.mChercher"_s, u"Chercher..."_s);
+}
+
+QString mChercherEncore()
+{
+    return framework::GetLocalizedString(u"mMenu.mChercherEncore"_s, u"Chercher encore"_s);
+}
+
+QString mCalcul()
+{
+    return framework::GetLocalizedString(u"mMenu.mCalcul"_s, u"Calcul"_s);
+}
+
+QString mSoldeBanque()
+{
+    return framework::GetLocalizedString(u"mMenu.mSoldeBanque"_s, u"Solde Banque"_s);
+}
+
+QString mSoldeProgressif()
+{
+    return framework::GetLocalizedString(u"mMenu.mSoldeProgressif"_s, u"Solde Progressif"_s);
+}
+
+QString mStatistiques()
+{
+    return framework::GetLocalizedString(u"mMenu.mStatistiques"_s, u"Statistiques"_s);
+}
+
+QString mOptions()
+{
+    return framework::GetLocalizedString(u"mMenu.mOptions"_s, u"Options"_s);
+}
+
+QString mOperationsAutoMensuelles()
+{
+    return framework::GetLocalizedString(u"mMenu.mOperationsAutoMensuelles"_s, u"Operations Auto mensuelles"_s);
+}
+
+QString mOperationsAutoAnnuelles()
+{
+    return framework::GetLocalizedString(u"mMenu.mOperationsAutoAnnuelles"_s, u"Operations Auto Annuelles"_s);
+}
+
+QString mPreferences()
+{
+    return framework::GetLocalizedString(u"mMenu.mPreferences"_s, u"Preferences..."_s);
+}
+
+QString mNouveau()
+{
+    return framework::GetLocalizedString(u"mMenu.mNouveau"_s, u"Nouveau"_s);
+}
+
+QString mImprimerSelect()
+{
+    return framework::GetLocalizedString(u"mMenu.mImprimerSelect"_s, u"Imprimer la selection"_s);
+}
+
+QString mFermer()
+{
+    return framework::GetLocalizedString(u"mMenu.mFermer"_s, u"Fermer"_s);
+}
+
+QString mFormatImpression()
+{
+    return framework::GetLocalizedString(u"mMenu.mFormatImpression"_s, u"Format d'Impression..."_s);
+}
+
+QString mModifier()
+{
+    return framework::GetLocalizedString(u"mMenu.mModifier"_s, u"Modifier"_s);
+}
+
+QString mExporterSelect()
+{
+    return framework::GetLocalizedString(u"mMenu.mExporterSelect"_s, u"Exporter la selection"_s);
+}
+
+QString mBudget()
+{
+    return framework::GetLocalizedString(u"mMenu.mBudget"_s, u"Budget"_s);
+}
+
+} // namespace mMenu
