@@ -1,0 +1,346 @@
+#include "framework/core/ListBoxModel.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace framework {
+namespace {
+const QString emptyText;
+}
+
+ListBoxModel::ListBoxModel(int columnCount, QObject* parent)
+    : QAbstractTableModel(parent), columnCount_(std::max(columnCount, 0))
+{
+}
+
+ListBoxModel::~ListBoxModel() = default;
+
+// ---- Rows ----
+
+int ListBoxModel::ListCount() const
+{
+    return int(rows_.size());
+}
+
+void ListBoxModel::AddRow(const QString& firstCell)
+{
+    InsertRow(ListCount(), firstCell);
+}
+
+void ListBoxModel::AddRowCells(const QStringList& cells)
+{
+    const int row = ListCount();
+    beginInsertRows(QModelIndex(), row, row);
+    rows_.push_back(Row{cells, false});
+    endInsertRows();
+}
+
+void ListBoxModel::InsertRow(int row, const QString& firstCell)
+{
+    row = std::clamp(row, 0, ListCount());
+    beginInsertRows(QModelIndex(), row, row);
+    rows_.insert(rows_.begin() + row, Row{QStringList{firstCell}, false});
+    endInsertRows();
+}
+
+void ListBoxModel::RemoveRow(int row)
+{
+    if (!validRow(row))
+        return;
+    const bool wasSelected = rows_[size_t(row)].selected;
+    beginRemoveRows(QModelIndex(), row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+    clampScrollPosition();
+    if (wasSelected) {
+        --selectedCount_;
+        raiseChange();
+    }
+}
+
+void ListBoxModel::DeleteAllRows()
+{
+    const bool hadSelection = selectedCount_ > 0;
+    beginResetModel();
+    rows_.clear();
+    selectedCount_ = 0;
+    endResetModel();
+    clampScrollPosition();
+    if (hadSelection)
+        raiseChange();
+}
+
+// ---- Cells ----
+
+QString ListBoxModel::Cell(int row, int column) const
+{
+    return CellRef(row, column);
+}
+
+const QString& ListBoxModel::CellRef(int row, int column) const
+{
+    if (!validRow(row) || column < 0)
+        return emptyText;
+    const QStringList& cells = rows_[size_t(row)].cells;
+    return column < cells.size() ? cells[column] : emptyText;
+}
+
+void ListBoxModel::SetCell(int row, int column, const QString& text)
+{
+    if (!validRow(row) || column < 0)
+        return;
+    QStringList& cells = rows_[size_t(row)].cells;
+    if (column >= cells.size()) {
+        if (text.isEmpty())
+            return;
+        cells.resize(column + 1);
+    } else if (cells[column] == text) {
+        return;
+    }
+    cells[column] = text;
+    if (column < columnCount_) {
+        const QModelIndex changed = index(row, column);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+}
+
+QStringList ListBoxModel::RowCells(int row) const
+{
+    return validRow(row) ? rows_[size_t(row)].cells : QStringList();
+}
+
+// ---- Columns and heading ----
+
+int ListBoxModel::ColumnCount() const
+{
+    return columnCount_;
+}
+
+void ListBoxModel::SetColumnCount(int count)
+{
+    beginResetModel();
+    columnCount_ = std::max(count, 0);
+    endResetModel();
+}
+
+QString ListBoxModel::Heading() const
+{
+    return heading_.join(QLatin1Char('\t'));
+}
+
+void ListBoxModel::SetHeading(const QString& tabJoined)
+{
+    heading_ = tabJoined.split(QLatin1Char('\t'));
+    if (columnCount_ > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
+}
+
+QString ListBoxModel::HeadingText(int column) const
+{
+    return column >= 0 && column < heading_.size() ? heading_[column] : QString();
+}
+
+QString ListBoxModel::ColumnWidths() const
+{
+    return columnWidths_;
+}
+
+void ListBoxModel::SetColumnWidths(const QString& widths)
+{
+    columnWidths_ = widths;
+}
+
+// ---- Selection ----
+
+int ListBoxModel::ListIndex() const
+{
+    if (selectedCount_ == 0)
+        return -1;
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [](const Row& row) { return row.selected; });
+    return found == rows_.end() ? -1 : int(found - rows_.begin());
+}
+
+void ListBoxModel::SetListIndex(int row)
+{
+    if (selectedCount_ > 0) {
+        for (Row& each : rows_)
+            each.selected = false;
+    }
+    selectedCount_ = 0;
+    if (validRow(row)) {
+        rows_[size_t(row)].selected = true;
+        selectedCount_ = 1;
+    }
+    raiseChange();
+}
+
+int ListBoxModel::SelCount() const
+{
+    return selectedCount_;
+}
+
+bool ListBoxModel::Selected(int row) const
+{
+    return validRow(row) && rows_[size_t(row)].selected;
+}
+
+void ListBoxModel::SetSelected(int row, bool selected)
+{
+    if (!validRow(row) || rows_[size_t(row)].selected == selected)
+        return;
+    rows_[size_t(row)].selected = selected;
+    selectedCount_ += selected ? 1 : -1;
+    raiseChange();
+}
+
+void ListBoxModel::raiseChange()
+{
+    emit selectionChangedByModel();
+    if (Change)
+        Change();
+}
+
+// ---- Scrolling ----
+
+int ListBoxModel::ScrollPosition() const
+{
+    return scrollPosition_;
+}
+
+void ListBoxModel::SetScrollPosition(int row)
+{
+    const int clamped = std::clamp(row, 0, std::max(ListCount() - 1, 0));
+    if (clamped == scrollPosition_)
+        return;
+    scrollPosition_ = clamped;
+    emit scrollPositionChanged(scrollPosition_);
+}
+
+void ListBoxModel::clampScrollPosition()
+{
+    SetScrollPosition(scrollPosition_);
+}
+
+int ListBoxModel::VisibleRowCount() const
+{
+    return visibleRowCount_;
+}
+
+void ListBoxModel::SetVisibleRowCount(int rows)
+{
+    visibleRowCount_ = std::max(rows, 0);
+}
+
+// ---- Sorting ----
+
+int ListBoxModel::ColumnSortDirection(int column) const
+{
+    if (column < 0 || size_t(column) >= sortDirections_.size())
+        return SortAscending;
+    return sortDirections_[size_t(column)];
+}
+
+void ListBoxModel::SetColumnSortDirection(int column, int direction)
+{
+    if (column < 0)
+        return;
+    if (size_t(column) >= sortDirections_.size())
+        sortDirections_.resize(size_t(column) + 1, SortAscending);
+    sortDirections_[size_t(column)] = direction < 0 ? SortDescending : SortAscending;
+}
+
+int ListBoxModel::SortedColumn() const
+{
+    return sortedColumn_;
+}
+
+void ListBoxModel::SetSortedColumn(int column)
+{
+    sortedColumn_ = column;
+}
+
+bool ListBoxModel::sortsAfter(int a, int b, int column) const
+{
+    int result = 0;
+    if (CompareRows && CompareRows(a, b, column, result))
+        return result == 1;
+    return QString::compare(CellRef(a, column), CellRef(b, column), Qt::CaseInsensitive) > 0;
+}
+
+void ListBoxModel::Sort()
+{
+    const int column = sortedColumn_;
+    if (column < 0 || rows_.size() < 2)
+        return;
+    // Comparisons may answer "after" or "not after" only (never "equal"), so
+    // "a before b" is taken as "b after a": a strict weak order whenever the
+    // comparison is consistent, and rows that tie keep their order.
+    std::vector<int> order(rows_.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (ColumnSortDirection(column) == SortDescending)
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sortsAfter(a, b, column); });
+    else
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sortsAfter(b, a, column); });
+
+    emit layoutAboutToBeChanged();
+    std::vector<Row> sorted;
+    sorted.reserve(rows_.size());
+    for (int from : order)
+        sorted.push_back(std::move(rows_[size_t(from)]));
+    rows_ = std::move(sorted);
+    emit layoutChanged();
+}
+
+void ListBoxModel::PressHeader(int column)
+{
+    if (HeaderPressed && HeaderPressed(column))
+        return;
+    sortedColumn_ = column;
+    Sort();
+}
+
+void ListBoxModel::ClickHeader(int column)
+{
+    if (column == sortedColumn_)
+        SetColumnSortDirection(column, -ColumnSortDirection(column));
+    PressHeader(column);
+}
+
+void ListBoxModel::DoubleClickRow(int row)
+{
+    if (validRow(row) && DoubleClick)
+        DoubleClick();
+}
+
+bool ListBoxModel::validRow(int row) const
+{
+    return row >= 0 && size_t(row) < rows_.size();
+}
+
+// ---- QAbstractTableModel ----
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ListCount();
+}
+
+int ListBoxModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : columnCount_;
+}
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return CellRef(index.row(), index.column());
+}
+
+QVariant ListBoxModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    return HeadingText(section);
+}
+
+} // namespace framework

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+namespace framework {
+
+// A list box without a display: rows of text cells addressed by row and
+// column, both counted from 0, with its own selection, scroll position,
+// heading and sorting. A cell beyond the column count keeps its text all the
+// same (hidden columns). Views (QTableView) show it through the
+// QAbstractTableModel interface; the account code uses the list box names.
+//
+// Each row holds one QStringList, so a list of 100,000 rows of nine cells
+// costs no object per cell; sorting orders a permutation and moves the rows
+// once.
+class ListBoxModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // Sort directions of ColumnSortDirection.
+    static constexpr int SortAscending = 1;
+    static constexpr int SortDescending = -1;
+
+    // True when the handler set result: 1 means row1 sorts after row2 in the
+    // ascending direction, any other value that it does not. False lets the
+    // list compare the two cells as text.
+    using CompareRowsHandler = std::function<bool(int row1, int row2, int column, int& result)>;
+    // True when the handler did the sorting itself.
+    using HeaderPressedHandler = std::function<bool(int column)>;
+    using EventHandler = std::function<void()>;
+    // Called with a painter whose clip covers exactly the cell; True when the
+    // handler drew the cell itself.
+    using CellBackgroundPaintHandler = std::function<bool(QPainter& g, const QRect& cell, int row, int column)>;
+    // The pen left on the painter is the colour of the cell's text; (x, y) is
+    // where the text is drawn. True when the handler drew the text itself.
+    using CellTextPaintHandler =
+        std::function<bool(QPainter& g, const QRect& cell, int row, int column, int x, int y)>;
+
+    explicit ListBoxModel(int columnCount = 1, QObject* parent = nullptr);
+    ~ListBoxModel() override;
+
+    // Rows.
+    int ListCount() const;
+    // A new row at the end, holding text in column 0 and empty cells.
+    void AddRow(const QString& firstCell = QString());
+    // A new row at the end holding these cells, column 0 first.
+    void AddRowCells(const QStringList& cells);
+    // A new row at index row (at the end when row is beyond the last).
+    void InsertRow(int row, const QString& firstCell = QString());
+    void RemoveRow(int row);
+    void DeleteAllRows();
+
+    // Cells; a cell outside the rows reads as "" and is not written.
+    QString Cell(int row, int column) const;
+    // The cell read without a copy (fast paths: comparisons, sums).
+    const QString& CellRef(int row, int column) const;
+    void SetCell(int row, int column, const QString& text);
+    // Every cell of the row, column 0 first (may be shorter than the
+    // column count when the last cells are empty).
+    QStringList RowCells(int row) const;
+
+    // Columns and heading.
+    int ColumnCount() const;
+    void SetColumnCount(int count);
+    // The heading texts joined by TAB, one per column.
+    QString Heading() const;
+    void SetHeading(const QString& tabJoined);
+    QString HeadingText(int column) const;
+    // The column widths as last set ("2%,10%,1*,0"), reported back exactly.
+    QString ColumnWidths() const;
+    void SetColumnWidths(const QString& widths);
+
+    // Selection. ListIndex is the first selected row, -1 for none; setting it
+    // selects that row alone (none for -1) and raises Change.
+    int ListIndex() const;
+    void SetListIndex(int row);
+    int SelCount() const;
+    bool Selected(int row) const;
+    void SetSelected(int row, bool selected);
+
+    // Index of the first visible row. The view reports how many rows fit.
+    int ScrollPosition() const;
+    void SetScrollPosition(int row);
+    int VisibleRowCount() const;
+    void SetVisibleRowCount(int rows);
+
+    // Sorting. Sort orders the rows by SortedColumn in its direction
+    // (nothing without a sorted column); rows that compare equal keep
+    // their order.
+    int ColumnSortDirection(int column) const;
+    void SetColumnSortDirection(int column, int direction);
+    int SortedColumn() const;
+    void SetSortedColumn(int column);
+    void Sort();
+    // A press of the heading: HeaderPressed decides; when it did not sort,
+    // the column becomes the sorted column and the list sorts.
+    void PressHeader(int column);
+    // A click on a heading by the user: a second click on the sorted column
+    // reverses its direction, then the heading is pressed.
+    void ClickHeader(int column);
+    // A double click on a row by the user.
+    void DoubleClickRow(int row);
+
+    CompareRowsHandler CompareRows;
+    HeaderPressedHandler HeaderPressed;
+    EventHandler Change;
+    EventHandler DoubleClick;
+    CellBackgroundPaintHandler CellBackgroundPaint;
+    CellTextPaintHandler CellTextPaint;
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    // For the view: the selection or the scroll position changed by code.
+    void selectionChangedByModel();
+    void scrollPositionChanged(int row);
+
+private:
+    struct Row
+    {
+        QStringList cells;
+        bool selected = false;
+    };
+
+    bool validRow(int row) const;
+    // True when row a sorts after row b in the ascending direction.
+    bool sortsAfter(int a, int b, int column) const;
+    void raiseChange();
+    void clampScrollPosition();
+
+    std::vector<Row> rows_;
+    int columnCount_ = 1;
+    QStringList heading_;
+    QString columnWidths_;
+    std::vector<int> sortDirections_;
+    int sortedColumn_ = -1;
+    int selectedCount_ = 0;
+    int scrollPosition_ = 0;
+    int visibleRowCount_ = 0;
+};
+
+} // namespace framework

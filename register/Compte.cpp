@@ -1,0 +1,419 @@
+#include "register/Compte.h"
+
+#include "framework/core/Clock.h"
+#include "framework/core/NumberText.h"
+#include "text/AmountText.h"
+#include "text/DateText.h"
+#include "text/Erreurs.h"
+
+#include <QStringView>
+#include <limits>
+
+namespace {
+
+// The whole number at the start of a text, as the program reads numbers
+// ("." decimal point, blanks skipped, 0 when there is none): only its whole
+// part, saturated to 32 bits so that sums of parts never overflow 64 bits.
+// Reads the text in place: the register's comparisons run it millions of
+// times when 100,000 rows are sorted.
+qint64 nombreEntier(QStringView text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
+        negative = text[at] == u'-';
+        ++at;
+    }
+    constexpr qint64 limit = std::numeric_limits<qint32>::max();
+    qint64 value = 0;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
+        value = std::min(value * 10 + (text[at].unicode() - u'0'), limit + 1);
+    return negative ? -std::min(value, limit + 1) : std::min(value, limit);
+}
+
+qint64 cleDate(QStringView dateText)
+{
+    return nombreEntier(dateText.right(4)) * 10000 + nombreEntier(dateText.mid(3, 2)) * 100
+        + nombreEntier(dateText.left(2));
+}
+
+bool estPointee(const QString& marque)
+{
+    return marque == QLatin1String("X") || marque == QLatin1String("x");
+}
+
+bool estCleMois(qint64 cle)
+{
+    const qint64 annee = cle / 100;
+    const qint64 mois = cle % 100;
+    return annee >= 1900 && annee <= 2100 && mois >= 0 && mois <= 12;
+}
+
+int joursDuMois(qint64 mois, qint64 annee)
+{
+    static constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    return mois == 2 && bissextile ? 29 : jours[mois - 1];
+}
+
+// A day the month does not have (the 31st in April) falls on its last day.
+QString jourDansLeMois(const QString& jour, const QString& mois, const QString& annee)
+{
+    const qint64 numeroMois = nombreEntier(mois);
+    if (numeroMois < 1 || numeroMois > 12)
+        return jour;
+    const int dernier = joursDuMois(numeroMois, nombreEntier(annee));
+    return nombreEntier(jour) > dernier ? QString::number(dernier) : jour;
+}
+
+} // namespace
+
+Compte::Compte()
+    : ListOperation(NbColonnesOperation), FieldOpAutoMois(NbColonnesOpAutoMois),
+      FieldOpAutoAnnee(NbColonnesOpAutoAnnee)
+{
+    ListOperation.SetColumnWidths(LargeursColonnes);
+    ListOperation.CompareRows = [this](int row1, int row2, int column, int& result) {
+        return ListOperation_CompareRows(row1, row2, column, result);
+    };
+    ListOperation.HeaderPressed = [this](int column) { return ListOperation_HeaderPressed(column); };
+}
+
+Compte::~Compte() = default;
+
+qint64 Compte::CleMois(const QDate& date)
+{
+    return qint64(date.year()) * 100 + date.month();
+}
+
+qint64 Compte::CleDate(const QString& dateText)
+{
+    return cleDate(dateText);
+}
+
+qint64 Compte::CleDate(const QString& jour, const QString& mois, const QString& annee)
+{
+    return nombreEntier(annee) * 10000 + nombreEntier(mois) * 100 + nombreEntier(jour);
+}
+
+// ---- Register rows and date order ----
+
+void Compte::EcritOperation(oLigne& ligne)
+{
+    bmodif = true;
+    ligne.jour = routines::formatagedate(ligne.jour, 2);
+    ligne.mois = routines::formatagedate(ligne.mois, 2);
+    ligne.annee = routines::formatagedate(ligne.annee, 4);
+    const qint32 position = std::max(CalIndex(ligne.jour, ligne.mois, ligne.annee), 1);
+    Classement(position, ligne);
+
+    const int row = position - 1;
+    const int top = ListOperation.ScrollPosition();
+    if (row < top || row >= top + ListOperation.VisibleRowCount())
+        ListOperation.SetScrollPosition(row);
+}
+
+void Compte::Classement(qint32 position, const oLigne& ligne)
+{
+    const int count = ListOperation.ListCount();
+    const int row = position - 1;
+    const bool inserted = position != count + 1;
+    if (inserted)
+        ListOperation.InsertRow(row, ligne.pointage);
+    else
+        ListOperation.AddRow(ligne.pointage);
+
+    ListOperation.SetCell(row, ColDate, ligne.jour + u'/' + ligne.mois + u'/' + ligne.annee);
+    ListOperation.SetCell(row, ColNature, ligne.nature);
+    ListOperation.SetCell(row, ColDescription, ligne.description);
+    ListOperation.SetCell(row, ColCategorie, ligne.code);
+    ListOperation.SetCell(row, ColDebit, ligne.debit);
+    ListOperation.SetCell(row, ColCredit, ligne.credit);
+    ListOperation.SetCell(row, ColSolde, ligne.solde);
+
+    const auto sameDateAsPrevious = [this](int r) {
+        return r > 0 && ListOperation.CellRef(r - 1, ColDate) == ListOperation.CellRef(r, ColDate);
+    };
+    const auto nextRank = [this](int r) {
+        return QString::number(nombreEntier(ListOperation.CellRef(r - 1, ColRangJour)) + 1);
+    };
+    ListOperation.SetCell(row, ColRangJour, sameDateAsPrevious(row) ? nextRank(row) : QStringLiteral("1"));
+    if (!inserted)
+        return;
+    for (int next = row + 1; next < ListOperation.ListCount() && sameDateAsPrevious(next); ++next)
+        ListOperation.SetCell(next, ColRangJour, nextRank(next));
+}
+
+qint32 Compte::CalIndex(const QString& jour, const QString& mois, const QString& annee)
+{
+    const int count = ListOperation.ListCount();
+    if (count == 0)
+        return 1;
+    if (TriListOperation != 1)
+        TriParDateUp();
+
+    const qint64 key = CleDate(jour, mois, annee);
+    int low = 1;
+    int high = count;
+    int probe = 1;
+    qint64 probeKey = 0;
+    do {
+        probe = low + (high - low) / 2;
+        probeKey = cleDate(ListOperation.CellRef(probe - 1, ColDate));
+        if (key < probeKey)
+            high = probe - 1;
+        else
+            low = probe + 1;
+    } while (probeKey != key && high >= low);
+
+    if (key < probeKey)
+        return probe;
+    if (probeKey < key)
+        return probe + 1;
+    const QString probeText = ListOperation.Cell(probe - 1, ColDate);
+    int after = probe;
+    while (after <= count && ListOperation.CellRef(after - 1, ColDate) == probeText)
+        ++after;
+    return after;
+}
+
+void Compte::RemplaceOperation(qint32 row, oLigne& ligne)
+{
+    ListOperation.RemoveRow(row);
+    EcritOperation(ligne);
+    bmodif = true;
+    NumOpEdit = -1;
+}
+
+void Compte::TriParDateUp()
+{
+    ListOperation.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
+    ListOperation.PressHeader(ColDate);
+    TriListOperation = 1;
+    CalcSolde();
+}
+
+qint32 Compte::CalIndexDebut(const QString& jour, const QString& mois, const QString& annee)
+{
+    const qint64 key = CleDate(jour, mois, annee);
+    qint32 position = CalIndex(jour, mois, annee);
+    for (; position > 1; --position) {
+        if (cleDate(ListOperation.CellRef(position - 2, ColDate)) < key)
+            return position;
+    }
+    return 1;
+}
+
+qint32 Compte::CalIndexFin(const QString& jour, const QString& mois, const QString& annee)
+{
+    const qint64 key = CleDate(jour, mois, annee);
+    qint32 position = CalIndex(jour, mois, annee);
+    const qint32 count = ListOperation.ListCount();
+    if (position > count)
+        return count;
+    const auto rowKey = [this](qint32 p) { return cleDate(ListOperation.CellRef(p - 1, ColDate)); };
+    if (rowKey(position) > key) {
+        while (position > 1) {
+            --position;
+            if (rowKey(position) <= key)
+                return position;
+        }
+        return 0;
+    }
+    while (position < count) {
+        ++position;
+        if (rowKey(position) > key)
+            return position - 1;
+    }
+    return count;
+}
+
+// ---- Balances ----
+
+void Compte::CalcSolde()
+{
+    double solde = routines::Util2Dble(FieldSoldeInit);
+    const int count = ListOperation.ListCount();
+    for (int row = 0; row < count; ++row) {
+        solde = (solde - routines::Util2Dble(ListOperation.CellRef(row, ColDebit)))
+            + routines::Util2Dble(ListOperation.CellRef(row, ColCredit));
+        ListOperation.SetCell(row, ColSolde, routines::Dble2Util(solde));
+    }
+}
+
+void Compte::CalcSoldeBanque()
+{
+    if (TriListOperation != 1)
+        TriParDateUp();
+    double solde = routines::Util2Dble(FieldSoldeInit);
+    const int count = ListOperation.ListCount();
+    for (int row = 0; row < count; ++row) {
+        if (!estPointee(ListOperation.CellRef(row, ColPointage)))
+            continue;
+        solde = (solde - routines::Util2Dble(ListOperation.CellRef(row, ColDebit)))
+            + routines::Util2Dble(ListOperation.CellRef(row, ColCredit));
+    }
+    FieldSoldeBanque = routines::Dble2Util(solde);
+    balanceFieldsChanged();
+}
+
+void Compte::SoldeBlanc()
+{
+    const int count = ListOperation.ListCount();
+    for (int row = 0; row < count; ++row)
+        ListOperation.SetCell(row, ColSolde, QString());
+}
+
+// ---- Sorting of the register list ----
+
+bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& result)
+{
+    bool after = false;
+    if (column == ColDate) {
+        // Date first, then the same-day rank; compared as a pair so that no
+        // rank, however large, reaches into the next day.
+        const qint64 date1 = cleDate(ListOperation.CellRef(row1, ColDate));
+        const qint64 date2 = cleDate(ListOperation.CellRef(row2, ColDate));
+        after = date1 > date2
+            || (date1 == date2
+                && nombreEntier(ListOperation.CellRef(row1, ColRangJour))
+                    > nombreEntier(ListOperation.CellRef(row2, ColRangJour)));
+    } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
+        after = routines::Util2Dble(ListOperation.CellRef(row1, column))
+            > routines::Util2Dble(ListOperation.CellRef(row2, column));
+    } else {
+        return false;
+    }
+    result = after ? 1 : -1;
+    return true;
+}
+
+bool Compte::ListOperation_HeaderPressed(int column)
+{
+    TriListOperation =
+        column == ColDate && ListOperation.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
+        ? 1
+        : 0;
+    ListOperation.SetSortedColumn(column);
+    ListOperation.Sort();
+    if (TriListOperation == 1)
+        CalcSolde();
+    return true;
+}
+
+// ---- Automatic operations ----
+
+void Compte::AjouteOpAuto()
+{
+    AjouteOpAuto(CleMois(framework::Clock::Today()));
+}
+
+void Compte::AjouteOpAuto(qint64 cleMoisCourant)
+{
+    // A key that is no month would make the loop write every month since
+    // year 1: only the current month is then due.
+    if (!estCleMois(gDateAuto))
+        gDateAuto = framework::ToInt32(double(cleMoisCourant - 1));
+    while (gDateAuto < cleMoisCourant) {
+        ++gDateAuto;
+        const QString cle = QString::number(gDateAuto);
+        const QString mois = cle.right(2);
+        const QString annee = cle.left(4);
+        if (mois >= QLatin1String("01") && mois <= QLatin1String("12")) {
+            EcritOpAutoAnnee(mois, annee);
+            EcritOpAutoMois(mois, annee);
+        }
+    }
+}
+
+void Compte::EcritOpAutoMois(const QString& mois, const QString& annee)
+{
+    oLigne ligne;
+    const int count = FieldOpAutoMois.ListCount();
+    for (int row = 0; row < count; ++row) {
+        ligne.pointage = QString();
+        ligne.jour = jourDansLeMois(FieldOpAutoMois.CellRef(row, ColAutoJour).left(2), mois, annee);
+        ligne.mois = mois;
+        ligne.annee = annee;
+        ligne.nature = FieldOpAutoMois.Cell(row, ColAutoNature);
+        ligne.description = FieldOpAutoMois.Cell(row, ColAutoDescription);
+        ligne.code = FieldOpAutoMois.Cell(row, ColAutoCategorie);
+        ligne.debit = FieldOpAutoMois.Cell(row, ColAutoDebit);
+        ligne.credit = FieldOpAutoMois.Cell(row, ColAutoCredit);
+        EcritOperation(ligne);
+    }
+}
+
+void Compte::EcritOpAutoAnnee(const QString& mois, const QString& annee)
+{
+    oLigne ligne;
+    const double moisVoulu = framework::Val(mois);
+    const int count = FieldOpAutoAnnee.ListCount();
+    for (int row = 0; row < count; ++row) {
+        ligne.pointage = QString();
+        ligne.annee = annee;
+        ligne.nature = FieldOpAutoAnnee.Cell(row, ColAutoNature);
+        ligne.description = FieldOpAutoAnnee.Cell(row, ColAutoDescription);
+        ligne.code = FieldOpAutoAnnee.Cell(row, ColAutoCategorie);
+        ligne.debit = FieldOpAutoAnnee.Cell(row, ColAutoDebit);
+        ligne.credit = FieldOpAutoAnnee.Cell(row, ColAutoCredit);
+        const QString& moisChoisis = FieldOpAutoAnnee.CellRef(row, ColAutoMoisChoisis);
+        for (qsizetype at = 0; at < moisChoisis.size(); at += 2) {
+            const QString piece = moisChoisis.mid(at, 2);
+            if (framework::Val(piece) != moisVoulu)
+                continue;
+            ligne.mois = piece;
+            ligne.jour = jourDansLeMois(FieldOpAutoAnnee.CellRef(row, ColAutoJour).left(2), piece, annee);
+            if (FieldOpAutoAnnee.CellRef(row, ColAutoMarque) == MarqueBip)
+                Erreurs::JoueSon(QStringLiteral("Blow"));
+            EcritOperation(ligne);
+        }
+    }
+    CalcSolde();
+}
+
+void Compte::CorrigeDateAuto(qint64 cleMoisCourant)
+{
+    const qint32 moisPrecedent = framework::ToInt32(double(cleMoisCourant - 1));
+    if (!estCleMois(gDateAuto))
+        gDateAuto = moisPrecedent;
+    // With nothing to write, a key left far behind would make the first
+    // automatic operation added years later be written for every month since.
+    if (FieldOpAutoMois.ListCount() == 0 && FieldOpAutoAnnee.ListCount() == 0 && gDateAuto < moisPrecedent)
+        gDateAuto = moisPrecedent;
+}
+
+void Compte::RattrapeOpAutos(qint64 cleMoisCourant)
+{
+    CorrigeDateAuto(cleMoisCourant);
+    if (FieldOpAutoMois.ListCount() == 0 && FieldOpAutoAnnee.ListCount() == 0)
+        return;
+    const qint64 retard = cleMoisCourant - gDateAuto;
+    if (retard >= 2)
+        promptDueAutomaticOperations();
+    else if (retard == 1)
+        AjouteOpAuto(cleMoisCourant);
+    CalcSolde();
+}
+
+// ---- Hooks of the register window ----
+
+void Compte::promptDueAutomaticOperations()
+{
+}
+
+QObject* Compte::errorWindow() const
+{
+    return nullptr;
+}
+
+void Compte::balanceFieldsChanged()
+{
+}
+
+QString Compte::askSaveFileName(const QString&)
+{
+    return QString();
+}

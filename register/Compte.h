@@ -1,0 +1,157 @@
+#pragma once
+
+#include "framework/core/ListBoxModel.h"
+#include "register/oLigne.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class QObject;
+
+namespace framework {
+class TextInputStream;
+class TextOutputStream;
+} // namespace framework
+
+// One account: its register, its automatic operations and the rest of its
+// document, without any display. The register window derives from it and
+// shows these lists and texts; tests, benchmarks and fuzzers drive it alone.
+//
+// The register's rows live in ListOperation and nowhere else; the list is
+// kept in date order (date, then same-day rank) while TriListOperation is 1.
+class Compte
+{
+public:
+    // Columns of a register row. RangJour lies beyond the shown columns.
+    enum Colonne : int {
+        ColPointage = 0,
+        ColDate = 1,
+        ColNature = 2,
+        ColDescription = 3,
+        ColCategorie = 4,
+        ColDebit = 5,
+        ColCredit = 6,
+        ColSolde = 7,
+        ColRangJour = 8,
+    };
+    // Columns of the automatic operation stores.
+    enum ColonneOpAuto : int {
+        ColAutoMarque = 0,
+        ColAutoJour = 1,
+        ColAutoNature = 2,
+        ColAutoDescription = 3,
+        ColAutoCategorie = 4,
+        ColAutoDebit = 5,
+        ColAutoCredit = 6,
+        ColAutoVide = 7,
+        ColAutoMoisChoisis = 8,
+    };
+    static constexpr int NbColonnesOperation = 8;
+    static constexpr int NbColonnesOpAutoMois = 8;
+    static constexpr int NbColonnesOpAutoAnnee = 9;
+    // Mark of a yearly automatic operation that rings when it is written.
+    static inline const QString MarqueBip = QStringLiteral("\u266A");
+    static inline const QString LargeursColonnes = QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%,0");
+
+    Compte();
+    virtual ~Compte();
+    Compte(const Compte&) = delete;
+    Compte& operator=(const Compte&) = delete;
+
+    // The register and the two hidden stores of automatic operations.
+    framework::ListBoxModel ListOperation;
+    framework::ListBoxModel FieldOpAutoMois;
+    framework::ListBoxModel FieldOpAutoAnnee;
+
+    // The document's file; empty while the account has never been saved or
+    // opened from a file.
+    QString myFile;
+    bool bmodif = false;
+    // 1 while the register is in date order, 0 otherwise.
+    qint32 TriListOperation = 0;
+    // Month key (year * 100 + month) of the last month whose automatic
+    // operations were written.
+    qint32 gDateAuto = 0;
+    QString numerocheque;
+    // The last entry date.
+    QString moissaisie;
+    QString joursaisie;
+    QString anneesaisie;
+    // Budget lines "category TAB monthly TAB annual", the first NbBudget.
+    qint32 NbBudget = 0;
+    QStringList ListeBudget = QStringList(6);
+    // Descriptions of the register rows, for completion in the entry window.
+    QStringList LbIndex;
+    qint32 SaisieLeft = 100;
+    qint32 SaisieTop = 100;
+    qint32 NumOpEdit = -1;
+    qint32 SaisieAutoMensLeft = 50;
+    qint32 SaisieAutoMensTop = 50;
+    // The initial balance (plain form) and the bank balance (display form);
+    // the register window shows them in its two balance fields.
+    QString FieldSoldeInit;
+    QString FieldSoldeBanque;
+
+    // Register rows and date order. Positions are counted from 1.
+    void EcritOperation(oLigne& ligne);
+    void Classement(qint32 position, const oLigne& ligne);
+    qint32 CalIndex(const QString& jour, const QString& mois, const QString& annee);
+    void RemplaceOperation(qint32 row, oLigne& ligne);
+    void TriParDateUp();
+    qint32 CalIndexDebut(const QString& jour, const QString& mois, const QString& annee);
+    qint32 CalIndexFin(const QString& jour, const QString& mois, const QString& annee);
+
+    // Balances.
+    void CalcSolde();
+    void CalcSoldeBanque();
+    void SoldeBlanc();
+
+    // Sorting of the register list.
+    bool ListOperation_CompareRows(int row1, int row2, int column, int& result);
+    bool ListOperation_HeaderPressed(int column);
+
+    // Automatic operations: writes every month due up to today's month
+    // (today read once), or up to the given month key.
+    void AjouteOpAuto();
+    void AjouteOpAuto(qint64 cleMoisCourant);
+    void EcritOpAutoMois(const QString& mois, const QString& annee);
+    void EcritOpAutoAnnee(const QString& mois, const QString& annee);
+    // At the end of reading a document, with the current month key read once:
+    // a month key that is no month, or one left behind while there is nothing
+    // to write, becomes the month before the current one.
+    void CorrigeDateAuto(qint64 cleMoisCourant);
+    // At the end of reading a document: writes the due months at once when
+    // only the current one is due, asks (promptDueAutomaticOperations) when
+    // more are, then recomputes the running balances; nothing at all while
+    // both stores are empty. Corrects gDateAuto first (CorrigeDateAuto).
+    void RattrapeOpAutos(qint64 cleMoisCourant);
+
+    // Month key year * 100 + month.
+    static qint64 CleMois(const QDate& date);
+    // Date key year * 10000 + month * 100 + day of a date text "dd/mm/yyyy",
+    // each part read as a number as far as it goes.
+    static qint64 CleDate(const QString& dateText);
+    static qint64 CleDate(const QString& jour, const QString& mois, const QString& annee);
+
+    // The account document (CompteDocument.cpp).
+    void Lecture(framework::TextInputStream& stream);
+    void SaveOperation(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder);
+    // True when the document was written.
+    bool Enregistre(bool keepOrder);
+    bool EnregistreSous();
+
+protected:
+    // The register window asks "should the due months be written?" without
+    // waiting; its OK calls AjouteOpAuto() then CalcSolde(). Without a
+    // window nothing is asked and nothing is written.
+    virtual void promptDueAutomaticOperations();
+    // The window over which errors are reported (Erreurs::ErreurStr).
+    virtual QObject* errorWindow() const;
+    // FieldSoldeBanque was recomputed.
+    virtual void balanceFieldsChanged();
+    // The file chosen to save the document in, proposedName offered; "" when
+    // the user cancelled.
+    virtual QString askSaveFileName(const QString& proposedName);
+};
