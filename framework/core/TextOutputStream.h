@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <memory>
+
+namespace framework {
+
+// Writes a text file line by line, UTF-8 with LF line ends. The lines go to
+// a temporary file beside the target, which replaces the target only when
+// Close() succeeds: a failed save leaves the previous file as it was.
+class TextOutputStream
+{
+public:
+    TextOutputStream();
+    ~TextOutputStream();
+    TextOutputStream(const TextOutputStream&) = delete;
+    TextOutputStream& operator=(const TextOutputStream&) = delete;
+
+    // Starts writing a file that will replace `path`. False when the
+    // temporary file cannot be created.
+    bool Create(const QString& path);
+    // False when the line could not be written; the stream then stays
+    // failed and Close() will not replace the target.
+    bool WriteLine(const QString& line);
+    // Replaces the target with what was written. True only when every line
+    // was written and the file is in place.
+    bool Close();
+    // Drops what was written; the target keeps its content.
+    void Cancel();
+
+    bool Failed() const;
+    QString ErrorText() const;
+
+private:
+    void Fail(const QString& text);
+
+    std::unique_ptr<QSaveFile> file_;
+    bool failed_ = false;
+    QString errorText_;
+};
+
+} // namespace framework

@@ -1,0 +1,247 @@
+#include "framework/core/Folders.h"
+#include "framework/core/MacFileInfo.h"
+#include "framework/core/TextInputStream.h"
+#include "framework/core/TextOutputStream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using framework::TextInputStream;
+using framework::TextOutputStream;
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+struct LineCase
+{
+    const char* name;
+    QByteArray content;
+    QList<QByteArray> lines;
+};
+
+// Every line the stream gives, then two more reads past the end.
+QList<QByteArray> ReadAll(TextInputStream& stream)
+{
+    QList<QByteArray> lines;
+    for (int guard = 0; !stream.AtEnd() && guard < 100; ++guard)
+        lines.append(stream.ReadLine());
+    return lines;
+}
+
+} // namespace
+
+TEST(TextInputStream, SplitsLinesOnEveryLineEnd)
+{
+    const QList<LineCase> cases = {
+        {"empty", "", {}},
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR", "a\rb\r", {"a", "b"}},
+        {"CRLF", "a\r\nb\r\n", {"a", "b"}},
+        {"mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"no final line end", "abc", {"abc"}},
+        {"empty lines kept", "\n\r\n\r", {"", "", ""}},
+        {"LF then CR is two ends", "a\n\rb", {"a", "", "b"}},
+        {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+        {"byte order mark", "\xEF\xBB\xBF" "310\n12\n", {"310", "12"}},
+        {"byte order mark alone", "\xEF\xBB\xBF", {}},
+        {"mark only at the start", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+        {"MacRoman bytes untouched", "D\x8Epense\r\xA5", {"D\x8Epense", "\xA5"}},
+        {"NUL bytes kept", QByteArray("a\0b\n", 4), {QByteArray("a\0b", 3)}},
+    };
+    for (const LineCase& lineCase : cases) {
+        SCOPED_TRACE(lineCase.name);
+        TextInputStream stream(lineCase.content);
+        EXPECT_TRUE(stream.IsOpen());
+        EXPECT_EQ(ReadAll(stream), lineCase.lines);
+        EXPECT_TRUE(stream.AtEnd());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(stream.ReadLine(), QByteArray());
+        EXPECT_TRUE(stream.AtEnd());
+    }
+}
+
+TEST(TextInputStream, AtEndOnlyAfterTheLastLine)
+{
+    TextInputStream stream(QByteArray("a\n\n"));
+    EXPECT_FALSE(stream.AtEnd());
+    EXPECT_EQ(stream.ReadLine(), "a");
+    EXPECT_FALSE(stream.AtEnd());
+    EXPECT_EQ(stream.ReadLine(), "");
+    EXPECT_TRUE(stream.AtEnd());
+}
+
+TEST(TextInputStream, DecodesUtf8OnRequest)
+{
+    TextInputStream stream(QByteArray("D\xC3\xA9pense\n\xE2\x99\xAA\n"));
+    EXPECT_EQ(stream.ReadLineUtf8(), QString::fromUtf8("Dépense"));
+    EXPECT_EQ(stream.ReadLineUtf8(), QString::fromUtf8("♪"));
+    EXPECT_EQ(stream.ReadLineUtf8(), QString());
+}
+
+TEST(TextInputStream, OpensFilesAndRefusesWhatCannotBeRead)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("lines");
+    WriteFile(path, "\xEF\xBB\xBF" "one\r\ntwo");
+    TextInputStream stream;
+    EXPECT_FALSE(stream.IsOpen());
+    ASSERT_TRUE(stream.Open(path));
+    EXPECT_EQ(stream.ReadLine(), "one");
+    EXPECT_EQ(stream.ReadLine(), "two");
+    EXPECT_TRUE(stream.AtEnd());
+    stream.Close();
+    EXPECT_FALSE(stream.IsOpen());
+
+    for (const QString& unreadable : {folder.filePath("missing"), folder.path()}) {
+        SCOPED_TRACE(unreadable.toStdString());
+        TextInputStream failed;
+        EXPECT_FALSE(failed.Open(unreadable));
+        EXPECT_FALSE(failed.IsOpen());
+        EXPECT_FALSE(failed.ErrorText().isEmpty());
+        EXPECT_TRUE(failed.AtEnd());
+        EXPECT_EQ(failed.ReadLine(), QByteArray());
+    }
+}
+
+TEST(TextOutputStream, WritesUtf8LinesWithLineFeedsAndReplacesTheFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out");
+    WriteFile(path, "old content that is longer than the new one\n");
+    TextOutputStream stream;
+    ASSERT_TRUE(stream.Create(path));
+    EXPECT_TRUE(stream.WriteLine(QString::fromUtf8("Dépense")));
+    EXPECT_TRUE(stream.WriteLine(QString()));
+    EXPECT_TRUE(stream.WriteLine("a\tb"));
+    EXPECT_EQ(ReadFile(path), "old content that is longer than the new one\n") << "nothing replaced before Close";
+    EXPECT_TRUE(stream.Close());
+    EXPECT_EQ(ReadFile(path), "D\xC3\xA9pense\n\na\tb\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"}) << "no temporary file left";
+
+    TextInputStream reader;
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_EQ(reader.ReadLineUtf8(), QString::fromUtf8("Dépense"));
+    EXPECT_EQ(reader.ReadLineUtf8(), QString());
+    EXPECT_EQ(reader.ReadLineUtf8(), "a\tb");
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(TextOutputStream, CancelledOrDestroyedStreamLeavesTheFileAlone)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out");
+    WriteFile(path, "previous\n");
+    {
+        TextOutputStream stream;
+        ASSERT_TRUE(stream.Create(path));
+        stream.WriteLine("half written");
+    }
+    EXPECT_EQ(ReadFile(path), "previous\n");
+    TextOutputStream stream;
+    ASSERT_TRUE(stream.Create(path));
+    stream.WriteLine("half written");
+    stream.Cancel();
+    EXPECT_FALSE(stream.Close());
+    EXPECT_EQ(ReadFile(path), "previous\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"});
+}
+
+TEST(TextOutputStream, FailuresAreReportedAndKeepThePreviousFile)
+{
+    QTemporaryDir folder;
+    // A parent that is a file: nobody, root included, can create there.
+    const QString blocker = folder.filePath("plain file");
+    WriteFile(blocker, "previous\n");
+    TextOutputStream underAFile;
+    EXPECT_FALSE(underAFile.Create(blocker + "/out"));
+    EXPECT_FALSE(underAFile.WriteLine("x"));
+    EXPECT_FALSE(underAFile.Close());
+    EXPECT_TRUE(underAFile.Failed());
+    EXPECT_FALSE(underAFile.ErrorText().isEmpty());
+    EXPECT_EQ(ReadFile(blocker), "previous\n");
+
+    // A target that is a folder is refused at once.
+    const QString target = folder.filePath("a folder");
+    ASSERT_TRUE(QDir().mkpath(target + "/inside"));
+    TextOutputStream overAFolder;
+    EXPECT_FALSE(overAFolder.Create(target));
+    EXPECT_TRUE(overAFolder.Failed());
+    EXPECT_TRUE(QFileInfo(target + "/inside").isDir());
+
+    // A target that became a folder while the lines were written: the
+    // temporary file cannot take its place, and Close says so.
+    const QString late = folder.filePath("late");
+    TextOutputStream stream;
+    ASSERT_TRUE(stream.Create(late));
+    EXPECT_TRUE(stream.WriteLine("x"));
+    ASSERT_TRUE(QDir().mkpath(late + "/inside"));
+    EXPECT_FALSE(stream.Close());
+    EXPECT_TRUE(stream.Failed());
+    EXPECT_FALSE(stream.ErrorText().isEmpty());
+    EXPECT_TRUE(QFileInfo(late + "/inside").isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain file"})
+        << "no temporary file left";
+}
+
+TEST(TextOutputStream, ReadOnlyFolderFailsCleanly)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out");
+    WriteFile(path, "previous\n");
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool permissionsStopWrites = !QFileInfo(folder.path()).isWritable();
+    TextOutputStream stream;
+    const bool written = stream.Create(path) && stream.WriteLine("new") && stream.Close();
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!permissionsStopWrites)
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(stream.Failed());
+    EXPECT_EQ(ReadFile(path), "previous\n");
+}
+
+TEST(Folders, InjectedFoldersReplaceTheSystemOnesUntilReset)
+{
+    const QString systemApplication = framework::Folders::ApplicationFolder();
+    const QString systemPreferences = framework::Folders::PreferencesFolder();
+    EXPECT_FALSE(systemApplication.isEmpty());
+    EXPECT_FALSE(systemPreferences.isEmpty());
+    framework::Folders::setApplicationFolder("/some/app");
+    framework::Folders::setPreferencesFolder("/some/prefs");
+    EXPECT_EQ(framework::Folders::ApplicationFolder(), "/some/app");
+    EXPECT_EQ(framework::Folders::PreferencesFolder(), "/some/prefs");
+    framework::Folders::reset();
+    EXPECT_EQ(framework::Folders::ApplicationFolder(), systemApplication);
+    EXPECT_EQ(framework::Folders::PreferencesFolder(), systemPreferences);
+
+    QTemporaryDir folder;
+    const QString nested = folder.filePath("a/b");
+    EXPECT_TRUE(framework::Folders::MakeFolder(nested));
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+    EXPECT_FALSE(framework::Folders::MakeFolder(QString()));
+}
+
+TEST(MacFileInfo, SettingCodesChangesNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("doc.tvl");
+    WriteFile(path, "-300\n");
+    framework::MacFileInfo::SetTypeAndCreator(path, "QHGd", "QHGB");
+    framework::MacFileInfo::SetTypeAndCreator(folder.filePath("missing"), "QHGd", "QHGB");
+    EXPECT_EQ(ReadFile(path), "-300\n");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
+}
