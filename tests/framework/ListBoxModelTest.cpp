@@ -1,0 +1,240 @@
+#include "framework/core/ListBoxModel.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using framework::ListBoxModel;
+
+namespace {
+
+QStringList column(const ListBoxModel& list, int col)
+{
+    QStringList texts;
+    for (int row = 0; row < list.ListCount(); ++row)
+        texts << list.Cell(row, col);
+    return texts;
+}
+
+ListBoxModel* listOf(const QStringList& firstCells, int columns = 2)
+{
+    auto* list = new ListBoxModel(columns);
+    for (const QString& text : firstCells)
+        list->AddRow(text);
+    return list;
+}
+
+} // namespace
+
+TEST(ListBoxModel, CellsBeyondTheColumnCountKeepTheirText)
+{
+    ListBoxModel list(8);
+    list.AddRow("x");
+    list.SetCell(0, 8, "3");
+    list.SetCell(0, 3, "courses");
+    EXPECT_EQ(list.Cell(0, 0), "x");
+    EXPECT_EQ(list.Cell(0, 1), "");
+    EXPECT_EQ(list.Cell(0, 3), "courses");
+    EXPECT_EQ(list.Cell(0, 8), "3");
+    EXPECT_EQ(list.columnCount(), 8);
+    EXPECT_EQ(list.data(list.index(0, 3)).toString(), "courses");
+    // Outside the rows nothing is read or written.
+    list.SetCell(5, 0, "lost");
+    EXPECT_EQ(list.Cell(5, 0), "");
+    EXPECT_EQ(list.Cell(-1, 0), "");
+    EXPECT_EQ(list.ListCount(), 1);
+}
+
+TEST(ListBoxModel, RowsAreAddedInsertedAndRemovedInPlace)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a", "c"}));
+    list->InsertRow(1, "b");
+    list->InsertRow(99, "d");
+    list->InsertRow(0, "start");
+    list->AddRowCells({"e", "five"});
+    EXPECT_EQ(column(*list, 0), QStringList({"start", "a", "b", "c", "d", "e"}));
+    EXPECT_EQ(list->Cell(5, 1), "five");
+    list->RemoveRow(0);
+    list->RemoveRow(42);
+    EXPECT_EQ(column(*list, 0), QStringList({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(list->rowCount(), 5);
+    list->DeleteAllRows();
+    EXPECT_EQ(list->ListCount(), 0);
+}
+
+TEST(ListBoxModel, SelectionFollowsItsRowsAndRaisesChange)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c", "d"}));
+    int changes = 0;
+    list->Change = [&] { ++changes; };
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(list->SelCount(), 0);
+
+    list->SetSelected(3, true);
+    list->SetSelected(1, true);
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(list->SelCount(), 2);
+    EXPECT_EQ(changes, 2);
+
+    list->SetListIndex(2);
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(list->SelCount(), 1);
+    EXPECT_FALSE(list->Selected(1));
+    EXPECT_FALSE(list->Selected(3));
+    EXPECT_EQ(changes, 3);
+
+    list->InsertRow(0, "new");
+    EXPECT_EQ(list->ListIndex(), 3);
+    list->RemoveRow(3);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(list->SelCount(), 0);
+    EXPECT_EQ(changes, 4);
+
+    list->SetSelected(0, true);
+    list->SetListIndex(-1);
+    EXPECT_EQ(list->SelCount(), 0);
+    EXPECT_EQ(list->ListIndex(), -1);
+}
+
+TEST(ListBoxModel, HeadingAndColumnWidthsComeBackAsSet)
+{
+    ListBoxModel list(3);
+    list.SetHeading("P\tDate\tNature");
+    EXPECT_EQ(list.HeadingText(1), "Date");
+    EXPECT_EQ(list.headerData(2, Qt::Horizontal).toString(), "Nature");
+    EXPECT_EQ(list.Heading(), "P\tDate\tNature");
+    list.SetColumnWidths("2%,10%,8%,1*,10%,10%,10%,10%,0");
+    EXPECT_EQ(list.ColumnWidths(), "2%,10%,8%,1*,10%,10%,10%,10%,0");
+    list.SetColumnWidths(" 20, 1* ");
+    EXPECT_EQ(list.ColumnWidths(), " 20, 1* ");
+}
+
+TEST(ListBoxModel, ScrollPositionStaysWithinTheRows)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c"}));
+    list->SetScrollPosition(2);
+    EXPECT_EQ(list->ScrollPosition(), 2);
+    list->SetScrollPosition(10);
+    EXPECT_EQ(list->ScrollPosition(), 2);
+    list->SetScrollPosition(-3);
+    EXPECT_EQ(list->ScrollPosition(), 0);
+    list->SetScrollPosition(2);
+    list->RemoveRow(2);
+    EXPECT_EQ(list->ScrollPosition(), 1);
+}
+
+TEST(ListBoxModel, WithoutHandlerCellsSortAsTextIgnoringCaseAndTiesKeepTheirOrder)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"b", "A", "c", "a", "B"}));
+    for (int row = 0; row < list->ListCount(); ++row)
+        list->SetCell(row, 1, QString::number(row));
+    list->SetSortedColumn(0);
+    list->Sort();
+    EXPECT_EQ(column(*list, 0), QStringList({"A", "a", "b", "B", "c"}));
+    EXPECT_EQ(column(*list, 1), QStringList({"1", "3", "0", "4", "2"}));
+
+    list->SetColumnSortDirection(0, ListBoxModel::SortDescending);
+    list->Sort();
+    EXPECT_EQ(column(*list, 0), QStringList({"c", "b", "B", "A", "a"}));
+}
+
+// A comparison that never answers "equal" (ties give -1 in both orders) must
+// still give a stable, complete order in both directions.
+TEST(ListBoxModel, HandlerThatNeverAnswersEqualSortsStablyBothWays)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"2", "1", "2", "1", "3"}));
+    for (int row = 0; row < list->ListCount(); ++row)
+        list->SetCell(row, 1, QString(QChar(u'a' + row)));
+    list->CompareRows = [&](int a, int b, int col, int& result) {
+        if (col != 0)
+            return false;
+        result = list->Cell(a, 0).toInt() > list->Cell(b, 0).toInt() ? 1 : -1;
+        return true;
+    };
+    list->SetSortedColumn(0);
+    list->Sort();
+    EXPECT_EQ(column(*list, 0), QStringList({"1", "1", "2", "2", "3"}));
+    EXPECT_EQ(column(*list, 1), QStringList({"b", "d", "a", "c", "e"}));
+
+    list->SetColumnSortDirection(0, ListBoxModel::SortDescending);
+    list->Sort();
+    EXPECT_EQ(column(*list, 0), QStringList({"3", "2", "2", "1", "1"}));
+    EXPECT_EQ(column(*list, 1), QStringList({"e", "a", "c", "b", "d"}));
+
+    // Column 1 is left to the list's own text order.
+    list->SetColumnSortDirection(1, ListBoxModel::SortAscending);
+    list->SetSortedColumn(1);
+    list->Sort();
+    EXPECT_EQ(column(*list, 1), QStringList({"a", "b", "c", "d", "e"}));
+}
+
+TEST(ListBoxModel, SelectionTravelsWithSortedRows)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"c", "a", "b"}));
+    list->SetSelected(0, true);
+    list->SetSortedColumn(0);
+    list->Sort();
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(list->SelCount(), 1);
+}
+
+TEST(ListBoxModel, HeaderPressedDecidesWhetherTheListSorts)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"b", "a"}));
+    QList<int> pressed;
+    bool handled = true;
+    list->HeaderPressed = [&](int col) {
+        pressed << col;
+        return handled;
+    };
+    list->PressHeader(0);
+    EXPECT_EQ(column(*list, 0), QStringList({"b", "a"}));
+    EXPECT_EQ(list->SortedColumn(), -1);
+
+    handled = false;
+    list->PressHeader(0);
+    EXPECT_EQ(column(*list, 0), QStringList({"a", "b"}));
+    EXPECT_EQ(list->SortedColumn(), 0);
+    EXPECT_EQ(pressed, QList<int>({0, 0}));
+
+    // A second click on the sorted column turns its direction; a press does not.
+    list->PressHeader(0);
+    EXPECT_EQ(list->ColumnSortDirection(0), ListBoxModel::SortAscending);
+    list->ClickHeader(0);
+    EXPECT_EQ(list->ColumnSortDirection(0), ListBoxModel::SortDescending);
+    EXPECT_EQ(column(*list, 0), QStringList({"b", "a"}));
+    list->ClickHeader(1);
+    EXPECT_EQ(list->ColumnSortDirection(1), ListBoxModel::SortAscending);
+}
+
+TEST(ListBoxModel, DoubleClickOnARowRaisesDoubleClick)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a"}));
+    int clicks = 0;
+    list->DoubleClick = [&] { ++clicks; };
+    list->DoubleClickRow(0);
+    list->DoubleClickRow(3);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ListBoxModel, HundredThousandRowsOfNineCellsSort)
+{
+    ListBoxModel list(8);
+    QRandomGenerator random(7);
+    constexpr int count = 100000;
+    for (int row = 0; row < count; ++row) {
+        const QString key = QString::number(random.bounded(1000000)).rightJustified(7, u'0');
+        list.AddRowCells({" ", key, "nature", "description", "category", "1,00", "", "", QString::number(row)});
+    }
+    list.CompareRows = [&](int a, int b, int, int& result) {
+        result = list.CellRef(a, 1) > list.CellRef(b, 1) ? 1 : -1;
+        return true;
+    };
+    list.SetSortedColumn(1);
+    list.Sort();
+    ASSERT_EQ(list.ListCount(), count);
+    for (int row = 1; row < count; ++row) {
+        ASSERT_LE(list.Cell(row - 1, 1), list.Cell(row, 1));
+        if (list.Cell(row - 1, 1) == list.Cell(row, 1))
+            ASSERT_LT(list.Cell(row - 1, 8).toInt(), list.Cell(row, 8).toInt());
+    }
+}
