@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVELIN_BUILD_DIR:-$root/build}
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
-          gstreamer1.0-plugins-good gstreamer1.0-plugins-base xvfb xauth poppler-utils
+          gstreamer1.0-plugins-good gstreamer1.0-plugins-base qt6-image-formats-plugins xvfb xauth poppler-utils
           fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev)
 
 install_missing() {
