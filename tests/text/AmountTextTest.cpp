@@ -1,0 +1,285 @@
+#include "tests/support/ScopedDefaultLocale.h"
+#include "text/AmountText.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+
+using namespace routines;
+
+// Readable failures: gtest shows QString as text rather than as raw units.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+enum Settings { French, American, Plain };
+
+QLocale LocaleOf(Settings settings)
+{
+    switch (settings) {
+    case French: return QLocale(QLocale::French, QLocale::France);
+    case American: return QLocale(QLocale::English, QLocale::UnitedStates);
+    case Plain: break;
+    }
+    return QLocale::c();
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Settings>& info)
+{
+    return std::array{"fr_FR", "en_US", "C"}[info.param];
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// One expected text per locale: fr_FR, en_US, C.
+struct NumberCase
+{
+    double value;
+    const char16_t* expected[3];
+};
+
+struct TextCase
+{
+    const char16_t* text;
+    const char16_t* expected[3];
+};
+
+// nullptr: CheckFloat refuses the text.
+struct CheckCase
+{
+    const char16_t* text;
+    const char16_t* expected[3];
+};
+
+QString Q(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+class AmountTextTest : public ::testing::TestWithParam<Settings>
+{
+protected:
+    QString Expected(const char16_t* const (&expected)[3]) const { return Q(expected[GetParam()]); }
+
+    ScopedDefaultLocale locale_{LocaleOf(GetParam())};
+};
+
+TEST_P(AmountTextTest, NumbersToTheThreeForms)
+{
+    const NumberCase display[] = {
+        {0, {u"", u"", u""}},
+        {kNaN, {u"", u"", u""}},
+        {0.001, {u"0,00", u"0.00", u"0.00"}},
+        {-0.001, {u"0,00", u"0.00", u"0.00"}},
+        {-0.5, {u"-0,50", u"-0.50", u"-0.50"}},
+        {1234.5, {u"1\u202F234,50", u"1,234.50", u"1,234.50"}},
+        {-1234567.891, {u"-1\u202F234\u202F567,89", u"-1,234,567.89", u"-1,234,567.89"}},
+        {12.999, {u"13,00", u"13.00", u"13.00"}},
+    };
+    for (const NumberCase& test : display)
+        EXPECT_EQ(Dble2Util(test.value), Expected(test.expected)) << test.value;
+
+    const NumberCase file[] = {
+        {0, {u"0.00", u"0.00", u"0.00"}},
+        {-0.001, {u"0.00", u"0.00", u"0.00"}},
+        {-0.5, {u"-0.50", u"-0.50", u"-0.50"}},
+        {12.999, {u"13.00", u"13.00", u"13.00"}},
+        {1234.5, {u"1234.50", u"1234.50", u"1234.50"}},
+        {-1234.56, {u"-1234.56", u"-1234.56", u"-1234.56"}},
+        {kNaN, {u"0.00", u"0.00", u"0.00"}},
+    };
+    for (const NumberCase& test : file)
+        EXPECT_EQ(Dble2File(test.value), Expected(test.expected)) << test.value;
+
+    const NumberCase plain[] = {
+        {0, {u"0,00", u"0.00", u"0.00"}},
+        {-0.5, {u"-0,50", u"-0.50", u"-0.50"}},
+        {1234.5, {u"1234,50", u"1234.50", u"1234.50"}},
+        {12.999, {u"13,00", u"13.00", u"13.00"}},
+    };
+    for (const NumberCase& test : plain)
+        EXPECT_EQ(Dble2UtilSple(test.value), Expected(test.expected)) << test.value;
+
+    EXPECT_EQ(QString::fromLatin1(ExchangePattern), "-####0.00");
+}
+
+TEST_P(AmountTextTest, EveryFormReadsBackAsTheAmountToTheHundredth)
+{
+    for (double value : {-0.5, 0.01, 1234.5, -1234567.89, 12.999, 99999999.99}) {
+        const double hundredths = std::round(value * 100) / 100;
+        EXPECT_DOUBLE_EQ(Util2Dble(Dble2Util(value)), hundredths) << value;
+        EXPECT_DOUBLE_EQ(Util2Dble(Dble2UtilSple(value)), hundredths) << value;
+        EXPECT_DOUBLE_EQ(File2Dble(Dble2File(value)), hundredths) << value;
+        EXPECT_DOUBLE_EQ(Asc2Dble(Dble2Util(value)), hundredths) << value;
+    }
+    EXPECT_DOUBLE_EQ(Util2Dble(""), 0);
+}
+
+TEST_P(AmountTextTest, TextsBetweenForms)
+{
+    const TextCase util2Util[] = {
+        {u"0", {u"", u"", u""}},
+        {u"0,00", {u"", u"", u""}},
+        {u"0.00", {u"", u"", u""}},
+        {u"1234,5", {u"1\u202F234,50", u"12,345.00", u"12,345.00"}},
+        {u"1234.5", {u"1\u202F234,00", u"1,234.50", u"1,234.50"}},
+        {u"-12", {u"-12,00", u"-12.00", u"-12.00"}},
+        {u"abc", {u"", u"", u""}},
+    };
+    for (const TextCase& test : util2Util)
+        EXPECT_EQ(Util2Util(Q(test.text)), Expected(test.expected)) << Q(test.text).toStdString();
+
+    const TextCase util2File[] = {
+        {u"", {u"0.00", u"0.00", u"0.00"}},
+        {u"1\u202F234,50", {u"1234.50", u"123450.00", u"123450.00"}},
+        {u"1,234.50", {u"1.23", u"1234.50", u"1234.50"}},
+        {u"-0,5", {u"-0.50", u"-5.00", u"-5.00"}},
+    };
+    for (const TextCase& test : util2File)
+        EXPECT_EQ(Util2File(Q(test.text)), Expected(test.expected)) << Q(test.text).toStdString();
+
+    const TextCase asc2Util[] = {
+        {u"1234.5", {u"1\u202F234,50", u"1,234.50", u"1,234.50"}},
+        {u"-0.50", {u"-0,50", u"-0.50", u"-0.50"}},
+        {u"0.00", {u"", u"", u""}},
+        {u"abc", {u"", u"", u""}},
+    };
+    for (const TextCase& test : asc2Util) {
+        EXPECT_EQ(Asc2Util(Q(test.text)), Expected(test.expected)) << Q(test.text).toStdString();
+        EXPECT_EQ(File2Util(Q(test.text)), Expected(test.expected)) << Q(test.text).toStdString();
+    }
+
+    const TextCase asc2UtilSple[] = {
+        {u"123456.78", {u"123456,78", u"123456.78", u"123456.78"}},
+        {u"-0.5", {u"-0,50", u"-0.50", u"-0.50"}},
+        {u"", {u"0,00", u"0.00", u"0.00"}},
+    };
+    for (const TextCase& test : asc2UtilSple) {
+        EXPECT_EQ(Asc2UtilSple(Q(test.text)), Expected(test.expected)) << Q(test.text).toStdString();
+        EXPECT_EQ(File2UtilSple(Q(test.text)), Expected(test.expected)) << Q(test.text).toStdString();
+    }
+}
+
+TEST_P(AmountTextTest, Asc2DbleReadsAnyAmountText)
+{
+    const struct
+    {
+        const char16_t* text;
+        double expected;
+    } cases[] = {
+        {u"1.234,56", 1234.56},
+        {u"1,234.56", 1234.56},
+        {u"1\u202F234,56", 1234.56},
+        {u"12-", 12},
+        {u"-12", -12},
+        {u"a-12", -12},
+        {u"1-2", 12},
+        {u"+5", 5},
+        {u"1,2,3", 12.3},
+        {u"-1 234,50 \u20AC", -1234.5},
+        {u"abc", 0},
+        {u"", 0},
+        {u"-", 0},
+        {u".", 0},
+        {u"nan", 0},
+        {u"inf", 0},
+        {u"1e400", 1400},
+    };
+    for (const auto& test : cases) {
+        const double value = Asc2Dble(Q(test.text));
+        EXPECT_DOUBLE_EQ(value, test.expected) << Q(test.text).toStdString();
+        EXPECT_DOUBLE_EQ(File2Dble(Q(test.text)), test.expected) << Q(test.text).toStdString();
+    }
+    // Hundreds of digits overflow a double: never inf.
+    EXPECT_TRUE(std::isfinite(Asc2Dble(QString(400, u'9'))));
+}
+
+TEST_P(AmountTextTest, CheckFloatValidatesAndCleans)
+{
+    const CheckCase cases[] = {
+        {u"1 234,50", {u"1234,50", u"123450", u"123450"}},
+        {u"1\u00A0234,50", {u"1234,50", u"123450", u"123450"}},
+        {u"1\u202F234,50", {u"1234,50", u"123450", u"123450"}},
+        {u"1.234,50", {u"1234,50", u"1.23450", u"1.23450"}},
+        {u"1,234.50", {u"1,23450", u"1234.50", u"1234.50"}},
+        {u"12.50", {u"12,50", u"12.50", u"12.50"}},
+        {u"7.5", {u"7,5", u"7.5", u"7.5"}},
+        {u"-12.5 ", {u"-12,5", u"-12.5", u"-12.5"}},
+        {u"1 234.50", {u"1234,50", u"1234.50", u"1234.50"}},
+        {u"1.234", {u"1234", u"1.234", u"1.234"}},
+        {u"1.2.3", {u"123", nullptr, nullptr}},
+        {u"1,2,3", {nullptr, u"123", u"123"}},
+        {u"12,5", {u"12,5", u"125", u"125"}},
+        {u"-5", {u"-5", u"-5", u"-5"}},
+        {u"+5", {u"+5", u"+5", u"+5"}},
+        {u" -5", {nullptr, nullptr, nullptr}},
+        {u"5-", {nullptr, nullptr, nullptr}},
+        {u"1-2", {nullptr, nullptr, nullptr}},
+        {u"12a", {nullptr, nullptr, nullptr}},
+        {u"12 \u20AC", {nullptr, nullptr, nullptr}},
+        {u"nan", {nullptr, nullptr, nullptr}},
+        {u"inf", {nullptr, nullptr, nullptr}},
+        {u"1e400", {nullptr, nullptr, nullptr}},
+        {u"", {u"", u"", u""}},
+        {u"   ", {u"", u"", u""}},
+    };
+    for (const CheckCase& test : cases) {
+        QString text = Q(test.text);
+        const char16_t* expected = test.expected[GetParam()];
+        EXPECT_EQ(CheckFloat(text), expected != nullptr) << Q(test.text).toStdString();
+        EXPECT_EQ(text, expected ? Q(expected) : Q(test.text)) << Q(test.text).toStdString();
+    }
+}
+
+TEST_P(AmountTextTest, CheckedAmountsBecomeTheDisplayForm)
+{
+    QString typed = Q(std::array{u"1 234,5", u"1,234.5", u"1,234.5"}[GetParam()]);
+    ASSERT_TRUE(CheckFloat(typed));
+    EXPECT_EQ(Util2Util(typed), Q(std::array{u"1\u202F234,50", u"1,234.50", u"1,234.50"}[GetParam()]));
+
+    QString habit = "12.50";
+    ASSERT_TRUE(CheckFloat(habit));
+    EXPECT_DOUBLE_EQ(Util2Dble(habit), 12.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, AmountTextTest, ::testing::Values(French, American, Plain), NameOf);
+
+TEST(AmountTextCharacters, ChiffreFollowsTheStringOrder)
+{
+    for (const char* digit : {"0", "5", "9", "5abc"})
+        EXPECT_TRUE(Chiffre(digit)) << digit;
+    for (const char* other : {"", "/", ":", "a", "9a", " "})
+        EXPECT_FALSE(Chiffre(other)) << other;
+}
+
+TEST(AmountTextCharacters, CorrigeTexteReadsMacRomanBytes)
+{
+    EXPECT_EQ(CorrigeTexte(QByteArray("\x44\x8E\x70\x65\x6E\x73\x65")), u"Dépense");
+    EXPECT_EQ(CorrigeTexte(QByteArray("Loyer\tR\x8E" "f. 12")), u"Loyer\tRéf. 12");
+    EXPECT_EQ(CorrigeTexte(QByteArray()), QString());
+}
+
+TEST(AmountTextCharacters, RemplaceVirgule2TabTurnsEveryComma)
+{
+    const struct
+    {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"", ""},
+        {"a,,b", "a\t\tb"},
+        {"Loyer,Logement,Prelevement,0.00,650.00", "Loyer\tLogement\tPrelevement\t0.00\t650.00"},
+        {"sans virgule", "sans virgule"},
+    };
+    for (const auto& test : cases) {
+        QString text = test.text;
+        RemplaceVirgule2Tab(text);
+        EXPECT_EQ(text, test.expected);
+    }
+}
+
+} // namespace
