@@ -3,6 +3,8 @@
 #include "framework/core/MacRoman.h"
 #include "framework/core/NumberText.h"
 
+#include <cmath>
+
 namespace routines {
 
 namespace {
@@ -64,7 +66,7 @@ bool Chiffre(const QString& text)
 
 QString Dble2Util(double x)
 {
-    if (x == 0 || x != x)
+    if (x == 0 || !std::isfinite(x))
         return QString();
     return framework::Format(x, QString::fromLatin1(DisplayPattern));
 }

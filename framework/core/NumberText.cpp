@@ -199,10 +199,10 @@ QString FormatWith(double value, const QString& patternText, const QString& deci
                    const QString& groupSeparator)
 {
     const Pattern pattern = ParsePattern(patternText);
-    if (!std::isfinite(value))
-        value = 0;
     if (pattern.percent)
         value *= 100;
+    if (!std::isfinite(value))
+        value = 0;
     const int decimals = pattern.mandatoryDecimals + pattern.optionalDecimals;
     const QString scaled = ScaledDigits(std::fabs(value), decimals);
     const bool negative = value < 0 && scaled.count(u'0') != scaled.size();

@@ -86,6 +86,7 @@ TEST_P(NumberTextTest, FormatFollowsPatternAndSystemSeparators)
         {0.256, "#00.0 %", {u"25,6 %", u"25.6 %", u"25.6 %"}},
         {0.05, "#00.0 %", {u"05,0 %", u"05.0 %", u"05.0 %"}},
         {0.9996, "#00.0 %", {u"100,0 %", u"100.0 %", u"100.0 %"}},
+        {1e307, "#00.0 %", {u"00,0 %", u"00.0 %", u"00.0 %"}},
     };
     for (const FormatCase& test : cases)
         EXPECT_EQ(Format(test.value, QString::fromLatin1(test.pattern)), QString::fromUtf16(test.expected[GetParam()]))

@@ -73,6 +73,7 @@ TEST_P(AmountTextTest, NumbersToTheThreeForms)
     const NumberCase display[] = {
         {0, {u"", u"", u""}},
         {kNaN, {u"", u"", u""}},
+        {std::numeric_limits<double>::infinity(), {u"", u"", u""}},
         {0.001, {u"0,00", u"0.00", u"0.00"}},
         {-0.001, {u"0,00", u"0.00", u"0.00"}},
         {-0.5, {u"-0,50", u"-0.50", u"-0.50"}},
