@@ -1,0 +1,265 @@
+#include "framework/core/Clock.h"
+#include "framework/core/SoundPlayer.h"
+#include "register/Compte.h"
+#include "tests/register/CompteRows.h"
+
+#include <gtest/gtest.h>
+
+using namespace compte_rows;
+using routines::Dble2Util;
+
+namespace {
+
+class RecordingPlayer : public framework::SoundPlayer
+{
+public:
+    QStringList played;
+    void play(const QString& fileName) override { played << fileName; }
+};
+
+// An account whose catch-up prompt is answered at once.
+class CompteAvecReponse : public Compte
+{
+public:
+    bool accepte = false;
+    int questions = 0;
+
+protected:
+    void promptDueAutomaticOperations() override
+    {
+        ++questions;
+        if (accepte) {
+            AjouteOpAuto();
+            CalcSolde();
+        }
+    }
+};
+
+class OpAuto : public testing::Test
+{
+protected:
+    void SetUp() override { framework::SoundPlayer::install(&player); }
+    void TearDown() override
+    {
+        framework::SoundPlayer::install(nullptr);
+        framework::Clock::reset();
+    }
+
+    static void aujourdhui(int year, int month, int day)
+    {
+        framework::Clock::setTodaySource([=] { return QDate(year, month, day); });
+    }
+
+    static void mensuelle(Compte& compte, const QString& jour, const QString& description, double debit)
+    {
+        compte.FieldOpAutoMois.AddRowCells({" ", jour, "PRLV", description, "Maison", Dble2Util(debit), ""});
+    }
+
+    static void annuelle(Compte& compte, const QString& jour, const QString& moisChoisis,
+                         const QString& description, double debit, bool bip = false)
+    {
+        compte.FieldOpAutoAnnee.AddRowCells({bip ? Compte::MarqueBip : QString(), jour + " J....J......", "VIR",
+                                             description, "Impots", Dble2Util(debit), "", "", moisChoisis});
+    }
+
+    // What reading a document does once its stores and month key are in.
+    static void lit(Compte& compte)
+    {
+        compte.RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
+    }
+
+    // "date description" of every register row.
+    static QStringList registre(const Compte& compte)
+    {
+        QStringList rows;
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
+            rows << compte.ListOperation.Cell(row, Compte::ColDate) + u' '
+                    + compte.ListOperation.Cell(row, Compte::ColDescription);
+        return rows;
+    }
+
+    RecordingPlayer player;
+};
+
+} // namespace
+
+TEST_F(OpAuto, EmptyStoresWriteNothingAskNothingAndBringTheKeyUpToLastMonth)
+{
+    aujourdhui(2024, 6, 15);
+    struct Case
+    {
+        qint32 key;
+        qint32 expected;
+    };
+    for (const Case& c : {Case{201801, 202405}, Case{202405, 202405}, Case{202406, 202406}, Case{202503, 202503}}) {
+        CompteAvecReponse compte;
+        compte.accepte = true;
+        compte.gDateAuto = c.key;
+        lit(compte);
+        EXPECT_EQ(compte.gDateAuto, c.expected) << c.key;
+        EXPECT_EQ(compte.questions, 0);
+        EXPECT_EQ(compte.ListOperation.ListCount(), 0);
+        EXPECT_FALSE(compte.bmodif);
+    }
+}
+
+TEST_F(OpAuto, LastMonthWrittenTheCurrentOneIsWrittenWithoutAsking)
+{
+    aujourdhui(2024, 6, 15);
+    CompteAvecReponse compte;
+    compte.FieldSoldeInit = routines::Dble2UtilSple(1000);
+    compte.gDateAuto = 202405;
+    mensuelle(compte, "10", "loyer", 600);
+    annuelle(compte, "10", "06", "taxe", 100);
+    annuelle(compte, "03", "01", "janvier seulement", 1);
+    lit(compte);
+    EXPECT_EQ(compte.questions, 0);
+    EXPECT_EQ(compte.gDateAuto, 202406);
+    EXPECT_EQ(registre(compte), QStringList({"10/06/2024 taxe", "10/06/2024 loyer"}));
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), QStringList({Dble2Util(900), Dble2Util(300)}));
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColPointage), QStringList({"", ""}));
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColNature), QStringList({"VIR", "PRLV"}));
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColCategorie), QStringList({"Impots", "Maison"}));
+    EXPECT_TRUE(compte.bmodif);
+}
+
+TEST_F(OpAuto, KeyAtOrAfterTheCurrentMonthWritesNothingButBalancesAreRecomputed)
+{
+    aujourdhui(2024, 6, 15);
+    for (qint32 key : {202406, 202407, 202501}) {
+        CompteAvecReponse compte;
+        compte.accepte = true;
+        compte.FieldSoldeInit = routines::Dble2UtilSple(50);
+        ajouteLigne(compte, "01/06/2024", "1", "hand", Dble2Util(20));
+        compte.gDateAuto = key;
+        mensuelle(compte, "10", "loyer", 600);
+        lit(compte);
+        EXPECT_EQ(compte.questions, 0);
+        EXPECT_EQ(compte.gDateAuto, key);
+        EXPECT_EQ(registre(compte), QStringList({"01/06/2024 hand"}));
+        EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), Dble2Util(30));
+    }
+}
+
+TEST_F(OpAuto, SeveralMonthsBehindAskFirstAndWriteEachMonthInOrderOnOk)
+{
+    aujourdhui(2024, 2, 20);
+    CompteAvecReponse compte;
+    compte.gDateAuto = 202311;
+    mensuelle(compte, "05", "mensuelle", 10);
+    annuelle(compte, "05", "010212", "annuelle", 1);
+    lit(compte);
+    EXPECT_EQ(compte.questions, 1);
+    EXPECT_EQ(compte.ListOperation.ListCount(), 0) << "nothing before the answer";
+    EXPECT_EQ(compte.gDateAuto, 202311);
+
+    compte.accepte = true;
+    lit(compte);
+    EXPECT_EQ(compte.questions, 2);
+    EXPECT_EQ(compte.gDateAuto, 202402);
+    EXPECT_EQ(registre(compte), QStringList({"05/12/2023 annuelle", "05/12/2023 mensuelle", "05/01/2024 annuelle",
+                                             "05/01/2024 mensuelle", "05/02/2024 annuelle",
+                                             "05/02/2024 mensuelle"}));
+    EXPECT_EQ(compte.ListOperation.Cell(5, Compte::ColSolde), Dble2Util(-33));
+}
+
+TEST_F(OpAuto, DecemberWrittenThenOpenedInJanuaryAsks)
+{
+    aujourdhui(2025, 1, 2);
+    CompteAvecReponse compte;
+    compte.accepte = true;
+    compte.gDateAuto = 202412;
+    mensuelle(compte, "01", "m", 1);
+    lit(compte);
+    EXPECT_EQ(compte.questions, 1);
+    EXPECT_EQ(registre(compte), QStringList({"01/01/2025 m"}));
+    EXPECT_EQ(compte.gDateAuto, 202501);
+}
+
+TEST_F(OpAuto, AKeyThatIsNoMonthLeavesOnlyTheCurrentMonthDue)
+{
+    aujourdhui(2024, 6, 15);
+    for (qint32 key : {0, -5, 12, 202313, 189912, 210101, 2147483647}) {
+        CompteAvecReponse compte;
+        compte.accepte = true;
+        compte.gDateAuto = key;
+        mensuelle(compte, "10", "loyer", 600);
+        lit(compte);
+        EXPECT_EQ(compte.questions, 0) << key;
+        EXPECT_EQ(compte.gDateAuto, 202406) << key;
+        EXPECT_EQ(registre(compte), QStringList({"10/06/2024 loyer"})) << key;
+    }
+}
+
+TEST_F(OpAuto, JanuaryKeyStepsOverTheInvalidMonthsBetweenTwoYears)
+{
+    aujourdhui(2024, 1, 10);
+    Compte compte;
+    compte.gDateAuto = 202300;
+    mensuelle(compte, "15", "m", 1);
+    compte.AjouteOpAuto();
+    EXPECT_EQ(compte.ListOperation.ListCount(), 13);
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDate), "15/01/2023");
+    EXPECT_EQ(compte.ListOperation.Cell(12, Compte::ColDate), "15/01/2024");
+    EXPECT_EQ(compte.gDateAuto, 202401);
+}
+
+TEST_F(OpAuto, YearlyOperationIsWrittenInItsChosenMonthsOnlyAndRingsEachTime)
+{
+    aujourdhui(2024, 12, 31);
+    Compte compte;
+    compte.gDateAuto = 202312;
+    annuelle(compte, "07", "0106", "sonne", 5, true);
+    annuelle(compte, "08", "0106", "muette", 5);
+    compte.AjouteOpAuto();
+    EXPECT_EQ(registre(compte), QStringList({"07/01/2024 sonne", "08/01/2024 muette", "07/06/2024 sonne",
+                                             "08/06/2024 muette"}));
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColPointage), QStringList({"", "", "", ""}));
+    EXPECT_EQ(player.played, QStringList({"Blow.mp3", "Blow.mp3"}));
+    EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoMarque), Compte::MarqueBip);
+}
+
+TEST_F(OpAuto, AOneDigitMonthMatchesItsTwoDigitChoice)
+{
+    Compte compte;
+    annuelle(compte, "07", "0106", "annuelle", 5);
+    compte.EcritOpAutoAnnee("6", "2024");
+    compte.EcritOpAutoAnnee("02", "2024");
+    EXPECT_EQ(registre(compte), QStringList({"07/06/2024 annuelle"}));
+}
+
+TEST_F(OpAuto, ADayTheMonthLacksFallsOnItsLastDayAndTheStoreKeepsIt)
+{
+    struct Case
+    {
+        const char* month;
+        const char* year;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"04", "2024", "30/04/2024"}, Case{"02", "2023", "28/02/2023"},
+                          Case{"02", "2024", "29/02/2024"}, Case{"02", "2000", "29/02/2000"},
+                          Case{"02", "2100", "28/02/2100"}, Case{"01", "2024", "31/01/2024"}}) {
+        Compte compte;
+        mensuelle(compte, "31", "m", 1);
+        annuelle(compte, "31", "0204", "y", 1);
+        compte.EcritOpAutoMois(c.month, c.year);
+        compte.EcritOpAutoAnnee(c.month, c.year);
+        const QString expected = c.expected;
+        EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDate), expected) << c.month << "/" << c.year;
+        if (QString(c.month) != "01")
+            EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColDate), expected);
+        EXPECT_EQ(compte.FieldOpAutoMois.Cell(0, Compte::ColAutoJour), "31");
+        EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoJour), "31 J....J......");
+    }
+}
+
+TEST_F(OpAuto, MonthlyWritingLeavesBalancesToTheCallerAndYearlyWritingRecomputesThem)
+{
+    Compte compte;
+    compte.FieldSoldeInit = routines::Dble2UtilSple(10);
+    mensuelle(compte, "02", "m", 1);
+    compte.EcritOpAutoMois("03", "2024");
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), "");
+    compte.EcritOpAutoAnnee("03", "2024");
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), Dble2Util(9));
+}

@@ -1,0 +1,298 @@
+#include "register/Compte.h"
+#include "tests/register/CompteRows.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace compte_rows;
+
+namespace {
+
+struct RankCase
+{
+    const char* name;
+    QStringList dates;    // written in this order through EcritOperation
+    QStringList expected; // "date#rank" of the rows afterwards
+};
+
+class Ranks : public testing::TestWithParam<RankCase>
+{
+};
+
+TEST_P(Ranks, EachOperationGoesAfterItsDateWithTheNextRank)
+{
+    Compte compte;
+    for (const QString& date : GetParam().dates)
+        ecrit(compte, date);
+    EXPECT_EQ(datesEtRangs(compte), GetParam().expected);
+    EXPECT_TRUE(compte.bmodif);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compte, Ranks,
+    testing::Values(
+        RankCase{"first", {"5/3/2024"}, {"05/03/2024#1"}},
+        RankCase{"thirdOfADateBeforeALaterDate",
+                 {"05/03/2024", "06/03/2024", "05/03/2024", "05/03/2024"},
+                 {"05/03/2024#1", "05/03/2024#2", "05/03/2024#3", "06/03/2024#1"}},
+        RankCase{"beforeEveryRow",
+                 {"05/03/2024", "05/03/2024", "01/03/2024"},
+                 {"01/03/2024#1", "05/03/2024#1", "05/03/2024#2"}},
+        RankCase{"atTheEndSameDate", {"01/01/2024", "02/01/2024", "02/01/2024"},
+                 {"01/01/2024#1", "02/01/2024#1", "02/01/2024#2"}},
+        RankCase{"atTheEndLaterDate", {"02/01/2024", "03/01/2024"}, {"02/01/2024#1", "03/01/2024#1"}},
+        RankCase{"yearsBeforeMonthsBeforeDays", {"01/02/2024", "31/01/2024", "01/01/2025", "31/12/1999"},
+                 {"31/12/1999#1", "31/01/2024#1", "01/02/2024#1", "01/01/2025#1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+TEST(Compte, RankFollowsThePreviousRowsRankWhateverItsForm)
+{
+    struct Case
+    {
+        QString previousRank;
+        QString expected;
+    };
+    for (const Case& c : {Case{"", "1"}, Case{"1,00", "2"}, Case{"4.00", "5"}, Case{"7", "8"}}) {
+        Compte compte;
+        ajouteLigne(compte, "05/03/2024", c.previousRank);
+        compte.TriListOperation = 1;
+        ecrit(compte, "05/03/2024");
+        EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColRangJour), c.expected) << c.previousRank.toStdString();
+    }
+}
+
+TEST(Compte, ClassementInsertedInsideADateRenumbersTheFollowingRowsOfThatDate)
+{
+    Compte compte;
+    ecrit(compte, "05/03/2024", "a");
+    ecrit(compte, "05/03/2024", "b");
+    ecrit(compte, "06/03/2024", "c");
+    oLigne ligne = operation("05/03/2024", "new");
+    ligne.jour = "05";
+    ligne.mois = "03";
+    compte.Classement(1, ligne);
+    EXPECT_EQ(datesEtRangs(compte),
+              QStringList({"05/03/2024#1", "05/03/2024#2", "05/03/2024#3", "06/03/2024#1"}));
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"new", "a", "b", "c"}));
+}
+
+TEST(Compte, RowCellsComeFromTheRecordAndTheDateIsPadded)
+{
+    Compte compte;
+    oLigne ligne = operation("7/1/24", "loyer", 650.5, 0, "x");
+    ligne.nature = "CHQ";
+    ligne.code = "Logement";
+    ligne.solde = "ignored later";
+    compte.EcritOperation(ligne);
+    EXPECT_EQ(ligne.jour, "07");
+    EXPECT_EQ(ligne.mois, "01");
+    EXPECT_EQ(ligne.annee, "0024");
+    EXPECT_EQ(compte.ListOperation.RowCells(0),
+              QStringList({"x", "07/01/0024", "CHQ", "loyer", "Logement", routines::Dble2Util(650.5), "",
+                           "ignored later", "1"}));
+}
+
+TEST(Compte, CalIndexFindsThePlaceAfterTheOperationsOfTheSameDate)
+{
+    Compte compte;
+    EXPECT_EQ(compte.CalIndex("05", "03", "2024"), 1);
+    EXPECT_EQ(compte.TriListOperation, 0) << "an empty register is not sorted";
+    for (const char* date : {"01/03/2024", "02/03/2024", "02/03/2024", "03/03/2024", "03/03/2024", "03/03/2024"})
+        ecrit(compte, date);
+    struct Case
+    {
+        const char* day;
+        qint32 expected;
+    };
+    for (const Case& c : {Case{"28", 1}, Case{"01", 2}, Case{"02", 4}, Case{"03", 7}, Case{"04", 7}}) {
+        const QString month = QString(c.day) == "28" ? "02" : "03";
+        EXPECT_EQ(compte.CalIndex(c.day, month, "2024"), c.expected) << c.day;
+    }
+}
+
+TEST(Compte, CalIndexPutsAnUnsortedRegisterBackInDateOrderFirst)
+{
+    Compte compte;
+    ecrit(compte, "01/03/2024", "a");
+    ecrit(compte, "02/03/2024", "b");
+    ecrit(compte, "03/03/2024", "c");
+    compte.ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortDescending);
+    compte.ListOperation.PressHeader(Compte::ColDescription);
+    ASSERT_EQ(compte.TriListOperation, 0);
+    ASSERT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(compte.CalIndex("02", "03", "2024"), 3);
+    EXPECT_EQ(compte.TriListOperation, 1);
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"a", "b", "c"}));
+}
+
+TEST(Compte, RangeEndsFindTheFirstAndLastRowsOfADateRange)
+{
+    Compte empty;
+    EXPECT_EQ(empty.CalIndexDebut("01", "01", "2024"), 1);
+    EXPECT_EQ(empty.CalIndexFin("01", "01", "2024"), 0);
+
+    Compte compte;
+    for (const char* date : {"01/03/2024", "02/03/2024", "02/03/2024", "03/03/2024"})
+        ecrit(compte, date);
+    struct Case
+    {
+        const char* date;
+        qint32 debut;
+        qint32 fin;
+    };
+    for (const Case& c : {Case{"28/02/2024", 1, 0}, Case{"01/03/2024", 1, 1}, Case{"02/03/2024", 2, 3},
+                          Case{"03/03/2024", 4, 4}, Case{"04/03/2024", 5, 4}, Case{"31/12/2099", 5, 4}}) {
+        const QStringList parts = QString(c.date).split(u'/');
+        EXPECT_EQ(compte.CalIndexDebut(parts[0], parts[1], parts[2]), c.debut) << c.date;
+        EXPECT_EQ(compte.CalIndexFin(parts[0], parts[1], parts[2]), c.fin) << c.date;
+    }
+}
+
+TEST(Compte, RemplaceOperationMovesTheOperationAfterItsDateAndLeavesAGap)
+{
+    Compte compte;
+    ecrit(compte, "05/03/2024", "a");
+    ecrit(compte, "05/03/2024", "b");
+    ecrit(compte, "06/03/2024", "c");
+    compte.bmodif = false;
+    compte.NumOpEdit = 0;
+    oLigne edited = operation("05/03/2024", "a2");
+    compte.RemplaceOperation(0, edited);
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"b", "a2", "c"}));
+    EXPECT_EQ(datesEtRangs(compte), QStringList({"05/03/2024#2", "05/03/2024#3", "06/03/2024#1"}));
+    EXPECT_TRUE(compte.bmodif);
+    EXPECT_EQ(compte.NumOpEdit, -1);
+
+    oLigne moved = operation("01/01/2024", "c2");
+    compte.RemplaceOperation(2, moved);
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c2", "b", "a2"}));
+}
+
+TEST(Compte, ANewRowOutOfViewBecomesTheFirstVisibleRow)
+{
+    Compte compte;
+    for (int day = 1; day <= 28; ++day)
+        ecrit(compte, QString("%1/02/2024").arg(day));
+    compte.ListOperation.SetVisibleRowCount(5);
+    compte.ListOperation.SetScrollPosition(10);
+    ecrit(compte, "12/02/2024"); // row 12, in view
+    EXPECT_EQ(compte.ListOperation.ScrollPosition(), 10);
+    ecrit(compte, "14/02/2024"); // row 15, just below the view
+    EXPECT_EQ(compte.ListOperation.ScrollPosition(), 15);
+    ecrit(compte, "01/01/2024"); // row 0, above the view
+    EXPECT_EQ(compte.ListOperation.ScrollPosition(), 0);
+}
+
+TEST(Compte, DateComparisonOrdersByDateThenRankAndNeverAnswersEqual)
+{
+    Compte compte;
+    ajouteLigne(compte, "05/03/2024", "2");
+    ajouteLigne(compte, "05/03/2024", "1");
+    ajouteLigne(compte, "04/03/2024", "9");
+    ajouteLigne(compte, "05/03/2024", "1,00");
+    ajouteLigne(compte, "", "");
+    ajouteLigne(compte, "31/12/2099", "1");
+    struct Case
+    {
+        int row1;
+        int row2;
+        int expected;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{1, 0, -1}, Case{2, 1, -1}, Case{0, 2, 1}, Case{1, 3, -1},
+                          Case{3, 1, -1}, Case{1, 1, -1}, Case{4, 2, -1}, Case{5, 0, 1}}) {
+        int result = 0;
+        EXPECT_TRUE(compte.ListOperation_CompareRows(c.row1, c.row2, Compte::ColDate, result));
+        EXPECT_EQ(result, c.expected) << c.row1 << " vs " << c.row2;
+    }
+    int untouched = 7;
+    for (int textColumn : {0, 2, 3, 4, 8})
+        EXPECT_FALSE(compte.ListOperation_CompareRows(0, 1, textColumn, untouched));
+    EXPECT_EQ(untouched, 7);
+}
+
+TEST(Compte, AmountComparisonCountsAnEmptyCellAsZero)
+{
+    Compte compte;
+    ajouteLigne(compte, "01/01/2024", "1", "a", routines::Dble2Util(1234.5));
+    ajouteLigne(compte, "01/01/2024", "2", "b", "");
+    ajouteLigne(compte, "01/01/2024", "3", "c", routines::Dble2Util(-3));
+    ajouteLigne(compte, "01/01/2024", "4", "d", routines::Dble2Util(20));
+    compte.ListOperation.PressHeader(Compte::ColDebit);
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c", "b", "d", "a"}));
+    EXPECT_EQ(compte.TriListOperation, 0);
+}
+
+TEST(Compte, FarApartDatesSortInCalendarOrderFromAnyStart)
+{
+    const QStringList calendar = {"01/01/1950", "15/06/1985", "01/01/2000", "31/12/2060", "31/12/2099"};
+    QStringList shuffled = {"31/12/2060", "01/01/1950", "31/12/2099", "01/01/2000", "15/06/1985"};
+    for (int turn = 0; turn < 5; ++turn) {
+        Compte compte;
+        for (const QString& date : shuffled)
+            ajouteLigne(compte, date, "1");
+        compte.TriParDateUp();
+        EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDate), calendar);
+        shuffled.move(0, 4);
+    }
+}
+
+TEST(Compte, HeadingPressKeepsTheDateOrderFlagAndTheBalances)
+{
+    Compte compte;
+    compte.FieldSoldeInit = routines::Dble2UtilSple(100);
+    ajouteLigne(compte, "02/01/2024", "1", "b", routines::Dble2Util(10));
+    ajouteLigne(compte, "01/01/2024", "1", "a", routines::Dble2Util(1));
+
+    compte.ListOperation.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortDescending);
+    EXPECT_TRUE(compte.ListOperation_HeaderPressed(Compte::ColDate));
+    EXPECT_EQ(compte.TriListOperation, 0);
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), QStringList({"", ""})) << "not recomputed";
+
+    compte.ListOperation.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortAscending);
+    compte.ListOperation.PressHeader(Compte::ColDate);
+    EXPECT_EQ(compte.TriListOperation, 1);
+    EXPECT_EQ(compte.ListOperation.SortedColumn(), Compte::ColDate);
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"a", "b"}));
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde),
+              QStringList({routines::Dble2Util(99), routines::Dble2Util(89)}));
+
+    compte.ListOperation.PressHeader(Compte::ColDescription);
+    EXPECT_EQ(compte.TriListOperation, 0);
+}
+
+TEST(Compte, TriParDateUpOrdersAHundredThousandRows)
+{
+    Compte compte;
+    QRandomGenerator random(11);
+    constexpr int count = 100000;
+    for (int row = 0; row < count; ++row) {
+        const QString date = QString("%1/%2/%3")
+                                 .arg(random.bounded(1, 29), 2, 10, QChar(u'0'))
+                                 .arg(random.bounded(1, 13), 2, 10, QChar(u'0'))
+                                 .arg(random.bounded(1990, 2031));
+        ajouteLigne(compte, date, QString::number(random.bounded(1, 5)), QString(), routines::Dble2Util(1));
+    }
+    compte.TriParDateUp();
+    ASSERT_EQ(compte.ListOperation.ListCount(), count);
+    EXPECT_EQ(compte.TriListOperation, 1);
+    for (int row = 1; row < count; ++row) {
+        const qint64 before = Compte::CleDate(compte.ListOperation.Cell(row - 1, Compte::ColDate));
+        const qint64 after = Compte::CleDate(compte.ListOperation.Cell(row, Compte::ColDate));
+        ASSERT_LE(before, after);
+        if (before == after)
+            ASSERT_LE(compte.ListOperation.Cell(row - 1, Compte::ColRangJour).toInt(),
+                      compte.ListOperation.Cell(row, Compte::ColRangJour).toInt());
+    }
+    EXPECT_EQ(compte.ListOperation.Cell(count - 1, Compte::ColSolde), routines::Dble2Util(-count));
+}
+
+TEST(Compte, DateKeysAreWiderThanThirtyTwoBits)
+{
+    EXPECT_EQ(Compte::CleDate("25/12/2024"), 20241225);
+    EXPECT_EQ(Compte::CleDate(""), 0);
+    EXPECT_EQ(Compte::CleDate("01", "01", "999999"), qint64(9999990101));
+    EXPECT_GT(Compte::CleDate("01", "01", "99999999999"), Compte::CleDate("31", "12", "999999"));
+    EXPECT_EQ(Compte::CleMois(QDate(2024, 2, 29)), 202402);
+}
