@@ -190,9 +190,10 @@ void Compte::RemplaceOperation(qint32 row, oLigne& ligne)
 void Compte::TriParDateUp()
 {
     ListOperation.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
+    // The heading handler sorts by date and, the order being the date order,
+    // recomputes the running balances: no second pass over the register.
     ListOperation.PressHeader(ColDate);
     TriListOperation = 1;
-    CalcSolde();
 }
 
 qint32 Compte::CalIndexDebut(const QString& jour, const QString& mois, const QString& annee)

@@ -282,13 +282,24 @@ void ListBoxModel::Sort()
     else
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sortsAfter(b, a, column); });
 
-    emit layoutAboutToBeChanged();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newRowOf(order.size());
     std::vector<Row> sorted;
     sorted.reserve(rows_.size());
-    for (int from : order)
-        sorted.push_back(std::move(rows_[size_t(from)]));
+    for (size_t to = 0; to < order.size(); ++to) {
+        newRowOf[size_t(order[to])] = int(to);
+        sorted.push_back(std::move(rows_[size_t(order[to])]));
+    }
     rows_ = std::move(sorted);
-    emit layoutChanged();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before)
+        after << index(newRowOf[size_t(old.row())], old.column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (selectedCount_ > 0)
+        emit selectionChangedByModel();
 }
 
 void ListBoxModel::PressHeader(int column)

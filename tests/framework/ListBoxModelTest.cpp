@@ -171,10 +171,12 @@ TEST(ListBoxModel, SelectionTravelsWithSortedRows)
 {
     std::unique_ptr<ListBoxModel> list(listOf({"c", "a", "b"}));
     list->SetSelected(0, true);
+    const QPersistentModelIndex viewIndex = list->index(1, 0);
     list->SetSortedColumn(0);
     list->Sort();
     EXPECT_EQ(list->ListIndex(), 2);
     EXPECT_EQ(list->SelCount(), 1);
+    EXPECT_EQ(viewIndex.row(), 0) << "indexes held by a view follow their row";
 }
 
 TEST(ListBoxModel, HeaderPressedDecidesWhetherTheListSorts)
