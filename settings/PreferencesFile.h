@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace framework {
+class TextInputStream;
+}
+
+namespace routines {
+
+// "Tarvelin prefs": carries the settings (Settings.h) from one run to the
+// next. Read once when the application opens, written once when it closes.
+// The file beside the application, when there is one, wins over the one in
+// the user's preferences folder, and it is the one written back.
+//
+// Every layout the file has had is read; layout 310 is written:
+//   310    layout line, then the category count;
+//   301-309 as 310 without the four reserved lines, libelles joined by ",";
+//   300    first line -n (the category count negated), libelles joined by ",";
+//   100    first line n from 0 to 300, texts in Mac Roman, libelles by ",".
+class PreferencesFile
+{
+public:
+    static QString FileName();
+    // The file to read and write: beside the application when it exists
+    // there, otherwise in the preferences folder (existing or not).
+    static QString Locate();
+
+    // Reads the file into the settings, or installs the defaults when there
+    // is no file. A file that exists but cannot be read leaves the settings
+    // as they are and will not be overwritten by SavePrefs.
+    void ReadPrefs();
+    // Reads one preferences file from its first line. Damaged content is
+    // never rejected: missing lines read as empty, odd numbers as 0.
+    static void LecturePrefs(framework::TextInputStream& stream);
+    // Writes the settings in the current layout, replacing the file only
+    // once it is completely written. False when nothing was written.
+    bool SavePrefs();
+
+    // The settings of a first run.
+    static void InstallDefaults();
+
+private:
+    bool fileUnreadable_ = false;
+};
+
+} // namespace routines

@@ -1,0 +1,588 @@
+#include "framework/core/Folders.h"
+#include "framework/core/TextInputStream.h"
+#include "settings/PreferencesFile.h"
+#include "settings/Settings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+using routines::Couleur;
+using routines::PreferencesFile;
+
+namespace framework {
+void PrintTo(const Color& colour, std::ostream* out)
+{
+    *out << "(" << colour.red() << "," << colour.green() << "," << colour.blue() << ")";
+}
+} // namespace framework
+
+namespace {
+
+const Couleur white = Couleur::White();
+
+// Everything the preferences file carries, lists cut to their counts.
+struct Saved
+{
+    QStringList categories;
+    QStringList libelles;
+    QStringList natures;
+    Couleur credit = white;
+    Couleur debit = white;
+    qint32 position = 0;
+    bool dateJour = false;
+    bool autoSave = false;
+    bool horizontal = false;
+    bool vertical = false;
+    bool noPrintColour = false;
+    Couleur even = white;
+    QStringList sounds = QStringList(7, "---");
+    qint32 top = 50;
+    qint32 left = 20;
+    qint32 width = 679;
+    qint32 height = 349;
+    Couleur pointed = white;
+
+    friend bool operator==(const Saved&, const Saved&) = default;
+};
+
+void PrintTo(const Saved& saved, std::ostream* out)
+{
+    const auto list = [](const QStringList& texts) { return "[" + texts.join("|").toStdString() + "]"; };
+    *out << "categories " << list(saved.categories) << " libelles " << list(saved.libelles) << " natures "
+         << list(saved.natures) << " credit ";
+    framework::PrintTo(saved.credit, out);
+    *out << " debit ";
+    framework::PrintTo(saved.debit, out);
+    *out << " position " << saved.position << " options " << saved.dateJour << saved.autoSave << saved.horizontal
+         << saved.vertical << saved.noPrintColour << " even ";
+    framework::PrintTo(saved.even, out);
+    *out << " sounds " << list(saved.sounds) << " frame " << saved.top << "," << saved.left << ","
+         << saved.width << "," << saved.height << " pointed ";
+    framework::PrintTo(saved.pointed, out);
+}
+
+QStringList InUse(const QStringList& list, qint32 count)
+{
+    EXPECT_GE(list.size(), count) << "a list must hold at least its count";
+    return list.mid(0, count);
+}
+
+Saved Current()
+{
+    Saved saved;
+    saved.categories = InUse(routines::ListeCategories, routines::NbCategories);
+    saved.libelles = InUse(routines::ListeLibelles, routines::NbLibelles);
+    saved.natures = InUse(routines::ListeNature, routines::nbNature);
+    saved.credit = routines::gColorCredit;
+    saved.debit = routines::gColorDebit;
+    saved.position = routines::gDebutOrFin;
+    saved.dateJour = routines::gDateJour;
+    saved.autoSave = routines::gSauvegardeAuto;
+    saved.horizontal = routines::gLignesHori;
+    saved.vertical = routines::gLignesVerti;
+    saved.noPrintColour = routines::gNoPrintColor;
+    saved.even = routines::gColorPaires;
+    saved.sounds = routines::gSonorisation;
+    saved.top = routines::gPrefsTop;
+    saved.left = routines::gPrefsLeft;
+    saved.width = routines::gPrefsWidth;
+    saved.height = routines::gPrefsHeight;
+    saved.pointed = routines::gColorPointees;
+    return saved;
+}
+
+Saved Defaults()
+{
+    Saved saved;
+    saved.categories = {"Depense ordinaire", "Argent liquide", "Voiture", "Micro Informatique",
+                        "Maison", "Virement Interne", "Depense Extra", "Operation rembours.",
+                        "Operation Profes.", "Vacances", "Impots"};
+    saved.libelles = {"Super Marche\tDepense ordinaire\tCarte\t \t ",
+                      "Retrait personnel\tArgent liquide\tCarte\t60\t ",
+                      "Restaurant\tDepense Extra\tCarte\t \t ",
+                      "P.T.T \tDepense Ordinaire\tVirement\t \t ",
+                      "Gas-oil\tVoiture\tCarte\t \t ",
+                      "CPAM\tOperation rembours.\tVirement\t \t ",
+                      "Mutuelle\tOperation rembours.\tVirement\t \t ",
+                      "Compte courant\tVirement Interne\tVirement\t \t ",
+                      "Compte sur livret\tVirement Interne\tVirement\t \t "};
+    saved.natures = {"Cheque", "Cpte depot", "Virement", "Carte", "Virt. Auto"};
+    return saved;
+}
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(TARVELIN_TEST_DATA "/data/") + QLatin1String(name);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void LoadBytes(const QByteArray& bytes)
+{
+    framework::TextInputStream stream(bytes);
+    PreferencesFile::LecturePrefs(stream);
+}
+
+class PreferencesFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        routines::ResetSettings();
+        applicationFolder = root.filePath("application");
+        preferencesFolder = root.filePath("config");
+        QDir().mkpath(applicationFolder);
+        framework::Folders::setApplicationFolder(applicationFolder);
+        framework::Folders::setPreferencesFolder(preferencesFolder);
+    }
+
+    void TearDown() override
+    {
+        framework::Folders::reset();
+        routines::ResetSettings();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    QString BesideApplication() const { return QDir(applicationFolder).filePath("Tarvelin prefs"); }
+    QString InPreferences() const { return QDir(preferencesFolder).filePath("Tarvelin prefs"); }
+
+    QTemporaryDir root;
+    QString applicationFolder;
+    QString preferencesFolder;
+};
+
+} // namespace
+
+TEST_F(PreferencesFileTest, StartUpValuesBeforeAnyFileIsRead)
+{
+    Saved startUp;
+    startUp.credit = startUp.debit = startUp.even = startUp.pointed = Couleur::Black();
+    startUp.sounds = QStringList(7, QString());
+    EXPECT_EQ(Current(), startUp);
+    EXPECT_EQ(routines::ListeCategories.size(), 11);
+    EXPECT_EQ(routines::ListeLibelles.size(), 15);
+    EXPECT_EQ(routines::ListeNature.size(), 11);
+    EXPECT_EQ(routines::gColorPointage, Couleur(255, 0, 0));
+    EXPECT_EQ(routines::gSaisieAutoAnLeft, 0);
+    EXPECT_TRUE(routines::StatJourDebut.isEmpty());
+}
+
+TEST_F(PreferencesFileTest, NoFileInstallsTheDefaultsAndWritesNothing)
+{
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    EXPECT_EQ(Current(), Defaults());
+    EXPECT_EQ(routines::gColorPointage, Couleur(255, 0, 0));
+    EXPECT_FALSE(QFileInfo::exists(InPreferences()));
+    EXPECT_FALSE(QFileInfo::exists(BesideApplication()));
+}
+
+TEST_F(PreferencesFileTest, DefaultsWrittenAtCloseMatchTheGoldenFileAndReadBack)
+{
+    PreferencesFile first;
+    first.ReadPrefs();
+    ASSERT_TRUE(first.SavePrefs());
+    EXPECT_EQ(ReadFile(InPreferences()), ReadFile(Fixture("defaults-310.prefs")));
+    EXPECT_FALSE(QFileInfo::exists(BesideApplication()));
+
+    routines::ResetSettings();
+    PreferencesFile second;
+    second.ReadPrefs();
+    EXPECT_EQ(Current(), Defaults());
+}
+
+TEST_F(PreferencesFileTest, EmptyFileGivesTheChequeNatureAlone)
+{
+    QDir().mkpath(preferencesFolder);
+    WriteFile(InPreferences(), {});
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    Saved expected;
+    expected.natures = {"Cheque"};
+    expected.sounds = QStringList{"---", "---", "---", "---", "---", "---", ""};
+    EXPECT_EQ(Current(), expected);
+}
+
+TEST_F(PreferencesFileTest, EveryLayoutLoadsToItsSettings)
+{
+    Saved oldest;
+    oldest.categories = {QString::fromUtf8("Dépense"), "Voiture"};
+    oldest.libelles = {"Retrait personnel\tArgent liquide\tCarte\t60\t ",
+                       QString::fromUtf8("Café\tDépense\tCarte\t3.50\t ")};
+    oldest.natures = {"Virement", "Carte", QString::fromUtf8("Prélèvement"), "Cheque"};
+    oldest.debit = Couleur(200, 220, 255);
+    oldest.position = 1000;
+    oldest.dateJour = true;
+    oldest.horizontal = true;
+    oldest.noPrintColour = true;
+    oldest.even = Couleur(10, 20, 30);
+    oldest.sounds = {"Tink", "---", "Basso", "Pop", "Glass", "Funk", ""};
+    oldest.left = -10;
+    oldest.width = 700;
+
+    Saved negatedCount;
+    negatedCount.categories = {QString::fromUtf8("Dépense ordinaire"), "Voiture", QString::fromUtf8("Impôts")};
+    negatedCount.libelles = {"Super Marche\tDepense ordinaire\tCarte\t \t ", "Loyer\tMaison\tVirement\t650.00\t "};
+    negatedCount.natures = {"CHEQUE", "Carte"};
+    negatedCount.credit = Couleur(255, 240, 240);
+    negatedCount.debit = Couleur(240, 255, 240);
+    negatedCount.position = routines::PositionFinListe;
+    negatedCount.autoSave = true;
+    negatedCount.vertical = true;
+    negatedCount.even = Couleur(250, 250, 210);
+    negatedCount.sounds = {"---", "Ping", "---", "Sosumi", "Submarine", "Hero", "/home/user/Musique/intro.mp3"};
+    negatedCount.top = 80;
+    negatedCount.left = 40;
+    negatedCount.width = 800;
+    negatedCount.height = 400;
+    negatedCount.pointed = Couleur(230, 230, 255);
+
+    Saved numbered;
+    numbered.categories = {QString::fromUtf8("Santé")};
+    numbered.libelles = {QString::fromUtf8("Pharmacie\tSanté\tCarte\t12.30\t ")};
+    numbered.natures = {"Cheque", QString::fromUtf8("Espèces"), "Virement"};
+    numbered.credit = Couleur(1, 2, 3);
+    numbered.debit = Couleur(4, 5, 6);
+    numbered.position = routines::PositionNonPointee;
+    numbered.horizontal = numbered.vertical = numbered.noPrintColour = true;
+    numbered.even = Couleur(7, 8, 9);
+    numbered.sounds = {"Frog", "Frog", "Frog", "Frog", "Frog", "Frog", ""};
+    numbered.top = 5;
+    numbered.left = 6;
+    numbered.width = 7;
+    numbered.height = 8;
+    numbered.pointed = Couleur(11, 12, 13);
+
+    Saved current;
+    current.categories = {"Loisirs", QString::fromUtf8("Santé")};
+    current.libelles = {QString::fromUtf8("Cinéma, théâtre\tLoisirs\tCarte\t9.50\t "),
+                        QString::fromUtf8("Remboursement\tSanté\tVirement\t \t23.00")};
+    current.natures = {"Virement", QString::fromUtf8("chèque"), "Cheque"};
+    current.credit = Couleur(255, 200, 200);
+    current.debit = Couleur(200, 255, 200);
+    current.position = routines::PositionDateJour;
+    current.dateJour = current.autoSave = current.horizontal = current.vertical = current.noPrintColour = true;
+    current.even = Couleur(245, 245, 245);
+    current.sounds = {"Glass", "Purr", "Morse", "Basso", "Tink", "Sosumi", "/opt/musique/ouverture.mp3"};
+    current.top = 120;
+    current.left = -10;
+    current.width = 900;
+    current.height = 500;
+    current.pointed = Couleur(1, 2, 3);
+
+    const struct
+    {
+        const char* fixture;
+        Saved expected;
+    } cases[] = {
+        {"layout-100.prefs", oldest},
+        {"layout-300.prefs", negatedCount},
+        {"layout-305.prefs", numbered},
+        {"layout-310.prefs", current},
+        {"defaults-310.prefs", Defaults()},
+    };
+    for (const char* locale : {"C", "fr_FR", "en_US"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const auto& layoutCase : cases) {
+            SCOPED_TRACE(std::string(layoutCase.fixture) + " under " + locale);
+            routines::ResetSettings();
+            QFile::remove(InPreferences());
+            QDir().mkpath(preferencesFolder);
+            ASSERT_TRUE(QFile::copy(Fixture(layoutCase.fixture), InPreferences()));
+            PreferencesFile prefs;
+            prefs.ReadPrefs();
+            EXPECT_EQ(Current(), layoutCase.expected);
+        }
+    }
+}
+
+TEST_F(PreferencesFileTest, OlderLayoutsAreWrittenBackInTheCurrentOneAndReadBackEqual)
+{
+    QDir().mkpath(preferencesFolder);
+    for (const char* fixture : {"layout-100.prefs", "layout-300.prefs", "layout-305.prefs", "layout-310.prefs"}) {
+        SCOPED_TRACE(fixture);
+        routines::ResetSettings();
+        QFile::remove(InPreferences());
+        ASSERT_TRUE(QFile::copy(Fixture(fixture), InPreferences()));
+        QFile::setPermissions(InPreferences(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        PreferencesFile prefs;
+        prefs.ReadPrefs();
+        const Saved loaded = Current();
+        ASSERT_TRUE(prefs.SavePrefs());
+        const QByteArray written = ReadFile(InPreferences());
+        EXPECT_TRUE(written.startsWith("310\n"));
+        EXPECT_EQ(written.count('\n'), 38 + loaded.categories.size() + loaded.libelles.size() + loaded.natures.size());
+        EXPECT_FALSE(written.contains('\r'));
+
+        routines::ResetSettings();
+        PreferencesFile again;
+        again.ReadPrefs();
+        EXPECT_EQ(Current(), loaded);
+    }
+}
+
+TEST_F(PreferencesFileTest, TheChequeNatureIsAlwaysPresent)
+{
+    const struct
+    {
+        QByteArray natures;
+        QStringList expected;
+    } cases[] = {
+        {"2\nVirement\nCarte\n", {"Virement", "Carte", "Cheque"}},
+        {"2\nCHEQUE\nCarte\n", {"CHEQUE", "Carte"}},
+        {"1\ncheque\n", {"cheque"}},
+        {"1\nCheques\n", {"Cheques", "Cheque"}},
+        {"0\n", {"Cheque"}},
+        {"-4\nCheque\n", {"Cheque"}},
+    };
+    for (const auto& natureCase : cases) {
+        SCOPED_TRACE(natureCase.natures.toStdString());
+        routines::ResetSettings();
+        LoadBytes("310\n0\n0\n" + natureCase.natures + "255\n255\n255\n");
+        EXPECT_EQ(InUse(routines::ListeNature, routines::nbNature), natureCase.expected);
+        EXPECT_EQ(routines::nbNature, natureCase.expected.size());
+    }
+}
+
+TEST_F(PreferencesFileTest, LinesAreReadByTheirRules)
+{
+    // Each case replaces one line of the golden defaults file.
+    const QList<QByteArray> golden = ReadFile(Fixture("defaults-310.prefs")).split('\n');
+    constexpr int dateJourLine = 36;
+    constexpr int positionLine = 35;
+    constexpr int creditRedLine = 29;
+    constexpr int frameTopLine = 56;
+    constexpr int firstSoundLine = 49;
+    const struct
+    {
+        int line;
+        QByteArray text;
+        std::function<bool()> holds;
+    } cases[] = {
+        {dateJourLine, "2", [] { return routines::gDateJour; }},
+        {dateJourLine, "1", [] { return routines::gDateJour; }},
+        {dateJourLine, "0", [] { return !routines::gDateJour; }},
+        {dateJourLine, "-1", [] { return !routines::gDateJour; }},
+        {dateJourLine, "", [] { return !routines::gDateJour; }},
+        {dateJourLine, "abc", [] { return !routines::gDateJour; }},
+        {positionLine, "5", [] { return routines::gDebutOrFin == 5; }},
+        {positionLine, "-3", [] { return routines::gDebutOrFin == -3; }},
+        {frameTopLine, "-10", [] { return routines::gPrefsTop == -10; }},
+        {frameTopLine, "0", [] { return routines::gPrefsTop == 50; }},
+        {frameTopLine, "", [] { return routines::gPrefsTop == 50; }},
+        {frameTopLine, "75.9", [] { return routines::gPrefsTop == 75; }},
+        {creditRedLine, "300", [] { return routines::gColorCredit == Couleur(255, 255, 255); }},
+        {creditRedLine, "-40", [] { return routines::gColorCredit == Couleur(0, 255, 255); }},
+        {creditRedLine, "128", [] { return routines::gColorCredit == Couleur(128, 255, 255); }},
+        {firstSoundLine, "", [] { return routines::gSonorisation[0] == "---"; }},
+        {firstSoundLine, "Hero", [] { return routines::gSonorisation[0] == "Hero"; }},
+    };
+    for (const auto& lineCase : cases) {
+        SCOPED_TRACE(std::to_string(lineCase.line) + ": \"" + lineCase.text.toStdString() + "\"");
+        routines::ResetSettings();
+        QList<QByteArray> lines = golden;
+        lines[lineCase.line] = lineCase.text;
+        LoadBytes(lines.join('\n'));
+        EXPECT_TRUE(lineCase.holds());
+        EXPECT_EQ(routines::NbCategories, 11) << "the lines before are unaffected";
+    }
+}
+
+TEST_F(PreferencesFileTest, FirstLineDecidesTheLayout)
+{
+    // "300" is the oldest layout with 300 categories, "301" a layout number
+    // followed by the count; above 310 the reserved lines are present.
+    QByteArray threeHundred = "300\n";
+    for (int i = 0; i < 300; ++i)
+        threeHundred += "C" + QByteArray::number(i) + "\n";
+    LoadBytes(threeHundred + "0\n0\n");
+    EXPECT_EQ(routines::NbCategories, 300);
+    EXPECT_EQ(routines::ListeCategories.value(299), "C299");
+
+    routines::ResetSettings();
+    LoadBytes("301\n1\nLoisirs\n1\na,b\n0\n0\n0\n0\n0\n0\n0\n7\n1\n1\n1\n0\n1\n");
+    EXPECT_EQ(InUse(routines::ListeCategories, routines::NbCategories), QStringList{"Loisirs"});
+    EXPECT_EQ(InUse(routines::ListeLibelles, routines::NbLibelles), QStringList{"a\tb"});
+    EXPECT_EQ(routines::gDebutOrFin, 7);
+    EXPECT_TRUE(routines::gDateJour && routines::gSauvegardeAuto && routines::gLignesHori);
+    EXPECT_FALSE(routines::gLignesVerti);
+    EXPECT_TRUE(routines::gNoPrintColor);
+
+    routines::ResetSettings();
+    LoadBytes("311\n0\n1\na,b\n0\n0\n0\n0\n0\n0\n0\n7\n1\n0\n111\n111\n111\n111\n1\n");
+    EXPECT_EQ(InUse(routines::ListeLibelles, routines::NbLibelles), QStringList{"a,b"});
+    EXPECT_EQ(routines::gDebutOrFin, 7);
+    EXPECT_TRUE(routines::gDateJour);
+    EXPECT_FALSE(routines::gSauvegardeAuto);
+    EXPECT_TRUE(routines::gLignesHori) << "the four reserved lines were skipped";
+}
+
+TEST_F(PreferencesFileTest, DamagedNumbersLoadWithoutCrashHangOrLargeAllocation)
+{
+    const QByteArray tail = "1\n2\n3\n4\n5\n6\n7\n8\n9\n";
+    const QByteArray cases[] = {
+        "nan\n" + tail,
+        "inf\n" + tail,
+        "-inf\n" + tail,
+        "1e400\n" + tail,
+        "-1e400\n" + tail,
+        "2147483648\n" + tail,
+        "2147483648\n2147483648\n" + tail,
+        "-2147483648\n" + tail,
+        "-2147483649\n" + tail,
+        "2000000000\n" + tail,
+        "-2000000000\n" + tail,
+        "310\n2000000000\n" + tail,
+        "310\n0\n2000000000\n" + tail,
+        "310\n0\n0\n2000000000\n" + tail,
+        "310\n-5\n-5\n-5\n" + tail,
+        "310\n-2147483648\n-1\nnan\n" + tail,
+        "310\n0\n0\n0\nnan\ninf\n1e400\n-1e400\n2147483648\n-2147483649\n" + tail,
+        "310\n0\n0\n0\n" + QByteArray(40, '\n') + "1e400\n-1e400\nnan\n2147483648\n",
+        "305\n1\n\xFF\xFE\x80\n1\n\xC3\n1\n\xE2\x82\n",
+        "100\n" + QByteArray(200, '\r'),
+        QByteArray(5, '\0'),
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(40).toStdString());
+        routines::ResetSettings();
+        QElapsedTimer timer;
+        timer.start();
+        LoadBytes(bytes);
+        EXPECT_LT(timer.elapsed(), 2000);
+        const qsizetype lineCount = bytes.count('\n') + bytes.count('\r') + 1;
+        for (const QStringList* list : {&routines::ListeCategories, &routines::ListeLibelles, &routines::ListeNature})
+            EXPECT_LE(list->size(), lineCount + 1);
+        EXPECT_GE(routines::NbCategories, 0);
+        EXPECT_GE(routines::NbLibelles, 0);
+        EXPECT_GE(routines::nbNature, 1);
+        EXPECT_EQ(Current().natures.size(), routines::nbNature);
+        for (const Couleur& colour : {routines::gColorCredit, routines::gColorDebit, routines::gColorPaires,
+                                      routines::gColorPointees}) {
+            for (int channel : {colour.red(), colour.green(), colour.blue()}) {
+                EXPECT_GE(channel, 0);
+                EXPECT_LE(channel, 255);
+            }
+        }
+        EXPECT_EQ(routines::gSonorisation.size(), 7);
+    }
+}
+
+TEST_F(PreferencesFileTest, TextsAreKeptOnTheirOwnLine)
+{
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    routines::ListeCategories[0] = "Loisirs\tet\r\nsorties";
+    routines::ListeLibelles[0] = "Cinema\rsoir\tLoisirs\tCarte\t9.50\t ";
+    routines::ListeNature[1] = "Especes\n";
+    routines::gSonorisation[routines::MusiqueIntro] = "/tmp/a\tb\nc.mp3";
+    ASSERT_TRUE(prefs.SavePrefs());
+    const QList<QByteArray> lines = ReadFile(InPreferences()).split('\n');
+    EXPECT_EQ(lines.size(), 64);
+    EXPECT_EQ(lines[2], "Loisirs et  sorties");
+    EXPECT_EQ(lines[14], "Cinema soir\tLoisirs\tCarte\t9.50\t ");
+    EXPECT_EQ(lines[25], "Especes ");
+    EXPECT_EQ(lines[55], "/tmp/a b c.mp3");
+}
+
+TEST_F(PreferencesFileTest, ListPositionAndCountsAreWrittenAsPlainDigits)
+{
+    QLocale::setDefault(QLocale("fr_FR"));
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    routines::gDebutOrFin = routines::PositionFinListe;
+    routines::gPrefsWidth = 1234;
+    routines::gColorPaires = Couleur(128, 0, 64);
+    ASSERT_TRUE(prefs.SavePrefs());
+    const QList<QByteArray> lines = ReadFile(InPreferences()).split('\n');
+    EXPECT_EQ(lines[35], "2147483647");
+    EXPECT_EQ(lines[58], "1234");
+    EXPECT_EQ(lines.mid(45, 3), (QList<QByteArray>{"128", "0", "64"}));
+    routines::ResetSettings();
+    PreferencesFile again;
+    again.ReadPrefs();
+    EXPECT_EQ(routines::gDebutOrFin, routines::PositionFinListe);
+    EXPECT_EQ(routines::gPrefsWidth, 1234);
+    EXPECT_EQ(routines::gColorPaires, Couleur(128, 0, 64));
+}
+
+TEST_F(PreferencesFileTest, TheFileBesideTheApplicationWins)
+{
+    QDir().mkpath(preferencesFolder);
+    ASSERT_TRUE(QFile::copy(Fixture("layout-305.prefs"), BesideApplication()));
+    ASSERT_TRUE(QFile::copy(Fixture("layout-310.prefs"), InPreferences()));
+    QFile::setPermissions(BesideApplication(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray untouched = ReadFile(InPreferences());
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    EXPECT_EQ(InUse(routines::ListeCategories, routines::NbCategories), QStringList{QString::fromUtf8("Santé")});
+    ASSERT_TRUE(prefs.SavePrefs());
+    EXPECT_TRUE(ReadFile(BesideApplication()).startsWith("310\n1\nSant\xC3\xA9\n"));
+    EXPECT_EQ(ReadFile(InPreferences()), untouched);
+}
+
+TEST_F(PreferencesFileTest, AnUnreadableFileKeepsTheStartUpValuesAndIsNotRewritten)
+{
+    // A folder where the file should be: it exists but cannot be read.
+    ASSERT_TRUE(QDir().mkpath(BesideApplication()));
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    EXPECT_EQ(routines::NbCategories, 0);
+    EXPECT_EQ(routines::nbNature, 0);
+    EXPECT_EQ(routines::gColorCredit, Couleur::Black());
+    EXPECT_EQ(routines::gSonorisation, QStringList(7, QString()));
+
+    // Even once the place is free again, the start-up values must not
+    // replace the lists the user keeps.
+    ASSERT_TRUE(QDir(BesideApplication()).removeRecursively());
+    EXPECT_FALSE(prefs.SavePrefs());
+    EXPECT_FALSE(QFileInfo::exists(BesideApplication()));
+    EXPECT_FALSE(QFileInfo::exists(InPreferences()));
+}
+
+TEST_F(PreferencesFileTest, AFolderThatCannotBeCreatedFailsCleanly)
+{
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    // A preferences folder under a plain file cannot be created, whoever runs.
+    const QString plainFile = root.filePath("plain file");
+    WriteFile(plainFile, "previous\n");
+    framework::Folders::setPreferencesFolder(plainFile + "/config");
+    EXPECT_FALSE(prefs.SavePrefs());
+    EXPECT_EQ(ReadFile(plainFile), "previous\n");
+    EXPECT_FALSE(QFileInfo::exists(BesideApplication()));
+}
+
+TEST_F(PreferencesFileTest, AWriteIntoAReadOnlyFolderFailsAndKeepsThePreviousFile)
+{
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    QDir().mkpath(preferencesFolder);
+    ASSERT_TRUE(QFile::copy(Fixture("layout-300.prefs"), InPreferences()));
+    const QByteArray previous = ReadFile(InPreferences());
+    QFile::setPermissions(preferencesFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool permissionsStopWrites = !QFileInfo(preferencesFolder).isWritable();
+    const bool written = prefs.SavePrefs();
+    QFile::setPermissions(preferencesFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!permissionsStopWrites)
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile(InPreferences()), previous);
+    EXPECT_EQ(QDir(preferencesFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tarvelin prefs"});
+}
