@@ -2,11 +2,14 @@
 
 #include "framework/core/ListBoxModel.h"
 #include "register/oLigne.h"
+#include "text/RoutinesTexts.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <utility>
+#include <vector>
 
 class QObject;
 
@@ -93,6 +96,13 @@ public:
     // the register window shows them in its two balance fields.
     QString FieldSoldeInit;
     QString FieldSoldeBanque;
+    // The window's title and frame: the document carries the frame, and
+    // Save As names the window after its file.
+    QString Title = routines::SansTitre();
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Width = 747;
+    qint32 Height = 308;
 
     // Register rows and date order. Positions are counted from 1.
     void EcritOperation(oLigne& ligne);
@@ -141,6 +151,11 @@ public:
     // True when the document was written.
     bool Enregistre(bool keepOrder);
     bool EnregistreSous();
+    // After reading an older document: two-letter category codes become
+    // category names.
+    void UtiliserLibelleCategories();
+    // LbIndex := the descriptions of every register row.
+    void InitlbIndex();
 
 protected:
     // The register window asks "should the due months be written?" without
@@ -154,4 +169,11 @@ protected:
     // The file chosen to save the document in, proposedName offered; "" when
     // the user cancelled.
     virtual QString askSaveFileName(const QString& proposedName);
+
+private:
+    // Keys of every row, read once while the register list sorts by date or
+    // by an amount, so that the comparison does not parse texts again.
+    void prepareSortKeys(int column);
+    std::vector<std::pair<qint64, qint64>> dateSortKeys_;
+    std::vector<double> amountSortKeys_;
 };

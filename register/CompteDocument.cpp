@@ -1,0 +1,114 @@
+// The account document of a Compte: reading, writing, save and save as.
+
+#include "framework/core/Clock.h"
+#include "framework/core/MacFileInfo.h"
+#include "framework/core/TextInputStream.h"
+#include "framework/core/TextOutputStream.h"
+#include "register/Compte.h"
+#include "register/DocumentReader.h"
+#include "register/DocumentWriter.h"
+#include "settings/Settings.h"
+#include "text/Erreurs.h"
+#include "text/ErreursTexts.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The whole document into path, replacing the file only once every line is
+// written; on any failure the file keeps its previous content.
+bool writeDocument(Compte& compte, const QString& path, bool keepOrder)
+{
+    framework::TextOutputStream stream;
+    if (!stream.Create(path))
+        return false;
+    compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), keepOrder);
+    if (!stream.Close())
+        return false;
+    framework::MacFileInfo::SetTypeAndCreator(path, QStringLiteral("QHGd"), QStringLiteral("QHGB"));
+    return true;
+}
+
+} // namespace
+
+void Compte::Lecture(framework::TextInputStream& stream)
+{
+    DocumentReader(*this).Read(stream, framework::Clock::Today());
+}
+
+void Compte::SaveOperation(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder)
+{
+    DocumentWriter(*this).Write([&stream](const QString& line) { return stream.WriteLine(line); }, first, last,
+                                keepOrder);
+}
+
+bool Compte::Enregistre(bool keepOrder)
+{
+    if (myFile.isEmpty())
+        return EnregistreSous();
+    if (!writeDocument(*this, myFile, keepOrder)) {
+        Erreurs::ErreurStr(Erreurs::erreur11(), errorWindow());
+        return false;
+    }
+    bmodif = false;
+    return true;
+}
+
+bool Compte::EnregistreSous()
+{
+    QString proposedName = Title;
+    if (!proposedName.endsWith(QLatin1String(".tvl"), Qt::CaseInsensitive))
+        proposedName += QLatin1String(".tvl");
+    const QString path = askSaveFileName(proposedName);
+    if (path.isEmpty())
+        return false;
+    if (!writeDocument(*this, path, false)) {
+        Erreurs::ErreurStr(Erreurs::erreur11(), errorWindow());
+        return false;
+    }
+    myFile = path;
+    Title = QFileInfo(path).fileName();
+    bmodif = false;
+    return true;
+}
+
+void Compte::UtiliserLibelleCategories()
+{
+    const qsizetype categoryCount = std::clamp<qsizetype>(routines::NbCategories, 0, routines::ListeCategories.size());
+    // The first category whose name starts with the same two letters wins,
+    // whatever the cell held.
+    const auto replaceCodes = [categoryCount](framework::ListBoxModel& list, int column) {
+        const int count = list.ListCount();
+        for (int row = 0; row < count; ++row) {
+            const QString code = list.CellRef(row, column).left(2);
+            for (qsizetype index = 0; index < categoryCount; ++index) {
+                const QString& name = routines::ListeCategories.at(index);
+                if (code.compare(name.left(2), Qt::CaseInsensitive) == 0) {
+                    list.SetCell(row, column, name);
+                    break;
+                }
+            }
+        }
+    };
+    replaceCodes(ListOperation, ColCategorie);
+
+    const QStringList entries = ListOperation.ColumnWidths().split(u',');
+    const auto entry = [&entries](int number) { return number <= entries.size() ? entries.at(number - 1) : QString(); };
+    QString widths;
+    for (const QString& width : {entry(1), entry(2), entry(3), entry(4), QStringLiteral("72"), entry(6), entry(7),
+                                 entry(8)})
+        widths += width + u',';
+    ListOperation.SetColumnWidths(widths);
+
+    replaceCodes(FieldOpAutoMois, ColAutoCategorie);
+    replaceCodes(FieldOpAutoAnnee, ColAutoCategorie);
+}
+
+void Compte::InitlbIndex()
+{
+    const int count = ListOperation.ListCount();
+    LbIndex.clear();
+    LbIndex.reserve(count);
+    for (int row = 0; row < count; ++row)
+        LbIndex.append(ListOperation.Cell(row, ColDescription));
+}

@@ -1,0 +1,300 @@
+#include "register/DocumentReader.h"
+
+#include "framework/core/NumberText.h"
+#include "framework/core/TextInputStream.h"
+#include "register/Compte.h"
+#include "settings/Settings.h"
+#include "text/AmountText.h"
+
+#include <algorithm>
+
+namespace {
+
+bool estPointee(const QString& marque)
+{
+    return marque == QLatin1String("X") || marque == QLatin1String("x");
+}
+
+// The n-th entry (from 1) of a text split at commas; "" when there is none.
+QString nthField(const QStringList& entries, int number)
+{
+    return number <= entries.size() ? entries.at(number - 1) : QString();
+}
+
+QByteArray rawField(const QList<QByteArray>& fields, int number)
+{
+    return number <= fields.size() ? fields.at(number - 1) : QByteArray();
+}
+
+} // namespace
+
+DocumentReader::DocumentReader(Compte& compte)
+    : compte_(compte)
+{
+}
+
+void DocumentReader::Read(framework::TextInputStream& stream, const QDate& today)
+{
+    stream_ = &stream;
+    today_ = today;
+    version_ = readNumber();
+    oldest_ = version_ >= 0;
+
+    qint64 count = version_;
+    if (!oldest_) {
+        readColumnWidths();
+        count = readCount();
+    }
+    readOperations(count);
+    readBalancesAndEntryDate();
+    readMonthly();
+    readYearly();
+    readStatisticsAndFrames();
+    readMonthKey();
+
+    setEntryDateToToday();
+    convertOlderAmounts();
+    positionList();
+    compte_.RattrapeOpAutos(Compte::CleMois(today_));
+    if (version_ > AvecCategories)
+        compte_.UtiliserLibelleCategories();
+    readBudget();
+    compte_.InitlbIndex();
+    stream_ = nullptr;
+}
+
+// ---- Reading ----
+
+void DocumentReader::readColumnWidths()
+{
+    auto& list = compte_.ListOperation;
+    if (version_ <= AvecLargeurs)
+        list.SetColumnWidths(readText());
+    // Whatever the file says, the description takes the remaining width and
+    // the rank column stays hidden.
+    const QStringList entries = list.ColumnWidths().split(u',');
+    QString widths;
+    for (const QString& entry : {nthField(entries, 1), nthField(entries, 2), nthField(entries, 3),
+                                 QStringLiteral("1*"), nthField(entries, 5), nthField(entries, 6),
+                                 nthField(entries, 7), nthField(entries, 8), QStringLiteral("0")})
+        widths += entry + u',';
+    list.SetColumnWidths(widths);
+}
+
+void DocumentReader::readOperations(qint64 count)
+{
+    auto& list = compte_.ListOperation;
+    QString previousDate = QStringLiteral(" ");
+    qint64 rank = 1;
+    for (qint64 index = 0; index < count && moreLines(); ++index) {
+        const QList<QByteArray> fields = readLine().split('\t');
+        QStringList cells;
+        cells.reserve(9);
+        for (int number = 1; number <= 5; ++number)
+            cells.append(textField(fields, number));
+        QString& mark = cells[Compte::ColPointage];
+        if (mark.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
+            mark = QStringLiteral("X");
+        if (cells.at(Compte::ColDate).compare(previousDate, Qt::CaseInsensitive) != 0) {
+            previousDate = cells.at(Compte::ColDate);
+            rank = 1;
+        }
+        for (int number = 6; number <= 8; ++number)
+            cells.append(amountField(fields, number));
+        if (version_ <= AvecRangJour) {
+            cells.append(amountField(fields, 9));
+        } else {
+            // Older layouts kept no rank: the lines of one date are numbered
+            // in file order.
+            cells.append(routines::File2Util(QString::number(rank)));
+            ++rank;
+        }
+        list.AddRowCells(cells);
+    }
+}
+
+void DocumentReader::readBalancesAndEntryDate()
+{
+    const QString initial = readText();
+    compte_.FieldSoldeInit = routines::File2UtilSple(initial);
+    compte_.FieldSoldeBanque = routines::File2Util(readText());
+    compte_.joursaisie = readText();
+    compte_.moissaisie = readText();
+    compte_.anneesaisie = readText();
+    compte_.numerocheque = framework::Format(framework::Val(readText()), QStringLiteral("0000000"));
+}
+
+void DocumentReader::readMonthly()
+{
+    auto& store = compte_.FieldOpAutoMois;
+    const qint64 count = readCount();
+    for (qint64 index = 0; index < count && moreLines(); ++index) {
+        const QList<QByteArray> fields = readLine().split('\t');
+        QStringList cells;
+        for (int number = 1; number <= 5; ++number)
+            cells.append(textField(fields, number));
+        cells.append(amountField(fields, 6));
+        cells.append(amountField(fields, 7));
+        store.AddRowCells(cells);
+    }
+}
+
+void DocumentReader::readYearly()
+{
+    auto& store = compte_.FieldOpAutoAnnee;
+    const qint64 count = readCount();
+    for (qint64 index = 0; index < count && moreLines(); ++index) {
+        const QList<QByteArray> fields = readLine().split('\t');
+        QStringList cells;
+        for (int number = 1; number <= 5; ++number)
+            cells.append(textField(fields, number));
+        cells.append(amountField(fields, 6));
+        cells.append(amountField(fields, 7));
+        if (version_ <= AnneeCourante) {
+            cells.append(textField(fields, 8));
+            cells.append(textField(fields, 9));
+        } else {
+            // Older yearly lines held one full date "dd/mm/yyyy": the day
+            // stays, the month becomes the one month chosen.
+            const QString date = cells.at(Compte::ColAutoJour);
+            cells[Compte::ColAutoJour] = date.left(2);
+            cells.append(QStringLiteral(" "));
+            cells.append(date.mid(3, 2));
+        }
+        store.AddRowCells(cells);
+    }
+}
+
+void DocumentReader::readStatisticsAndFrames()
+{
+    for (QString* text : {&routines::StatJourDebut, &routines::StatMoisDebut, &routines::statAnneeDebut,
+                          &routines::StatJourFin, &routines::statMoisFin, &routines::statAnneeFin})
+        *text = readText();
+
+    const auto atLeast = [](qint32 value, qint32 bound, qint32 replacement) {
+        return value < bound ? replacement : value;
+    };
+    compte_.Left = atLeast(readNumber(), 0, 5);
+    compte_.Top = atLeast(readNumber(), 38, 38);
+    compte_.Width = readNumber();
+    compte_.Height = readNumber();
+    compte_.SaisieLeft = atLeast(readNumber(), 0, 5);
+    compte_.SaisieTop = atLeast(readNumber(), 50, 50);
+    compte_.SaisieAutoMensLeft = atLeast(readNumber(), 0, 5);
+    compte_.SaisieAutoMensTop = atLeast(readNumber(), 50, 50);
+    routines::gSaisieAutoAnLeft = atLeast(readNumber(), 0, 5);
+    routines::gSaisieAutoAnTop = atLeast(readNumber(), 50, 50);
+}
+
+void DocumentReader::readMonthKey()
+{
+    const qint32 value = readNumber();
+    if (version_ <= AvecCleMois) {
+        compte_.gDateAuto = value;
+        return;
+    }
+    // Older layouts kept a flag: 1 when the automatic operations of the
+    // month of the last entry date were still to be written.
+    const double year = framework::CDbl(compte_.anneesaisie);
+    const double month = framework::CDbl(compte_.moissaisie);
+    compte_.gDateAuto = framework::ToInt32(year * 100 + month - (value == 1 ? 1 : 0));
+}
+
+void DocumentReader::readBudget()
+{
+    if (version_ > AvecBudget)
+        return;
+    const qint64 count = readCount();
+    QStringList lines;
+    for (qint64 index = 0; index < count && moreLines(); ++index)
+        lines.append(readText());
+    compte_.NbBudget = qint32(lines.size());
+    if (compte_.ListeBudget.size() < lines.size())
+        compte_.ListeBudget.resize(lines.size());
+    std::copy(lines.cbegin(), lines.cend(), compte_.ListeBudget.begin());
+}
+
+// ---- After reading ----
+
+void DocumentReader::setEntryDateToToday()
+{
+    if (!routines::gDateJour)
+        return;
+    compte_.joursaisie = QString::number(today_.day());
+    compte_.moissaisie = QString::number(today_.month());
+    compte_.anneesaisie = QString::number(today_.year());
+}
+
+void DocumentReader::convertOlderAmounts()
+{
+    if (version_ <= AvecCleMois)
+        return;
+    auto& list = compte_.ListOperation;
+    const int count = list.ListCount();
+    for (int row = 0; row < count; ++row) {
+        list.SetCell(row, Compte::ColDebit, routines::File2Util(list.CellRef(row, Compte::ColDebit)));
+        list.SetCell(row, Compte::ColCredit, routines::File2Util(list.CellRef(row, Compte::ColCredit)));
+    }
+    compte_.CalcSolde();
+}
+
+void DocumentReader::positionList()
+{
+    auto& list = compte_.ListOperation;
+    const int count = list.ListCount();
+    if (count <= 1)
+        return;
+    qint32 position = routines::gDebutOrFin;
+    if (position == routines::PositionNonPointee) {
+        position = count - 1;
+        for (int row = 0; row < count - 1; ++row) {
+            if (!estPointee(list.CellRef(row, Compte::ColPointage))) {
+                position = row;
+                break;
+            }
+        }
+    } else if (position == routines::PositionDateJour) {
+        position = compte_.CalIndex(QString::number(today_.day()), QString::number(today_.month()),
+                                    QString::number(today_.year()));
+    }
+    list.SetScrollPosition(position);
+    compte_.TriParDateUp();
+}
+
+// ---- Lines and fields ----
+
+bool DocumentReader::moreLines() const
+{
+    return !stream_->AtEnd();
+}
+
+QByteArray DocumentReader::readLine()
+{
+    return stream_->ReadLine();
+}
+
+QString DocumentReader::readText()
+{
+    return QString::fromUtf8(readLine());
+}
+
+qint32 DocumentReader::readNumber()
+{
+    return framework::ToInt32(framework::CDbl(readText()));
+}
+
+qint64 DocumentReader::readCount()
+{
+    return std::max<qint64>(readNumber(), 0);
+}
+
+QString DocumentReader::textField(const QList<QByteArray>& fields, int number) const
+{
+    const QByteArray bytes = rawField(fields, number);
+    return oldest_ ? routines::CorrigeTexte(bytes) : QString::fromUtf8(bytes);
+}
+
+QString DocumentReader::amountField(const QList<QByteArray>& fields, int number) const
+{
+    return routines::File2Util(QString::fromUtf8(rawField(fields, number)));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class Compte;
+
+namespace framework {
+class TextInputStream;
+}
+
+// Reads an account document of any layout the program ever wrote into a new
+// account, then completes it: entry date, balances, opening position, date
+// order, automatic operations due, category names, budget, completion list.
+//
+// The first line tells the layout: a negative number is the layout version
+// (-300 today), a number of 0 or more is the operation count of the oldest
+// layout, whose texts are Mac Roman. Older layouts are upgraded on the way.
+//
+// Nothing in a file is trusted: a missing line reads as empty, a count never
+// reads past the end of the file, and numbers saturate to 32 bits.
+class DocumentReader
+{
+public:
+    explicit DocumentReader(Compte& compte);
+
+    // today: the date of this reading, taken once by the caller.
+    void Read(framework::TextInputStream& stream, const QDate& today);
+
+    // Layout thresholds: a layout at or below the value has the feature.
+    static constexpr qint32 AnneeCourante = -170;   // yearly lines of nine fields
+    static constexpr qint32 AvecLargeurs = -180;    // a column widths line
+    static constexpr qint32 AvecCleMois = -210;     // the month key itself, amounts final
+    static constexpr qint32 AvecCategories = -280;  // category names, not codes
+    static constexpr qint32 AvecBudget = -290;      // the budget
+    static constexpr qint32 AvecRangJour = -300;    // same-day ranks in the file
+
+private:
+    // Reading, in file order.
+    void readColumnWidths();
+    void readOperations(qint64 count);
+    void readBalancesAndEntryDate();
+    void readMonthly();
+    void readYearly();
+    void readStatisticsAndFrames();
+    void readMonthKey();
+    void readBudget();
+    // After reading.
+    void setEntryDateToToday();
+    void convertOlderAmounts();
+    void positionList();
+
+    QByteArray readLine();
+    QString readText();
+    // A whole number line, saturated to 32 bits; 0 when it is none.
+    qint32 readNumber();
+    // A count line: never below 0.
+    qint64 readCount();
+    // A text field of a row line: Mac Roman in the oldest layout.
+    QString textField(const QList<QByteArray>& fields, int number) const;
+    // An amount field (display form) of a row line.
+    QString amountField(const QList<QByteArray>& fields, int number) const;
+    bool moreLines() const;
+
+    Compte& compte_;
+    framework::TextInputStream* stream_ = nullptr;
+    QDate today_;
+    qint32 version_ = 0;
+    bool oldest_ = false;
+};

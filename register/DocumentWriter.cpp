@@ -1,0 +1,204 @@
+#include "register/DocumentWriter.h"
+
+#include "framework/core/NumberText.h"
+#include "register/Compte.h"
+#include "settings/Settings.h"
+#include "text/AmountText.h"
+
+#include <algorithm>
+
+namespace {
+
+const QChar tab = u'\t';
+
+bool estPointee(const QString& marque)
+{
+    return marque == QLatin1String("X") || marque == QLatin1String("x");
+}
+
+QString entier(qint64 value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+DocumentWriter::DocumentWriter(Compte& compte)
+    : compte_(compte)
+{
+}
+
+QString DocumentWriter::Champ(const QString& cell)
+{
+    QString field = cell;
+    for (QChar& character : field) {
+        if (character == u'\t' || character == u'\r' || character == u'\n')
+            character = u' ';
+    }
+    return field;
+}
+
+QString DocumentWriter::Ligne(const QString& text)
+{
+    QString line = text;
+    for (QChar& character : line) {
+        if (character == u'\r' || character == u'\n')
+            character = u' ';
+    }
+    return line;
+}
+
+QStringList DocumentWriter::Lines(qint32 first, qint32 last, bool keepOrder)
+{
+    QStringList lines;
+    Write([&lines](const QString& line) {
+        lines.append(line);
+        return true;
+    }, first, last, keepOrder);
+    return lines;
+}
+
+bool DocumentWriter::Write(const LineSink& sink, qint32 first, qint32 last, bool keepOrder)
+{
+    sink_ = &sink;
+    ok_ = true;
+    auto& list = compte_.ListOperation;
+    if (compte_.TriListOperation != 1 && !keepOrder) {
+        list.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortAscending);
+        compte_.TriParDateUp();
+        compte_.TriListOperation = 1;
+    }
+
+    put(entier(VersionCourante));
+    put(Ligne(list.ColumnWidths()));
+    // The count is that of the lines that follow, so that the document stays
+    // readable whatever first, last or the selection say.
+    const std::vector<int> rows = rowsToWrite(first, last);
+    put(entier(qint64(rows.size())));
+    for (int row : rows)
+        put(operationLine(row));
+
+    const int firstIndex = rows.empty() ? first - 1 : rows.front();
+    const bool fromStart = firstIndex <= 0;
+    put(fromStart ? routines::Util2File(compte_.FieldSoldeInit) : routines::Dble2File(initialBalance(firstIndex)));
+    if (last == list.ListCount()) {
+        put(routines::Util2File(compte_.FieldSoldeBanque));
+    } else {
+        const double initial = fromStart ? routines::Util2Dble(compte_.FieldSoldeInit) : initialBalance(firstIndex);
+        put(routines::Dble2File(bankBalance(initial, rows)));
+    }
+
+    put(Ligne(compte_.joursaisie));
+    put(Ligne(compte_.moissaisie));
+    put(Ligne(compte_.anneesaisie));
+    put(framework::Format(framework::Val(compte_.numerocheque), QStringLiteral("0000000")));
+
+    const int monthlyCount = compte_.FieldOpAutoMois.ListCount();
+    put(entier(monthlyCount));
+    for (int row = 0; row < monthlyCount; ++row)
+        put(monthlyLine(row));
+    const int yearlyCount = compte_.FieldOpAutoAnnee.ListCount();
+    put(entier(yearlyCount));
+    for (int row = 0; row < yearlyCount; ++row)
+        put(yearlyLine(row));
+
+    for (const QString* text : {&routines::StatJourDebut, &routines::StatMoisDebut, &routines::statAnneeDebut,
+                                &routines::StatJourFin, &routines::statMoisFin, &routines::statAnneeFin})
+        put(Ligne(*text));
+    for (qint32 value : {compte_.Left, compte_.Top, compte_.Width, compte_.Height, compte_.SaisieLeft,
+                         compte_.SaisieTop, compte_.SaisieAutoMensLeft, compte_.SaisieAutoMensTop,
+                         routines::gSaisieAutoAnLeft, routines::gSaisieAutoAnTop})
+        put(entier(value));
+
+    put(entier(compte_.gDateAuto));
+    const qsizetype budgetCount = std::clamp<qsizetype>(compte_.NbBudget, 0, compte_.ListeBudget.size());
+    put(entier(budgetCount));
+    for (qsizetype index = 0; index < budgetCount; ++index)
+        put(Ligne(compte_.ListeBudget.at(index)));
+
+    sink_ = nullptr;
+    return ok_;
+}
+
+std::vector<int> DocumentWriter::rowsToWrite(qint32 first, qint32 last) const
+{
+    const auto& list = compte_.ListOperation;
+    const int count = list.ListCount();
+    std::vector<int> rows;
+    if (last >= 1) {
+        const int from = std::max(first, 1) - 1;
+        const int to = std::min(last, count);
+        for (int row = from; row < to; ++row)
+            rows.push_back(row);
+        return rows;
+    }
+    const qint64 wanted = -qint64(last);
+    for (int row = 0; row < count && qint64(rows.size()) < wanted; ++row) {
+        if (list.Selected(row))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+QString DocumentWriter::operationLine(int row) const
+{
+    const auto& list = compte_.ListOperation;
+    QString line;
+    for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column)
+        line += Champ(list.CellRef(row, column)) + tab;
+    for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column)
+        line += routines::Util2File(list.CellRef(row, column)) + tab;
+    line += entier(framework::ToInt32(framework::Val(list.CellRef(row, Compte::ColRangJour)))) + tab;
+    return line;
+}
+
+QString DocumentWriter::monthlyLine(int row) const
+{
+    const auto& store = compte_.FieldOpAutoMois;
+    QString line;
+    for (int column = Compte::ColAutoMarque; column <= Compte::ColAutoCategorie; ++column)
+        line += Champ(store.CellRef(row, column)) + tab;
+    line += routines::Util2File(store.CellRef(row, Compte::ColAutoDebit)) + tab;
+    line += routines::Util2File(store.CellRef(row, Compte::ColAutoCredit)) + tab;
+    return line;
+}
+
+QString DocumentWriter::yearlyLine(int row) const
+{
+    const auto& store = compte_.FieldOpAutoAnnee;
+    QString line;
+    for (int column = Compte::ColAutoMarque; column <= Compte::ColAutoCategorie; ++column)
+        line += Champ(store.CellRef(row, column)) + tab;
+    line += routines::Util2File(store.CellRef(row, Compte::ColAutoDebit)) + tab;
+    line += routines::Util2File(store.CellRef(row, Compte::ColAutoCredit)) + tab;
+    line += Champ(store.CellRef(row, Compte::ColAutoVide)) + tab;
+    line += Champ(store.CellRef(row, Compte::ColAutoMoisChoisis)) + tab;
+    return line;
+}
+
+double DocumentWriter::initialBalance(int firstIndex) const
+{
+    const auto& list = compte_.ListOperation;
+    return routines::Util2Dble(list.CellRef(firstIndex, Compte::ColSolde))
+        + routines::Util2Dble(list.CellRef(firstIndex, Compte::ColDebit))
+        - routines::Util2Dble(list.CellRef(firstIndex, Compte::ColCredit));
+}
+
+double DocumentWriter::bankBalance(double initial, const std::vector<int>& rows) const
+{
+    const auto& list = compte_.ListOperation;
+    double balance = initial;
+    for (int row : rows) {
+        if (estPointee(list.CellRef(row, Compte::ColPointage)))
+            balance = (balance - routines::Util2Dble(list.CellRef(row, Compte::ColDebit)))
+                + routines::Util2Dble(list.CellRef(row, Compte::ColCredit));
+    }
+    return balance;
+}
+
+bool DocumentWriter::put(const QString& line)
+{
+    if (ok_)
+        ok_ = (*sink_)(line);
+    return ok_;
+}

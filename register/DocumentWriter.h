@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+class Compte;
+
+// Writes an account document in the current layout, one value per line, to
+// any line sink: the file stream of a save, or a list in memory for tests and
+// benchmarks. Fields of a row line are each followed by a TAB.
+//
+// Writing never marks the account as saved: only a save into the account's
+// own file does, once the file is in place (Compte::Enregistre).
+class DocumentWriter
+{
+public:
+    static constexpr qint32 VersionCourante = -300;
+    // False stops the writing: the line could not be written.
+    using LineSink = std::function<bool(const QString& line)>;
+
+    explicit DocumentWriter(Compte& compte);
+
+    // last >= 1: the register rows first to last (counted from 1, both
+    // included). last < 1: the first -last selected rows, from the top.
+    // keepOrder false puts the register in date order first. True when every
+    // line was written.
+    bool Write(const LineSink& sink, qint32 first, qint32 last, bool keepOrder);
+    // The lines Write would write.
+    QStringList Lines(qint32 first, qint32 last, bool keepOrder);
+
+    // A text cell as one field: TAB, CR and LF would split the line or the
+    // file, so each becomes a space.
+    static QString Champ(const QString& cell);
+    // A text alone on its line: CR and LF become spaces.
+    static QString Ligne(const QString& text);
+
+private:
+    // 0-based indices of the register rows the document holds, in list order.
+    std::vector<int> rowsToWrite(qint32 first, qint32 last) const;
+    QString operationLine(int row) const;
+    QString monthlyLine(int row) const;
+    QString yearlyLine(int row) const;
+    // The balance before the first written row.
+    double initialBalance(int firstIndex) const;
+    // The bank balance of a document holding only these rows.
+    double bankBalance(double initial, const std::vector<int>& rows) const;
+    bool put(const QString& line);
+
+    Compte& compte_;
+    const LineSink* sink_ = nullptr;
+    bool ok_ = true;
+};
