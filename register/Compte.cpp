@@ -269,26 +269,48 @@ void Compte::SoldeBlanc()
 
 // ---- Sorting of the register list ----
 
+namespace {
+std::pair<qint64, qint64> cleTriDate(const framework::ListBoxModel& list, int row)
+{
+    return {cleDate(list.CellRef(row, Compte::ColDate)), nombreEntier(list.CellRef(row, Compte::ColRangJour))};
+}
+} // namespace
+
 bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& result)
 {
+    const size_t count = size_t(ListOperation.ListCount());
     bool after = false;
     if (column == ColDate) {
         // Date first, then the same-day rank; compared as a pair so that no
         // rank, however large, reaches into the next day.
-        const qint64 date1 = cleDate(ListOperation.CellRef(row1, ColDate));
-        const qint64 date2 = cleDate(ListOperation.CellRef(row2, ColDate));
-        after = date1 > date2
-            || (date1 == date2
-                && nombreEntier(ListOperation.CellRef(row1, ColRangJour))
-                    > nombreEntier(ListOperation.CellRef(row2, ColRangJour)));
+        after = dateSortKeys_.size() == count ? dateSortKeys_[size_t(row1)] > dateSortKeys_[size_t(row2)]
+                                              : cleTriDate(ListOperation, row1) > cleTriDate(ListOperation, row2);
     } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
-        after = routines::Util2Dble(ListOperation.CellRef(row1, column))
-            > routines::Util2Dble(ListOperation.CellRef(row2, column));
+        after = amountSortKeys_.size() == count
+            ? amountSortKeys_[size_t(row1)] > amountSortKeys_[size_t(row2)]
+            : routines::Util2Dble(ListOperation.CellRef(row1, column))
+                > routines::Util2Dble(ListOperation.CellRef(row2, column));
     } else {
         return false;
     }
     result = after ? 1 : -1;
     return true;
+}
+
+void Compte::prepareSortKeys(int column)
+{
+    dateSortKeys_.clear();
+    amountSortKeys_.clear();
+    const int count = ListOperation.ListCount();
+    if (column == ColDate) {
+        dateSortKeys_.reserve(size_t(count));
+        for (int row = 0; row < count; ++row)
+            dateSortKeys_.push_back(cleTriDate(ListOperation, row));
+    } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
+        amountSortKeys_.reserve(size_t(count));
+        for (int row = 0; row < count; ++row)
+            amountSortKeys_.push_back(routines::Util2Dble(ListOperation.CellRef(row, column)));
+    }
 }
 
 bool Compte::ListOperation_HeaderPressed(int column)
@@ -298,7 +320,11 @@ bool Compte::ListOperation_HeaderPressed(int column)
         ? 1
         : 0;
     ListOperation.SetSortedColumn(column);
+    // The list compares rows by their places before the sort, so keys read
+    // beforehand stay right until it ends.
+    prepareSortKeys(column);
     ListOperation.Sort();
+    prepareSortKeys(-1);
     if (TriListOperation == 1)
         CalcSolde();
     return true;
