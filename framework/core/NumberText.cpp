@@ -121,6 +121,21 @@ QString Literal(const QString& text, bool negative)
     return result;
 }
 
+// The exponent ("e", an optional sign, digits) that starts at position, or
+// nothing when there is no complete one there ("1e" reads as 1).
+std::string ExponentAt(QStringView text, qsizetype position)
+{
+    if (position >= text.size() || (text[position] != u'e' && text[position] != u'E'))
+        return {};
+    std::string exponent = "e";
+    ++position;
+    if (position < text.size() && (text[position] == u'-' || text[position] == u'+'))
+        exponent.push_back(char(text[position++].unicode()));
+    while (position < text.size() && IsAsciiDigit(text[position]))
+        exponent.push_back(char(text[position++].unicode()));
+    return IsAsciiDigit(QChar(exponent.back())) ? exponent : std::string();
+}
+
 // Collects the leading number of text as ASCII for std::from_chars: an
 // optional sign, digits with one decimal point and an exponent. The caller
 // says which text is the decimal point and how long a grouping separator
@@ -157,17 +172,7 @@ std::string LeadingNumber(QStringView text, QStringView decimalPoint, SkippedLen
     }
     if (!digitSeen)
         return {};
-    if (position + 1 < text.size() && (text[position] == u'e' || text[position] == u'E')) {
-        qsizetype exponentStart = position + 1;
-        std::string exponent = "e";
-        if (text[exponentStart] == u'-' || text[exponentStart] == u'+')
-            exponent.push_back(char(text[exponentStart++].unicode()));
-        while (exponentStart < text.size() && IsAsciiDigit(text[exponentStart]))
-            exponent.push_back(char(text[exponentStart++].unicode()));
-        if (exponent.back() >= '0' && exponent.back() <= '9')
-            number += exponent;
-    }
-    return number;
+    return number + ExponentAt(text, position);
 }
 
 // A number beyond the range of a double is no number: 0, never inf.
