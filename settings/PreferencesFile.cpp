@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <limits>
 
 namespace routines {
 
@@ -24,7 +23,6 @@ constexpr qint32 firstLayoutWithReservedLines = 310;
 constexpr int reservedLineCount = 4;
 const QString reservedLine = QStringLiteral("111");
 const QString fixedLine = QStringLiteral("1");
-const QString listPositionPattern = QStringLiteral("#########0");
 
 // Reads the lines of one preferences file in the way its layout asks.
 class PrefsReader
@@ -44,9 +42,9 @@ public:
         if (first < firstLayoutNumber) {
             layout_ = oldestLayout;
             macRomanTexts_ = true;
-            return qint32(first);
+            return first;
         }
-        layout_ = qint32(first);
+        layout_ = first;
         return Count();
     }
 
@@ -69,7 +67,6 @@ public:
         return colour == Couleur::Black() ? Couleur::White() : colour;
     }
 
-    QByteArray RawLine() { return stream_.ReadLine(); }
     QString Text() { return stream_.ReadLineUtf8(); }
     // A line of the shared lists, in the encoding of the layout.
     QString ListText(const QByteArray& raw) const
@@ -202,7 +199,9 @@ QStringList CurrentLayoutLines()
     AppendList(lines, ListeNature, nbNature, OneField);
     AppendColour(lines, gColorCredit);
     AppendColour(lines, gColorDebit);
-    lines << framework::Format(gDebutOrFin, listPositionPattern);
+    // Digits only for every position the program stores; a negative value
+    // from an edited file keeps its sign rather than coming back positive.
+    lines << Number(gDebutOrFin);
     AppendBoolean(lines, gDateJour);
     AppendBoolean(lines, gSauvegardeAuto);
     for (int i = 0; i < reservedLineCount; ++i)

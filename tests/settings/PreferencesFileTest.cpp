@@ -501,25 +501,34 @@ TEST_F(PreferencesFileTest, TextsAreKeptOnTheirOwnLine)
     EXPECT_EQ(lines[55], "/tmp/a b c.mp3");
 }
 
-TEST_F(PreferencesFileTest, ListPositionAndCountsAreWrittenAsPlainDigits)
+TEST_F(PreferencesFileTest, NumbersAreWrittenAsPlainDigitsWhateverTheLocale)
 {
     QLocale::setDefault(QLocale("fr_FR"));
-    PreferencesFile prefs;
-    prefs.ReadPrefs();
-    routines::gDebutOrFin = routines::PositionFinListe;
-    routines::gPrefsWidth = 1234;
-    routines::gColorPaires = Couleur(128, 0, 64);
-    ASSERT_TRUE(prefs.SavePrefs());
-    const QList<QByteArray> lines = ReadFile(InPreferences()).split('\n');
-    EXPECT_EQ(lines[35], "2147483647");
-    EXPECT_EQ(lines[58], "1234");
-    EXPECT_EQ(lines.mid(45, 3), (QList<QByteArray>{"128", "0", "64"}));
-    routines::ResetSettings();
-    PreferencesFile again;
-    again.ReadPrefs();
-    EXPECT_EQ(routines::gDebutOrFin, routines::PositionFinListe);
-    EXPECT_EQ(routines::gPrefsWidth, 1234);
-    EXPECT_EQ(routines::gColorPaires, Couleur(128, 0, 64));
+    const struct
+    {
+        qint32 position;
+        QByteArray line;
+    } cases[] = {{routines::PositionFinListe, "2147483647"}, {routines::PositionDateJour, "1000"}, {-3, "-3"}};
+    for (const auto& numberCase : cases) {
+        SCOPED_TRACE(numberCase.line.toStdString());
+        routines::ResetSettings();
+        PreferencesFile prefs;
+        prefs.ReadPrefs();
+        routines::gDebutOrFin = numberCase.position;
+        routines::gPrefsWidth = 12345;
+        routines::gColorPaires = Couleur(128, 0, 64);
+        ASSERT_TRUE(prefs.SavePrefs());
+        const QList<QByteArray> lines = ReadFile(InPreferences()).split('\n');
+        EXPECT_EQ(lines[35], numberCase.line);
+        EXPECT_EQ(lines[58], "12345");
+        EXPECT_EQ(lines.mid(45, 3), (QList<QByteArray>{"128", "0", "64"}));
+        routines::ResetSettings();
+        PreferencesFile again;
+        again.ReadPrefs();
+        EXPECT_EQ(routines::gDebutOrFin, numberCase.position);
+        EXPECT_EQ(routines::gPrefsWidth, 12345);
+        EXPECT_EQ(routines::gColorPaires, Couleur(128, 0, 64));
+    }
 }
 
 TEST_F(PreferencesFileTest, TheFileBesideTheApplicationWins)
