@@ -7,6 +7,7 @@
 #include "text/Erreurs.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -118,6 +119,7 @@ void Compte::EcritOperation(oLigne& ligne)
 void Compte::Classement(qint32 position, const oLigne& ligne)
 {
     const int count = ListOperation.ListCount();
+    position = std::clamp(position, 1, count + 1);
     const int row = position - 1;
     const bool inserted = position != count + 1;
     if (inserted)

@@ -238,6 +238,34 @@ TEST(Compte, FarApartDatesSortInCalendarOrderFromAnyStart)
     }
 }
 
+TEST(Compte, RowsOfTheSameDateAndRankKeepTheirOrderWhenSorted)
+{
+    Compte compte;
+    ajouteLigne(compte, "02/01/2024", "1", "c");
+    ajouteLigne(compte, "01/01/2024", "1", "a");
+    ajouteLigne(compte, "02/01/2024", "1", "d");
+    ajouteLigne(compte, "01/01/2024", "1", "b");
+    ajouteLigne(compte, "02/01/2024", "1", "e");
+    compte.TriParDateUp();
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"a", "b", "c", "d", "e"}));
+    compte.ListOperation.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortDescending);
+    compte.ListOperation.PressHeader(Compte::ColDate);
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c", "d", "e", "a", "b"}));
+}
+
+TEST(Compte, ClassementKeepsAPositionOutsideTheRegisterWithinIt)
+{
+    Compte compte;
+    ecrit(compte, "01/01/2024", "a");
+    oLigne ligne = operation("02/01/2024", "far");
+    ligne.jour = "02";
+    ligne.mois = "01";
+    compte.Classement(9, ligne);
+    compte.Classement(-3, ligne);
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"far", "a", "far"}));
+    EXPECT_EQ(compte.ListOperation.Cell(2, Compte::ColDate), "02/01/2024");
+}
+
 TEST(Compte, HeadingPressKeepsTheDateOrderFlagAndTheBalances)
 {
     Compte compte;
