@@ -2,13 +2,23 @@
 
 #include "framework/core/SoundPlayer.h"
 
+#include <array>
+
 namespace Erreurs {
 namespace {
+
 Reporter& currentReporter()
 {
     static Reporter reporter;
     return reporter;
 }
+
+// In the order they are tried.
+constexpr std::array<const char*, 14> soundNames{
+    "Basso", "Blow", "Bottle", "Frog", "Funk", "Glass", "Hero",
+    "Morse", "Ping", "Pop", "Purr", "Sosumi", "Submarine", "Tink",
+};
+
 } // namespace
 
 void ErreurStr(const QString& message, QObject* window)
@@ -24,8 +34,15 @@ void setReporter(Reporter reporter)
 
 void JoueSon(const QString& name)
 {
-    if (auto* player = framework::SoundPlayer::installed(); player && !name.isEmpty() && name != QLatin1String("---"))
-        player->play(name + QStringLiteral(".mp3"));
+    framework::SoundPlayer* player = framework::SoundPlayer::installed();
+    if (!player || name == QLatin1String("---"))
+        return;
+    for (const char* soundName : soundNames) {
+        if (name.compare(QLatin1String(soundName), Qt::CaseInsensitive) == 0) {
+            player->play(QLatin1String(soundName) + QStringLiteral(".mp3"));
+            return;
+        }
+    }
 }
 
 } // namespace Erreurs

@@ -1,0 +1,104 @@
+#include "app/Capp.h"
+
+#include "app/Menu.h"
+#include "app/apropos.h"
+#include "framework/core/SoundPlayer.h"
+#include "framework/gui/MenuItem.h"
+#include "preferences/Preferences.h"
+#include "settings/Settings.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+Capp* App()
+{
+    return qobject_cast<Capp*>(framework::Application::Instance());
+}
+
+bool Capp::Event_HandleAppleEvent(const QString&, const QString& eventClass, const QString& eventId)
+{
+    if (eventClass.compare(u"aevt"_s, Qt::CaseInsensitive) != 0
+        || eventId.compare(u"pref"_s, Qt::CaseInsensitive) != 0)
+        return false;
+    Preferences::Shared()->Show();
+    return true;
+}
+
+void Capp::Event_NewDocument()
+{
+    // No account is created at launch.
+}
+
+void Capp::Event_Close()
+{
+    SavePrefs();
+}
+
+void Capp::Event_Open()
+{
+    ReadPrefs();
+    playStartUpMusic();
+}
+
+void Capp::playStartUpMusic()
+{
+    // A path that leads to no file plays nothing and says nothing.
+    const QFileInfo music(routines::gSonorisation.value(routines::MusiqueIntro));
+    if (!music.isAbsolute() || !music.isFile())
+        return;
+    if (framework::SoundPlayer* player = framework::SoundPlayer::installed())
+        player->play(music.absoluteFilePath());
+}
+
+void Capp::Event_EnableMenuItems()
+{
+    for (const QString& name : {u"FileOuvrir"_s, u"apropostarvelin"_s, u"FileNew"_s, u"OptPrefs"_s, u"FileQuit"_s}) {
+        if (framework::MenuItem* item = GetMenuBar()->Item(name))
+            item->SetEnabled(true);
+    }
+}
+
+bool Capp::_FileOuvrir_Action()
+{
+    FichierOuvrir();
+    return false;
+}
+
+bool Capp::_FileNew_Action()
+{
+    NewDoc();
+    return false;
+}
+
+bool Capp::_OptPrefs_Action()
+{
+    EditPreferences();
+    return false;
+}
+
+bool Capp::_apropostarvelin_Action()
+{
+    apropos::Shared()->Show();
+    return false;
+}
+
+void Capp::ReadPrefs()
+{
+    preferencesFile.ReadPrefs();
+}
+
+void Capp::SavePrefs()
+{
+    preferencesFile.SavePrefs();
+}
+
+void Capp::EditPreferences()
+{
+    Preferences::Shared()->Show();
+}
+
+void Capp::LecturePrefs(framework::TextInputStream& stream)
+{
+    routines::PreferencesFile::LecturePrefs(stream);
+}

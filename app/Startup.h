@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+class Capp;
+
+// The program's start, in this order: the file types, the application
+// object with its menu bar, the application's menu handlers, then the about
+// window; the event loop follows.
+namespace startup {
+
+void _InitFileTypes();
+std::unique_ptr<Capp> _NewAppInstance();
+void _ApplicationAddMenuHandlers(Capp& application);
+void _MakeDefaultView();
+// Everything above, in order; the error sheet is installed first.
+std::unique_ptr<Capp> _Startup();
+
+} // namespace startup

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace framework {
+
+// The system's alert beep.
+void Beep();
+
+} // namespace framework

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+namespace framework {
+
+// A drawing area: its backdrop picture at the top left, then whatever its
+// paint handler draws over it. Clicks go on to the window.
+class Canvas : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent, const QRect& frame = {});
+
+    void SetBackdrop(const QPixmap& picture);
+    QPixmap Backdrop() const;
+    void SetPaintHandler(std::function<void(QPainter&)> handler);
+
+    // The platform's caution icon, drawn at a point of the painter.
+    static void DrawCautionIcon(QPainter& painter, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap backdrop;
+    std::function<void(QPainter&)> paintHandler;
+};
+
+} // namespace framework

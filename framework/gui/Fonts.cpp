@@ -1,0 +1,47 @@
+#include "framework/gui/Fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace framework {
+namespace {
+
+bool isMonospacedName(const QString& family)
+{
+    return family.compare(QLatin1String("Courrier"), Qt::CaseInsensitive) == 0
+        || family.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0
+        || family.compare(QLatin1String("Monaco"), Qt::CaseInsensitive) == 0;
+}
+
+void applySize(QFont& font, int size, bool bold)
+{
+    if (size > 0)
+        font.setPixelSize(size);
+    font.setBold(bold);
+}
+
+} // namespace
+
+QFont Fonts::System(int size, bool bold)
+{
+    QFont font = QApplication::font();
+    applySize(font, size, bold);
+    return font;
+}
+
+QFont Fonts::Named(const QString& family, int size, bool bold)
+{
+    QFont font;
+    if (isMonospacedName(family) && !QFontDatabase::hasFamily(family)) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setStyleHint(QFont::TypeWriter);
+    } else {
+        font = QFont(family);
+        if (isMonospacedName(family))
+            font.setStyleHint(QFont::TypeWriter);
+    }
+    applySize(font, size, bold);
+    return font;
+}
+
+} // namespace framework

@@ -1,0 +1,460 @@
+#include "framework/gui/ListView.h"
+
+#include "framework/gui/ListViewDelegate.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+#include <utility>
+
+namespace framework {
+namespace {
+
+// One change of the selection by the user may touch many rows; the model
+// raises Change for each of them, the window wants it once.
+template <typename Changes>
+void asOneChange(ListBoxModel& model, Changes&& changes)
+{
+    ListBoxModel::EventHandler change = std::exchange(model.Change, nullptr);
+    changes();
+    model.Change = std::move(change);
+    if (model.Change)
+        model.Change();
+}
+
+struct WidthEntry
+{
+    enum class Kind { Pixels, Percent, Share } kind = Kind::Share;
+    double value = 1;
+};
+
+WidthEntry parseWidthEntry(const QString& text)
+{
+    const QString entry = text.trimmed();
+    bool ok = false;
+    if (entry.endsWith(u'%')) {
+        const double percent = QLocale::c().toDouble(entry.chopped(1).trimmed(), &ok);
+        if (ok && percent >= 0)
+            return {WidthEntry::Kind::Percent, percent};
+    } else if (entry.endsWith(u'*')) {
+        const QString weight = entry.chopped(1).trimmed();
+        if (weight.isEmpty())
+            return {WidthEntry::Kind::Share, 1};
+        const double share = QLocale::c().toDouble(weight, &ok);
+        if (ok && share >= 0)
+            return {WidthEntry::Kind::Share, share};
+    } else {
+        const double pixels = QLocale::c().toDouble(entry, &ok);
+        if (ok && pixels >= 0)
+            return {WidthEntry::Kind::Pixels, pixels};
+    }
+    return {};
+}
+
+} // namespace
+
+ListView::ListView(ListBoxModel& model, QWidget* parent) : QTableView(parent), model_(model)
+{
+    delegate_ = new ListViewDelegate(*this);
+    setItemDelegate(delegate_);
+    setModel(&model_);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    QHeaderView* rows = verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* heading = horizontalHeader();
+    heading->setSectionsClickable(true);
+    heading->setHighlightSections(false);
+    heading->setSectionResizeMode(QHeaderView::Interactive);
+    heading->setStretchLastSection(false);
+    heading->setMinimumSectionSize(0);
+    heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    updateRowHeight();
+
+    connect(heading, &QHeaderView::sectionClicked, this, [this](int column) { model_.ClickHeader(column); });
+    connect(heading, &QHeaderView::sectionResized, this, &ListView::userResizedColumn);
+    connect(&model_, &QAbstractItemModel::layoutChanged, this, &ListView::showSortIndicator);
+    connect(&model_, &ListBoxModel::selectionChangedByModel, viewport(), qOverload<>(&QWidget::update));
+    connect(&model_, &ListBoxModel::scrollPositionChanged, this, &ListView::followModelScrollPosition);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &ListView::layoutColumns);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListView::reportScrollPosition);
+    showSortIndicator();
+}
+
+ListView::~ListView() = default;
+
+ListBoxModel& ListView::Model() const
+{
+    return model_;
+}
+
+// ---- Columns ----
+
+void ListView::SetColumnWidths(const QString& widths)
+{
+    model_.SetColumnWidths(widths);
+    layoutColumns();
+}
+
+QString ListView::ColumnWidths() const
+{
+    return model_.ColumnWidths();
+}
+
+QList<int> ListView::ComputeColumnWidths(const QString& widths, int columnCount, int available)
+{
+    const QStringList texts = widths.split(u',');
+    std::vector<WidthEntry> entries;
+    for (int column = 0; column < columnCount; ++column)
+        entries.push_back(column < texts.size() && !widths.isEmpty() ? parseWidthEntry(texts[column]) : WidthEntry{});
+
+    QList<int> result(columnCount, 0);
+    int fixed = 0;
+    double shares = 0;
+    for (int column = 0; column < columnCount; ++column) {
+        const WidthEntry& entry = entries[size_t(column)];
+        if (entry.kind == WidthEntry::Kind::Pixels)
+            result[column] = int(entry.value);
+        else if (entry.kind == WidthEntry::Kind::Percent)
+            result[column] = int(available * entry.value / 100);
+        else
+            shares += entry.value;
+        fixed += result[column];
+    }
+    if (shares <= 0)
+        return result;
+
+    // The shared columns take what is left, the last of them the pixels
+    // that rounding leaves, so the columns fill the list exactly.
+    const int remaining = std::max(available - fixed, 0);
+    int given = 0;
+    int lastShared = -1;
+    for (int column = 0; column < columnCount; ++column) {
+        const WidthEntry& entry = entries[size_t(column)];
+        if (entry.kind != WidthEntry::Kind::Share)
+            continue;
+        result[column] = int(remaining * entry.value / shares);
+        given += result[column];
+        if (entry.value > 0)
+            lastShared = column;
+    }
+    if (lastShared >= 0)
+        result[lastShared] += remaining - given;
+    return result;
+}
+
+void ListView::layoutColumns()
+{
+    const int count = model_.ColumnCount();
+    const QList<int> widths = ComputeColumnWidths(model_.ColumnWidths(), count, viewport()->width());
+    layingOutColumns_ = true;
+    for (int column = 0; column < count; ++column) {
+        setColumnHidden(column, widths[column] == 0);
+        if (widths[column] > 0)
+            setColumnWidth(column, widths[column]);
+    }
+    layingOutColumns_ = false;
+}
+
+void ListView::userResizedColumn(int column, int, int newWidth)
+{
+    if (layingOutColumns_ || newWidth == 0)
+        return;
+    // The dragged column keeps the width given to it; the shared columns
+    // make up for it.
+    QStringList entries = model_.ColumnWidths().split(u',');
+    while (entries.size() <= column)
+        entries.append(QStringLiteral("*"));
+    entries[column] = QString::number(newWidth);
+    model_.SetColumnWidths(entries.join(u','));
+    layoutColumns();
+}
+
+void ListView::SetColumnAlignment(int column, Alignment alignment)
+{
+    if (column < 0)
+        return;
+    if (size_t(column) >= columnStyles_.size())
+        columnStyles_.resize(size_t(column) + 1);
+    columnStyles_[size_t(column)].alignment = alignment;
+    viewport()->update();
+}
+
+ListView::Alignment ListView::ColumnAlignment(int column) const
+{
+    return column >= 0 && size_t(column) < columnStyles_.size() ? columnStyles_[size_t(column)].alignment
+                                                                 : Alignment::Default;
+}
+
+void ListView::SetColumnAlignmentOffset(int column, int offset)
+{
+    if (column < 0)
+        return;
+    if (size_t(column) >= columnStyles_.size())
+        columnStyles_.resize(size_t(column) + 1);
+    columnStyles_[size_t(column)].offset = offset;
+    viewport()->update();
+}
+
+int ListView::ColumnAlignmentOffset(int column) const
+{
+    return column >= 0 && size_t(column) < columnStyles_.size() ? columnStyles_[size_t(column)].offset : 0;
+}
+
+// ---- Look ----
+
+void ListView::SetGridLinesHorizontal(int style)
+{
+    gridHorizontal_ = style;
+    viewport()->update();
+}
+
+int ListView::GridLinesHorizontal() const
+{
+    return gridHorizontal_;
+}
+
+void ListView::SetGridLinesVertical(int style)
+{
+    gridVertical_ = style;
+    viewport()->update();
+}
+
+int ListView::GridLinesVertical() const
+{
+    return gridVertical_;
+}
+
+void ListView::SetHasHeading(bool shown)
+{
+    horizontalHeader()->setVisible(shown);
+}
+
+bool ListView::HasHeading() const
+{
+    return !horizontalHeader()->isHidden();
+}
+
+void ListView::SetMultipleSelection(bool multiple)
+{
+    multipleSelection_ = multiple;
+}
+
+bool ListView::MultipleSelection() const
+{
+    return multipleSelection_;
+}
+
+QRect ListView::CellRect(int row, int column) const
+{
+    return visualRect(model_.index(row, column));
+}
+
+int ListView::RowHeight() const
+{
+    return verticalHeader()->defaultSectionSize();
+}
+
+void ListView::updateRowHeight()
+{
+    const int height = fontMetrics().height() + 4;
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+    updateVisibleRowCount();
+}
+
+void ListView::updateVisibleRowCount()
+{
+    model_.SetVisibleRowCount(std::max(viewport()->height() / std::max(RowHeight(), 1), 1));
+}
+
+void ListView::showSortIndicator()
+{
+    const int column = model_.SortedColumn();
+    QHeaderView* heading = horizontalHeader();
+    const bool shown = column >= 0 && column < model_.ColumnCount();
+    heading->setSortIndicatorShown(shown);
+    if (shown) {
+        heading->setSortIndicator(column, model_.ColumnSortDirection(column) == ListBoxModel::SortDescending
+                                              ? Qt::DescendingOrder
+                                              : Qt::AscendingOrder);
+    }
+}
+
+// ---- Scrolling ----
+
+void ListView::followModelScrollPosition(int row)
+{
+    // Rows added since the last layout may not be counted in the scroll
+    // bar's range yet.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    verticalScrollBar()->setValue(row);
+}
+
+void ListView::reportScrollPosition(int value)
+{
+    model_.SetScrollPosition(value);
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    layoutColumns();
+    updateVisibleRowCount();
+}
+
+void ListView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateRowHeight();
+}
+
+// ---- Selection by the user ----
+
+void ListView::selectAlone(int row)
+{
+    anchorRow_ = row;
+    lastRow_ = row;
+    model_.SetListIndex(row);
+}
+
+void ListView::toggleRow(int row)
+{
+    anchorRow_ = row;
+    lastRow_ = row;
+    model_.SetSelected(row, !model_.Selected(row));
+}
+
+void ListView::selectRange(int anchor, int row)
+{
+    lastRow_ = row;
+    asOneChange(model_, [&] {
+        model_.SetListIndex(-1);
+        for (int each = std::min(anchor, row); each <= std::max(anchor, row); ++each)
+            model_.SetSelected(each, true);
+    });
+}
+
+void ListView::selectAll()
+{
+    asOneChange(model_, [&] {
+        for (int row = 0; row < model_.ListCount(); ++row)
+            model_.SetSelected(row, true);
+    });
+}
+
+void ListView::moveSelectionTo(int row, bool extend)
+{
+    row = std::clamp(row, 0, model_.ListCount() - 1);
+    if (extend && multipleSelection_ && anchorRow_ >= 0)
+        selectRange(anchorRow_, row);
+    else
+        selectAlone(row);
+    scrollTo(model_.index(row, 0));
+}
+
+void ListView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const int row = rowAt(event->position().toPoint().y());
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (row < 0) {
+        if (!(modifiers & (Qt::ControlModifier | Qt::ShiftModifier)))
+            selectAlone(-1);
+        return;
+    }
+    dragging_ = multipleSelection_;
+    if (multipleSelection_ && (modifiers & Qt::ShiftModifier) && anchorRow_ >= 0)
+        selectRange(anchorRow_, row);
+    else if (multipleSelection_ && (modifiers & Qt::ControlModifier))
+        toggleRow(row);
+    else
+        selectAlone(row);
+}
+
+void ListView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton) || anchorRow_ < 0)
+        return;
+    const QPoint position = event->position().toPoint();
+    int row = rowAt(position.y());
+    if (row < 0)
+        row = position.y() < 0 ? rowAt(0) : model_.ListCount() - 1;
+    if (row < 0 || row == lastRow_)
+        return;
+    selectRange(anchorRow_, row);
+    scrollTo(model_.index(row, 0));
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent*)
+{
+    dragging_ = false;
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int row = rowAt(event->position().toPoint().y());
+    if (row >= 0)
+        model_.DoubleClickRow(row);
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    const int count = model_.ListCount();
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const int current = lastRow_ >= 0 && lastRow_ < count ? lastRow_ : model_.ListIndex();
+    const int page = std::max(model_.VisibleRowCount() - 1, 1);
+    if (event->matches(QKeySequence::SelectAll) && multipleSelection_) {
+        selectAll();
+        return;
+    }
+    if (count == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveSelectionTo(current < 0 ? count - 1 : current - 1, extend);
+        return;
+    case Qt::Key_Down:
+        moveSelectionTo(current < 0 ? 0 : current + 1, extend);
+        return;
+    case Qt::Key_PageUp:
+        moveSelectionTo(current - page, extend);
+        return;
+    case Qt::Key_PageDown:
+        moveSelectionTo(current + page, extend);
+        return;
+    case Qt::Key_Home:
+        moveSelectionTo(0, extend);
+        return;
+    case Qt::Key_End:
+        moveSelectionTo(count - 1, extend);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace framework

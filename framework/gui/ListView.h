@@ -1,0 +1,115 @@
+#pragma once
+
+#include "framework/core/ListBoxModel.h"
+
+#include <QList>
+#include <QString>
+#include <QTableView>
+#include <vector>
+
+namespace framework {
+
+class ListViewDelegate;
+
+// The list box on screen: a table view over a ListBoxModel, which stays the
+// one holder of the rows, the selection, the scroll position and the column
+// widths text. The view draws the selection the model holds, turns clicks,
+// double-clicks, heading presses and keys into the model's operations, and
+// lays the columns out from the widths text whenever its width changes.
+//
+// Rows all have the same height and nothing is measured over the rows, so a
+// list of 100,000 rows paints only what is visible.
+class ListView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    // Text alignment of a column. Decimal places the last decimal separator
+    // of every cell on one vertical line: the cell's right edge moved by the
+    // column's alignment offset (negative to the left).
+    enum class Alignment { Default, Left, Center, Right, Decimal };
+    // Grid line styles: 0 none, any other value (2 in practice) thin dotted
+    // lines.
+    static constexpr int GridNone = 0;
+    static constexpr int GridThinDotted = 2;
+
+    explicit ListView(ListBoxModel& model, QWidget* parent = nullptr);
+    ~ListView() override;
+
+    ListBoxModel& Model() const;
+
+    // "2%,10%,8%,1*,10%,10%,10%,10%,0": per column a percentage of the
+    // list's width, a whole number of pixels, or a share ("*" is "1*") of
+    // what the others leave; 0 hides the column. Entries beyond the column
+    // count are ignored; missing entries count as "*". Kept in the model.
+    void SetColumnWidths(const QString& widths);
+    QString ColumnWidths() const;
+    // The pixel widths that text gives columnCount columns in a list
+    // available pixels wide (the layout rule on its own).
+    static QList<int> ComputeColumnWidths(const QString& widths, int columnCount, int available);
+
+    void SetColumnAlignment(int column, Alignment alignment);
+    Alignment ColumnAlignment(int column) const;
+    void SetColumnAlignmentOffset(int column, int offset);
+    int ColumnAlignmentOffset(int column) const;
+
+    void SetGridLinesHorizontal(int style);
+    int GridLinesHorizontal() const;
+    void SetGridLinesVertical(int style);
+    int GridLinesVertical() const;
+
+    void SetHasHeading(bool shown);
+    bool HasHeading() const;
+    // Several rows may be selected (click with Ctrl or Shift, drag, Ctrl+A).
+    void SetMultipleSelection(bool multiple);
+    bool MultipleSelection() const;
+
+    // Where a cell is drawn, in viewport coordinates (empty when hidden).
+    QRect CellRect(int row, int column) const;
+    int RowHeight() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct ColumnStyle
+    {
+        Alignment alignment = Alignment::Default;
+        int offset = 0;
+    };
+
+    void layoutColumns();
+    void updateRowHeight();
+    void updateVisibleRowCount();
+    void followModelScrollPosition(int row);
+    void reportScrollPosition(int value);
+    void userResizedColumn(int column, int oldWidth, int newWidth);
+    void showSortIndicator();
+    // Selection made by the user: the model's Change is raised once.
+    void selectAlone(int row);
+    void toggleRow(int row);
+    void selectRange(int anchor, int row);
+    void selectAll();
+    void moveSelectionTo(int row, bool extend);
+
+    ListBoxModel& model_;
+    ListViewDelegate* delegate_ = nullptr;
+    std::vector<ColumnStyle> columnStyles_;
+    int gridHorizontal_ = GridNone;
+    int gridVertical_ = GridNone;
+    bool multipleSelection_ = false;
+    bool layingOutColumns_ = false;
+    int anchorRow_ = -1;
+    int lastRow_ = -1;
+    bool dragging_ = false;
+
+    friend class ListViewDelegate;
+};
+
+} // namespace framework

@@ -1,0 +1,94 @@
+#include "framework/gui/ListViewDelegate.h"
+
+#include "framework/gui/ListView.h"
+
+#include <QLocale>
+#include <QPainter>
+
+namespace framework {
+
+ListViewDelegate::ListViewDelegate(ListView& view) : QAbstractItemDelegate(&view), view_(view)
+{
+}
+
+void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    ListBoxModel& model = view_.Model();
+    const int row = index.row();
+    const int column = index.column();
+    const QRect cell = option.rect;
+    const bool selected = model.Selected(row);
+    const QPalette& palette = view_.palette();
+
+    painter->save();
+    painter->setClipRect(cell);
+    painter->fillRect(cell, selected ? palette.highlight() : palette.base());
+    if (model.CellBackgroundPaint)
+        model.CellBackgroundPaint(*painter, cell, row, column);
+    paintGrid(*painter, cell);
+
+    const QString& text = model.CellRef(row, column);
+    painter->setFont(view_.font());
+    painter->setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
+    const QFontMetrics metrics(view_.font());
+    const QPoint origin = TextOrigin(cell, column, text, metrics);
+    const bool drawnByHandler =
+        model.CellTextPaint && model.CellTextPaint(*painter, cell, row, column, origin.x(), origin.y());
+    if (!drawnByHandler && !text.isEmpty()) {
+        const int room = cell.right() + 1 - TextMargin - origin.x();
+        const bool fits = metrics.horizontalAdvance(text) <= room;
+        painter->drawText(origin, fits ? text : metrics.elidedText(text, Qt::ElideRight, std::max(room, 0)));
+    }
+    painter->restore();
+}
+
+QSize ListViewDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return QSize(view_.columnWidth(0), view_.RowHeight());
+}
+
+QPoint ListViewDelegate::TextOrigin(const QRect& cell, int column, const QString& text,
+                                    const QFontMetrics& metrics) const
+{
+    const int baseline = cell.top() + (cell.height() - metrics.height()) / 2 + metrics.ascent();
+    const int left = cell.left() + TextMargin;
+    const int offset = view_.ColumnAlignmentOffset(column);
+    int x = left;
+    switch (view_.ColumnAlignment(column)) {
+    case ListView::Alignment::Default:
+    case ListView::Alignment::Left:
+        x = left + offset;
+        break;
+    case ListView::Alignment::Center:
+        x = cell.left() + (cell.width() - metrics.horizontalAdvance(text)) / 2 + offset;
+        break;
+    case ListView::Alignment::Right:
+        x = cell.right() + 1 - TextMargin - metrics.horizontalAdvance(text) + offset;
+        break;
+    case ListView::Alignment::Decimal: {
+        // The separator of the display form is the system's; a text without
+        // one ends where the separator would stand.
+        const qsizetype point = text.lastIndexOf(QLocale().decimalPoint());
+        const QString whole = point < 0 ? text : text.left(point);
+        x = cell.right() + 1 + offset - metrics.horizontalAdvance(whole);
+        break;
+    }
+    }
+    return QPoint(std::max(x, left), baseline);
+}
+
+void ListViewDelegate::paintGrid(QPainter& painter, const QRect& cell) const
+{
+    if (view_.GridLinesHorizontal() == ListView::GridNone && view_.GridLinesVertical() == ListView::GridNone)
+        return;
+    QPen pen(view_.palette().color(QPalette::Mid));
+    pen.setStyle(Qt::DotLine);
+    pen.setWidth(0);
+    painter.setPen(pen);
+    if (view_.GridLinesHorizontal() != ListView::GridNone)
+        painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    if (view_.GridLinesVertical() != ListView::GridNone)
+        painter.drawLine(cell.topRight(), cell.bottomRight());
+}
+
+} // namespace framework

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAbstractItemDelegate>
+
+namespace framework {
+
+class ListView;
+
+// Draws one cell of a ListView: the row's own background (the selection
+// highlight for selected rows), then the model's CellBackgroundPaint, the
+// grid lines, and the text in the colour the model's CellTextPaint leaves on
+// the painter, unless that handler drew the text itself. Each call looks at
+// its own cell only.
+class ListViewDelegate : public QAbstractItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit ListViewDelegate(ListView& view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // Horizontal room kept between a cell's edges and its text.
+    static constexpr int TextMargin = 3;
+
+    // Where the text of a cell starts (x) and its base line (y), for the
+    // column's alignment and offset.
+    QPoint TextOrigin(const QRect& cell, int column, const QString& text, const QFontMetrics& metrics) const;
+
+private:
+    void paintGrid(QPainter& painter, const QRect& cell) const;
+
+    ListView& view_;
+};
+
+} // namespace framework

@@ -1,0 +1,68 @@
+#include "framework/gui/MediaSoundPlayer.h"
+
+#include "framework/gui/Resources.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace framework {
+
+void MediaSoundPlayer::ChooseBackend()
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
+MediaSoundPlayer::MediaSoundPlayer()
+{
+    ChooseBackend();
+}
+
+MediaSoundPlayer::~MediaSoundPlayer()
+{
+    qDeleteAll(sounds);
+}
+
+bool MediaSoundPlayer::hasAudioOutput()
+{
+    if (audioOutputs < 0) {
+        audioOutputs = int(QMediaDevices::audioOutputs().size());
+        // A sound that cannot play is not worth a message.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*.warning=false"));
+    }
+    return audioOutputs > 0;
+}
+
+QMediaPlayer* MediaSoundPlayer::soundFor(const QString& path)
+{
+    if (const auto held = sounds.constFind(path); held != sounds.constEnd())
+        return *held;
+    QMediaPlayer* sound = nullptr;
+    if (QFileInfo(path).isFile()) {
+        sound = new QMediaPlayer;
+        sound->setAudioOutput(new QAudioOutput(sound));
+        sound->setSource(QUrl::fromLocalFile(path));
+    }
+    sounds.insert(path, sound);
+    return sound;
+}
+
+void MediaSoundPlayer::play(const QString& fileName)
+{
+    if (!hasAudioOutput())
+        return;
+    const QString path = QFileInfo(fileName).isAbsolute() ? fileName : Resources::File(fileName);
+    if (path.isEmpty())
+        return;
+    if (QMediaPlayer* sound = soundFor(path)) {
+        sound->setPosition(0);
+        sound->play();
+    }
+}
+
+} // namespace framework

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace framework {
+
+// A one-line text field at a fixed place.
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    TextField(QWidget* parent, const QRect& frame, const QString& text = {});
+
+    void SetTextColors(const QColor& text, const QColor& background);
+};
+
+} // namespace framework

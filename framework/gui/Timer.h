@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace framework {
+
+// A timer control: calls its action after its period, once or repeatedly,
+// on the event loop. Tests switch every timer to manual time and advance it
+// by hand, so that nothing waits for a real second.
+class Timer : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Mode { Off, Single, Multiple };
+
+    Timer(QObject* parent, int period, Mode mode, std::function<void()> action = {});
+    ~Timer() override;
+
+    void SetAction(std::function<void()> action);
+    int Period() const;
+    void SetPeriod(int milliseconds);
+    Mode TimerMode() const;
+    // Setting the mode starts the period afresh.
+    void SetMode(Mode mode);
+
+    // Tests: timers started from now on count manual time only.
+    static void UseManualTime(bool manual);
+    // Tests: moves manual time on, firing every timer that falls due, in order.
+    static void Advance(int milliseconds);
+
+private:
+    void start();
+    void fire();
+
+    int period;
+    Mode mode;
+    std::function<void()> action;
+    QTimer timer;
+    bool manual = false;
+    qint64 dueAt = 0;
+};
+
+} // namespace framework

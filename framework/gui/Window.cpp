@@ -1,0 +1,513 @@
+#include "framework/gui/Window.h"
+
+#include "framework/gui/Application.h"
+#include "framework/gui/Canvas.h"
+#include "framework/gui/MenuBar.h"
+#include "framework/gui/PushButton.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+namespace framework {
+namespace {
+
+QList<Window*>& stack()
+{
+    static QList<Window*> windows;
+    return windows;
+}
+
+bool& applicationQuitting()
+{
+    static bool quitting = false;
+    return quitting;
+}
+
+Qt::WindowFlags flagsFor(Window::Kind kind)
+{
+    switch (kind) {
+    case Window::Kind::Document:
+        return Qt::Window;
+    case Window::Kind::ModalDialog:
+        return Qt::Dialog;
+    case Window::Kind::Floating:
+        return Qt::Tool;
+    case Window::Kind::Sheet:
+#ifdef Q_OS_MACOS
+        return Qt::Sheet;
+#else
+        // Linux has no sheets: a frameless dialog dropped from the top of
+        // the parent's content area stands in for one.
+        return Qt::Dialog | Qt::FramelessWindowHint;
+#endif
+    }
+    return Qt::Window;
+}
+
+void notifyApplication()
+{
+    if (Application* application = Application::Instance())
+        application->WindowsChanged();
+}
+
+} // namespace
+
+Window::Window(Kind kind, int width, int height)
+    : QWidget(nullptr, flagsFor(kind)), kind(kind), content(new Canvas(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    content->setObjectName(QStringLiteral("content"));
+    content->setAutoFillBackground(true);
+    resize(width, height);
+    layOut();
+    // Every document window shows the program's menu bar.
+    if (Application* application = Application::Instance(); application && kind == Kind::Document)
+        SetMenuBar(application->GetMenuBar());
+    stack().append(this);
+}
+
+Window::~Window()
+{
+    stack().removeAll(this);
+    detachSheets();
+    notifyApplication();
+}
+
+void Window::FinishCreation()
+{
+    Event_Open();
+    if (visibleAtCreation)
+        Show();
+}
+
+Window::Kind Window::WindowKind() const
+{
+    return kind;
+}
+
+QWidget* Window::Content() const
+{
+    return content;
+}
+
+int Window::menuBarHeight() const
+{
+    return menuBarWidget ? menuBarWidget->sizeHint().height() : 0;
+}
+
+int Window::Left() const
+{
+    return geometry().x();
+}
+
+int Window::Top() const
+{
+    return geometry().y() + menuBarHeight();
+}
+
+int Window::Width() const
+{
+    return width();
+}
+
+int Window::Height() const
+{
+    return height() - menuBarHeight();
+}
+
+void Window::setContentGeometry(const QRect& frame)
+{
+    const int bar = menuBarHeight();
+    setGeometry(frame.x(), frame.y() - bar, frame.width(), frame.height() + bar);
+    applySizeLimits();
+}
+
+void Window::SetLeft(int left)
+{
+    setContentGeometry(QRect(left, Top(), Width(), Height()));
+}
+
+void Window::SetTop(int top)
+{
+    setContentGeometry(QRect(Left(), top, Width(), Height()));
+}
+
+void Window::SetWidth(int newWidth)
+{
+    setContentGeometry(QRect(Left(), Top(), newWidth, Height()));
+}
+
+void Window::SetHeight(int newHeight)
+{
+    setContentGeometry(QRect(Left(), Top(), Width(), newHeight));
+}
+
+void Window::CentreOnScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    setContentGeometry(QRect(screen.x() + (screen.width() - Width()) / 2,
+                             screen.y() + (screen.height() - Height()) / 2, Width(), Height()));
+}
+
+QString Window::Title() const
+{
+    return windowTitle();
+}
+
+void Window::SetTitle(const QString& title)
+{
+    setWindowTitle(title);
+}
+
+void Window::SetMenuBar(MenuBar* bar)
+{
+    const QSize contentSize(Width(), Height());
+    delete menuBarWidget;
+    menuBarWidget = nullptr;
+    menuBar = bar;
+    if (bar && kind == Kind::Document) {
+        menuBarWidget = bar->CreateWidget(this);
+        menuBarWidget->show();
+    }
+    resize(contentSize.width(), contentSize.height() + menuBarHeight());
+    applySizeLimits();
+    layOut();
+}
+
+MenuBar* Window::WindowMenuBar() const
+{
+    return menuBar;
+}
+
+MenuItem* Window::MenuBarItem(const QString& name) const
+{
+    return menuBar ? menuBar->Item(name) : nullptr;
+}
+
+void Window::SetResizable(bool newResizable)
+{
+    resizable = newResizable;
+    applySizeLimits();
+}
+
+void Window::SetMinimumContentSize(int minimumWidth, int minimumHeight)
+{
+    minimumContent = QSize(minimumWidth, minimumHeight);
+    applySizeLimits();
+}
+
+void Window::SetMaximumContentSize(int maximumWidth, int maximumHeight)
+{
+    maximumContent = QSize(maximumWidth, maximumHeight);
+    applySizeLimits();
+}
+
+void Window::applySizeLimits()
+{
+    const int bar = menuBarHeight();
+    if (!resizable) {
+        setFixedSize(size());
+        return;
+    }
+    setMinimumSize(minimumContent.width(), minimumContent.height() + bar);
+    setMaximumSize(maximumContent.width(), qMin(maximumContent.height() + bar, QWIDGETSIZE_MAX));
+}
+
+void Window::SetCloseBox(bool closeBox)
+{
+    const bool wasVisible = isVisible();
+    Qt::WindowFlags flags = windowFlags();
+    if (closeBox) {
+        flags &= ~Qt::CustomizeWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    }
+    setWindowFlags(flags);
+    if (wasVisible)
+        show();
+}
+
+void Window::SetVisibleAtCreation(bool visible)
+{
+    visibleAtCreation = visible;
+}
+
+void Window::SetBackdrop(const QPixmap& picture)
+{
+    content->SetBackdrop(picture);
+}
+
+void Window::Anchor(QWidget* control, Qt::Edges edges)
+{
+    anchored.append({control, edges, control->geometry(), content->size()});
+}
+
+void Window::layOut()
+{
+    const int bar = menuBarHeight();
+    if (menuBarWidget)
+        menuBarWidget->setGeometry(0, 0, width(), bar);
+    content->setGeometry(0, bar, width(), height() - bar);
+    for (const Anchored& entry : std::as_const(anchored)) {
+        if (!entry.control)
+            continue;
+        const int grownWidth = content->width() - entry.contentAtDesign.width();
+        const int grownHeight = content->height() - entry.contentAtDesign.height();
+        QRect frame = entry.designed;
+        if (entry.edges & Qt::RightEdge) {
+            if (entry.edges & Qt::LeftEdge)
+                frame.setWidth(frame.width() + grownWidth);
+            else
+                frame.translate(grownWidth, 0);
+        }
+        if (entry.edges & Qt::BottomEdge) {
+            if (entry.edges & Qt::TopEdge)
+                frame.setHeight(frame.height() + grownHeight);
+            else
+                frame.translate(0, grownHeight);
+        }
+        entry.control->setGeometry(frame);
+    }
+}
+
+void Window::resizeEvent(QResizeEvent*)
+{
+    layOut();
+}
+
+void Window::bringToFront()
+{
+    stack().removeAll(this);
+    stack().prepend(this);
+}
+
+void Window::Show()
+{
+    if (!isVisible())
+        setWindowModality(Qt::NonModal);
+    showInFront();
+}
+
+void Window::showInFront()
+{
+    bringToFront();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::attachTo(Window* parent)
+{
+    if (parentWidget() != parent) {
+        hide();
+        setParent(parent, windowFlags());
+    }
+    attachedAsSheet = true;
+    // Dropped from the top of the parent's content area, centred on it.
+    const int left = parent->Left() + (parent->Width() - Width()) / 2;
+    setContentGeometry(QRect(left, parent->Top(), Width(), Height()));
+}
+
+void Window::ShowWithin(Window* parent)
+{
+    if (!parent) {
+        Show();
+        return;
+    }
+    const bool alreadyThere = isVisible() && parentWidget() == parent;
+    if (!alreadyThere) {
+        attachTo(parent);
+        setWindowModality(Qt::WindowModal);
+    }
+    showInFront();
+}
+
+void Window::ShowModalWithin(Window* parent)
+{
+    ShowWithin(parent);
+    runModalLoop();
+}
+
+void Window::ShowModal()
+{
+    if (!isVisible())
+        setWindowModality(Qt::ApplicationModal);
+    showInFront();
+    runModalLoop();
+}
+
+void Window::runModalLoop()
+{
+    if (!isVisible() || modalLoop)
+        return;
+    QEventLoop loop;
+    modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+}
+
+void Window::Hide()
+{
+    hide();
+}
+
+bool Window::Close()
+{
+    if (closed)
+        return true;
+    return close();
+}
+
+bool Window::IsClosed() const
+{
+    return closed;
+}
+
+void Window::AddMenuHandler(const QString& name, std::function<void()> handler)
+{
+    menuHandlers.insert(name, std::move(handler));
+}
+
+bool Window::HasMenuHandler(const QString& name) const
+{
+    return menuHandlers.contains(name);
+}
+
+void Window::HandleMenu(const QString& name)
+{
+    if (auto handler = menuHandlers.value(name))
+        handler();
+}
+
+QList<Window*> Window::Stack()
+{
+    return stack();
+}
+
+void Window::SetApplicationQuitting(bool quitting)
+{
+    applicationQuitting() = quitting;
+}
+
+void Window::detachSheets()
+{
+    // Shared sheets outlive the window they were last shown over.
+    for (Window* child : findChildren<Window*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->attachedAsSheet)
+            continue;
+        child->hide();
+        child->setParent(nullptr, child->windowFlags());
+        child->attachedAsSheet = false;
+    }
+}
+
+bool Window::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        bringToFront();
+        Event_Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        Event_Deactivate();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys reach the window's native window once, before any control.
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (Application* application = Application::Instance(); application && application->HandleShortcut(key))
+            return true;
+        if (Event_KeyDown(key->text()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+    QWidget::showEvent(event);
+    notifyApplication();
+}
+
+void Window::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (modalLoop)
+        modalLoop->quit();
+    notifyApplication();
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    if (!closed && Event_CancelClose(applicationQuitting())) {
+        event->ignore();
+        return;
+    }
+    closed = true;
+    Event_Close();
+    detachSheets();
+    if (modalLoop)
+        modalLoop->quit();
+    event->accept();
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if ((windowState() & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
+            Event_Minimize();
+        if ((windowState() & Qt::WindowMaximized) && !(before & Qt::WindowMaximized))
+            Event_Maximize();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool Window::pressButton(bool defaultRole)
+{
+    for (PushButton* button : findChildren<PushButton*>()) {
+        const bool hasRole = defaultRole ? button->IsDefault() : button->IsCancel();
+        if (hasRole && button->isVisible() && button->isEnabled() && button->window() == this) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Escape that no control took press the default and the
+    // cancel button, in every kind of window.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pressButton(true))
+        return;
+    if (plain && event->key() == Qt::Key_Escape && pressButton(false))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void Window::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint inContent = content->mapFrom(this, event->position().toPoint());
+    if (Event_MouseDown(inContent.x(), inContent.y()))
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+} // namespace framework

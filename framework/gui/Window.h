@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QEventLoop;
+class QMenuBar;
+
+namespace framework {
+
+class Canvas;
+class MenuBar;
+class MenuItem;
+
+// A window of the program. The controls live in Content(), positioned in
+// pixels from its top left; a document window shows the program's menu bar
+// above that area. Left, Top, Width and Height are those of the content
+// area in screen coordinates, so a frame saved and restored does not drift.
+//
+// Create windows with Window::Create<T>(...): it builds the window, raises
+// Event_Open, then shows the window unless it is hidden at creation.
+class Window : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { Document, ModalDialog, Floating, Sheet };
+
+    Window(Kind kind, int width, int height);
+    ~Window() override;
+
+    template <class T, class... Arguments>
+    static T* Create(Arguments&&... arguments)
+    {
+        T* window = new T(std::forward<Arguments>(arguments)...);
+        window->FinishCreation();
+        return window;
+    }
+
+    Kind WindowKind() const;
+    QWidget* Content() const;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    // Places the content area in the middle of the main screen.
+    void CentreOnScreen();
+
+    QString Title() const;
+    void SetTitle(const QString& title);
+
+    // Document windows show the bar; the model is shared by every window.
+    void SetMenuBar(MenuBar* bar);
+    MenuBar* WindowMenuBar() const;
+    // The item of that name in the window's menu bar, or nullptr.
+    MenuItem* MenuBarItem(const QString& name) const;
+
+    void SetResizable(bool resizable);
+    void SetMinimumContentSize(int width, int height);
+    void SetMaximumContentSize(int width, int height);
+    // Without a close box the title bar offers no way to close the window.
+    void SetCloseBox(bool closeBox);
+    void SetVisibleAtCreation(bool visible);
+    void SetBackdrop(const QPixmap& picture);
+
+    // The control keeps its distance to the given content edges when the
+    // window is resized: both left and right (or top and bottom) stretch it.
+    void Anchor(QWidget* control, Qt::Edges edges);
+
+    void Show();
+    // As a sheet over parent, blocking that window only; returns at once.
+    void ShowWithin(Window* parent);
+    // As a sheet over parent; returns when the window is hidden or closed.
+    void ShowModalWithin(Window* parent);
+    // Blocks every other window; returns when hidden or closed.
+    void ShowModal();
+    void Hide();
+    // Runs the close check; false when the window stays open.
+    bool Close();
+    bool IsClosed() const;
+
+    // Menu handlers, by menu item Name.
+    void AddMenuHandler(const QString& name, std::function<void()> handler);
+    bool HasMenuHandler(const QString& name) const;
+    void HandleMenu(const QString& name);
+
+    // The windows of the program, the most recently activated first.
+    static QList<Window*> Stack();
+    // Set while the application closes its windows to quit.
+    static void SetApplicationQuitting(bool quitting);
+
+    // Events of the window.
+    virtual void Event_Open() {}
+    virtual void Event_Activate() {}
+    virtual void Event_Deactivate() {}
+    // True keeps the window open.
+    virtual bool Event_CancelClose(bool applicationQuitting) { return false; }
+    virtual void Event_Close() {}
+    virtual void Event_Minimize() {}
+    virtual void Event_Maximize() {}
+    // Every key press that reaches the window, before its controls see it;
+    // true consumes the key.
+    virtual bool Event_KeyDown(const QString& key) { return false; }
+    // Before a menu opens or a shortcut is taken while this window is in front.
+    virtual void Event_EnableMenuItems() {}
+    // A click on the window outside its buttons and fields (content
+    // coordinates); true consumes it.
+    virtual bool Event_MouseDown(int x, int y) { return false; }
+
+    void FinishCreation();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    struct Anchored
+    {
+        QPointer<QWidget> control;
+        Qt::Edges edges;
+        QRect designed;
+        QSize contentAtDesign;
+    };
+
+    int menuBarHeight() const;
+    void layOut();
+    void applySizeLimits();
+    void setContentGeometry(const QRect& content);
+    void attachTo(Window* parent);
+    void detachSheets();
+    void runModalLoop();
+    bool pressButton(bool defaultRole);
+    void bringToFront();
+    void showInFront();
+
+    Kind kind;
+    Canvas* content;
+    MenuBar* menuBar = nullptr;
+    QMenuBar* menuBarWidget = nullptr;
+    bool resizable = true;
+    bool visibleAtCreation = true;
+    bool closed = false;
+    bool attachedAsSheet = false;
+    QSize minimumContent;
+    QSize maximumContent{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    QList<Anchored> anchored;
+    QHash<QString, std::function<void()>> menuHandlers;
+    QPointer<QEventLoop> modalLoop;
+};
+
+} // namespace framework
