@@ -1,0 +1,84 @@
+// The account document reader on arbitrary bytes: it never fails, leaves
+// the register in date order, and what it read is written back in a form
+// that reads again into the very same document: write, read, write gives
+// the same lines. Only the column widths line of an upgraded older layout
+// may change once, when the reader completes it with the hidden rank column.
+#include "framework/core/Clock.h"
+#include "framework/core/TextInputStream.h"
+#include "fuzz/FuzzSupport.h"
+#include "register/Compte.h"
+#include "register/DocumentWriter.h"
+#include "settings/PreferencesFile.h"
+#include "settings/Settings.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace {
+
+constexpr qsizetype widthsLine = 1;
+
+QStringList WrittenLines(Compte& compte)
+{
+    return DocumentWriter(compte).Lines(1, compte.ListOperation.ListCount(), false);
+}
+
+QStringList ReadAndWrite(const QStringList& lines)
+{
+    Compte compte;
+    framework::TextInputStream stream(lines.join(u'\n').toUtf8() + '\n');
+    compte.Lecture(stream);
+    return WrittenLines(compte);
+}
+
+void ExpectSameLines(const QStringList& written, const QStringList& rewritten, bool widthsMayChange)
+{
+    for (qsizetype line = 0; line < qMax(written.size(), rewritten.size()); ++line) {
+        if (widthsMayChange && line == widthsLine)
+            continue;
+        if (written.value(line) != rewritten.value(line) || line >= written.size() || line >= rewritten.size())
+            fuzzing::Fail("the document changed when written, read and written again",
+                          ("line " + QString::number(line + 1) + ": \"" + written.value(line) + "\" then \""
+                           + rewritten.value(line) + "\"")
+                              .toUtf8());
+    }
+}
+
+void CheckDateOrder(const Compte& compte, const QByteArray& content)
+{
+    if (compte.TriListOperation != 1)
+        fuzzing::Fail("the register is not marked as in date order after reading", content);
+    const auto& list = compte.ListOperation;
+    for (int row = 1; row < list.ListCount(); ++row) {
+        if (Compte::CleDate(list.CellRef(row - 1, Compte::ColDate))
+            > Compte::CleDate(list.CellRef(row, Compte::ColDate)))
+            fuzzing::Fail("the register is out of date order after reading",
+                          (list.CellRef(row - 1, Compte::ColDate) + " before " + list.CellRef(row, Compte::ColDate))
+                              .toUtf8());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool once = [] {
+        framework::Clock::setTodaySource([] { return QDate(2024, 3, 15); });
+        return true;
+    }();
+    (void)once;
+    const QByteArray content = fuzzing::TakeLocale(data, size);
+    routines::ResetSettings();
+    routines::PreferencesFile::InstallDefaults();
+
+    Compte first;
+    framework::TextInputStream input(content);
+    first.Lecture(input);
+    CheckDateOrder(first, content);
+
+    const QStringList written = WrittenLines(first);
+    const QStringList rewritten = ReadAndWrite(written);
+    ExpectSameLines(written, rewritten, true);
+    ExpectSameLines(rewritten, ReadAndWrite(rewritten), false);
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "settings/PreferencesFile.h"
+#include "tests/robustness/SaveKiller.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int killCount = 60;
+constexpr unsigned seed = 20240611;
+
+void ExpectEveryKillLeavesACompleteFile(SaveKiller& killer)
+{
+    ASSERT_TRUE(killer.MakeReferences());
+    const SaveKiller::Outcome outcome = killer.Run(killCount, seed);
+    EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(outcome.kills, killCount);
+    // A harness whose kills never hit a save, or whose saves never
+    // finished, would prove nothing.
+    EXPECT_GE(outcome.killsDuringSave, killCount / 5);
+    EXPECT_GE(outcome.contentChanges, killCount / 10);
+}
+
+} // namespace
+
+TEST(CrashSafeSave, PreferencesFileIsAlwaysOneCompleteContent)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SaveKiller killer(QStringLiteral("preferences"), folder.path(),
+                      QDir(folder.path()).filePath(routines::PreferencesFile::FileName()));
+    ExpectEveryKillLeavesACompleteFile(killer);
+}
