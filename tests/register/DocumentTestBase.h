@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DocumentFixtures.h"
+
+#include "framework/core/Clock.h"
+#include "settings/PreferencesFile.h"
+#include "settings/Settings.h"
+#include "tests/support/ScopedDefaultLocale.h"
+#include "text/Erreurs.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// QString values shown as text in failure messages.
+static inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Reader and writer tests: French number settings, the default categories,
+// today fixed at the fixtures' date, errors recorded instead of shown.
+class DocumentTestBase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        routines::ResetSettings();
+        routines::PreferencesFile::InstallDefaults();
+        routines::gDateJour = false;
+        routines::gDebutOrFin = routines::PositionDebutListe;
+        framework::Clock::setTodaySource([] { return document_fixtures::sampleToday(); });
+        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+    }
+
+    void TearDown() override
+    {
+        Erreurs::setReporter({});
+        framework::Clock::reset();
+        routines::ResetSettings();
+    }
+
+    QStringList errors;
+    ScopedDefaultLocale locale{QLocale(QLocale::French, QLocale::France)};
+};
