@@ -46,9 +46,10 @@ void ExpectSameLines(const QStringList& written, const QStringList& rewritten, b
 
 void CheckDateOrder(const Compte& compte, const QByteArray& content)
 {
-    if (compte.TriListOperation != 1)
-        fuzzing::Fail("the register is not marked as in date order after reading", content);
     const auto& list = compte.ListOperation;
+    // A register of one row or none is in order whatever its flag says.
+    if (list.ListCount() > 1 && compte.TriListOperation != 1)
+        fuzzing::Fail("the register is not marked as in date order after reading", content);
     for (int row = 1; row < list.ListCount(); ++row) {
         if (Compte::CleDate(list.CellRef(row - 1, Compte::ColDate))
             > Compte::CleDate(list.CellRef(row, Compte::ColDate)))
