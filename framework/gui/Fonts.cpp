@@ -31,14 +31,12 @@ QFont Fonts::System(int size, bool bold)
 
 QFont Fonts::Named(const QString& family, int size, bool bold)
 {
-    QFont font;
+    QFont font(family);
     if (isMonospacedName(family) && !QFontDatabase::hasFamily(family)) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        // The system's choice for "monospace", not a proportional stand-in.
+        font = QFont(QStringLiteral("monospace"));
         font.setStyleHint(QFont::TypeWriter);
-    } else {
-        font = QFont(family);
-        if (isMonospacedName(family))
-            font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
     }
     applySize(font, size, bold);
     return font;

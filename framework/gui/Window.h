@@ -156,7 +156,7 @@ private:
     bool visibleAtCreation = true;
     bool closed = false;
     bool attachedAsSheet = false;
-    QSize minimumContent;
+    QSize minimumContent{0, 0};
     QSize maximumContent{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     QList<Anchored> anchored;
     QHash<QString, std::function<void()>> menuHandlers;

@@ -1,0 +1,46 @@
+#include "framework/gui/UpDownArrows.h"
+
+#include <QToolButton>
+
+namespace framework {
+namespace {
+
+QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(false);
+    return button;
+}
+
+} // namespace
+
+UpDownArrows::UpDownArrows(QWidget* parent, const QRect& frame)
+    : QWidget(parent), up(makeArrow(this, Qt::UpArrow)), down(makeArrow(this, Qt::DownArrow))
+{
+    setFocusPolicy(Qt::NoFocus);
+    connect(up, &QToolButton::clicked, this, &UpDownArrows::Up);
+    connect(down, &QToolButton::clicked, this, &UpDownArrows::Down);
+    setGeometry(frame);
+}
+
+QToolButton* UpDownArrows::UpButton() const
+{
+    return up;
+}
+
+QToolButton* UpDownArrows::DownButton() const
+{
+    return down;
+}
+
+void UpDownArrows::resizeEvent(QResizeEvent*)
+{
+    const int upperHeight = height() / 2;
+    up->setGeometry(0, 0, width(), upperHeight);
+    down->setGeometry(0, upperHeight, width(), height() - upperHeight);
+}
+
+} // namespace framework

@@ -1,0 +1,219 @@
+#include "framework/gui/Application.h"
+#include "framework/gui/Canvas.h"
+#include "framework/gui/MenuBar.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/SharedWindow.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/Window.h"
+#include "tests/framework/GuiTestSupport.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using framework::Window;
+
+namespace {
+
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        application = std::make_unique<framework::Application>();
+        bar = new framework::MenuBar;
+        auto* fileMenu = new framework::MenuItem(QStringLiteral("File"), QStringLiteral("Fichier"));
+        bar->Append(fileMenu);
+        fileMenu->Append(new framework::MenuItem(QStringLiteral("FileSave"), QStringLiteral("Sauvegarder")));
+        application->SetMenuBar(bar);
+    }
+
+    void TearDown() override
+    {
+        guitest::destroyAllWindows();
+        application.reset();
+        delete bar;
+    }
+
+    std::unique_ptr<framework::Application> application;
+    framework::MenuBar* bar = nullptr;
+};
+
+class CountingWindow : public Window
+{
+public:
+    explicit CountingWindow(Kind kind = Kind::Document, int width = 300, int height = 200)
+        : Window(kind, width, height)
+    {
+    }
+
+    void Event_Open() override { ++opened; }
+    bool Event_CancelClose(bool quitting) override
+    {
+        ++closeChecks;
+        return keepOpen;
+    }
+    void Event_Close() override { ++closedEvents; }
+
+    int opened = 0;
+    int closeChecks = 0;
+    int closedEvents = 0;
+    bool keepOpen = false;
+};
+
+class SharedSheet : public Window
+{
+public:
+    SharedSheet()
+        : Window(Kind::Sheet, 200, 80)
+    {
+        SetVisibleAtCreation(false);
+    }
+};
+
+TEST_F(WindowTest, ContentAreaLiesBelowTheMenuBarAndAFrameRestoredDoesNotDrift)
+{
+    auto* window = Window::Create<CountingWindow>(Window::Kind::Document, 747, 308);
+    EXPECT_EQ(window->opened, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Width(), 747);
+    EXPECT_EQ(window->Height(), 308);
+    EXPECT_GT(window->Content()->y(), 0) << "the menu bar sits above the content";
+    EXPECT_EQ(window->height(), 308 + window->Content()->y());
+
+    window->SetLeft(10);
+    window->SetTop(50);
+    window->SetHeight(300);
+    const QRect saved(window->Left(), window->Top(), window->Width(), window->Height());
+    EXPECT_EQ(saved, QRect(10, 50, 747, 300));
+    for (int round = 0; round < 3; ++round) {
+        window->SetLeft(saved.x());
+        window->SetTop(saved.y());
+        window->SetWidth(saved.width());
+        window->SetHeight(saved.height());
+    }
+    EXPECT_EQ(QRect(window->Left(), window->Top(), window->Width(), window->Height()), saved);
+
+    auto* dialog = Window::Create<CountingWindow>(Window::Kind::ModalDialog, 400, 300);
+    EXPECT_EQ(dialog->Content()->geometry(), QRect(0, 0, 400, 300)) << "no menu bar in a dialog";
+}
+
+TEST_F(WindowTest, AnchoredControlsFollowTheirEdges)
+{
+    auto* window = Window::Create<CountingWindow>(Window::Kind::Document, 747, 308);
+    auto* list = new QWidget(window->Content());
+    list->setGeometry(0, 93, 747, 202);
+    auto* picture = new framework::Canvas(window->Content(), QRect(683, 7, 55, 45));
+    auto* button = new framework::PushButton(window->Content(), QRect(4, 53, 96, 20), QStringLiteral("Saisie"));
+    window->Anchor(list, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    window->Anchor(picture, Qt::TopEdge | Qt::RightEdge);
+
+    window->SetWidth(847);
+    window->SetHeight(358);
+    EXPECT_EQ(list->geometry(), QRect(0, 93, 847, 252));
+    EXPECT_EQ(picture->geometry(), QRect(783, 7, 55, 45));
+    EXPECT_EQ(button->geometry(), QRect(4, 53, 96, 20));
+}
+
+class QuestionSheet : public Window
+{
+public:
+    QuestionSheet()
+        : Window(Kind::Sheet, 418, 142),
+          field(new framework::TextField(Content(), QRect(10, 10, 100, 20))),
+          cancel(new framework::PushButton(Content(), QRect(154, 80, 121, 20), QStringLiteral("Annuler"))),
+          save(new framework::PushButton(Content(), QRect(287, 80, 105, 20), QStringLiteral("Enregistrer")))
+    {
+        cancel->SetCancel(true);
+        save->SetDefault(true);
+        connect(cancel, &QPushButton::clicked, this, [this] { pressed << QStringLiteral("Cancel"); });
+        connect(save, &QPushButton::clicked, this, [this] { pressed << QStringLiteral("Save"); });
+    }
+
+    framework::TextField* field;
+    framework::PushButton* cancel;
+    framework::PushButton* save;
+    QStringList pressed;
+};
+
+TEST_F(WindowTest, ReturnAndEscapePressTheDefaultAndCancelButtonsOfAnyWindow)
+{
+    auto* sheet = Window::Create<QuestionSheet>();
+    QTest::keyClick(sheet->field, Qt::Key_Return);
+    QTest::keyClick(sheet->field, Qt::Key_Escape);
+    QTest::keyClick(sheet->field, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(sheet->pressed, QStringList({QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Save")}));
+
+    sheet->save->setEnabled(false);
+    QTest::keyClick(sheet->field, Qt::Key_Return);
+    EXPECT_EQ(sheet->pressed.size(), 3) << "a disabled default button is not pressed";
+}
+
+TEST_F(WindowTest, SheetsBlockTheirParentOnlyAndTheModalOneReturnsWhenHidden)
+{
+    auto* parent = Window::Create<CountingWindow>(Window::Kind::Document, 747, 308);
+    auto* sheet = framework::SharedWindow<SharedSheet>::Get();
+    EXPECT_FALSE(sheet->isVisible()) << "hidden at creation";
+
+    sheet->ShowWithin(parent);
+    EXPECT_TRUE(sheet->isVisible()) << "ShowWithin returns at once with the sheet shown";
+    EXPECT_EQ(sheet->parentWidget(), parent);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->Top(), parent->Top()) << "dropped from the top of the content area";
+    sheet->Hide();
+
+    QTimer::singleShot(0, sheet, [sheet] { sheet->Hide(); });
+    sheet->ShowModalWithin(parent);
+    EXPECT_FALSE(sheet->isVisible()) << "ShowModalWithin returned once the sheet was hidden";
+
+    QTimer::singleShot(0, sheet, [sheet] { sheet->Hide(); });
+    sheet->ShowModal();
+    EXPECT_FALSE(sheet->isVisible());
+}
+
+TEST_F(WindowTest, ASharedSheetOutlivesTheWindowItWasShownOver)
+{
+    auto* first = Window::Create<CountingWindow>();
+    auto* sheet = framework::SharedWindow<SharedSheet>::Get();
+    sheet->ShowWithin(first);
+    first->Close();
+    guitest::flushDeletes();
+
+    ASSERT_EQ(framework::SharedWindow<SharedSheet>::Existing(), sheet);
+    EXPECT_FALSE(sheet->isVisible());
+    auto* second = Window::Create<CountingWindow>();
+    sheet->ShowWithin(second);
+    EXPECT_EQ(sheet->parentWidget(), second);
+    EXPECT_EQ(framework::SharedWindow<SharedSheet>::Get(), sheet);
+}
+
+TEST_F(WindowTest, SharedInstanceIsRecreatedAfterACloseButNotAfterAHide)
+{
+    auto* window = framework::SharedWindow<CountingWindow>::Get();
+    window->Hide();
+    EXPECT_EQ(framework::SharedWindow<CountingWindow>::Get(), window);
+    window->Close();
+    EXPECT_EQ(framework::SharedWindow<CountingWindow>::Existing(), nullptr);
+    auto* again = framework::SharedWindow<CountingWindow>::Get();
+    EXPECT_NE(again, window);
+    EXPECT_EQ(again->opened, 1);
+}
+
+TEST_F(WindowTest, CloseCheckMayKeepTheWindowAndCloseRunsOnce)
+{
+    auto* window = Window::Create<CountingWindow>();
+    window->keepOpen = true;
+    EXPECT_FALSE(window->Close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_EQ(window->closedEvents, 0);
+
+    window->keepOpen = false;
+    EXPECT_TRUE(window->Close());
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_TRUE(window->Close());
+    EXPECT_EQ(window->closeChecks, 2);
+    EXPECT_EQ(window->closedEvents, 1);
+}
+
+} // namespace
