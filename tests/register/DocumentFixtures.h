@@ -4,6 +4,7 @@
 // line by line, for the reader and writer tests, the benchmarks and the fuzz
 // seeds. Header only, so that any target can compile it.
 
+#include "framework/core/NumberText.h"
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
 #include "settings/Settings.h"
@@ -219,6 +220,26 @@ inline Document sample(qint32 version)
     return document;
 }
 
+// One version on each side of every layout threshold, the oldest layout
+// first and one below the current layout last.
+inline QList<qint32> bandVersions()
+{
+    return {0, -1, -169, -170, -179, -180, -209, -210, -279, -280, -289, -290, -299, -300, -301};
+}
+
+// File name of the sample of a version: "oldest.tvl", "v170.tvl".
+inline QString sampleFileName(qint32 version)
+{
+    return version >= 0 ? QStringLiteral("oldest.tvl") : QStringLiteral("v%1.tvl").arg(-qint64(version));
+}
+
+// The line end of the stored sample of a version: the three in turn.
+inline LineEnd sampleLineEnd(qint32 version)
+{
+    const qsizetype index = bandVersions().indexOf(version);
+    return index < 0 ? LineEnd::LF : LineEnd(int(index % 3));
+}
+
 // An account with the hooks a reading needs: the catch-up question is
 // answered by `acceptPrompt`, the save dialog by `saveDialog`.
 class FixtureCompte : public Compte
@@ -253,13 +274,18 @@ protected:
     }
 };
 
-inline QString describeList(const QString& name, const framework::ListBoxModel& list, int columns)
+// rankColumn: a column holding a same-day rank, shown as its whole number
+// (a document just read holds it in display form, a row just written as
+// bare digits); -1 for none.
+inline QString describeList(const QString& name, const framework::ListBoxModel& list, int columns,
+                            int rankColumn = -1)
 {
     QString text = name + u' ' + QString::number(list.ListCount()) + u'\n';
     for (int row = 0; row < list.ListCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < columns; ++column)
-            cells << list.Cell(row, column);
+            cells << (column == rankColumn ? QString::number(framework::ToInt32(framework::Val(list.Cell(row, column))))
+                                           : list.Cell(row, column));
         text += QStringLiteral("  [") + cells.join(u'|') + QStringLiteral("]\n");
     }
     return text;
@@ -267,11 +293,11 @@ inline QString describeList(const QString& name, const framework::ListBoxModel& 
 
 // Everything a document carries into an account, one item a line, so that
 // two readings compare as texts. The column widths are left out: they are
-// kept by position only and rebuilt at every reading.
+// kept by position only and rebuilt at every reading; so is the changed flag.
 inline QString describe(const Compte& compte)
 {
     QString text;
-    text += describeList(QStringLiteral("operations"), compte.ListOperation, 9);
+    text += describeList(QStringLiteral("operations"), compte.ListOperation, 9, Compte::ColRangJour);
     text += describeList(QStringLiteral("monthly"), compte.FieldOpAutoMois, 8);
     text += describeList(QStringLiteral("yearly"), compte.FieldOpAutoAnnee, 9);
     const QStringList values = {

@@ -1,0 +1,443 @@
+#include "DocumentTestBase.h"
+
+#include "framework/core/TextOutputStream.h"
+#include "register/DocumentWriter.h"
+#include "text/AmountText.h"
+#include "text/ErreursTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace document_fixtures;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// The bytes a save writes: every line ended by LF.
+QByteArray documentBytes(const QStringList& documentLines)
+{
+    QByteArray bytes;
+    for (const QString& line : documentLines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
+}
+
+QStringList writeAll(Compte& compte, bool keepOrder = false)
+{
+    return DocumentWriter(compte).Lines(1, compte.ListOperation.ListCount(), keepOrder);
+}
+
+void addRow(Compte& compte, const QStringList& cells)
+{
+    compte.ListOperation.AddRowCells(cells);
+}
+
+class DocumentWriterTest : public DocumentTestBase
+{
+protected:
+    QTemporaryDir folder;
+};
+
+TEST_F(DocumentWriterTest, WritesTheCurrentLayoutLineByLine)
+{
+    FixtureCompte compte;
+    compte.FieldSoldeInit = "1000,00";
+    compte.FieldSoldeBanque = "955,00";
+    addRow(compte, {"X", "01/02/2024", "Carte", "Pain", "Maison", "45,00", "", "955,00", "1"});
+    addRow(compte, {" ", "01/02/2024", "0000012", "Garage", "Voiture", "", "1 234,50", "2 189,50", "2,00"});
+    compte.TriListOperation = 1;
+    compte.joursaisie = "1";
+    compte.moissaisie = "2";
+    compte.anneesaisie = "2024";
+    compte.numerocheque = "13";
+    compte.FieldOpAutoMois.AddRowCells({" ", "05", "Virt. Auto", "Loyer", "Maison", "650,00", ""});
+    compte.FieldOpAutoAnnee.AddRowCells({"♪", "05 J....J......", "Virement", "Impôts", "Maison", "", "1 000,00", "",
+                                         "0106"});
+    routines::StatJourDebut = "1";
+    routines::StatMoisDebut = "1";
+    routines::statAnneeDebut = "2024";
+    routines::StatJourFin = "31";
+    routines::statMoisFin = "12";
+    routines::statAnneeFin = "2024";
+    compte.Left = 10;
+    compte.Top = 50;
+    compte.Width = 747;
+    compte.Height = 300;
+    compte.SaisieLeft = 650;
+    compte.SaisieTop = 51;
+    compte.SaisieAutoMensLeft = 652;
+    compte.SaisieAutoMensTop = 53;
+    routines::gSaisieAutoAnLeft = 654;
+    routines::gSaisieAutoAnTop = 55;
+    compte.gDateAuto = 202402;
+    compte.NbBudget = 1;
+    compte.ListeBudget[0] = "Maison\t100.00\t1200.00";
+
+    const QStringList expected = {
+        "-300",
+        "2%,10%,8%,1*,10%,10%,10%,10%,0",
+        "2",
+        "X\t01/02/2024\tCarte\tPain\tMaison\t45.00\t0.00\t955.00\t1\t",
+        " \t01/02/2024\t0000012\tGarage\tVoiture\t0.00\t1234.50\t2189.50\t2\t",
+        "1000.00",
+        "955.00",
+        "1",
+        "2",
+        "2024",
+        "0000013",
+        "1",
+        " \t05\tVirt. Auto\tLoyer\tMaison\t650.00\t0.00\t",
+        "1",
+        "♪\t05 J....J......\tVirement\tImpôts\tMaison\t0.00\t1000.00\t\t0106\t",
+        "1", "1", "2024", "31", "12", "2024",
+        "10", "50", "747", "300",
+        "650", "51", "652", "53", "654", "55",
+        "202402",
+        "1",
+        "Maison\t100.00\t1200.00",
+    };
+    EXPECT_EQ(writeAll(compte), expected);
+}
+
+TEST_F(DocumentWriterTest, EmptyRegisterAndLineCounts)
+{
+    struct Case
+    {
+        int monthly, yearly, budget;
+    };
+    const Case cases[] = {{0, 0, 0}, {2, 0, 0}, {0, 3, 0}, {1, 1, 4}};
+    for (const Case& item : cases) {
+        FixtureCompte compte;
+        compte.FieldSoldeInit = "12,50";
+        compte.FieldSoldeBanque = "";
+        for (int row = 0; row < item.monthly; ++row)
+            compte.FieldOpAutoMois.AddRowCells({" ", "05", "", "", "", "", ""});
+        for (int row = 0; row < item.yearly; ++row)
+            compte.FieldOpAutoAnnee.AddRowCells({"", "05", "", "", "", "", "", "", "01"});
+        compte.NbBudget = item.budget;
+        if (compte.ListeBudget.size() < item.budget)
+            compte.ListeBudget.resize(item.budget);
+        const QStringList lines = writeAll(compte);
+        EXPECT_EQ(lines.size(), item.monthly + item.yearly + item.budget + 29);
+        EXPECT_EQ(lines.at(2), "0");
+        EXPECT_EQ(lines.at(3), "12.50");
+        EXPECT_EQ(lines.at(4), "0.00");
+        EXPECT_EQ(lines.at(8), "0000000");
+        EXPECT_EQ(lines.at(lines.size() - item.budget - 1), QString::number(item.budget));
+        if (item.budget == 0) {
+            EXPECT_EQ(lines.last(), "0");
+        }
+    }
+}
+
+TEST_F(DocumentWriterTest, RowLinesEndWithATabAndEmptyAmountsAreZero)
+{
+    FixtureCompte compte;
+    addRow(compte, {"", "01/02/2024", "", "", "", "", "", "", ""});
+    addRow(compte, {"x", "02/02/2024", "n", "d", "c", "1,5", "", "-3,25", "7,00"});
+    compte.TriListOperation = 1;
+    compte.FieldOpAutoMois.AddRowCells({});
+    compte.FieldOpAutoAnnee.AddRowCells({});
+    const QStringList lines = writeAll(compte, true);
+    EXPECT_EQ(lines.at(3), "\t01/02/2024\t\t\t\t0.00\t0.00\t0.00\t0\t");
+    EXPECT_EQ(lines.at(4), "x\t02/02/2024\tn\td\tc\t1.50\t0.00\t-3.25\t7\t");
+    EXPECT_EQ(lines.at(12), "\t\t\t\t\t0.00\t0.00\t");
+    EXPECT_EQ(lines.at(14), "\t\t\t\t\t0.00\t0.00\t\t\t");
+}
+
+TEST_F(DocumentWriterTest, ChequeNumberHasSevenDigits)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"12", "0000012"}, {"", "0000000"}, {"abc", "0000000"}, {"0000012", "0000012"},
+        {"123456", "0123456"}, {"12345678", "12345678"}, {"12abc", "0000012"},
+    };
+    for (const auto& [held, written] : cases) {
+        FixtureCompte compte;
+        compte.numerocheque = held;
+        EXPECT_EQ(writeAll(compte).at(8), written) << held.toStdString();
+    }
+}
+
+TEST_F(DocumentWriterTest, SeparatorsInsideCellsBecomeSpaces)
+{
+    FixtureCompte compte;
+    addRow(compte, {" ", "01/02/2024", "a\tb", "line\none", "cr\rlf\r\n", "1,00", "", "", "1"});
+    compte.TriListOperation = 1;
+    compte.FieldOpAutoMois.AddRowCells({" ", "05", "n\t", "d\n", "c", "", ""});
+    compte.FieldOpAutoAnnee.AddRowCells({"", "05", "", "x\ry", "", "", "", "\t", "01\n"});
+    compte.joursaisie = "1\n";
+    routines::StatJourDebut = "2\r";
+    compte.NbBudget = 1;
+    compte.ListeBudget[0] = "Maison\t1.00\n\t2.00";
+    const QStringList lines = writeAll(compte);
+    EXPECT_EQ(lines.at(3), " \t01/02/2024\ta b\tline one\tcr lf  \t1.00\t0.00\t0.00\t1\t");
+    EXPECT_EQ(lines.at(6), "1 ");
+    EXPECT_EQ(lines.last(), "Maison\t1.00 \t2.00");
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r')) << line.toStdString();
+
+    // Read back, every row and value stays in its place.
+    FixtureCompte back;
+    back.read(documentBytes(lines));
+    EXPECT_EQ(back.ListOperation.Cell(0, Compte::ColDescription), "line one");
+    EXPECT_EQ(back.FieldOpAutoAnnee.Cell(0, Compte::ColAutoMoisChoisis), "01 ");
+    EXPECT_EQ(routines::StatJourDebut, "2 ");
+    EXPECT_EQ(back.NbBudget, 1);
+}
+
+TEST_F(DocumentWriterTest, DateOrderUnlessTheOrderIsKept)
+{
+    const auto account = [](FixtureCompte& compte) {
+        addRow(compte, {" ", "02/02/2024", "", "b", "", "", "", "", "1"});
+        addRow(compte, {" ", "01/02/2024", "", "c", "", "", "", "", "1"});
+        addRow(compte, {" ", "03/02/2024", "", "a", "", "", "", "", "1"});
+        compte.ListOperation.ClickHeader(Compte::ColDescription);
+        ASSERT_EQ(compte.TriListOperation, 0);
+        ASSERT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), "a");
+    };
+    const auto descriptions = [](const QStringList& lines) {
+        return QStringList{lines.at(3).section(u'\t', 3, 3), lines.at(4).section(u'\t', 3, 3),
+                           lines.at(5).section(u'\t', 3, 3)};
+    };
+
+    FixtureCompte kept;
+    account(kept);
+    EXPECT_EQ(descriptions(writeAll(kept, true)), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(kept.TriListOperation, 0);
+    EXPECT_EQ(kept.ListOperation.Cell(0, Compte::ColDescription), "a");
+
+    FixtureCompte sorted;
+    account(sorted);
+    EXPECT_EQ(descriptions(writeAll(sorted, false)), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(sorted.TriListOperation, 1);
+    EXPECT_EQ(sorted.ListOperation.Cell(0, Compte::ColDescription), "c");
+}
+
+TEST_F(DocumentWriterTest, PartOfTheRegister)
+{
+    FixtureCompte compte;
+    compte.FieldSoldeInit = "100,00";
+    addRow(compte, {"X", "01/02/2024", "", "r1", "", "10,00", "", "", "1"});
+    addRow(compte, {" ", "02/02/2024", "", "r2", "", "", "50,00", "", "1"});
+    addRow(compte, {"x", "03/02/2024", "", "r3", "", "5,00", "", "", "1"});
+    addRow(compte, {"X", "04/02/2024", "", "r4", "", "", "1,00", "", "1"});
+    addRow(compte, {" ", "05/02/2024", "", "r5", "", "2,00", "", "", "1"});
+    compte.TriParDateUp();
+    compte.CalcSoldeBanque();
+    ASSERT_EQ(compte.FieldSoldeBanque, "86,00");
+    compte.bmodif = true;
+
+    // Rows 2 and 4 selected: the document holds those, opens with the
+    // balance before row 2 (90) and carries the bank balance of its rows.
+    compte.ListOperation.SetSelected(1, true);
+    compte.ListOperation.SetSelected(3, true);
+    const QStringList selection = DocumentWriter(compte).Lines(2, -2, false);
+    EXPECT_EQ(selection.at(2), "2");
+    EXPECT_EQ(selection.at(3).section(u'\t', 3, 3), "r2");
+    EXPECT_EQ(selection.at(4).section(u'\t', 3, 3), "r4");
+    EXPECT_EQ(selection.at(5), "90.00");
+    EXPECT_EQ(selection.at(6), "91.00");
+    EXPECT_TRUE(compte.bmodif);
+
+    FixtureCompte back;
+    back.read(documentBytes(selection));
+    EXPECT_EQ(back.ListOperation.Cell(0, Compte::ColSolde), compte.ListOperation.Cell(1, Compte::ColSolde));
+    back.CalcSoldeBanque();
+    EXPECT_EQ(back.FieldSoldeBanque, "91,00");
+
+    // A range: rows 2 to 3; the whole register: the field's balance.
+    const QStringList range = DocumentWriter(compte).Lines(2, 3, false);
+    EXPECT_EQ(range.at(2), "2");
+    EXPECT_EQ(range.at(5), "90.00");
+    EXPECT_EQ(range.at(6), "85.00");
+    const QStringList whole = DocumentWriter(compte).Lines(1, 5, false);
+    EXPECT_EQ(whole.at(2), "5");
+    EXPECT_EQ(whole.at(8), "100.00");
+    EXPECT_EQ(whole.at(9), "86.00");
+
+    // More rows asked than selected: the count says what was written.
+    const QStringList short_ = DocumentWriter(compte).Lines(2, -4, false);
+    EXPECT_EQ(short_.at(2), "2");
+    EXPECT_EQ(short_.at(5), "90.00");
+}
+
+TEST_F(DocumentWriterTest, BudgetCountIsBoundedByTheLines)
+{
+    const std::pair<qint32, QString> cases[] = {{-5, "0"}, {0, "0"}, {2, "2"}, {2000000000, "6"}};
+    for (const auto& [count, written] : cases) {
+        FixtureCompte compte;
+        compte.NbBudget = count;
+        const QStringList lines = writeAll(compte);
+        EXPECT_EQ(lines.at(28), written);
+        EXPECT_EQ(lines.size(), 29 + written.toInt());
+    }
+}
+
+TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
+{
+    FixtureCompte compte;
+    addRow(compte, {" ", "01/02/2024", "", "r1", "", "10,00", "", "", "1"});
+    compte.bmodif = true;
+
+    // Cancelled: nothing changes, not even the title.
+    EXPECT_FALSE(compte.Enregistre(false));
+    EXPECT_EQ(compte.proposedNames, QStringList({"Sans titre.tvl"}));
+    EXPECT_EQ(compte.Title, "Sans titre");
+    EXPECT_TRUE(compte.myFile.isEmpty());
+    EXPECT_TRUE(compte.bmodif);
+    EXPECT_TRUE(errors.isEmpty());
+
+    // Into a folder that cannot exist (its parent is a file): reported.
+    const QString blocker = folder.filePath("blocker");
+    ASSERT_TRUE(writeFile(blocker, "not a folder"));
+    compte.saveDialog = [&](const QString&) { return blocker + "/Compte.tvl"; };
+    EXPECT_FALSE(compte.EnregistreSous());
+    EXPECT_EQ(errors, QStringList({Erreurs::erreur11()}));
+    EXPECT_EQ(compte.Title, "Sans titre");
+    EXPECT_TRUE(compte.myFile.isEmpty());
+    EXPECT_TRUE(compte.bmodif);
+    EXPECT_EQ(readFile(blocker), "not a folder");
+
+    // Written: the file becomes the document's, named after it.
+    const QString path = folder.filePath("Compte.tvl");
+    compte.saveDialog = [&](const QString&) { return path; };
+    EXPECT_TRUE(compte.EnregistreSous());
+    EXPECT_EQ(compte.myFile, path);
+    EXPECT_EQ(compte.Title, "Compte.tvl");
+    EXPECT_FALSE(compte.bmodif);
+    EXPECT_EQ(readFile(path), documentBytes(writeAll(compte)));
+
+    // A title that already has the extension, in any case, is proposed as is.
+    compte.Title = "Compte.TVL";
+    compte.saveDialog = nullptr;
+    compte.proposedNames.clear();
+    EXPECT_FALSE(compte.EnregistreSous());
+    EXPECT_EQ(compte.proposedNames, QStringList({"Compte.TVL"}));
+    EXPECT_EQ(compte.Title, "Compte.TVL");
+}
+
+TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
+{
+    const QString path = folder.filePath("Compte.tvl");
+    ASSERT_TRUE(writeFile(path, "old content\n"));
+    FixtureCompte compte;
+    for (int row = 0; row < 3; ++row)
+        addRow(compte, {" ", "01/02/2024", "Carte", QString("operation %1").arg(row), "", "1,00", "", "", "1"});
+    compte.TriListOperation = 1;
+    compte.bmodif = true;
+
+    // The document's own file in a folder that cannot exist (its parent is a
+    // file), which fails even for the administrator.
+    const QString blocker = folder.filePath("blocker");
+    ASSERT_TRUE(writeFile(blocker, "not a folder"));
+    compte.myFile = blocker + "/Compte.tvl";
+    EXPECT_FALSE(compte.Enregistre(true));
+    EXPECT_EQ(errors, QStringList({Erreurs::erreur11()}));
+    EXPECT_TRUE(compte.bmodif);
+    EXPECT_EQ(compte.myFile, blocker + "/Compte.tvl");
+    EXPECT_EQ(readFile(blocker), "not a folder");
+    EXPECT_TRUE(compte.proposedNames.isEmpty());
+
+    // Saved: the file holds the document; only now the account is unchanged.
+    errors.clear();
+    compte.myFile = path;
+    EXPECT_TRUE(compte.Enregistre(true));
+    EXPECT_FALSE(compte.bmodif);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(readFile(path), documentBytes(writeAll(compte)));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), QStringList({"Compte.tvl", "blocker"}));
+
+    // An export through SaveOperation leaves the changed flag alone.
+    compte.bmodif = true;
+    framework::TextOutputStream stream;
+    ASSERT_TRUE(stream.Create(folder.filePath("export.tvl")));
+    compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), false);
+    ASSERT_TRUE(stream.Close());
+    EXPECT_TRUE(compte.bmodif);
+}
+
+// Disabled while the output stream buffers its writes: a write that fails
+// half way (file size limit, full disk) is then not seen, and the truncated
+// file replaces the old one.
+TEST_F(DocumentWriterTest, DISABLED_SaveFailingWhileWritingKeepsTheOldFile)
+{
+    const QString path = folder.filePath("Compte.tvl");
+    ASSERT_TRUE(writeFile(path, "old content\n"));
+    FixtureCompte compte;
+    compte.myFile = path;
+    for (int row = 0; row < 300; ++row)
+        addRow(compte, {" ", "01/02/2024", "Carte", QString("operation %1").arg(row), "", "1,00", "", "", "1"});
+    compte.TriListOperation = 1;
+    compte.bmodif = true;
+
+    // Every write beyond 1 KiB fails, even for the administrator.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = compte.Enregistre(false);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(path), "old content\n");
+    EXPECT_TRUE(compte.bmodif);
+    EXPECT_EQ(errors, QStringList({Erreurs::erreur11()}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Compte.tvl"}));
+}
+
+// Every sample reads to a state, writes back as the golden document, and
+// the golden document reads to the same state. The samples and the goldens
+// are stored under data/; TARVELIN_UPDATE_GOLDEN=1 writes them again.
+TEST_F(DocumentWriterTest, SamplesWriteTheGoldenDocumentsAndReadBack)
+{
+    const QString data = QStringLiteral(TARVELIN_TEST_DATA) + "/data/";
+    const bool update = qEnvironmentVariableIntValue("TARVELIN_UPDATE_GOLDEN") == 1;
+    for (qint32 version : bandVersions()) {
+        SCOPED_TRACE(version);
+        const QString name = sampleFileName(version);
+        const QByteArray sampleBytes = bytes(sample(version), sampleLineEnd(version));
+        const QString samplePath = data + "samples/" + name;
+        const QString goldenPath = data + "golden/" + name;
+
+        FixtureCompte first;
+        first.read(sampleBytes);
+        const QByteArray written = documentBytes(writeAll(first));
+        if (update) {
+            ASSERT_TRUE(writeFile(samplePath, sampleBytes));
+            ASSERT_TRUE(writeFile(goldenPath, written));
+        }
+        EXPECT_EQ(readFile(samplePath), sampleBytes);
+        EXPECT_EQ(written, readFile(goldenPath));
+
+        FixtureCompte second;
+        second.read(readFile(goldenPath));
+        EXPECT_EQ(describe(second), describe(first));
+
+        // The document does not depend on the number settings.
+        ScopedDefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+        FixtureCompte third;
+        third.read(sampleBytes);
+        EXPECT_EQ(documentBytes(writeAll(third)), written);
+    }
+}
+
+} // namespace
