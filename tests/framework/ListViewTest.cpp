@@ -1,0 +1,286 @@
+#include "framework/core/ListBoxModel.h"
+#include "framework/gui/ListView.h"
+#include "framework/gui/ListViewDelegate.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using framework::ListBoxModel;
+using framework::ListView;
+
+namespace {
+
+struct WidthCase
+{
+    const char* widths;
+    int columns;
+    int available;
+    QList<int> expected;
+};
+
+TEST(ListViewColumnWidths, PercentPixelsSharesAndHiddenColumns)
+{
+    const WidthCase cases[] = {
+        // 2% of 747 is 14, 10% 74, 8% 59; the share takes the 304 left.
+        {"2%,10%,8%,1*,10%,10%,10%,10%,0", 8, 747, {14, 74, 59, 304, 74, 74, 74, 74}},
+        // Extra entries are ignored; a 0 hides its column.
+        {"100,0,*,50,7,8", 4, 400, {100, 0, 250, 50}},
+        // Missing entries count as "*" and share what is left equally; the
+        // last share takes the pixels that rounding leaves.
+        {"100", 4, 401, {100, 100, 100, 101}},
+        // Weighted shares.
+        {"1*,3*", 2, 400, {100, 300}},
+        // Fixed widths beyond the room leave nothing to the shares.
+        {"300,300,*", 3, 500, {300, 300, 0}},
+        // Blanks around entries, and an empty text: every column shares.
+        {" 50 , 2* , * ", 3, 350, {50, 200, 100}},
+        {"", 3, 300, {100, 100, 100}},
+    };
+    for (const WidthCase& each : cases) {
+        EXPECT_EQ(ListView::ComputeColumnWidths(QString::fromLatin1(each.widths), each.columns, each.available),
+                  each.expected)
+            << each.widths;
+    }
+}
+
+class ListViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        model = std::make_unique<ListBoxModel>(4);
+        for (int row = 0; row < 20; ++row)
+            model->AddRowCells({QString::number(row), QStringLiteral("text %1").arg(row), QStringLiteral("1 234,50"),
+                                QStringLiteral("7,00")});
+        view = std::make_unique<ListView>(*model);
+        view->SetMultipleSelection(true);
+        view->SetColumnWidths(QStringLiteral("40,1*,100,100"));
+        view->resize(400, 200);
+        view->show();
+        QApplication::processEvents();
+        model->Change = [this] { ++changes; };
+    }
+
+    QPoint rowCentre(int row) const { return view->CellRect(row, 1).center(); }
+
+    std::unique_ptr<ListBoxModel> model;
+    std::unique_ptr<ListView> view;
+    int changes = 0;
+};
+
+TEST_F(ListViewTest, ColumnsFillTheListAndFollowItsWidth)
+{
+    const auto total = [this] {
+        int sum = 0;
+        for (int column = 0; column < 4; ++column)
+            sum += view->columnWidth(column);
+        return sum;
+    };
+    EXPECT_EQ(total(), view->viewport()->width());
+    EXPECT_EQ(view->columnWidth(0), 40);
+    view->resize(600, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(total(), view->viewport()->width());
+    EXPECT_EQ(view->columnWidth(2), 100);
+
+    view->SetColumnWidths(QStringLiteral("40,0,*,*"));
+    EXPECT_TRUE(view->isColumnHidden(1));
+    EXPECT_EQ(model->ColumnWidths(), QStringLiteral("40,0,*,*"));
+}
+
+TEST_F(ListViewTest, ADraggedColumnKeepsItsWidthAndTheSharedColumnMakesUp)
+{
+    view->horizontalHeader()->resizeSection(2, 150);
+    EXPECT_EQ(model->ColumnWidths(), QStringLiteral("40,1*,150,100"));
+    EXPECT_EQ(view->columnWidth(2), 150);
+    EXPECT_EQ(view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2) + view->columnWidth(3),
+              view->viewport()->width());
+}
+
+TEST_F(ListViewTest, ClicksSelectRowsAndRaiseChangeOncePerClick)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(2));
+    EXPECT_EQ(model->ListIndex(), 2);
+    EXPECT_EQ(model->SelCount(), 1);
+    EXPECT_EQ(changes, 1);
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(6));
+    EXPECT_EQ(model->ListIndex(), 2);
+    EXPECT_EQ(model->SelCount(), 5);
+    EXPECT_EQ(changes, 2);
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(4));
+    EXPECT_FALSE(model->Selected(4));
+    EXPECT_EQ(model->SelCount(), 4);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(9));
+    EXPECT_TRUE(model->Selected(9));
+    EXPECT_EQ(changes, 4);
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(3));
+    EXPECT_EQ(model->SelCount(), 1);
+    EXPECT_EQ(model->ListIndex(), 3);
+}
+
+TEST_F(ListViewTest, SingleSelectionListsIgnoreModifiers)
+{
+    view->SetMultipleSelection(false);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(5));
+    EXPECT_EQ(model->SelCount(), 1);
+    EXPECT_EQ(model->ListIndex(), 5);
+}
+
+TEST_F(ListViewTest, KeysMoveAndExtendTheSelection)
+{
+    view->setFocus();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(3));
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    EXPECT_EQ(model->ListIndex(), 4);
+    QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(model->ListIndex(), 4);
+    EXPECT_EQ(model->SelCount(), 3);
+    QTest::keyClick(view.get(), Qt::Key_End);
+    EXPECT_EQ(model->ListIndex(), 19);
+    EXPECT_EQ(model->SelCount(), 1);
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(model->SelCount(), 20);
+}
+
+TEST_F(ListViewTest, DoubleClickAndHeadingPressReachTheModelHandlers)
+{
+    int doubleClicks = 0;
+    QList<int> pressed;
+    model->DoubleClick = [&] { ++doubleClicks; };
+    model->HeaderPressed = [&](int column) {
+        pressed.append(column);
+        return true;
+    };
+    // A double click: the first click selects the row.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(7));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(7));
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(model->ListIndex(), 7);
+
+    QHeaderView* heading = view->horizontalHeader();
+    const QPoint third(heading->sectionViewportPosition(2) + 10, heading->height() / 2);
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_EQ(pressed, QList<int>{2});
+}
+
+TEST_F(ListViewTest, ScrollPositionFollowsTheModelAndTheScrollBar)
+{
+    model->SetScrollPosition(10);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 10);
+    EXPECT_EQ(view->rowAt(1), 10);
+    view->verticalScrollBar()->setValue(4);
+    EXPECT_EQ(model->ScrollPosition(), 4);
+    EXPECT_GT(model->VisibleRowCount(), 3);
+}
+
+TEST_F(ListViewTest, DecimalColumnsLineUpTheirSeparators)
+{
+    view->SetColumnAlignment(2, ListView::Alignment::Decimal);
+    view->SetColumnAlignmentOffset(2, -20);
+    auto* delegate = qobject_cast<framework::ListViewDelegate*>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QFontMetrics metrics(view->font());
+    const QRect cell(100, 0, 100, 16);
+    const QString point = QLocale().decimalPoint();
+    for (const QString& text : {QStringLiteral("1 234") + point + QStringLiteral("50"),
+                                QStringLiteral("7") + point + QStringLiteral("00"), QStringLiteral("-12")}) {
+        const QPoint origin = delegate->TextOrigin(cell, 2, text, metrics);
+        const qsizetype at = text.lastIndexOf(point);
+        const int separatorX = origin.x() + metrics.horizontalAdvance(at < 0 ? text : text.left(at));
+        EXPECT_EQ(separatorX, cell.right() + 1 - 20) << text.toStdString();
+    }
+    view->SetColumnAlignment(3, ListView::Alignment::Right);
+    const QPoint right = delegate->TextOrigin(cell, 3, QStringLiteral("7,00"), metrics);
+    EXPECT_EQ(right.x() + metrics.horizontalAdvance(QStringLiteral("7,00")),
+              cell.right() + 1 - framework::ListViewDelegate::TextMargin);
+}
+
+TEST_F(ListViewTest, HandlersColourCellsAndSelectedRowsShowTheSelection)
+{
+    model->CellBackgroundPaint = [](QPainter& g, const QRect& cell, int row, int) {
+        if (row == 1)
+            g.fillRect(cell, QColor(10, 200, 30));
+        return false;
+    };
+    model->CellTextPaint = [](QPainter& g, const QRect&, int, int, int, int) {
+        g.setPen(QColor(255, 0, 0));
+        return false;
+    };
+    model->SetListIndex(3);
+    const QImage picture = view->viewport()->grab().toImage();
+    const QRect greenCell = view->CellRect(1, 1);
+    EXPECT_EQ(picture.pixelColor(greenCell.right() - 2, greenCell.center().y()), QColor(10, 200, 30));
+    const QRect selectedCell = view->CellRect(3, 1);
+    EXPECT_EQ(picture.pixelColor(selectedCell.right() - 2, selectedCell.center().y()),
+              view->palette().color(QPalette::Highlight));
+    // Some pixel of a cell's text is in the handler's red.
+    const QRect textCell = view->CellRect(5, 1);
+    bool red = false;
+    for (int x = textCell.left(); x <= textCell.right() && !red; ++x)
+        for (int y = textCell.top(); y <= textCell.bottom() && !red; ++y)
+            red = picture.pixelColor(x, y).red() > 200 && picture.pixelColor(x, y).green() < 80;
+    EXPECT_TRUE(red);
+}
+
+TEST_F(ListViewTest, GridStylesDrawDottedLinesOrNone)
+{
+    const auto bottomLine = [this] {
+        const QImage picture = view->viewport()->grab().toImage();
+        const QRect cell = view->CellRect(2, 1);
+        int dark = 0;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            dark += picture.pixelColor(x, cell.bottom()).lightness() < 200 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_EQ(bottomLine(), 0);
+    view->SetGridLinesHorizontal(ListView::GridThinDotted);
+    const int dotted = bottomLine();
+    EXPECT_GT(dotted, 0);
+    EXPECT_LT(dotted, view->CellRect(2, 1).width());
+}
+
+TEST(ListViewLargeList, HundredThousandRowsPaintOnlyWhatIsVisible)
+{
+    ListBoxModel model(8);
+    for (int row = 0; row < 100000; ++row)
+        model.AddRowCells({QStringLiteral(" "), QStringLiteral("01/01/2024"), QString::number(row),
+                           QStringLiteral("Description"), QStringLiteral("Divers"), QStringLiteral("12,00"),
+                           QString(), QStringLiteral("1 000,00")});
+    int painted = 0;
+    model.CellBackgroundPaint = [&](QPainter&, const QRect&, int, int) {
+        ++painted;
+        return false;
+    };
+    ListView view(model);
+    view.SetColumnWidths(QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%,0"));
+    view.resize(747, 202);
+    view.show();
+    QApplication::processEvents();
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 0; step < 50; ++step) {
+        model.SetScrollPosition(step * 2000);
+        painted = 0;
+        view.viewport()->repaint();
+    }
+    EXPECT_LT(painted, 8 * 20);
+    EXPECT_GT(painted, 0);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(view.rowAt(0), 98000);
+}
+
+} // namespace
