@@ -459,6 +459,23 @@ TEST_F(DocumentReaderTest, CatchUpOfAutomaticOperations)
     }
 }
 
+TEST_F(DocumentReaderTest, ANewYearIsAskedForEvenWithOneMonthDue)
+{
+    framework::Clock::setTodaySource([] { return QDate(2024, 1, 10); });
+    // December to January: the keys differ by 89, so the question is asked;
+    // the key "month 00" of a January account is one month behind.
+    const std::pair<QByteArray, int> cases[] = {{"202312", 1}, {"202400", 0}};
+    for (const auto& [key, prompts] : cases) {
+        Document document;
+        document.monthKey = key;
+        document.monthly = {Fields{" ", "05", "Carte", "m", "", "1.00", ""}};
+        FixtureCompte compte;
+        compte.read(bytes(document));
+        EXPECT_EQ(compte.prompts, prompts) << key.toStdString();
+        EXPECT_EQ(compte.ListOperation.ListCount(), 1 - prompts) << key.toStdString();
+    }
+}
+
 TEST_F(DocumentReaderTest, OperationsWrittenAtOnceGetCategoryNamesAndBalances)
 {
     Document document = sample(-200);
