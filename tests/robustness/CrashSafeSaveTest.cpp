@@ -32,3 +32,11 @@ TEST(CrashSafeSave, PreferencesFileIsAlwaysOneCompleteContent)
                       QDir(folder.path()).filePath(routines::PreferencesFile::FileName()));
     ExpectEveryKillLeavesACompleteFile(killer);
 }
+
+TEST(CrashSafeSave, AccountDocumentIsAlwaysOneCompleteContent)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SaveKiller killer(QStringLiteral("document"), folder.path(), QDir(folder.path()).filePath(QStringLiteral("Compte.tvl")));
+    ExpectEveryKillLeavesACompleteFile(killer);
+}

@@ -7,21 +7,27 @@
 // until killed, printing "s" before and "e" after each save so that the
 // parent knows where the kill landed. Every mark is written at once
 // (unbuffered), so a mark in the pipe is a step that really happened.
+#include "framework/core/Clock.h"
 #include "framework/core/Folders.h"
+#include "register/Compte.h"
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
+#include "tests/robustness/RandomAccount.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 namespace {
 
 constexpr int preferencesLibelles = 6000;
+constexpr int documentOperations = 8000;
 
 void Mark(const char* text)
 {
@@ -56,6 +62,28 @@ std::function<bool(int)> MakePreferencesSaver(const QString& folder, QString& ta
         FillPreferences(which);
         routines::PreferencesFile file;
         return file.SavePrefs();
+    };
+}
+
+// One large account under two initial balances: every running balance,
+// so nearly every line, differs between the two documents.
+std::function<bool(int)> MakeDocumentSaver(const QString& folder, QString& target)
+{
+    routines::PreferencesFile::InstallDefaults();
+    framework::Clock::setTodaySource([] { return random_account::Today(); });
+    target = QDir(folder).filePath(QStringLiteral("Compte.tvl"));
+    auto compte = std::make_shared<Compte>();
+    random_account::Options options;
+    options.operations = documentOperations;
+    random_account::Fill(*compte, options);
+    compte->myFile = target;
+    const std::array<QString, 2> initialBalances = {compte->FieldSoldeInit,
+                                                    routines::Dble2UtilSple(routines::Util2Dble(compte->FieldSoldeInit) + 100)};
+    return [compte, initialBalances](int which) {
+        compte->FieldSoldeInit = initialBalances[size_t(which)];
+        compte->CalcSolde();
+        compte->CalcSoldeBanque();
+        return compte->Enregistre(true);
     };
 }
 
@@ -102,6 +130,8 @@ int main(int argc, char** argv)
     std::function<bool(int)> save;
     if (kind == QStringLiteral("preferences"))
         save = MakePreferencesSaver(folder, target);
+    else if (kind == QStringLiteral("document"))
+        save = MakeDocumentSaver(folder, target);
     else
         return 2;
     if (arguments.at(3) == QStringLiteral("references"))
