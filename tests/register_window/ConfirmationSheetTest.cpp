@@ -1,0 +1,228 @@
+#include "SheetTestSupport.h"
+
+#include "framework/gui/Label.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/SharedWindow.h"
+#include "register_window/SaveChanges.h"
+#include "register_window/Suppression.h"
+
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+using framework::Window;
+
+namespace {
+
+enum class Geste {
+    ClicNoSave,
+    ClicCancel,
+    ClicSave,
+    Retour,
+    Entree,
+    Echap,
+    RetourSurAnnuler,
+    EchapSurDefaut,
+    FermeParLeSysteme,
+    FenetreDessousDetruite,
+};
+
+struct Cas
+{
+    const char* nom;
+    bool saveChanges; // else Suppression
+    Geste geste;
+    const char* reponse;
+};
+
+// Every way a showing can end, for both sheets.
+const Cas casReponses[] = {
+    {"SaveChanges, Ne pas enregistrer", true, Geste::ClicNoSave, "NoSave"},
+    {"SaveChanges, Annuler", true, Geste::ClicCancel, "Cancel"},
+    {"SaveChanges, Enregistrer", true, Geste::ClicSave, "Save"},
+    {"SaveChanges, Return", true, Geste::Retour, "Save"},
+    {"SaveChanges, Enter", true, Geste::Entree, "Save"},
+    {"SaveChanges, Escape", true, Geste::Echap, "Cancel"},
+    {"SaveChanges, Return with the focus on Annuler", true, Geste::RetourSurAnnuler, "Save"},
+    {"SaveChanges, Escape with the focus on Enregistrer", true, Geste::EchapSurDefaut, "Cancel"},
+    {"SaveChanges, closed by the window manager", true, Geste::FermeParLeSysteme, "Cancel"},
+    {"SaveChanges, window under it destroyed", true, Geste::FenetreDessousDetruite, "Cancel"},
+    {"Suppression, Annuler", false, Geste::ClicCancel, "Cancel"},
+    {"Suppression, Supprimer", false, Geste::ClicSave, "Delete"},
+    {"Suppression, Return", false, Geste::Retour, "Delete"},
+    {"Suppression, Enter", false, Geste::Entree, "Delete"},
+    {"Suppression, Escape", false, Geste::Echap, "Cancel"},
+    {"Suppression, Return with the focus on Annuler", false, Geste::RetourSurAnnuler, "Delete"},
+    {"Suppression, Escape with the focus on Supprimer", false, Geste::EchapSurDefaut, "Cancel"},
+    {"Suppression, closed by the window manager", false, Geste::FermeParLeSysteme, "Cancel"},
+    {"Suppression, window under it destroyed", false, Geste::FenetreDessousDetruite, "Cancel"},
+};
+
+Window* nouvelleFenetre()
+{
+    return Window::Create<Window>(Window::Kind::Document, 500, 300);
+}
+
+framework::PushButton* bouton(FeuilleConfirmation* sheet, const char* name)
+{
+    if (auto* save = qobject_cast<SaveChanges*>(sheet)) {
+        if (qstrcmp(name, "NoSave") == 0)
+            return save->NoSave();
+        return qstrcmp(name, "Cancel") == 0 ? save->Cancel() : save->Save();
+    }
+    auto* suppression = qobject_cast<Suppression*>(sheet);
+    return qstrcmp(name, "Cancel") == 0 ? suppression->Cancel() : suppression->Save();
+}
+
+// The key as the window system hands it over: to the sheet's window, which
+// gives it to the control that has the focus.
+void touche(FeuilleConfirmation* sheet, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(sheet->windowHandle(), key, modifiers);
+}
+
+void fais(Geste geste, FeuilleConfirmation* sheet, std::unique_ptr<Window>& parent)
+{
+    switch (geste) {
+    case Geste::ClicNoSave:
+        return QTest::mouseClick(bouton(sheet, "NoSave"), Qt::LeftButton);
+    case Geste::ClicCancel:
+        return QTest::mouseClick(bouton(sheet, "Cancel"), Qt::LeftButton);
+    case Geste::ClicSave:
+        return QTest::mouseClick(bouton(sheet, "Save"), Qt::LeftButton);
+    case Geste::Retour:
+        return touche(sheet, Qt::Key_Return);
+    case Geste::Entree:
+        return touche(sheet, Qt::Key_Enter, Qt::KeypadModifier);
+    case Geste::Echap:
+        return touche(sheet, Qt::Key_Escape);
+    case Geste::RetourSurAnnuler:
+        bouton(sheet, "Cancel")->setFocus();
+        return touche(sheet, Qt::Key_Return);
+    case Geste::EchapSurDefaut:
+        bouton(sheet, "Save")->setFocus();
+        return touche(sheet, Qt::Key_Escape);
+    case Geste::FermeParLeSysteme:
+        sheet->close();
+        return;
+    case Geste::FenetreDessousDetruite:
+        parent.reset();
+        return;
+    }
+}
+
+FeuilleConfirmation* feuille(bool saveChanges)
+{
+    if (saveChanges)
+        return SaveChanges::Shared();
+    return Suppression::Shared();
+}
+
+// Shows sheet over parent, does geste while it is up, returns the answer.
+QString repondre(FeuilleConfirmation* sheet, std::unique_ptr<Window>& parent, Geste geste)
+{
+    QString reponse;
+    Window* over = parent.get();
+    pendantAffichage(
+        sheet, [&] { fais(geste, sheet, parent); }, [&] { reponse = sheet->Demande(over); });
+    return reponse;
+}
+
+class ConfirmationSheetTest : public SheetTest
+{
+};
+
+} // namespace
+
+TEST_F(ConfirmationSheetTest, EveryWayOfEndingAShowingGivesItsAnswer)
+{
+    for (const Cas& cas : casReponses) {
+        SCOPED_TRACE(cas.nom);
+        std::unique_ptr<Window> parent(nouvelleFenetre());
+        QPointer<FeuilleConfirmation> sheet = feuille(cas.saveChanges);
+        // The previous showing answered with the other sheet's or another
+        // word: a showing never hands back an earlier answer.
+        sheet->ButtonPressed = cas.saveChanges ? QStringLiteral("NoSave") : QStringLiteral("Delete");
+        if (QLatin1String(cas.reponse) == sheet->ButtonPressed)
+            sheet->ButtonPressed = QStringLiteral("Save");
+
+        EXPECT_EQ(repondre(sheet, parent, cas.geste), QLatin1String(cas.reponse));
+        if (sheet) {
+            EXPECT_EQ(sheet->ButtonPressed, QLatin1String(cas.reponse));
+            EXPECT_FALSE(sheet->isVisible());
+        }
+    }
+}
+
+TEST_F(ConfirmationSheetTest, ShowsWindowModalOverTheWindowThatAsksAndIsSharedBetweenWindows)
+{
+    std::unique_ptr<Window> a(nouvelleFenetre());
+    std::unique_ptr<Window> b(nouvelleFenetre());
+    SaveChanges* sheet = SaveChanges::Shared();
+    for (Window* over : {a.get(), b.get()}) {
+        bool vueDessus = false;
+        pendantAffichage(
+            sheet,
+            [&] {
+                vueDessus = sheet->parentWidget() == over && sheet->windowModality() == Qt::WindowModal
+                         && sheet->isVisible();
+                sheet->NoSave()->click();
+            },
+            [&] { sheet->Demande(over); });
+        EXPECT_TRUE(vueDessus);
+        EXPECT_EQ(SaveChanges::Shared(), sheet);
+    }
+    EXPECT_EQ(Suppression::Shared(), Suppression::Shared());
+}
+
+TEST_F(ConfirmationSheetTest, SuppressionShowsModalWithoutAParent)
+{
+    Suppression* sheet = Suppression::Shared();
+    QString reponse;
+    pendantAffichage(
+        sheet, [&] { sheet->Save()->click(); }, [&] { reponse = sheet->Demande(nullptr); });
+    EXPECT_EQ(reponse, QStringLiteral("Delete"));
+}
+
+TEST_F(ConfirmationSheetTest, TheAlertPlaysWhenTheSaveChangesSheetIsCreatedOnly)
+{
+    if (SaveChanges* existing = framework::SharedWindow<SaveChanges>::Existing())
+        existing->Close();
+    if (Suppression* existing = framework::SharedWindow<Suppression>::Existing())
+        existing->Close();
+    std::unique_ptr<Window> parent(nouvelleFenetre());
+
+    SaveChanges* sheet = SaveChanges::Shared();
+    EXPECT_EQ(sounds.played, QStringList{sonDe(routines::SonAlerte)});
+    EXPECT_EQ(repondre(sheet, parent, Geste::ClicSave), QStringLiteral("Save"));
+    EXPECT_EQ(SaveChanges::Shared(), sheet);
+    Suppression::Shared();
+    EXPECT_EQ(repondre(Suppression::Shared(), parent, Geste::ClicSave), QStringLiteral("Delete"));
+    EXPECT_EQ(sounds.played.size(), 1);
+    EXPECT_EQ(beeps, 0);
+
+    // Closed, the sheet is made again, and rings again.
+    sheet->Close();
+    EXPECT_NE(SaveChanges::Shared(), sheet);
+    EXPECT_EQ(sounds.played.size(), 2);
+}
+
+TEST_F(ConfirmationSheetTest, TextsAndControlsAsDesigned)
+{
+    SaveChanges* save = SaveChanges::Shared();
+    EXPECT_EQ(save->Content()->size(), QSize(418, 142));
+    EXPECT_EQ(save->StaticText1()->text(), QStringLiteral("Enregistrer les modifications avant de fermer"));
+    EXPECT_EQ(save->NoSave()->text(), QStringLiteral("Ne pas enregistrer"));
+    EXPECT_EQ(save->Cancel()->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(save->Save()->text(), QStringLiteral("Enregistrer"));
+    EXPECT_TRUE(save->Save()->IsDefault());
+    EXPECT_TRUE(save->Cancel()->IsCancel());
+    EXPECT_EQ(save->NoSave()->geometry(), QRect(13, 80, 135, 20));
+
+    Suppression* suppression = Suppression::Shared();
+    EXPECT_EQ(suppression->Content()->size(), QSize(349, 109));
+    EXPECT_EQ(suppression->StaticText1()->text(), QStringLiteral("Voulez-vous supprimer une ou des operation(s)"));
+    EXPECT_EQ(suppression->Save()->text(), QStringLiteral("Supprimer"));
+    EXPECT_TRUE(suppression->Save()->IsDefault());
+    EXPECT_TRUE(suppression->Cancel()->IsCancel());
+}
