@@ -30,6 +30,12 @@ void Canvas::SetPaintHandler(std::function<void(QPainter&)> handler)
     update();
 }
 
+void Canvas::SetFramed(bool isFramed)
+{
+    framed = isFramed;
+    update();
+}
+
 void Canvas::DrawCautionIcon(QPainter& painter, int x, int y)
 {
     const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
@@ -44,6 +50,10 @@ void Canvas::paintEvent(QPaintEvent*)
         painter.drawPixmap(0, 0, backdrop);
     if (paintHandler)
         paintHandler(painter);
+    if (framed) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 } // namespace framework

@@ -19,6 +19,8 @@ public:
     void SetBackdrop(const QPixmap& picture);
     QPixmap Backdrop() const;
     void SetPaintHandler(std::function<void(QPainter&)> handler);
+    // A thin line around the whole area, over everything else.
+    void SetFramed(bool framed);
 
     // The platform's caution icon, drawn at a point of the painter.
     static void DrawCautionIcon(QPainter& painter, int x, int y);
@@ -29,6 +31,7 @@ protected:
 private:
     QPixmap backdrop;
     std::function<void(QPainter&)> paintHandler;
+    bool framed = false;
 };
 
 } // namespace framework

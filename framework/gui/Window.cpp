@@ -63,6 +63,10 @@ Window::Window(Kind kind, int width, int height)
     setAttribute(Qt::WA_DeleteOnClose);
     content->setObjectName(QStringLiteral("content"));
     content->setAutoFillBackground(true);
+#ifndef Q_OS_MACOS
+    // A frameless sheet needs a line to stand out from the window below.
+    content->SetFramed(kind == Kind::Sheet);
+#endif
     resize(width, height);
     layOut();
     // Every document window shows the program's menu bar.

@@ -1,0 +1,127 @@
+#include "app/ErreurWindow.h"
+#include "app/Startup.h"
+#include "framework/gui/Canvas.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/SharedWindow.h"
+#include "tests/app/ShellTestSupport.h"
+#include "text/ErreursTexts.h"
+
+#include <QTest>
+
+using framework::SharedWindow;
+using framework::Window;
+
+namespace {
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class AccountWindow : public Window
+{
+public:
+    AccountWindow()
+        : Window(Kind::Document, 747, 308)
+    {
+    }
+};
+
+TEST(JoueSon, PlaysTheFourteenSoundsByNameWhateverTheCaseAndNothingElse)
+{
+    struct Case
+    {
+        const char* name;
+        const char* played;
+    };
+    const Case cases[] = {
+        {"basso", "Basso.mp3"},   {"Basso", "Basso.mp3"},     {"TINK", "Tink.mp3"},
+        {"Blow", "Blow.mp3"},     {"submarine", "Submarine.mp3"}, {"Sosumi", "Sosumi.mp3"},
+        {"", nullptr},            {"---", nullptr},           {"Basso.mp3", nullptr},
+        {"/home/moi/son.mp3", nullptr}, {" Basso", nullptr},  {"Bass", nullptr},
+    };
+    guitest::RecordingSoundPlayer sounds;
+    framework::SoundPlayer::install(&sounds);
+    for (const Case& entry : cases) {
+        sounds.played.clear();
+        Erreurs::JoueSon(s(entry.name));
+        const QStringList expected = entry.played ? QStringList{s(entry.played)} : QStringList{};
+        EXPECT_EQ(sounds.played, expected) << '"' << entry.name << '"';
+    }
+    framework::SoundPlayer::install(nullptr);
+}
+
+TEST_F(ShellTest, ErreurStrPlaysTheAlertSoundThenShowsTheSheetOverTheWindowAndGoesOn)
+{
+    ErreurWindow::InstallReporter();
+    routines::gSonorisation[routines::SonAlerte] = s("Glass");
+    auto* window = Window::Create<AccountWindow>();
+    bool sheetShownBeforeSound = true;
+    sounds.onPlay = [&] {
+        ErreurWindow* sheet = SharedWindow<ErreurWindow>::Existing();
+        sheetShownBeforeSound = sheet && sheet->isVisible();
+    };
+
+    Erreurs::ErreurStr(Erreurs::erreur02(), window);
+    EXPECT_EQ(sounds.played, QStringList({s("Glass.mp3")}));
+    EXPECT_FALSE(sheetShownBeforeSound) << "the sound starts before the sheet shows";
+    ErreurWindow* sheet = SharedWindow<ErreurWindow>::Existing();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible()) << "shown, and the call came back at once";
+    EXPECT_EQ(sheet->parentWidget(), window);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->STerreur()->text(), s("Jour incorrect"));
+
+    ASSERT_TRUE(sheet->grab().save(guitest::snapshotPath(s("error-sheet.png"))));
+
+    QTest::keyClick(sheet->PushButton1(), Qt::Key_Return);
+    EXPECT_FALSE(sheet->isVisible()) << "Return presses OK, which hides the sheet";
+    EXPECT_FALSE(sheet->IsClosed());
+
+    routines::gSonorisation[routines::SonAlerte] = s("---");
+    Erreurs::ErreurStr(Erreurs::erreur03(), window);
+    EXPECT_EQ(SharedWindow<ErreurWindow>::Existing(), sheet) << "the same sheet serves again";
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->STerreur()->text(), s("Mois incorrect"));
+    EXPECT_EQ(sounds.played.size(), 1) << "slot 5 set to --- plays nothing";
+}
+
+TEST_F(ShellTest, ErrorSheetHasItsExactFormAndKeepsALongMessageInsideItsLabel)
+{
+    ErreurWindow* sheet = ErreurWindow::Shared();
+    EXPECT_FALSE(sheet->isVisible()) << "shown only by a report";
+    EXPECT_EQ(QSize(sheet->Width(), sheet->Height()), QSize(502, 144));
+    EXPECT_EQ(sheet->WindowKind(), Window::Kind::Sheet);
+    EXPECT_EQ(sheet->PushButton1()->geometry(), QRect(413, 109, 69, 20));
+    EXPECT_EQ(sheet->PushButton1()->text(), s("OK"));
+    EXPECT_TRUE(sheet->PushButton1()->IsDefault());
+    EXPECT_EQ(sheet->STerreur()->geometry(), QRect(74, 34, 354, 68));
+    EXPECT_EQ(sheet->STerreur()->text(), s("Erreur"));
+    EXPECT_TRUE(sheet->STerreur()->wordWrap());
+    EXPECT_EQ(sheet->Canvas1()->geometry(), QRect(7, 12, 55, 53));
+    EXPECT_FALSE(sheet->Canvas1()->Backdrop().isNull());
+
+    sheet->Initialisation(Erreurs::erreur13());
+    sheet->ShowWithin(nullptr);
+    EXPECT_EQ(sheet->STerreur()->geometry(), QRect(74, 34, 354, 68)) << "the label does not grow";
+    EXPECT_EQ(QSize(sheet->Width(), sheet->Height()), QSize(502, 144)) << "nor does the sheet";
+}
+
+TEST_F(ShellTest, ASecondReportOverAnotherWindowMovesTheSheetThere)
+{
+    capp = startup::_Startup();
+    auto* first = Window::Create<AccountWindow>();
+    auto* second = Window::Create<AccountWindow>();
+    Erreurs::ErreurStr(Erreurs::erreur10(), first);
+    first->Close();
+    guitest::flushDeletes();
+    Erreurs::ErreurStr(Erreurs::erreur11(), second);
+    ErreurWindow* sheet = SharedWindow<ErreurWindow>::Existing();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->parentWidget(), second);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->STerreur()->text(), Erreurs::erreur11());
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "app/Menu.h"
+#include "app/apropos.h"
+#include "app/Startup.h"
+#include "framework/gui/SharedWindow.h"
+#include "preferences/Preferences.h"
+#include "tests/app/ShellTestSupport.h"
+
+#include <QFile>
+#include <QTest>
+
+using framework::MenuItem;
+using framework::Window;
+
+namespace {
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A document window that handles FileSave, and enables it when asked to.
+class SavingWindow : public Window
+{
+public:
+    explicit SavingWindow(bool enablesSave)
+        : Window(Kind::Document, 747, 308), enablesSave(enablesSave)
+    {
+        AddMenuHandler(s("FileSave"), [this] { ++saves; });
+    }
+
+    void Event_EnableMenuItems() override
+    {
+        if (enablesSave)
+            MenuBarItem(s("FileSave"))->SetEnabled(true);
+    }
+
+    bool enablesSave;
+    int saves = 0;
+};
+
+class PlainWindow : public Window
+{
+public:
+    PlainWindow()
+        : Window(Kind::Document, 400, 200)
+    {
+    }
+};
+
+TEST(Menu, HasItsFourMenusWithEveryItemInOrder)
+{
+    using Kind = MenuItem::Kind;
+    struct Expected
+    {
+        const char* menu;
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool autoEnable;
+        Kind kind;
+    };
+    const Expected items[] = {
+        {"UntitledMenu5", "FileNew", "Nouveau", "Ctrl+N", false, Kind::Command},
+        {"UntitledMenu5", "FileOuvrir", "Ouvrir...", "Ctrl+O", false, Kind::Command},
+        {"UntitledMenu5", "FileFermer", "Fermer", "Ctrl+W", true, Kind::Command},
+        {"UntitledMenu5", "UntitledSeparator", "-", "", false, Kind::Command},
+        {"UntitledMenu5", "FileImport", "Importer...", "", false, Kind::Command},
+        {"UntitledMenu5", "FileExporter", "Exporter...", "", false, Kind::Command},
+        {"UntitledMenu5", "FileSave", "Sauvegarder", "Ctrl+S", false, Kind::Command},
+        {"UntitledMenu5", "SaveAs", "Sauvegarder Sous...", "", false, Kind::Command},
+        {"UntitledMenu5", "UntitledItem1", "-", "", false, Kind::Command},
+        {"UntitledMenu5", "FilePrintSetup", "Format d'Impression...", "", true, Kind::Command},
+        {"UntitledMenu5", "FilePrint", "Imprimer...", "Ctrl+P", false, Kind::Command},
+        {"UntitledMenu5", "FilePrintSelect", "Imprimer la selection", "", false, Kind::Command},
+        {"UntitledMenu5", "FileQuit", "Quitter", "Ctrl+Q", true, Kind::Quit},
+        {"UntitledMenu2", "EditUndo", "Annuler", "Ctrl+Z", false, Kind::Command},
+        {"UntitledMenu2", "UntitledMenu4", "-", "", false, Kind::Command},
+        {"UntitledMenu2", "EditCut", "Couper", "Ctrl+X", false, Kind::Command},
+        {"UntitledMenu2", "EditCopy", "Copier", "Ctrl+C", false, Kind::Command},
+        {"UntitledMenu2", "EditPaste", "Coller", "Ctrl+V", false, Kind::Command},
+        {"UntitledMenu2", "EditClear", "Effacer", "", false, Kind::Command},
+        {"UntitledMenu2", "UntitledMenu3", "-", "", false, Kind::Command},
+        {"UntitledMenu2", "EditionChercher", "Chercher...", "Ctrl+F", false, Kind::Command},
+        {"UntitledMenu2", "EditionChercherencore", "Chercher encore", "Ctrl+G", false, Kind::Command},
+        {"UntitledMenu0", "CalculSoldeBanque", "Solde Banque", "", false, Kind::Command},
+        {"UntitledMenu0", "CalculSoldes", "Solde Progressif", "", false, Kind::Command},
+        {"UntitledMenu0", "UntitledMenu1", "-", "", false, Kind::Command},
+        {"UntitledMenu0", "CalculBudget", "Budget", "", true, Kind::Command},
+        {"UntitledMenu0", "CalculStatistiques", "Statistiques", "", false, Kind::Command},
+        {"Options", "OpAutoMois", "Operations Auto mensuelles", "", false, Kind::Command},
+        {"Options", "OpAutoAnnee", "Operations Auto Annuelles", "", false, Kind::Command},
+        {"Options", "OptPrefs", "Preferences...", "", false, Kind::Preferences},
+        {"Options", "apropostarvelin", "A propos d'Tarvelin...", "", false, Kind::About},
+    };
+    Menu* bar = Menu::Shared();
+    EXPECT_EQ(bar, Menu::Shared());
+    QStringList menus;
+    for (MenuItem* menu : bar->Children()) {
+        menus << menu->Name() + s("=") + menu->Text();
+        EXPECT_FALSE(menu->AutoEnable());
+        EXPECT_TRUE(menu->KeyboardShortcut().isEmpty());
+    }
+    EXPECT_EQ(menus, QStringList({s("UntitledMenu5=Fichier"), s("UntitledMenu2=Edition"),
+                                  s("UntitledMenu0=Calcul"), s("Options=Options")}));
+
+    const QList<MenuItem*> actual = bar->Items();
+    ASSERT_EQ(actual.size(), qsizetype(std::size(items)));
+    for (qsizetype index = 0; index < actual.size(); ++index) {
+        const Expected& expected = items[index];
+        MenuItem* item = actual[index];
+        EXPECT_EQ(item->Name(), s(expected.name)) << index;
+        EXPECT_EQ(item->parent(), bar->Child(s(expected.menu))) << expected.name;
+        EXPECT_EQ(item->Text(), s(expected.caption)) << expected.name;
+        EXPECT_EQ(item->KeyboardShortcut(), QKeySequence(s(expected.shortcut))) << expected.name;
+        EXPECT_EQ(item->AutoEnable(), expected.autoEnable) << expected.name;
+        EXPECT_EQ(item->ItemKind(), expected.kind) << expected.name;
+    }
+}
+
+QStringList enabledItems(Capp& application)
+{
+    application.UpdateMenus();
+    QStringList enabled;
+    for (MenuItem* item : application.GetMenuBar()->Items()) {
+        if (!item->IsSeparator() && item->Enabled())
+            enabled << item->Name();
+    }
+    enabled.sort();
+    return enabled;
+}
+
+TEST_F(ShellTest, WithNoWindowOpenOnlyTheFiveApplicationItemsAreEnabled)
+{
+    capp = startup::_Startup();
+    const QStringList five({s("FileNew"), s("FileOuvrir"), s("FileQuit"), s("OptPrefs"), s("apropostarvelin")});
+    EXPECT_EQ(enabledItems(*capp), five) << "the about window in front handles nothing";
+    framework::Timer::Advance(2000);
+    EXPECT_EQ(enabledItems(*capp), five);
+
+    auto* window = Window::Create<PlainWindow>();
+    window->AddMenuHandler(s("FileFermer"), [] {});
+    window->AddMenuHandler(s("CalculBudget"), [] {});
+    EXPECT_EQ(enabledItems(*capp), QStringList({s("CalculBudget"), s("FileFermer"), s("FileNew"), s("FileOuvrir"),
+                                                 s("FileQuit"), s("OptPrefs"), s("apropostarvelin")}));
+    window->Close();
+    EXPECT_EQ(enabledItems(*capp), five) << "closing the last window leaves the five";
+}
+
+TEST_F(ShellTest, FileSaveReachesTheWindowInFrontThatRegisteredIt)
+{
+    capp = startup::_Startup();
+    framework::Timer::Advance(2000);
+    MenuItem* save = Menu::Shared()->Item(s("FileSave"));
+    auto* saving = Window::Create<SavingWindow>(true);
+    capp->ChooseMenuItem(save);
+    EXPECT_EQ(saving->saves, 1);
+
+    // The application's handlers answer whatever window is in front.
+    capp->ChooseMenuItem(Menu::Shared()->Item(s("apropostarvelin")));
+    EXPECT_NE(framework::SharedWindow<apropos>::Existing(), nullptr);
+    framework::Timer::Advance(2000);
+
+    auto* plain = Window::Create<PlainWindow>();
+    capp->ChooseMenuItem(save);
+    EXPECT_EQ(saving->saves, 1) << "the window in front handles no FileSave and neither does the application";
+    capp->ChooseMenuItem(Menu::Shared()->Item(s("OptPrefs")));
+    EXPECT_NE(framework::SharedWindow<Preferences>::Existing(), nullptr);
+    EXPECT_NE(plain, nullptr);
+}
+
+TEST_F(ShellTest, AShortcutWhoseItemTheEnablingPassDisablesDoesNothing)
+{
+    capp = startup::_Startup();
+    framework::Timer::Advance(2000);
+    auto* silent = Window::Create<SavingWindow>(false);
+    Menu::Shared()->Item(s("FileSave"))->SetEnabled(true);
+    QTest::keyClick(silent->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(silent->saves, 0) << "FileSave has AutoEnable off and the window does not enable it";
+
+    auto* saving = Window::Create<SavingWindow>(true);
+    QTest::keyClick(saving->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saving->saves, 1);
+    EXPECT_EQ(silent->saves, 0);
+
+    QTest::keyClick(saving->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(saving->saves, 1) << "FilePrint: no handler, nothing enables it";
+}
+
+TEST_F(ShellTest, PreferencesAreReadAtOpenAndWrittenOnceAtClose)
+{
+    auto* recording = new RecordingCapp;
+    capp.reset(recording);
+    capp->SetMenuBar(Menu::Shared());
+    recording->RaiseStartEvents({});
+    const QString file = routines::PreferencesFile::Locate();
+    EXPECT_FALSE(QFile::exists(file)) << "the defaults are installed; the file comes at the first close";
+    EXPECT_GT(routines::NbCategories, 0);
+
+    routines::gSonorisation[routines::SonValidSaisie] = s("Pop");
+    auto* window = Window::Create<PlainWindow>();
+    window->Close();
+    EXPECT_FALSE(QFile::exists(file)) << "closing a window writes nothing";
+
+    capp->ChooseMenuItem(Menu::Shared()->Item(s("FileQuit")));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(recording->log, QStringList({s("ReadPrefs"), s("NewDocument"), s("SavePrefs")}));
+    EXPECT_FALSE(capp->Quit());
+    EXPECT_EQ(recording->log.count(s("SavePrefs")), 1);
+
+    routines::ResetSettings();
+    Capp next;
+    next.Event_Open();
+    EXPECT_EQ(routines::gSonorisation.value(routines::SonValidSaisie), s("Pop"));
+}
+
+TEST_F(ShellTest, StartUpMusicPlaysAFileOfSlotSixAndNothingElse)
+{
+    const QString music = programFolder.filePath(s("intro.mp3"));
+    QFile file(music);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case
+    {
+        QString slot;
+        QStringList played;
+    };
+    const Case cases[] = {
+        {s("---"), {}},
+        {music, {music}},
+        {programFolder.filePath(s("moved.mp3")), {}},
+        {s("intro.mp3"), {}},
+        {programFolder.path(), {}},
+        {QString(), {}},
+    };
+    for (const Case& entry : cases) {
+        // The slot reaches Open through the preferences file.
+        routines::PreferencesFile preferences;
+        preferences.ReadPrefs();
+        routines::gSonorisation[routines::MusiqueIntro] = entry.slot;
+        ASSERT_TRUE(preferences.SavePrefs());
+        routines::ResetSettings();
+        sounds.played.clear();
+        Capp application;
+        application.Event_Open();
+        EXPECT_EQ(sounds.played, entry.played) << entry.slot.toStdString();
+    }
+}
+
+} // namespace
