@@ -1,0 +1,387 @@
+#include "entry/wSaisie.h"
+
+#include "entry/EFCompletion.h"
+#include "framework/core/Clock.h"
+#include "framework/core/LocalizedStrings.h"
+#include "framework/gui/CheckBox.h"
+#include "framework/gui/Fonts.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Line.h"
+#include "framework/gui/PointerWatcher.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/UpDownArrows.h"
+#include "register/Compte.h"
+#include "settings/Settings.h"
+#include "text/Erreurs.h"
+#include "text/RoutinesTexts.h"
+#include "text/mSaisie.h"
+
+#include <QMoveEvent>
+
+using framework::CheckBox;
+using framework::Label;
+using framework::PopupMenu;
+using framework::PushButton;
+using framework::TextField;
+using framework::UpDownArrows;
+
+namespace {
+
+constexpr int textSize = 12;
+
+// Entries 0 to count - 1 of a settings list, as far as the list holds them.
+QStringList entreesUtilisees(const QStringList& list, qint32 count)
+{
+    return list.mid(0, qBound(0, int(count), int(list.size())));
+}
+
+QStringList descriptionsDesLibelles()
+{
+    QStringList descriptions;
+    for (const QString& libelle : entreesUtilisees(routines::ListeLibelles, routines::NbLibelles))
+        descriptions << libelle.section(u'\t', 0, 0);
+    return descriptions;
+}
+
+// The first entry equal to text, letter case ignored, or -1.
+int chercheEntree(const QStringList& entries, const QString& text)
+{
+    for (int index = 0; index < entries.size(); ++index) {
+        if (entries[index].compare(text, Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return -1;
+}
+
+TextField* champ(QWidget* parent, const QRect& frame, const QString& text, const QString& help)
+{
+    auto* field = new TextField(parent, frame, text);
+    field->setFont(framework::Fonts::System(textSize));
+    field->setToolTip(help);
+    return field;
+}
+
+Label* etiquette(QWidget* parent, const QRect& frame, const QString& text, Qt::Alignment alignment)
+{
+    auto* label = new Label(parent, frame, text);
+    label->SetTextSize(textSize);
+    label->SetTextAlignment(alignment);
+    return label;
+}
+
+PopupMenu* menu(QWidget* parent, const QRect& frame, const QString& help)
+{
+    auto* popup = new PopupMenu(parent, frame);
+    popup->setFont(framework::Fonts::System(textSize));
+    popup->setToolTip(help);
+    return popup;
+}
+
+} // namespace
+
+wSaisie::wSaisie()
+    : Window(Kind::Floating, 422, 289)
+{
+    Layout();
+    CreateControls();
+}
+
+wSaisie::~wSaisie() = default;
+
+void wSaisie::Layout()
+{
+    SetTitle(mSaisie::TitreSaisieOp());
+    SetResizable(false);
+    SetCloseBox(true);
+}
+
+void wSaisie::CreateControls()
+{
+    _CreateControls0();
+    connectHandlers();
+}
+
+void wSaisie::_CreateControls0()
+{
+    createDateControls();
+    createOperationControls();
+    createButtons();
+    // The keyboard order of the design.
+    const QList<QWidget*> order{fieldJour,  fieldMois,    fieldAnnee,      fieldLibelle, fieldDebit,
+                                fieldCredit, cbPointage,  fieldCheque,     menuType,     pushButtonToday,
+                                menuLibelle, menuCategorie, ecritOpMens,   bouttonOK};
+    for (int index = 1; index < order.size(); ++index)
+        setTabOrder(order[index - 1], order[index]);
+}
+
+void wSaisie::createDateControls()
+{
+    QWidget* content = Content();
+    fieldJour = champ(content, QRect(13, 31, 27, 22), QStringLiteral("15"), mSaisie::helpJour());
+    etiquette(content, QRect(6, 10, 53, 16), mSaisie::efJour(), Qt::AlignHCenter);
+    fieldMois = champ(content, QRect(70, 31, 27, 22), QStringLiteral("12"), mSaisie::HelpMois());
+    etiquette(content, QRect(59, 10, 57, 16), mSaisie::efMois(), Qt::AlignHCenter);
+    fieldAnnee = champ(content, QRect(127, 31, 48, 22), QStringLiteral("2000"), mSaisie::HelpAnnee());
+    etiquette(content, QRect(127, 10, 68, 16), mSaisie::efAnnee(), Qt::AlignHCenter);
+    arrowsJour = new UpDownArrows(content, QRect(41, 29, 13, 23));
+    arrowsMois = new UpDownArrows(content, QRect(98, 30, 13, 23));
+    arrowsAnnee = new UpDownArrows(content, QRect(176, 30, 13, 23));
+    pushButtonToday = new PushButton(content, QRect(41, 61, 117, 20), mSaisie::Aujourdhui());
+}
+
+void wSaisie::createOperationControls()
+{
+    QWidget* content = Content();
+    etiquette(content, QRect(221, 66, 67, 14), mSaisie::efNcheque(), Qt::AlignLeft);
+    new framework::Line(content, QPoint(0, 83), QPoint(4, 83));
+    new framework::Line(content, QPoint(0, 158), QPoint(4, 158));
+    fieldDebit = champ(content, QRect(308, 139, 80, 25), QString(), mSaisie::helpFieldDebit());
+    etiquette(content, QRect(245, 142, 60, 16), mSaisie::efDebit(), Qt::AlignLeft);
+    etiquette(content, QRect(245, 179, 60, 16), mSaisie::efCredit(), Qt::AlignLeft);
+    fieldCredit = champ(content, QRect(308, 176, 80, 25), QString(), mSaisie::helpFieldCredit());
+    fieldPointage = champ(content, QRect(6, 238, 80, 22), QString(), QString());
+    fieldPointage->setVisible(false);
+    fieldPointage->setEnabled(false);
+    menuType = menu(content, QRect(216, 29, 186, 25), mSaisie::HelpMenuType());
+    fieldCheque = champ(content, QRect(300, 62, 93, 25), QString(), mSaisie::helpFieldCheque());
+    menuCategorie = menu(content, QRect(221, 95, 189, 25), mSaisie::helpMenuCategorie());
+    menuLibelle = menu(content, QRect(12, 127, 195, 25), mSaisie::helpMenuLibelle());
+    cbPointage = new CheckBox(content, QRect(40, 173, 100, 20), mSaisie::efPointage());
+    fieldLibelle = new EFCompletion(content, QRect(10, 93, 197, 22));
+}
+
+void wSaisie::createButtons()
+{
+    QWidget* content = Content();
+    ecritOpMens = new PushButton(content, QRect(12, 237, 304, 20), mSaisie::bEcritureOpeAuto());
+    ecritOpMens->setFont(framework::Fonts::System(textSize));
+    ecritOpMens->setToolTip(mSaisie::HelpOpMens());
+    ecritOpMensWatcher = new framework::PointerWatcher(ecritOpMens);
+    bouttonOK = new PushButton(content, QRect(322, 238, 71, 20), routines::bOK());
+    bouttonOK->setFont(framework::Fonts::System(textSize));
+    bouttonOK->SetDefault(true);
+}
+
+void wSaisie::connectHandlers()
+{
+    connect(arrowsJour, &UpDownArrows::Up, this, &wSaisie::ArrowsJour_Up);
+    connect(arrowsJour, &UpDownArrows::Down, this, &wSaisie::ArrowsJour_Down);
+    connect(arrowsMois, &UpDownArrows::Up, this, &wSaisie::ArrowsMois_Up);
+    connect(arrowsMois, &UpDownArrows::Down, this, &wSaisie::ArrowsMois_Down);
+    connect(arrowsAnnee, &UpDownArrows::Up, this, &wSaisie::ArrowsAnnee_Up);
+    connect(arrowsAnnee, &UpDownArrows::Down, this, &wSaisie::ArrowsAnnee_Down);
+    connect(menuLibelle, &PopupMenu::Change, this, &wSaisie::MenuLibelle_Change);
+    connect(ecritOpMens, &PushButton::clicked, this, &wSaisie::EcritOpMens_Action);
+    connect(bouttonOK, &PushButton::clicked, this, &wSaisie::BouttonOK_Action);
+    connect(pushButtonToday, &PushButton::clicked, this, &wSaisie::PushButtonToday_Action);
+    connect(cbPointage, &CheckBox::Action, this, &wSaisie::CBpointage_Action);
+    for (PopupMenu* popup : {menuType, menuCategorie, menuLibelle})
+        connect(popup, &PopupMenu::AboutToPopup, this, &wSaisie::metMenusAJour);
+    ecritOpMensWatcher->MouseMove = [this](int x, int y, Qt::KeyboardModifiers modifiers) {
+        EcritOpMens_MouseMove(x, y, modifiers & Qt::AltModifier);
+    };
+    ecritOpMensWatcher->MouseWheel = [this](int x, int y, int deltaX, int deltaY) {
+        return EcritOpMens_MouseWheel(x, y, deltaX, deltaY);
+    };
+}
+
+// ---- Binding and loading ----
+
+void wSaisie::Set(framework::Window& registre)
+{
+    account = dynamic_cast<Compte*>(&registre);
+    if (!account)
+        return;
+    pCompte = &registre;
+    placing = true;
+    SetLeft(account->SaisieLeft);
+    SetTop(account->SaisieTop);
+    placing = false;
+    fieldLibelle->Set(account->LbIndex);
+    videFormulaire();
+    fieldJour->setFocus();
+    fieldJour->selectAll();
+}
+
+void wSaisie::Get(int row)
+{
+    Compte* registre = compte();
+    if (!registre)
+        return;
+    metMenusAJour();
+    if (row >= registre->ListOperation.ListCount())
+        row = -1;
+    pNumOp = row;
+    if (row < 0) {
+        operationModifiee = QPersistentModelIndex();
+        videFormulaire();
+    } else {
+        operationModifiee = QPersistentModelIndex(registre->ListOperation.index(row, 0));
+        chargeLigne(row);
+    }
+    cbPointage->SetValue(fieldPointage->text().compare(QLatin1String("x"), Qt::CaseInsensitive) == 0);
+    fieldJour->setFocus();
+    fieldJour->selectAll();
+}
+
+void wSaisie::videFormulaire()
+{
+    Compte* registre = compte();
+    fieldPointage->setText(QStringLiteral(" "));
+    fieldJour->setText(registre->joursaisie);
+    fieldMois->setText(registre->moissaisie);
+    fieldAnnee->setText(registre->anneesaisie);
+    SelNature(QString());
+    fieldLibelle->SetText(QString());
+    SelCategorie(QString());
+    fieldDebit->clear();
+    fieldCredit->clear();
+    cbPointage->SetValue(false);
+}
+
+void wSaisie::chargeLigne(int row)
+{
+    const framework::ListBoxModel& list = compte()->ListOperation;
+    const QString date = list.Cell(row, Compte::ColDate);
+    fieldPointage->setText(list.Cell(row, Compte::ColPointage));
+    PointageSave = fieldPointage->text();
+    fieldJour->setText(date.left(2));
+    fieldMois->setText(date.mid(3, 2));
+    fieldAnnee->setText(date.right(4));
+    SelNature(list.Cell(row, Compte::ColNature));
+    fieldLibelle->SetText(list.Cell(row, Compte::ColDescription));
+    SelCategorie(list.Cell(row, Compte::ColCategorie));
+    fieldDebit->setText(list.Cell(row, Compte::ColDebit));
+    fieldCredit->setText(list.Cell(row, Compte::ColCredit));
+}
+
+framework::Window* wSaisie::Registre() const
+{
+    return pCompte.data();
+}
+
+Compte* wSaisie::compte() const
+{
+    return pCompte ? account : nullptr;
+}
+
+// ---- Pop-up menus ----
+
+void wSaisie::Event_Open()
+{
+    metMenusAJour();
+}
+
+void wSaisie::metMenusAJour()
+{
+    menuCategorie->SetRows(entreesUtilisees(routines::ListeCategories, routines::NbCategories));
+    menuLibelle->SetRows(descriptionsDesLibelles());
+    menuType->SetRows(entreesUtilisees(routines::ListeNature, routines::nbNature));
+}
+
+void wSaisie::SelCategorie(const QString& text)
+{
+    metMenusAJour();
+    menuCategorie->SetListIndex(
+        chercheEntree(entreesUtilisees(routines::ListeCategories, routines::NbCategories), text));
+}
+
+void wSaisie::SelType(const QString& text)
+{
+    metMenusAJour();
+    menuType->SetListIndex(chercheEntree(entreesUtilisees(routines::ListeNature, routines::nbNature), text));
+}
+
+void wSaisie::SelNature(const QString& text)
+{
+    metMenusAJour();
+    const int row = chercheEntree(entreesUtilisees(routines::ListeNature, routines::nbNature), text);
+    if (row >= 0) {
+        menuType->SetListIndex(row);
+    } else if (!text.isEmpty() && text[0] >= u'0' && text[0] <= u'9') {
+        fieldCheque->setText(text);
+        SelNatureCheque();
+    } else {
+        menuType->SetListIndex(-1);
+        if (Compte* registre = compte())
+            fieldCheque->setText(registre->numerocheque);
+    }
+}
+
+void wSaisie::SelNatureCheque()
+{
+    SelType(routines::nature00());
+}
+
+// ---- Date, pointing, position ----
+
+void wSaisie::PushButtonToday_Action()
+{
+    const QDate today = framework::Clock::Today();
+    fieldJour->setText(QString::number(today.day()));
+    fieldMois->setText(QString::number(today.month()));
+    fieldAnnee->setText(QString::number(today.year()));
+}
+
+void wSaisie::CBpointage_Action()
+{
+    fieldPointage->setText(cbPointage->Value() ? QStringLiteral("x") : QString());
+}
+
+void wSaisie::moveEvent(QMoveEvent* event)
+{
+    Window::moveEvent(event);
+    Compte* registre = compte();
+    // Placing the window and the window system's own adjustments are no
+    // move by the user: the account only changes when the place does.
+    if (placing || !registre || !isVisible())
+        return;
+    if (Left() != registre->SaisieLeft || Top() != registre->SaisieTop)
+        Event_Moved();
+}
+
+void wSaisie::Event_Moved()
+{
+    if (Compte* registre = compte()) {
+        registre->bmodif = true;
+        registre->SaisieLeft = Left();
+        registre->SaisieTop = Top();
+    }
+}
+
+void wSaisie::Event_Close()
+{
+    if (Compte* registre = compte()) {
+        registre->SaisieLeft = Left();
+        registre->SaisieTop = Top();
+    }
+}
+
+QString wSaisie::OperationDisparue()
+{
+    return framework::GetLocalizedString(QStringLiteral("mSaisie.OperationDisparue"),
+                                         QStringLiteral("L'operation modifiee n'est plus dans le registre."));
+}
+
+// ---- Accessors ----
+
+TextField* wSaisie::FieldJour() const { return fieldJour; }
+TextField* wSaisie::FieldMois() const { return fieldMois; }
+TextField* wSaisie::FieldAnnee() const { return fieldAnnee; }
+TextField* wSaisie::FieldDebit() const { return fieldDebit; }
+TextField* wSaisie::FieldCredit() const { return fieldCredit; }
+TextField* wSaisie::FieldPointage() const { return fieldPointage; }
+UpDownArrows* wSaisie::ArrowsJour() const { return arrowsJour; }
+UpDownArrows* wSaisie::ArrowsMois() const { return arrowsMois; }
+UpDownArrows* wSaisie::ArrowsAnnee() const { return arrowsAnnee; }
+PopupMenu* wSaisie::MenuType() const { return menuType; }
+TextField* wSaisie::FieldCheque() const { return fieldCheque; }
+PopupMenu* wSaisie::MenuCategorie() const { return menuCategorie; }
+PopupMenu* wSaisie::MenuLibelle() const { return menuLibelle; }
+PushButton* wSaisie::EcritOpMens() const { return ecritOpMens; }
+PushButton* wSaisie::BouttonOK() const { return bouttonOK; }
+PushButton* wSaisie::PushButtonToday() const { return pushButtonToday; }
+CheckBox* wSaisie::CBpointage() const { return cbPointage; }
+EFCompletion* wSaisie::FieldLibelle() const { return fieldLibelle; }

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "entry/EFCompletion.h"
+#include "entry/wSaisie.h"
+#include "framework/core/Clock.h"
+#include "framework/core/SoundPlayer.h"
+#include "framework/gui/CheckBox.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/Window.h"
+#include "register/Compte.h"
+#include "settings/Settings.h"
+#include "text/AmountText.h"
+#include "text/Erreurs.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << "{\"" << texts.join("\", \"").toStdString() << "\"}";
+}
+
+namespace entry_test {
+
+// A register window as the entry window sees it: a window that is the account.
+class Registre : public framework::Window, public Compte
+{
+public:
+    Registre()
+        : Window(Kind::Document, 640, 300)
+    {
+        SetVisibleAtCreation(false);
+    }
+};
+
+class RecordingSounds : public framework::SoundPlayer
+{
+public:
+    void play(const QString& fileName) override { played << fileName; }
+    QStringList played;
+};
+
+// A register window with its entry window, French number settings, known
+// settings lists, recorded sounds and errors, and a fixed today.
+class EntryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        routines::ResetSettings();
+        routines::ListeNature = {"Cheque", "Cpte depot", "Virement", "Carte", "Virt. Auto"};
+        routines::nbNature = 5;
+        routines::ListeCategories = {"Alimentation", "Logement", "Salaire", "Loisirs"};
+        routines::NbCategories = 4;
+        routines::ListeLibelles = {"Loyer\tLogement\tVirement\t650.00\t ", "Paie\tSalaire\tVirement\t \t2100.50",
+                                   "Sans champs", "Inconnu\tVoyage\tTroc\t0.00\t "};
+        routines::NbLibelles = 4;
+        routines::gSonorisation = {"Glass", "Pop", "Tink", "Basso", "Ping", "Sosumi", ""};
+        framework::SoundPlayer::install(&sounds);
+        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
+
+        registre = framework::Window::Create<Registre>();
+        registre->joursaisie = "7";
+        registre->moissaisie = "3";
+        registre->anneesaisie = "2024";
+        registre->numerocheque = "123456";
+        registre->FieldSoldeInit = "1000,00";
+        registre->gDateAuto = 202402;
+        registre->SaisieLeft = 650;
+        registre->SaisieTop = 50;
+        registre->LbIndex = {"Loyer", "Lotissement"};
+        saisie = framework::Window::Create<wSaisie>();
+        saisie->Set(*registre);
+        saisie->Get(-1);
+    }
+
+    void TearDown() override
+    {
+        delete saisie.data();
+        delete registre.data();
+        framework::SoundPlayer::install(nullptr);
+        Erreurs::setReporter({});
+        framework::Clock::reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Fills the form as a user would leave it; nature and category by text
+    // ("" for none).
+    void remplit(const QString& jour, const QString& mois, const QString& annee, const QString& nature,
+                 const QString& description, const QString& categorie, const QString& debit,
+                 const QString& credit = QString())
+    {
+        saisie->FieldJour()->setText(jour);
+        saisie->FieldMois()->setText(mois);
+        saisie->FieldAnnee()->setText(annee);
+        saisie->SelType(nature);
+        saisie->FieldLibelle()->SetText(description);
+        saisie->SelCategorie(categorie);
+        saisie->FieldDebit()->setText(debit);
+        saisie->FieldCredit()->setText(credit);
+    }
+
+    void ok() { saisie->BouttonOK()->click(); }
+
+    // "dd/mm/yyyy description debit credit balance #rank" of every row.
+    QStringList lignes() const
+    {
+        QStringList rows;
+        const framework::ListBoxModel& list = registre->ListOperation;
+        for (int row = 0; row < list.ListCount(); ++row)
+            rows << QStringList{list.Cell(row, Compte::ColPointage), list.Cell(row, Compte::ColDate),
+                                list.Cell(row, Compte::ColNature), list.Cell(row, Compte::ColDescription),
+                                list.Cell(row, Compte::ColCategorie), list.Cell(row, Compte::ColDebit),
+                                list.Cell(row, Compte::ColCredit), list.Cell(row, Compte::ColSolde),
+                                "#" + list.Cell(row, Compte::ColRangJour)}
+                        .join(u'|');
+        return rows;
+    }
+
+    static QString montant(double value) { return routines::Dble2Util(value); }
+
+    RecordingSounds sounds;
+    QStringList errors;
+    QPointer<Registre> registre;
+    QPointer<wSaisie> saisie;
+};
+
+} // namespace entry_test
