@@ -10,7 +10,8 @@ build=${TARVELIN_BUILD_DIR:-$root/build}
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
           gstreamer1.0-plugins-good gstreamer1.0-plugins-base qt6-image-formats-plugins xvfb xauth poppler-utils
-          fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev)
+          fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev
+          clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -48,9 +49,12 @@ case "$mode" in
   test)
     export QT_QPA_PLATFORM=offscreen
     (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")
+    # Benchmarks are never timed here: one pass at 1,000 operations proves
+    # they still run.
     if [ -x "$build/bench/tarvelin_bench" ]; then
       "$build/bench/tarvelin_bench" --benchmark_filter='/1000$' --benchmark_min_time=0
     fi
+    bash "$root/tools/fuzz.sh"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -1,0 +1,48 @@
+#include "bench/BenchAccounts.h"
+
+#include "register/Compte.h"
+#include "tests/robustness/RandomAccount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+
+namespace bench {
+
+namespace {
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+} // namespace
+
+QString ScratchPath(const QString& name)
+{
+    return QDir(Folder().path()).filePath(name);
+}
+
+const AccountDocument& Document(int operations)
+{
+    static std::map<int, AccountDocument> documents;
+    auto found = documents.find(operations);
+    if (found != documents.end())
+        return found->second;
+    Compte compte;
+    random_account::Options options;
+    options.operations = operations;
+    options.seed = unsigned(operations);
+    random_account::Fill(compte, options);
+    AccountDocument document;
+    document.bytes = random_account::DocumentBytes(compte);
+    document.path = ScratchPath(QStringLiteral("account-%1.tvl").arg(operations));
+    QFile file(document.path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.bytes) != document.bytes.size())
+        qFatal("cannot write %s", qPrintable(document.path));
+    return documents.emplace(operations, document).first->second;
+}
+
+} // namespace bench

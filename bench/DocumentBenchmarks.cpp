@@ -1,0 +1,88 @@
+// Reading and saving account documents, each against its physical limit:
+// splitting the bytes into lines, and writing the bytes in one go.
+#include "bench/BenchAccounts.h"
+#include "framework/core/TextInputStream.h"
+#include "framework/core/TextOutputStream.h"
+#include "register/Compte.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+// Reads the file and cuts it into its lines, through the same stream the
+// reader gets its lines from: what any reading must do at least.
+void BM_SplitLines(benchmark::State& state)
+{
+    const auto& document = bench::Document(int(state.range(0)));
+    for (auto _ : state) {
+        framework::TextInputStream stream;
+        if (!stream.Open(document.path))
+            state.SkipWithError("cannot open the document");
+        qsizetype lines = 0;
+        for (; !stream.AtEnd(); ++lines)
+            benchmark::DoNotOptimize(stream.ReadLine());
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * document.bytes.size());
+}
+BENCHMARK(BM_SplitLines)->Apply(Sizes);
+
+// The whole reading: the rows, their upgrade, the date order and balances.
+void BM_ReadDocument(benchmark::State& state)
+{
+    const auto& document = bench::Document(int(state.range(0)));
+    for (auto _ : state) {
+        Compte compte;
+        framework::TextInputStream stream;
+        if (!stream.Open(document.path))
+            state.SkipWithError("cannot open the document");
+        compte.Lecture(stream);
+        benchmark::DoNotOptimize(compte.ListOperation.ListCount());
+    }
+    state.SetBytesProcessed(state.iterations() * document.bytes.size());
+}
+BENCHMARK(BM_ReadDocument)->Apply(Sizes);
+
+// The same bytes written as safely as a save writes them: into a temporary
+// file that replaces the target once complete.
+void BM_RawWrite(benchmark::State& state)
+{
+    const auto& document = bench::Document(int(state.range(0)));
+    const QString path = bench::ScratchPath(QStringLiteral("raw-write.tvl"));
+    for (auto _ : state) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(document.bytes) != document.bytes.size()
+            || !file.commit())
+            state.SkipWithError("cannot write the file");
+    }
+    state.SetBytesProcessed(state.iterations() * document.bytes.size());
+}
+BENCHMARK(BM_RawWrite)->Apply(Sizes);
+
+void BM_SaveDocument(benchmark::State& state)
+{
+    const auto& document = bench::Document(int(state.range(0)));
+    Compte compte;
+    framework::TextInputStream input(document.bytes);
+    compte.Lecture(input);
+    const QString path = bench::ScratchPath(QStringLiteral("save.tvl"));
+    for (auto _ : state) {
+        framework::TextOutputStream stream;
+        if (!stream.Create(path))
+            state.SkipWithError("cannot create the file");
+        compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), false);
+        if (!stream.Close())
+            state.SkipWithError("cannot write the file");
+    }
+    state.SetBytesProcessed(state.iterations() * document.bytes.size());
+}
+BENCHMARK(BM_SaveDocument)->Apply(Sizes);
+
+} // namespace

@@ -1,0 +1,64 @@
+// Work on a register already read: inserting an operation, sorting by date.
+#include "bench/BenchAccounts.h"
+#include "framework/core/TextInputStream.h"
+#include "register/Compte.h"
+#include "register/oLigne.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+void ReadInto(Compte& compte, int operations)
+{
+    framework::TextInputStream stream(bench::Document(operations).bytes);
+    compte.Lecture(stream);
+}
+
+// One operation dated like the middle row, inserted after the operations
+// of its date, then both balances, as the entry window does on "OK".
+void BM_InsertOperation(benchmark::State& state)
+{
+    Compte compte;
+    ReadInto(compte, int(state.range(0)));
+    const QString middleDate = compte.ListOperation.Cell(compte.ListOperation.ListCount() / 2, Compte::ColDate);
+    for (auto _ : state) {
+        oLigne ligne;
+        ligne.jour = middleDate.left(2);
+        ligne.mois = middleDate.mid(3, 2);
+        ligne.annee = middleDate.right(4);
+        ligne.pointage = QStringLiteral(" ");
+        ligne.nature = QStringLiteral("Carte");
+        ligne.description = QStringLiteral("Boulangerie");
+        ligne.code = QStringLiteral("Alimentation");
+        ligne.debit = QStringLiteral("4,20");
+        compte.EcritOperation(ligne);
+        compte.CalcSolde();
+        compte.CalcSoldeBanque();
+
+        state.PauseTiming();
+        const int row = compte.CalIndex(ligne.jour, ligne.mois, ligne.annee) - 2;
+        compte.ListOperation.RemoveRow(row);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertOperation)->Apply(Sizes);
+
+void BM_SortByDate(benchmark::State& state)
+{
+    Compte compte;
+    ReadInto(compte, int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        compte.ListOperation.PressHeader(Compte::ColDescription);
+        state.ResumeTiming();
+        compte.TriParDateUp();
+    }
+}
+BENCHMARK(BM_SortByDate)->Apply(Sizes);
+
+} // namespace
