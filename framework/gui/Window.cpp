@@ -321,6 +321,9 @@ void Window::attachTo(Window* parent)
 void Window::ShowWithin(Window* parent)
 {
     if (!parent) {
+        // Over no window: in the middle of the screen.
+        if (!isVisible())
+            CentreOnScreen();
         Show();
         return;
     }
