@@ -15,7 +15,10 @@ bool TextOutputStream::Create(const QString& path)
     failed_ = false;
     errorText_.clear();
     file_ = std::make_unique<QSaveFile>(path);
-    if (!file_->open(QIODevice::WriteOnly)) {
+    // Unbuffered: Qt's own buffer hides a write that fails part way (a full
+    // disk), and the truncated file would then replace the good one. The
+    // stream keeps its own buffer and checks every block it hands over.
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Fail(file_->errorString());
         file_.reset();
         return false;
@@ -30,11 +33,21 @@ bool TextOutputStream::WriteLine(const QString& line)
             Fail(QStringLiteral("No file is open for writing"));
         return false;
     }
-    const QByteArray bytes = line.toUtf8() + '\n';
-    if (file_->write(bytes) != bytes.size()) {
+    pending_ += line.toUtf8();
+    pending_ += '\n';
+    if (pending_.size() >= blockSize)
+        return WritePending();
+    return true;
+}
+
+bool TextOutputStream::WritePending()
+{
+    const qint64 written = file_->write(pending_);
+    if (written != pending_.size()) {
         Fail(file_->errorString());
         return false;
     }
+    pending_.clear();
     return true;
 }
 
@@ -45,7 +58,7 @@ bool TextOutputStream::Close()
             Fail(QStringLiteral("No file is open for writing"));
         return false;
     }
-    if (failed_) {
+    if (failed_ || !WritePending()) {
         Cancel();
         return false;
     }
@@ -58,6 +71,7 @@ bool TextOutputStream::Close()
 
 void TextOutputStream::Cancel()
 {
+    pending_.clear();
     if (!file_)
         return;
     file_->cancelWriting();

@@ -34,8 +34,12 @@ public:
 
 private:
     void Fail(const QString& text);
+    bool WritePending();
+
+    static constexpr qsizetype blockSize = 256 * 1024;
 
     std::unique_ptr<QSaveFile> file_;
+    QByteArray pending_;
     bool failed_ = false;
     QString errorText_;
 };

@@ -375,7 +375,7 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
 // Disabled while the output stream buffers its writes: a write that fails
 // half way (file size limit, full disk) is then not seen, and the truncated
 // file replaces the old one.
-TEST_F(DocumentWriterTest, DISABLED_SaveFailingWhileWritingKeepsTheOldFile)
+TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
 {
     const QString path = folder.filePath("Compte.tvl");
     ASSERT_TRUE(writeFile(path, "old content\n"));
