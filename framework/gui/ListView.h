@@ -24,9 +24,10 @@ class ListView : public QTableView
     Q_OBJECT
 
 public:
-    // Text alignment of a column. Decimal places the last decimal separator
-    // of every cell on one vertical line: the cell's right edge moved by the
-    // column's alignment offset (negative to the left).
+    // Text alignment of a column. Decimal ends the last decimal separator of
+    // every cell on one vertical line, the decimals after it: the cell's
+    // right edge moved by the column's alignment offset (negative to the
+    // left).
     enum class Alignment { Default, Left, Center, Right, Decimal };
     // Grid line styles: 0 none, any other value (2 in practice) thin dotted
     // lines.

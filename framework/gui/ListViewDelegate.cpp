@@ -35,8 +35,11 @@ void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const bool drawnByHandler =
         model.CellTextPaint && model.CellTextPaint(*painter, cell, row, column, origin.x(), origin.y());
     if (!drawnByHandler && !text.isEmpty()) {
+        // Decimal columns are never shortened: a cut amount would read as
+        // another amount. The cell's edge clips what does not fit.
         const int room = cell.right() + 1 - TextMargin - origin.x();
-        const bool fits = metrics.horizontalAdvance(text) <= room;
+        const bool keepWhole = view_.ColumnAlignment(column) == ListView::Alignment::Decimal;
+        const bool fits = keepWhole || metrics.horizontalAdvance(text) <= room;
         painter->drawText(origin, fits ? text : metrics.elidedText(text, Qt::ElideRight, std::max(room, 0)));
     }
     painter->restore();
@@ -66,11 +69,12 @@ QPoint ListViewDelegate::TextOrigin(const QRect& cell, int column, const QString
         x = cell.right() + 1 - TextMargin - metrics.horizontalAdvance(text) + offset;
         break;
     case ListView::Alignment::Decimal: {
-        // The separator of the display form is the system's; a text without
-        // one ends where the separator would stand.
+        // The separator (the system's, as the display form writes it) ends
+        // on the alignment line and the decimals follow it; a text without
+        // one ends on the line.
         const qsizetype point = text.lastIndexOf(QLocale().decimalPoint());
-        const QString whole = point < 0 ? text : text.left(point);
-        x = cell.right() + 1 + offset - metrics.horizontalAdvance(whole);
+        const QString upToLine = point < 0 ? text : text.left(point + 1);
+        x = cell.right() + 1 + offset - metrics.horizontalAdvance(upToLine);
         break;
     }
     }

@@ -199,7 +199,7 @@ TEST_F(ListViewTest, DecimalColumnsLineUpTheirSeparators)
                                 QStringLiteral("7") + point + QStringLiteral("00"), QStringLiteral("-12")}) {
         const QPoint origin = delegate->TextOrigin(cell, 2, text, metrics);
         const qsizetype at = text.lastIndexOf(point);
-        const int separatorX = origin.x() + metrics.horizontalAdvance(at < 0 ? text : text.left(at));
+        const int separatorX = origin.x() + metrics.horizontalAdvance(at < 0 ? text : text.left(at + 1));
         EXPECT_EQ(separatorX, cell.right() + 1 - 20) << text.toStdString();
     }
     view->SetColumnAlignment(3, ListView::Alignment::Right);

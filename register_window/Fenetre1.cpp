@@ -1,0 +1,758 @@
+#include "register_window/Fenetre1.h"
+
+#include "app/FileTypes.h"
+#include "framework/core/ListBoxModel.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/Canvas.h"
+#include "framework/gui/FileDialogs.h"
+#include "framework/gui/Fonts.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/ListView.h"
+#include "framework/gui/MenuBar.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/Resources.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/Timer.h"
+#include "register_window/CouleursLignes.h"
+#include "register_window/Fenetre1Services.h"
+#include "register_window/SaveChanges.h"
+#include "settings/Settings.h"
+#include "text/Erreurs.h"
+#include "text/RoutinesTexts.h"
+#include "text/mFenetre1.h"
+#include "text/mMenu.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPageSize>
+#include <QTimer>
+
+namespace {
+
+bool estPointee(const QString& marque)
+{
+    return marque.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0;
+}
+
+QString son(int slot)
+{
+    return slot < routines::gSonorisation.size() ? routines::gSonorisation.at(slot) : QString();
+}
+
+// While it lives, the window counts as busy: its timer does not save.
+class Occupe
+{
+public:
+    explicit Occupe(int& compteur) : compteur_(compteur) { ++compteur_; }
+    ~Occupe() { --compteur_; }
+    Occupe(const Occupe&) = delete;
+    Occupe& operator=(const Occupe&) = delete;
+
+private:
+    int& compteur_;
+};
+
+} // namespace
+
+Fenetre1::Fenetre1() : framework::Window(Kind::Document, LargeurDessin, HauteurDessin)
+{
+    SetTitle(Compte::Title);
+    SetResizable(true);
+    SetMinimumContentSize(LargeurMinimum, HauteurMinimum);
+    SetMaximumContentSize(32000, 32000);
+    if (framework::Application* application = framework::Application::Instance())
+        SetMenuBar(application->GetMenuBar());
+    CreateControls();
+    connectHandlers();
+    AddMenuHandlers();
+    retientCadre();
+}
+
+Fenetre1::~Fenetre1() = default;
+
+// ---- The form ----
+
+void Fenetre1::CreateControls()
+{
+    createLists();
+    createButtons();
+    createFields();
+}
+
+void Fenetre1::createLists()
+{
+    QWidget* content = Content();
+    listOperation_ = new framework::ListView(ListOperation, content);
+    listOperation_->setObjectName(QStringLiteral("ListOperation"));
+    listOperation_->setGeometry(0, 93, 747, 202);
+    ListOperation.SetColumnCount(NbColonnesOperation);
+    ListOperation.SetHeading(mFenetre1::efentete());
+    listOperation_->setFont(framework::Fonts::Named(QStringLiteral("Courrier"), 12));
+    listOperation_->SetColumnWidths(LargeursColonnes);
+    listOperation_->SetMultipleSelection(true);
+    listOperation_->SetHasHeading(true);
+    listOperation_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    Anchor(listOperation_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+    const auto listeCachee = [content](framework::ListBoxModel& model, const QRect& frame, int columns,
+                                       const QString& widths, const char* name) {
+        auto* view = new framework::ListView(model, content);
+        view->setObjectName(QString::fromLatin1(name));
+        view->setGeometry(frame);
+        model.SetColumnCount(columns);
+        view->SetColumnWidths(widths);
+        view->SetHasHeading(false);
+        view->setFont(framework::Fonts::System(12));
+        view->hide();
+        return view;
+    };
+    fieldOpAutoMois_ = listeCachee(FieldOpAutoMois, QRect(4, 114, 567, 70), NbColonnesOpAutoMois,
+                                   QStringLiteral("15,75,65,160,20,72,72,72"), "FieldOpAutoMois");
+    staticText1_ = new framework::Label(content, QRect(13, 13, 180, 16), mFenetre1::efListeOperations());
+    staticText1_->SetTextSize(14);
+    staticText1_->SetTextColor(QColor(128, 0, 64));
+    staticText1_->SetTextAlignment(Qt::AlignLeft);
+}
+
+void Fenetre1::createButtons()
+{
+    QWidget* content = Content();
+    const auto bouton = [content](const QRect& frame, const QString& text, const QString& help, bool enabled,
+                                  int size) {
+        auto* button = new framework::PushButton(content, frame, text);
+        button->setEnabled(enabled);
+        button->setToolTip(help);
+        if (size > 0)
+            button->setFont(framework::Fonts::System(size));
+        return button;
+    };
+    boutonsaisie_ = bouton(QRect(4, 53, 96, 20), mFenetre1::bSaisie(), mFenetre1::helpBSaisie(), true, 0);
+    buttonModif_ = bouton(QRect(106, 53, 80, 20), mFenetre1::bModifNom(), mFenetre1::helpbModif(), false, 12);
+    staticText2_ = new framework::Label(content, QRect(515, 56, 105, 16), mFenetre1::SoldeInit());
+    staticText2_->SetTextSize(12);
+    staticText2_->SetTextAlignment(Qt::AlignHCenter);
+    buttonSup_ = bouton(QRect(192, 53, 83, 20), mFenetre1::bSupprimer(), mFenetre1::helpbSupprimer(), false, 12);
+
+    fieldSoldeBanque_ = new framework::TextField(content, QRect(460, 10, 90, 22));
+    fieldSoldeBanque_->setReadOnly(true);
+    fieldSoldeBanque_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fieldSoldeBanque_->setFont(framework::Fonts::Named(QStringLiteral("Monaco"), 12));
+    fieldSoldeBanque_->SetTextColors(Qt::black, Qt::white);
+    fieldSoldeBanque_->setToolTip(mFenetre1::helpSoldeBanque());
+
+    staticText3_ = new framework::Label(content, QRect(363, 13, 90, 16), mFenetre1::soldebanque());
+    staticText3_->SetTextSize(12);
+    staticText3_->SetTextAlignment(Qt::AlignLeft);
+    buttonPointage_ =
+        bouton(QRect(280, 53, 150, 20), mFenetre1::bPointage(), mFenetre1::helpbPointage(), false, 12);
+
+    fieldOpAutoAnnee_ = new framework::ListView(FieldOpAutoAnnee, content);
+    fieldOpAutoAnnee_->setObjectName(QStringLiteral("FieldOpAutoAnnee"));
+    fieldOpAutoAnnee_->setGeometry(7, 227, 608, 70);
+    FieldOpAutoAnnee.SetColumnCount(NbColonnesOpAutoAnnee);
+    fieldOpAutoAnnee_->SetColumnWidths(QStringLiteral("15,75,65,160,20,72,72,72,50"));
+    fieldOpAutoAnnee_->SetHasHeading(false);
+    fieldOpAutoAnnee_->setFont(framework::Fonts::System(12));
+    fieldOpAutoAnnee_->hide();
+
+    buttonChercher_ =
+        bouton(QRect(436, 53, 77, 20), mFenetre1::bChercher(), mFenetre1::helpbChercher(), true, 12);
+    timer1_ = new framework::Timer(this, PeriodeSauvegarde, framework::Timer::Mode::Multiple,
+                                   [this] { Timer1_Action(); });
+    boutonPrint_ = bouton(QRect(176, 14, 169, 20), mFenetre1::bPrint(), mFenetre1::HelpbPrint(), true, 0);
+}
+
+void Fenetre1::createFields()
+{
+    QWidget* content = Content();
+    canvas1_ = new framework::Canvas(content, QRect(683, 7, 55, 45));
+    canvas1_->SetBackdrop(framework::Resources::Piggysmall());
+    Anchor(canvas1_, Qt::TopEdge | Qt::RightEdge);
+
+    fieldSoldeInit_ = new framework::TextField(content, QRect(515, 72, 100, 20));
+    fieldSoldeInit_->setReadOnly(true);
+    fieldSoldeInit_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    fieldSoldeInit_->setFont(framework::Fonts::Named(QStringLiteral("monaco"), 12));
+    fieldSoldeInit_->SetTextColors(Qt::black, Qt::white);
+    fieldSoldeInit_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    fieldSoldeInit_->setToolTip(mFenetre1::HelpSoldeInit());
+}
+
+void Fenetre1::connectHandlers()
+{
+    ListOperation.CellBackgroundPaint = [this](QPainter& g, const QRect& cell, int row, int column) {
+        return ListOperation_CellBackgroundPaint(g, cell, row, column);
+    };
+    ListOperation.CellTextPaint = [this](QPainter& g, const QRect& cell, int row, int column, int x, int y) {
+        return ListOperation_CellTextPaint(g, cell, row, column, x, y);
+    };
+    ListOperation.DoubleClick = [this] { ListOperation_DoubleClick(); };
+    ListOperation.Change = [this] { ListOperation_Change(); };
+
+    connect(boutonsaisie_, &QPushButton::clicked, this, &Fenetre1::Boutonsaisie_Action);
+    connect(buttonModif_, &QPushButton::clicked, this, &Fenetre1::ButtonModif_Action);
+    connect(buttonSup_, &QPushButton::clicked, this, &Fenetre1::ButtonSup_Action);
+    connect(buttonPointage_, &QPushButton::clicked, this, &Fenetre1::ButtonPointage_Action);
+    connect(buttonChercher_, &QPushButton::clicked, this, &Fenetre1::ButtonChercher_Action);
+    connect(boutonPrint_, &QPushButton::clicked, this, &Fenetre1::BoutonPrint_Action);
+    // The field shows the Compte's initial balance; what the user types
+    // there is the balance the computations read.
+    connect(fieldSoldeInit_, &QLineEdit::textEdited, this, [this](const QString& text) { FieldSoldeInit = text; });
+    fieldSoldeInit_->installEventFilter(this);
+}
+
+framework::ListView* Fenetre1::ListOperationView() const
+{
+    return listOperation_;
+}
+
+framework::ListView* Fenetre1::FieldOpAutoMoisView() const
+{
+    return fieldOpAutoMois_;
+}
+
+framework::Label* Fenetre1::StaticText1() const
+{
+    return staticText1_;
+}
+
+framework::PushButton* Fenetre1::Boutonsaisie() const
+{
+    return boutonsaisie_;
+}
+
+framework::PushButton* Fenetre1::ButtonModif() const
+{
+    return buttonModif_;
+}
+
+framework::Label* Fenetre1::StaticText2() const
+{
+    return staticText2_;
+}
+
+framework::PushButton* Fenetre1::ButtonSup() const
+{
+    return buttonSup_;
+}
+
+framework::TextField* Fenetre1::FieldSoldeBanqueEdit() const
+{
+    return fieldSoldeBanque_;
+}
+
+framework::Label* Fenetre1::StaticText3() const
+{
+    return staticText3_;
+}
+
+framework::PushButton* Fenetre1::ButtonPointage() const
+{
+    return buttonPointage_;
+}
+
+framework::ListView* Fenetre1::FieldOpAutoAnneeView() const
+{
+    return fieldOpAutoAnnee_;
+}
+
+framework::PushButton* Fenetre1::ButtonChercher() const
+{
+    return buttonChercher_;
+}
+
+framework::Timer* Fenetre1::Timer1() const
+{
+    return timer1_;
+}
+
+framework::PushButton* Fenetre1::BoutonPrint() const
+{
+    return boutonPrint_;
+}
+
+framework::Canvas* Fenetre1::Canvas1() const
+{
+    return canvas1_;
+}
+
+framework::TextField* Fenetre1::FieldSoldeInitEdit() const
+{
+    return fieldSoldeInit_;
+}
+
+// ---- Showing the account ----
+
+void Fenetre1::AfficheCompte()
+{
+    SetLeft(Compte::Left);
+    SetTop(Compte::Top);
+    if (Compte::Width > 0)
+        SetWidth(Compte::Width);
+    if (Compte::Height > 0)
+        SetHeight(Compte::Height);
+    afficheTitre();
+    AfficheSoldes();
+    listOperation_->SetColumnWidths(ListOperation.ColumnWidths());
+    retientCadre();
+}
+
+void Fenetre1::AfficheSoldes()
+{
+    fieldSoldeInit_->setText(FieldSoldeInit);
+    fieldSoldeBanque_->setText(FieldSoldeBanque);
+}
+
+void Fenetre1::afficheTitre()
+{
+    SetTitle(Compte::Title);
+}
+
+void Fenetre1::retientCadre()
+{
+    Compte::Left = Window::Left();
+    Compte::Top = Window::Top();
+    Compte::Width = Window::Width();
+    Compte::Height = Window::Height();
+}
+
+void Fenetre1::moveEvent(QMoveEvent* event)
+{
+    Window::moveEvent(event);
+    retientCadre();
+}
+
+void Fenetre1::resizeEvent(QResizeEvent* event)
+{
+    Window::resizeEvent(event);
+    retientCadre();
+}
+
+// ---- Hooks of the account ----
+
+void Fenetre1::promptDueAutomaticOperations()
+{
+    if (const auto& ecritOpAutos = Fenetre1Services::Installed().EcritOpAutos)
+        ecritOpAutos(*this);
+}
+
+QObject* Fenetre1::errorWindow() const
+{
+    return const_cast<Fenetre1*>(this);
+}
+
+void Fenetre1::balanceFieldsChanged()
+{
+    fieldSoldeBanque_->setText(FieldSoldeBanque);
+}
+
+QString Fenetre1::askSaveFileName(const QString& proposedName)
+{
+    Occupe occupe(occupe_);
+    // The account is named after its new file once the save is done,
+    // whoever asked for it.
+    QTimer::singleShot(0, this, &Fenetre1::afficheTitre);
+    return framework::FileDialogs::GetSaveFolderItem(FileTypes::dialogFilter(QStringLiteral("Document")),
+                                                     proposedName);
+}
+
+// ---- The register list ----
+
+bool Fenetre1::ListOperation_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int)
+{
+    if (const auto couleur = CouleursLignes::Fond(ListOperation, row))
+        g.fillRect(cell, CouleursLignes::VersQColor(*couleur));
+    return false;
+}
+
+bool Fenetre1::ListOperation_CellTextPaint(QPainter& g, const QRect&, int row, int, int, int)
+{
+    if (const auto couleur = CouleursLignes::Texte(ListOperation, row))
+        g.setPen(CouleursLignes::VersQColor(*couleur));
+    return false;
+}
+
+void Fenetre1::ListOperation_DoubleClick()
+{
+    const int row = ListOperation.ListIndex();
+    if (row < 0)
+        return;
+    if (estPointee(ListOperation.CellRef(row, ColPointage))) {
+        ListOperation.SetCell(row, ColPointage, QStringLiteral(" "));
+        buttonPointage_->setText(mFenetre1::bPointage());
+    } else {
+        ListOperation.SetCell(row, ColPointage, QStringLiteral("x"));
+        buttonPointage_->setText(mFenetre1::bDePointage());
+    }
+    Erreurs::JoueSon(son(routines::SonPointage));
+    CalcSoldeBanque();
+    bmodif = true;
+}
+
+void Fenetre1::ListOperation_Change()
+{
+    const int row = ListOperation.ListIndex();
+    const bool selection = row >= 0;
+    buttonModif_->setEnabled(selection);
+    buttonSup_->setEnabled(selection);
+    buttonPointage_->setEnabled(selection);
+    buttonPointage_->setText(selection && estPointee(ListOperation.CellRef(row, ColPointage))
+                                 ? mFenetre1::bDePointage()
+                                 : mFenetre1::bPointage());
+    boutonPrint_->setText(ListOperation.SelCount() > 1 ? mFenetre1::bPrintSelection() : mFenetre1::bPrint());
+}
+
+// ---- Window events ----
+
+void Fenetre1::Event_Open()
+{
+    PageSetup = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                            QPageLayout::Millimeter);
+    for (int column : {ColDebit, ColCredit, ColSolde}) {
+        listOperation_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
+        listOperation_->SetColumnAlignmentOffset(column, -20);
+    }
+}
+
+void Fenetre1::Event_Activate()
+{
+    listOperation_->SetGridLinesHorizontal(routines::gLignesHori ? framework::ListView::GridThinDotted
+                                                                 : framework::ListView::GridNone);
+    listOperation_->SetGridLinesVertical(routines::gLignesVerti ? framework::ListView::GridThinDotted
+                                                                : framework::ListView::GridNone);
+}
+
+void Fenetre1::Event_Deactivate()
+{
+}
+
+void Fenetre1::Event_EnableMenuItems()
+{
+    const auto enable = [this](const char* name, bool enabled) {
+        if (framework::MenuItem* item = MenuBarItem(QString::fromLatin1(name)))
+            item->SetEnabled(enabled);
+    };
+    for (const char* name : {"FileImport", "FileExporter", "FileSave", "FilePrint", "FilePrintSetup", "SaveAs",
+                             "CalculSoldeBanque", "CalculSoldes", "OpAutoMois", "OpAutoAnnee", "EditClear",
+                             "EditionChercher", "EditionChercherencore"})
+        enable(name, true);
+    enable("CalculStatistiques", ListOperation.ListCount() > 1);
+    const bool plusieurs = ListOperation.SelCount() > 1;
+    enable("FilePrintSelect", plusieurs);
+    if (framework::MenuItem* exporter = MenuBarItem(QStringLiteral("FileExporter")))
+        exporter->SetText(plusieurs ? mMenu::mExporterSelect() : mMenu::mExporter());
+}
+
+bool Fenetre1::Event_CancelClose(bool)
+{
+    fermeSaisie();
+    if (!bmodif)
+        return false;
+    Occupe occupe(occupe_);
+    Erreurs::JoueSon(son(routines::SonAlerte));
+    const QString reponse = demandeSaveChanges();
+    if (reponse.compare(QLatin1String("NoSave"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (reponse.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (reponse.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0)
+        return !enregistre(false);
+    // No answer of the three (the question was dismissed otherwise): the
+    // changes are not thrown away.
+    return true;
+}
+
+QString Fenetre1::demandeSaveChanges()
+{
+    if (const auto& answer = Fenetre1Services::Installed().SaveChanges)
+        return answer(*this);
+    return SaveChanges::Shared()->Demande(this);
+}
+
+void Fenetre1::Event_Close()
+{
+    fermeSaisie();
+    emit Fermeture(this);
+}
+
+void Fenetre1::fermeSaisie()
+{
+    if (!myWsaisie)
+        return;
+    myWsaisie->Close();
+    if (!myWsaisie || myWsaisie->IsClosed())
+        myWsaisie = nullptr;
+}
+
+void Fenetre1::Event_Minimize()
+{
+    if (myWsaisie)
+        myWsaisie->Hide();
+}
+
+void Fenetre1::Event_Maximize()
+{
+    listOperation_->SetColumnWidths(LargeursColonnesZoom);
+}
+
+bool Fenetre1::Event_KeyDown(const QString&)
+{
+    if (bModifSoldeInit) {
+        CalcSolde();
+        CalcSoldeBanque();
+        bModifSoldeInit = false;
+    }
+    return false;
+}
+
+bool Fenetre1::Event_ConstructContextualMenu(QMenu& base, int, int)
+{
+    base.addAction(mFenetre1::bPointage());
+    base.addAction(mMenu::mModifier());
+    base.addAction(mFenetre1::bSupprimer());
+    return true;
+}
+
+bool Fenetre1::Event_ContextualMenuAction(const QString& itemText)
+{
+    const auto est = [&itemText](const QString& text) { return itemText.compare(text, Qt::CaseInsensitive) == 0; };
+    if (est(mFenetre1::bPointage())) {
+        PointageOperations();
+    } else if (est(mMenu::mModifier())) {
+        if (!myWsaisie) {
+            if (const auto& nouveau = Fenetre1Services::Installed().NouveauWSaisie)
+                myWsaisie = nouveau(*this);
+        }
+        if (myWsaisie)
+            myWsaisie->Show();
+        ModifOperation();
+    } else if (est(mFenetre1::bSupprimer())) {
+        SupOperations();
+    }
+    return false;
+}
+
+bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != fieldSoldeInit_)
+        return Window::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // The second click of a double click is a mouse-down all the same.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (FieldSoldeInit_MouseDown(at.x(), at.y()))
+            return true;
+        break;
+    }
+    case QEvent::KeyPress: {
+        // Return and Enter reach the handler as the characters 13 and 3.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->key() == Qt::Key_Return ? QString(QChar(13))
+            : key->key() == Qt::Key_Enter                 ? QString(QChar(3))
+                                                          : key->text();
+        if (FieldSoldeInit_KeyDown(text))
+            return true;
+        break;
+    }
+    case QEvent::FocusOut:
+        FieldSoldeInit_LostFocus();
+        break;
+    default:
+        break;
+    }
+    return Window::eventFilter(watched, event);
+}
+
+void Fenetre1::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QPoint position = Content()->mapFrom(this, event->pos());
+    QMenu menu(this);
+    if (!Event_ConstructContextualMenu(menu, position.x(), position.y()))
+        return;
+    if (QAction* chosen = menu.exec(event->globalPos()))
+        Event_ContextualMenuAction(chosen->text());
+}
+
+// ---- Saving ----
+
+bool Fenetre1::enregistre(bool keepOrder)
+{
+    Occupe occupe(occupe_);
+    retientCadre();
+    const bool written = myFile.isEmpty() ? EnregistreSous() : Enregistre(keepOrder);
+    afficheTitre();
+    return written;
+}
+
+void Fenetre1::Timer1_Action()
+{
+    // Only a changed account with a file is written, and never while a
+    // save or a question is under way: an unchanged window must not
+    // overwrite what another window saved to the same file.
+    if (IsClosed() || occupe_ > 0 || QApplication::activeModalWidget())
+        return;
+    if (!bmodif || myFile.isEmpty() || !routines::gSauvegardeAuto)
+        return;
+    enregistre(true);
+}
+
+// ---- Menu handlers ----
+
+void Fenetre1::AddMenuHandlers()
+{
+    const auto add = [this](const char* name, bool (Fenetre1::*handler)()) {
+        AddMenuHandler(QString::fromLatin1(name), [this, handler] { (this->*handler)(); });
+    };
+    add("FileSave", &Fenetre1::_FileSave_Action);
+    add("FileImport", &Fenetre1::_FileImport_Action);
+    add("CalculSoldeBanque", &Fenetre1::_CalculSoldeBanque_Action);
+    add("SaveAs", &Fenetre1::_SaveAs_Action);
+    add("CalculSoldes", &Fenetre1::_CalculSoldes_Action);
+    add("OpAutoMois", &Fenetre1::_OpAutoMois_Action);
+    add("OpAutoAnnee", &Fenetre1::_OpAutoAnnee_Action);
+    add("EditionChercherencore", &Fenetre1::_EditionChercherencore_Action);
+    add("EditionChercher", &Fenetre1::_EditionChercher_Action);
+    add("CalculStatistiques", &Fenetre1::_CalculStatistiques_Action);
+    add("FileExporter", &Fenetre1::_FileExporter_Action);
+    add("FilePrint", &Fenetre1::_FilePrint_Action);
+    add("FilePrintSelect", &Fenetre1::_FilePrintSelect_Action);
+    add("FileFermer", &Fenetre1::_FileFermer_Action);
+    add("FilePrintSetup", &Fenetre1::_FilePrintSetup_Action);
+    add("CalculBudget", &Fenetre1::_CalculBudget_Action);
+    add("EditClear", &Fenetre1::_EditClear_Action);
+}
+
+bool Fenetre1::_FileSave_Action()
+{
+    enregistre(false);
+    return false;
+}
+
+bool Fenetre1::_FileImport_Action()
+{
+    if (const auto& importer = Fenetre1Services::Installed().Importer)
+        importer(*this);
+    return false;
+}
+
+bool Fenetre1::_CalculSoldeBanque_Action()
+{
+    CalcSoldeBanque();
+    return false;
+}
+
+bool Fenetre1::_SaveAs_Action()
+{
+    Occupe occupe(occupe_);
+    retientCadre();
+    EnregistreSous();
+    afficheTitre();
+    return false;
+}
+
+bool Fenetre1::_CalculSoldes_Action()
+{
+    CalcSolde();
+    return false;
+}
+
+bool Fenetre1::_OpAutoMois_Action()
+{
+    if (const auto& opAutoMois = Fenetre1Services::Installed().OpAutoMois)
+        opAutoMois(*this);
+    bmodif = true;
+    return false;
+}
+
+bool Fenetre1::_OpAutoAnnee_Action()
+{
+    if (const auto& opAutoAnnee = Fenetre1Services::Installed().OpAutoAnnee)
+        opAutoAnnee(*this);
+    bmodif = true;
+    return false;
+}
+
+bool Fenetre1::_EditionChercherencore_Action()
+{
+    SearchOn();
+    return false;
+}
+
+bool Fenetre1::_EditionChercher_Action()
+{
+    doSearch();
+    return false;
+}
+
+bool Fenetre1::_CalculStatistiques_Action()
+{
+    if (ListOperation.ListCount() < 1)
+        return false;
+    if (TriListOperation != 1)
+        TriParDateUp();
+    if (const auto& statistiques = Fenetre1Services::Installed().Statistiques)
+        statistiques(*this);
+    return false;
+}
+
+bool Fenetre1::_FileExporter_Action()
+{
+    if (const auto& exporter = Fenetre1Services::Installed().Exporter)
+        exporter(*this);
+    return false;
+}
+
+bool Fenetre1::_FilePrint_Action()
+{
+    if (const auto& imprimer = Fenetre1Services::Installed().Imprimer)
+        imprimer(*this, 1, ListOperation.ListCount());
+    return false;
+}
+
+bool Fenetre1::_FilePrintSelect_Action()
+{
+    BoutonPrint_Action();
+    return false;
+}
+
+void Fenetre1::BoutonPrint_Action()
+{
+    const auto& imprimer = Fenetre1Services::Installed().Imprimer;
+    if (!imprimer)
+        return;
+    if (ListOperation.SelCount() < 2)
+        imprimer(*this, 1, ListOperation.ListCount());
+    else
+        imprimer(*this, ListOperation.ListIndex() + 1, -ListOperation.SelCount());
+}
+
+bool Fenetre1::_FileFermer_Action()
+{
+    Close();
+    return false;
+}
+
+bool Fenetre1::_FilePrintSetup_Action()
+{
+    if (const auto& formatImpression = Fenetre1Services::Installed().FormatImpression)
+        formatImpression(*this);
+    return false;
+}
+
+bool Fenetre1::_CalculBudget_Action()
+{
+    if (const auto& budget = Fenetre1Services::Installed().Budget)
+        budget(*this);
+    return false;
+}
+
+bool Fenetre1::_EditClear_Action()
+{
+    SupOperations();
+    return false;
+}

@@ -1,0 +1,7 @@
+#include "register_window/Fenetre1Services.h"
+
+Fenetre1Services& Fenetre1Services::Installed()
+{
+    static Fenetre1Services services;
+    return services;
+}

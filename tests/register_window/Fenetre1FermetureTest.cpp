@@ -1,0 +1,237 @@
+#include "FenetreFixture.h"
+
+#include "framework/gui/ListView.h"
+
+#include <QHeaderView>
+
+namespace {
+
+class Fenetre1FermetureTest : public FenetreTest
+{
+protected:
+    // A floating window standing for the register window's entry window.
+    framework::Window* saisie(Fenetre1& fenetre)
+    {
+        auto* window = new framework::Window(framework::Window::Kind::Floating, 200, 100);
+        window->FinishCreation();
+        fenetre.myWsaisie = window;
+        return window;
+    }
+
+    // A changed account with one operation; path: its file, or none.
+    Fenetre1* modifiee(const QString& path)
+    {
+        Fenetre1* fenetre = nouvelle();
+        remplit(*fenetre, {{"01/03/2024", " ", "Achat", 10, 0}});
+        fenetre->myFile = path;
+        fenetre->bmodif = true;
+        return fenetre;
+    }
+};
+
+TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
+{
+    enum class Fichier { Aucun, Inscriptible, Impossible };
+    struct Cas
+    {
+        const char* nom;
+        bool modifie;
+        Fichier fichier;
+        const char* reponse;
+        const char* enregistrerSous; // the Save As answer: a file name, or "" for cancel
+        bool resteOuverte;
+        bool ecrit;
+    };
+    const Cas cas[] = {
+        {"unchanged", false, Fichier::Inscriptible, "", "", false, false},
+        {"no save", true, Fichier::Inscriptible, "NoSave", "", false, false},
+        {"cancel", true, Fichier::Inscriptible, "Cancel", "", true, false},
+        {"save", true, Fichier::Inscriptible, "Save", "", false, true},
+        {"save, any case", true, Fichier::Inscriptible, "sAVE", "", false, true},
+        {"save that fails", true, Fichier::Impossible, "Save", "", true, false},
+        {"save as", true, Fichier::Aucun, "Save", "Nouveau.tvl", false, true},
+        {"save as cancelled", true, Fichier::Aucun, "Save", "", true, false},
+        {"no answer", true, Fichier::Inscriptible, "", "", true, false},
+    };
+    for (const Cas& each : cas) {
+        SCOPED_TRACE(each.nom);
+        const QString inscriptible = dossier.filePath(QStringLiteral("Compte.tvl"));
+        QFile::remove(inscriptible);
+        QFile::remove(dossier.filePath(QStringLiteral("Nouveau.tvl")));
+        const QString path = each.fichier == Fichier::Aucun ? QString()
+            : each.fichier == Fichier::Inscriptible          ? inscriptible
+                                                             : dossier.filePath(QStringLiteral("absent/Compte.tvl"));
+        Fenetre1* fenetre = modifiee(path);
+        fenetre->bmodif = each.modifie;
+        framework::Window* entree = saisie(*fenetre);
+        QPointer<framework::Window> gardeEntree(entree);
+        sons.joues.clear();
+        erreurs.clear();
+        int questions = 0;
+        Fenetre1Services::Installed().SaveChanges = [&](Fenetre1& over) {
+            EXPECT_EQ(&over, fenetre);
+            // The entry window is closed before the question.
+            EXPECT_TRUE(!gardeEntree || gardeEntree->IsClosed());
+            ++questions;
+            return QString::fromLatin1(each.reponse);
+        };
+        framework::FileDialogs::SetSaveAnswer([&](const QString&, const QString&) {
+            return *each.enregistrerSous ? dossier.filePath(QString::fromLatin1(each.enregistrerSous)) : QString();
+        });
+
+        const bool ferme = fenetre->Close();
+        EXPECT_EQ(ferme, !each.resteOuverte);
+        EXPECT_EQ(fenetre->IsClosed(), !each.resteOuverte);
+        EXPECT_EQ(questions, each.modifie ? 1 : 0);
+        EXPECT_EQ(sons.joues, each.modifie ? QStringList{QStringLiteral("Basso.mp3")} : QStringList{});
+        EXPECT_TRUE(!gardeEntree || gardeEntree->IsClosed());
+        EXPECT_FALSE(fenetre->myWsaisie);
+        const QString ecrit = *each.enregistrerSous ? dossier.filePath(QString::fromLatin1(each.enregistrerSous))
+                                                    : inscriptible;
+        EXPECT_EQ(QFile::exists(ecrit), each.ecrit);
+        EXPECT_EQ(erreurs.size(), each.fichier == Fichier::Impossible ? 1 : 0);
+        if (each.resteOuverte) {
+            EXPECT_TRUE(fenetre->bmodif || !each.modifie);
+            fenetre->bmodif = false;
+            fenetre->Close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Fenetre1FermetureTest, AWindowThatStaysOpenStopsTheQuitting)
+{
+    Fenetre1* fenetre = modifiee(dossier.filePath(QStringLiteral("absent/Compte.tvl")));
+    Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return QStringLiteral("Save"); };
+    EXPECT_FALSE(framework::Application::Instance()->Quit());
+    EXPECT_FALSE(fenetre->IsClosed());
+}
+
+TEST_F(Fenetre1FermetureTest, ClosingLetsTheBoundWindowsGo)
+{
+    Fenetre1* fenetre = nouvelle();
+    QPointer<framework::Window> entree = saisie(*fenetre);
+    QList<Fenetre1*> fermees;
+    QObject::connect(fenetre, &Fenetre1::Fermeture, [&](Fenetre1* quittee) { fermees.append(quittee); });
+    EXPECT_TRUE(fenetre->Close());
+    EXPECT_EQ(fermees, QList<Fenetre1*>{fenetre});
+    EXPECT_TRUE(!entree || entree->IsClosed());
+}
+
+TEST_F(Fenetre1FermetureTest, AutoSaveWritesOnlyAChangedAccountWithAFileWhenAsked)
+{
+    struct Cas
+    {
+        const char* nom;
+        bool option;
+        bool modifie;
+        bool fichier;
+        bool ecrit;
+    };
+    const Cas cas[] = {
+        {"changed", true, true, true, true},
+        {"unchanged", true, false, true, false},
+        {"no file", true, true, false, false},
+        {"option off", false, true, true, false},
+    };
+    for (const Cas& each : cas) {
+        SCOPED_TRACE(each.nom);
+        routines::gSauvegardeAuto = each.option;
+        const QString path = dossier.filePath(QStringLiteral("Auto.tvl"));
+        QFile repere(path);
+        ASSERT_TRUE(repere.open(QIODevice::WriteOnly));
+        repere.write("repere");
+        repere.close();
+        int dialogues = 0;
+        framework::FileDialogs::SetSaveAnswer([&](const QString&, const QString&) {
+            ++dialogues;
+            return QString();
+        });
+
+        Fenetre1* fenetre = modifiee(each.fichier ? path : QString());
+        fenetre->bmodif = each.modifie;
+        framework::Timer::Advance(29999);
+        EXPECT_EQ(contenu(path), QByteArray("repere"));
+        framework::Timer::Advance(1);
+        EXPECT_EQ(contenu(path).startsWith("-300"), each.ecrit);
+        EXPECT_EQ(fenetre->bmodif, each.modifie && !each.ecrit);
+        EXPECT_EQ(dialogues, 0);
+        EXPECT_TRUE(erreurs.isEmpty());
+        fenetre->bmodif = false;
+        fenetre->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Fenetre1FermetureTest, AutoSaveKeepsTheRowOrderAndRepeats)
+{
+    routines::gSauvegardeAuto = true;
+    const QString path = dossier.filePath(QStringLiteral("Ordre.tvl"));
+    Fenetre1* fenetre = modifiee(path);
+    remplit(*fenetre, {{"02/03/2024", " ", "Deuxieme", 5, 0}});
+    fenetre->ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortAscending);
+    fenetre->ListOperation.PressHeader(Compte::ColDescription);
+    framework::Timer::Advance(30000);
+    const QByteArray premier = contenu(path);
+    EXPECT_LT(premier.indexOf("Achat"), premier.indexOf("Deuxieme"));
+    // Sorted the other way: the next period writes that order as it stands.
+    fenetre->ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortDescending);
+    fenetre->ListOperation.PressHeader(Compte::ColDescription);
+    fenetre->bmodif = true;
+    framework::Timer::Advance(30000);
+    const QByteArray second = contenu(path);
+    EXPECT_GT(second.indexOf("Achat"), second.indexOf("Deuxieme"));
+}
+
+TEST_F(Fenetre1FermetureTest, AutoSaveWaitsWhileTheCloseQuestionIsAsked)
+{
+    routines::gSauvegardeAuto = true;
+    const QString path = dossier.filePath(QStringLiteral("Question.tvl"));
+    Fenetre1* fenetre = modifiee(path);
+    Fenetre1Services::Installed().SaveChanges = [&](Fenetre1&) {
+        framework::Timer::Advance(30000);
+        EXPECT_FALSE(QFile::exists(path));
+        return QStringLiteral("Cancel");
+    };
+    EXPECT_FALSE(fenetre->Close());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(Fenetre1FermetureTest, SaveFromTheMenuNamesTheWindowAfterItsNewFile)
+{
+    Fenetre1* fenetre = modifiee(QString());
+    framework::FileDialogs::SetSaveAnswer(
+        [&](const QString&, const QString&) { return dossier.filePath(QStringLiteral("Epargne.tvl")); });
+    fenetre->HandleMenu(QStringLiteral("FileSave"));
+    EXPECT_EQ(fenetre->Title(), QLatin1String("Epargne.tvl"));
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(contenu(dossier.filePath(QStringLiteral("Epargne.tvl"))).startsWith("-300"));
+}
+
+TEST_F(Fenetre1FermetureTest, ZoomingRestoresTheDesignedColumnWidths)
+{
+    Fenetre1* fenetre = nouvelle();
+    framework::ListView* liste = fenetre->ListOperationView();
+    const int designee = liste->columnWidth(Compte::ColDescription);
+    liste->horizontalHeader()->resizeSection(Compte::ColDate, 200);
+    EXPECT_NE(liste->columnWidth(Compte::ColDescription), designee);
+    fenetre->Event_Maximize();
+    EXPECT_EQ(liste->ColumnWidths(), QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%"));
+    EXPECT_EQ(liste->columnWidth(Compte::ColDescription), designee);
+    EXPECT_EQ(liste->columnWidth(Compte::ColDate), liste->viewport()->width() / 10);
+}
+
+TEST_F(Fenetre1FermetureTest, MinimizingHidesTheEntryWindowWithoutClosingIt)
+{
+    Fenetre1* fenetre = nouvelle();
+    framework::Window* entree = saisie(*fenetre);
+    fenetre->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(entree->isVisible());
+    EXPECT_FALSE(entree->IsClosed());
+    EXPECT_EQ(fenetre->myWsaisie, entree);
+    fenetre->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(entree->isVisible());
+    entree->Close();
+}
+
+} // namespace

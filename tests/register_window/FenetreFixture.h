@@ -1,0 +1,143 @@
+#pragma once
+
+#include "app/Menu.h"
+#include "framework/core/Clock.h"
+#include "framework/core/SoundPlayer.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/FileDialogs.h"
+#include "framework/gui/Timer.h"
+#include "register/Compte.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/Fenetre1Services.h"
+#include "register_window/OuvertureComptes.h"
+#include "settings/Settings.h"
+#include "text/AmountText.h"
+#include "text/Erreurs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Sounds asked for, by file name, instead of played.
+class SonsEnregistres : public framework::SoundPlayer
+{
+public:
+    void play(const QString& fileName) override { joues.append(fileName); }
+    QStringList joues;
+};
+
+// One operation of a test register.
+struct Operation
+{
+    const char* date; // "dd/mm/yyyy"
+    const char* pointage;
+    const char* description;
+    double debit;
+    double credit;
+};
+
+// Register windows on the offscreen display with the real menu bar, manual
+// timers, recorded sounds and errors, and today's date fixed on 5 March 2024.
+class FenetreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static framework::Application application;
+        if (!application.GetMenuBar())
+            application.SetMenuBar(Menu::Shared());
+        routines::ResetSettings();
+        for (routines::Couleur* couleur : {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires,
+                                           &routines::gColorPointees})
+            *couleur = routines::Couleur::White();
+        routines::gSonorisation = {QStringLiteral("Glass"), QStringLiteral("Pop"), QStringLiteral("Purr"),
+                                   QStringLiteral("Frog"), QStringLiteral("Tink"), QStringLiteral("Basso"),
+                                   QString()};
+        framework::Timer::UseManualTime(true);
+        framework::SoundPlayer::install(&sons);
+        framework::Clock::setTodaySource([this] { return aujourdhui; });
+        Erreurs::setReporter([this](const QString& message, QObject*) { erreurs.append(message); });
+        Fenetre1Services::Installed() = {};
+        framework::FileDialogs::SetOpenAnswer({});
+        framework::FileDialogs::SetSaveAnswer([](const QString&, const QString&) { return QString(); });
+    }
+
+    void TearDown() override
+    {
+        for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
+            if (fenetre && !fenetre->IsClosed()) {
+                fenetre->bmodif = false;
+                fenetre->Close();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fenetre1Services::Installed() = {};
+        framework::FileDialogs::SetOpenAnswer({});
+        framework::FileDialogs::SetSaveAnswer({});
+        Erreurs::setReporter({});
+        framework::Clock::reset();
+        framework::SoundPlayer::install(nullptr);
+        framework::Timer::UseManualTime(false);
+    }
+
+    Fenetre1* garde(Fenetre1* fenetre)
+    {
+        fenetres.append(fenetre);
+        return fenetre;
+    }
+
+    Fenetre1* nouvelle() { return garde(OuvertureComptes::NewDoc()); }
+
+    static void ajoute(Compte& compte, const Operation& operation)
+    {
+        const QString date = QString::fromLatin1(operation.date);
+        oLigne ligne;
+        ligne.jour = date.left(2);
+        ligne.mois = date.mid(3, 2);
+        ligne.annee = date.right(4);
+        ligne.pointage = QString::fromLatin1(operation.pointage);
+        ligne.nature = QStringLiteral("CB");
+        ligne.description = QString::fromUtf8(operation.description);
+        ligne.code = QStringLiteral("Divers");
+        ligne.debit = operation.debit != 0 ? routines::Dble2Util(operation.debit) : QString();
+        ligne.credit = operation.credit != 0 ? routines::Dble2Util(operation.credit) : QString();
+        compte.EcritOperation(ligne);
+    }
+
+    static void remplit(Compte& compte, std::initializer_list<Operation> operations)
+    {
+        for (const Operation& operation : operations)
+            ajoute(compte, operation);
+        compte.CalcSolde();
+        compte.CalcSoldeBanque();
+    }
+
+    // An account document holding these operations, written by a headless
+    // account; its path.
+    QString document(const QString& name, std::initializer_list<Operation> operations)
+    {
+        Compte compte;
+        compte.FieldSoldeInit = routines::Dble2UtilSple(1000);
+        compte.numerocheque = QStringLiteral("1234567");
+        compte.gDateAuto = 202402;
+        remplit(compte, operations);
+        compte.myFile = dossier.filePath(name);
+        EXPECT_TRUE(compte.Enregistre(false));
+        return compte.myFile;
+    }
+
+    static QByteArray contenu(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QDate aujourdhui = QDate(2024, 3, 5);
+    SonsEnregistres sons;
+    QStringList erreurs;
+    QTemporaryDir dossier;
+    QList<QPointer<Fenetre1>> fenetres;
+};

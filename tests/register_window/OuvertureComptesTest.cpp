@@ -1,0 +1,140 @@
+#include "FenetreFixture.h"
+
+#include "framework/core/ListBoxModel.h"
+#include "framework/gui/TextField.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using OuvertureComptesTest = FenetreTest;
+
+TEST_F(OuvertureComptesTest, NewDocStartsFromOneReadingOfToday)
+{
+    struct Cas
+    {
+        QDate jour;
+        const char* jourTexte;
+        const char* moisTexte;
+        const char* anneeTexte;
+        qint32 dateAuto;
+    };
+    const Cas cas[] = {
+        {QDate(2024, 3, 5), "5", "3", "2024", 202402},
+        // In January the month before is written as month 00.
+        {QDate(2024, 1, 5), "5", "1", "2024", 202400},
+        {QDate(2023, 12, 31), "31", "12", "2023", 202311},
+    };
+    for (const Cas& each : cas) {
+        int lectures = 0;
+        framework::Clock::setTodaySource([&] {
+            ++lectures;
+            return each.jour;
+        });
+        routines::gSaisieAutoAnLeft = routines::gSaisieAutoAnTop = 3;
+        Fenetre1* fenetre = nouvelle();
+        EXPECT_EQ(lectures, 1);
+
+        EXPECT_EQ(fenetre->joursaisie, QLatin1String(each.jourTexte));
+        EXPECT_EQ(fenetre->moissaisie, QLatin1String(each.moisTexte));
+        EXPECT_EQ(fenetre->anneesaisie, QLatin1String(each.anneeTexte));
+        for (const QString* debut : {&routines::StatJourDebut, &routines::StatJourFin})
+            EXPECT_EQ(*debut, QLatin1String(each.jourTexte));
+        for (const QString* mois : {&routines::StatMoisDebut, &routines::statMoisFin})
+            EXPECT_EQ(*mois, QLatin1String(each.moisTexte));
+        for (const QString* annee : {&routines::statAnneeDebut, &routines::statAnneeFin})
+            EXPECT_EQ(*annee, QLatin1String(each.anneeTexte));
+        EXPECT_EQ(fenetre->gDateAuto, each.dateAuto);
+
+        EXPECT_EQ(fenetre->Left(), 10);
+        EXPECT_EQ(fenetre->Top(), 50);
+        EXPECT_EQ(fenetre->Width(), 747);
+        EXPECT_EQ(fenetre->Height(), 300);
+        EXPECT_EQ(fenetre->SaisieLeft, 650);
+        EXPECT_EQ(fenetre->SaisieTop, 50);
+        EXPECT_EQ(fenetre->SaisieAutoMensLeft, 650);
+        EXPECT_EQ(fenetre->SaisieAutoMensTop, 50);
+        EXPECT_EQ(routines::gSaisieAutoAnLeft, 650);
+        EXPECT_EQ(routines::gSaisieAutoAnTop, 50);
+
+        // The plain form of 123456.78 in both balance fields.
+        const QString solde = routines::Dble2UtilSple(123456.78);
+        EXPECT_EQ(fenetre->FieldSoldeInit, solde);
+        EXPECT_EQ(fenetre->FieldSoldeBanque, solde);
+        EXPECT_EQ(fenetre->FieldSoldeInitEdit()->text(), solde);
+        EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), solde);
+
+        EXPECT_EQ(fenetre->numerocheque, QLatin1String("123456"));
+        EXPECT_EQ(fenetre->TriListOperation, 1);
+        EXPECT_FALSE(fenetre->bmodif);
+        EXPECT_TRUE(fenetre->myFile.isEmpty());
+        EXPECT_EQ(fenetre->Title(), QLatin1String("Sans titre"));
+        EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
+        EXPECT_TRUE(fenetre->isVisible());
+        EXPECT_TRUE(sons.joues.isEmpty());
+    }
+}
+
+TEST_F(OuvertureComptesTest, TwoNewAccountsAreTwoWindowsAtTheSamePlace)
+{
+    Fenetre1* premiere = nouvelle();
+    Fenetre1* seconde = nouvelle();
+    EXPECT_NE(premiere, seconde);
+    EXPECT_EQ(premiere->Left(), seconde->Left());
+    EXPECT_EQ(premiere->Top(), seconde->Top());
+    EXPECT_EQ(seconde->Title(), QLatin1String("Sans titre"));
+}
+
+TEST_F(OuvertureComptesTest, OpeningThroughTheDialogReadsTheDocumentIntoANewWindow)
+{
+    const QString path = document(QStringLiteral("Courant.tvl"),
+                                  {{"02/03/2024", "X", "Boulangerie", 12.5, 0},
+                                   {"01/03/2024", " ", "Salaire", 0, 2000},
+                                   {"03/03/2024", " ", "Essence", 60, 0}});
+    QString filtre;
+    framework::FileDialogs::SetOpenAnswer([&](const QString& filter, const QString&) {
+        filtre = filter;
+        return path;
+    });
+    Fenetre1* fenetre = garde(OuvertureComptes::FichierOuvrir());
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_TRUE(filtre.contains(QLatin1String("*.tvl")));
+    EXPECT_EQ(fenetre->Title(), QLatin1String("Courant.tvl"));
+    EXPECT_EQ(fenetre->myFile, QFileInfo(path).absoluteFilePath());
+    ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
+    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("Salaire"));
+    EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), routines::Dble2Util(1000 - 12.5));
+    EXPECT_EQ(fenetre->FieldSoldeInitEdit()->text(), fenetre->FieldSoldeInit);
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->isVisible());
+}
+
+TEST_F(OuvertureComptesTest, TheTwoOpenPathsDifferOnlyInTheDateOrderFlagOfShortDocuments)
+{
+    const QString path = document(QStringLiteral("Court.tvl"), {{"02/03/2024", " ", "Seule", 10, 0}});
+    framework::FileDialogs::SetOpenAnswer([&](const QString&, const QString&) { return path; });
+    Fenetre1* dialogue = garde(OuvertureComptes::FichierOuvrir());
+    Fenetre1* lancement = garde(OuvertureComptes::OpenDocument(path));
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_NE(lancement, nullptr);
+    EXPECT_EQ(dialogue->TriListOperation, 0);
+    EXPECT_EQ(lancement->TriListOperation, 1);
+    EXPECT_EQ(lancement->Title(), QLatin1String("Court.tvl"));
+    EXPECT_EQ(dialogue->ListOperation.RowCells(0), lancement->ListOperation.RowCells(0));
+}
+
+TEST_F(OuvertureComptesTest, NothingOpensWhenTheDialogIsCancelledOrTheFileUnreadable)
+{
+    framework::FileDialogs::SetOpenAnswer([](const QString&, const QString&) { return QString(); });
+    const int avant = framework::Window::Stack().size();
+    EXPECT_EQ(OuvertureComptes::FichierOuvrir(), nullptr);
+    EXPECT_EQ(OuvertureComptes::OpenDocument(QString()), nullptr);
+    EXPECT_TRUE(erreurs.isEmpty());
+
+    EXPECT_EQ(OuvertureComptes::OpenDocument(dossier.filePath(QStringLiteral("absent.tvl"))), nullptr);
+    EXPECT_EQ(erreurs.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(framework::Window::Stack().size(), avant);
+}
+
+} // namespace
