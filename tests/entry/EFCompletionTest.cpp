@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "entry/EFCompletion.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "entry/EFCompletion.h"
 #include "entry/wSaisie.h"
 #include "framework/core/Clock.h"
@@ -19,19 +20,6 @@
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << "{\"" << texts.join("\", \"").toStdString() << "\"}";
-}
 
 namespace entry_test {
 

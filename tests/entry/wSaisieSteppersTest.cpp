@@ -1,0 +1,241 @@
+#include "EntryFixture.h"
+
+#include "text/ErreursTexts.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace entry_test {
+namespace {
+
+class SteppersTest : public EntryTest
+{
+protected:
+    void date(const QString& jour, const QString& mois, const QString& annee)
+    {
+        saisie->FieldJour()->setText(jour);
+        saisie->FieldMois()->setText(mois);
+        saisie->FieldAnnee()->setText(annee);
+    }
+
+    QString date() const
+    {
+        return saisie->FieldJour()->text() + "/" + saisie->FieldMois()->text() + "/" + saisie->FieldAnnee()->text();
+    }
+
+    bool boutonMois() const { return saisie->EcritOpMens()->isEnabled(); }
+};
+
+TEST_F(SteppersTest, StepsWithTheirCarries)
+{
+    struct Step
+    {
+        const char* from;
+        void (wSaisie::*step)();
+        const char* to;
+    };
+    const Step steps[] = {
+        {"31/3/2024", &wSaisie::JourUp, "1/4/2024"},
+        {"1/3/2024", &wSaisie::JourDown, "31/2/2024"},
+        {"09/3/2024", &wSaisie::JourUp, "10/3/2024"},
+        {"05/3/2024", &wSaisie::JourDown, "4/3/2024"},
+        {"/3/2024", &wSaisie::JourUp, "1/3/2024"},
+        {"x/3/2024", &wSaisie::JourDown, "31/2/2024"},
+        {"45/3/2024", &wSaisie::JourDown, "44/3/2024"},
+        {"45/3/2024", &wSaisie::JourUp, "1/4/2024"},
+        {"-3/3/2024", &wSaisie::JourUp, "-2/3/2024"},
+        {"-3/3/2024", &wSaisie::JourDown, "31/2/2024"},
+        {"5/12/2024", &wSaisie::MoisUp, "5/1/2025"},
+        {"5/1/2024", &wSaisie::MoisDown, "5/12/2023"},
+        {"5//2024", &wSaisie::MoisUp, "5/1/2024"},
+        {"5//2024", &wSaisie::MoisDown, "5/12/2023"},
+        {"5/3/", &wSaisie::AnneeUp, "5/3/1"},
+        {"5/3/", &wSaisie::AnneeDown, "5/3/-1"},
+        {"31/12/2009", &wSaisie::JourUp, "1/1/2010"},
+        {"1/1/2010", &wSaisie::JourDown, "31/12/2009"},
+    };
+    for (const Step& step : steps) {
+        const QStringList parts = QString(step.from).split(u'/');
+        date(parts[0], parts[1], parts[2]);
+        (saisie->*step.step)();
+        EXPECT_EQ(date(), step.to) << "from " << step.from;
+    }
+}
+
+TEST_F(SteppersTest, ArrowsStepTheirField)
+{
+    date("5", "3", "2024");
+    saisie->ArrowsJour_Up();
+    saisie->ArrowsMois_Down();
+    saisie->ArrowsAnnee_Up();
+    EXPECT_EQ(date(), "6/2/2025");
+    saisie->ArrowsJour_Down();
+    saisie->ArrowsMois_Up();
+    saisie->ArrowsAnnee_Down();
+    EXPECT_EQ(date(), "5/3/2024");
+}
+
+TEST_F(SteppersTest, MonthStepsRefreshTheMonthButtonDayStepsOnlyThroughTheirCarry)
+{
+    // gDateAuto is February 2024.
+    date("5", "2", "2024");
+    saisie->MoisUp();
+    EXPECT_TRUE(boutonMois());
+    saisie->MoisDown();
+    EXPECT_FALSE(boutonMois());
+    saisie->JourUp();
+    date("5", "3", "2024");
+    saisie->JourUp();
+    EXPECT_FALSE(boutonMois()) << "a day step without carry leaves the button";
+    date("31", "2", "2024");
+    saisie->JourUp();
+    EXPECT_TRUE(boutonMois());
+    saisie->AnneeDown();
+    EXPECT_FALSE(boutonMois());
+}
+
+TEST_F(SteppersTest, LibelleMenuFillsTheFormAndOnlyEmptyAmounts)
+{
+    saisie->MenuLibelle()->SetListIndex(0);
+    EXPECT_EQ(saisie->FieldLibelle()->Text(), "Loyer");
+    EXPECT_EQ(saisie->MenuCategorie()->Text(), "Logement");
+    EXPECT_EQ(saisie->MenuType()->Text(), "Virement");
+    EXPECT_EQ(saisie->FieldDebit()->text(), montant(650));
+    EXPECT_EQ(saisie->FieldCredit()->text(), "");
+
+    saisie->FieldDebit()->setText("10");
+    saisie->MenuLibelle()->SetListIndex(1);
+    EXPECT_EQ(saisie->FieldLibelle()->Text(), "Paie");
+    EXPECT_EQ(saisie->FieldDebit()->text(), "10");
+    EXPECT_EQ(saisie->FieldCredit()->text(), montant(2100.5));
+
+    // Names no longer in the lists choose nothing, even after a choice.
+    saisie->FieldDebit()->clear();
+    saisie->FieldCredit()->clear();
+    saisie->MenuLibelle()->SetListIndex(3);
+    EXPECT_EQ(saisie->FieldLibelle()->Text(), "Inconnu");
+    EXPECT_EQ(saisie->MenuCategorie()->ListIndex(), -1);
+    EXPECT_EQ(saisie->MenuType()->ListIndex(), -1);
+    EXPECT_EQ(saisie->FieldDebit()->text() + saisie->FieldCredit()->text(), "") << "a zero amount is no amount";
+
+    saisie->MenuLibelle()->SetListIndex(2);
+    EXPECT_EQ(saisie->FieldLibelle()->Text(), "Sans champs");
+
+    saisie->MenuLibelle()->SetListIndex(-1);
+    EXPECT_EQ(saisie->FieldLibelle()->Text(), "Sans champs");
+    EXPECT_EQ(saisie->FieldJour()->text(), "7") << "the date is not touched";
+}
+
+TEST_F(SteppersTest, LibellesRemovedWhileTheWindowLives)
+{
+    routines::NbLibelles = 1;
+    saisie->MenuLibelle()->setCurrentIndex(3);
+    EXPECT_EQ(saisie->MenuLibelle()->ListCount(), 1);
+    EXPECT_NE(saisie->FieldLibelle()->Text(), "Inconnu");
+}
+
+class MonthButtonTest : public SteppersTest
+{
+protected:
+    void SetUp() override
+    {
+        SteppersTest::SetUp();
+        registre->FieldOpAutoMois.AddRowCells({"", "15", "Virt. Auto", "Assurance", "Logement", "30,00", ""});
+    }
+
+    QStringList dates() const
+    {
+        QStringList texts;
+        for (int row = 0; row < registre->ListOperation.ListCount(); ++row)
+            texts << registre->ListOperation.Cell(row, Compte::ColDate);
+        return texts;
+    }
+};
+
+TEST_F(MonthButtonTest, WrongMonthOrYearWritesNothing)
+{
+    struct Case
+    {
+        const char* mois;
+        const char* annee;
+        QString (*message)();
+    };
+    const Case cases[] = {
+        {"13", "2024", Erreurs::erreur03}, {"0", "2024", Erreurs::erreur03},   {"", "2024", Erreurs::erreur03},
+        {"5,7", "2024", Erreurs::erreur03}, {"5", "1899", Erreurs::erreur04}, {"5", "2101", Erreurs::erreur04},
+    };
+    for (const Case& test : cases) {
+        errors.clear();
+        date("1", test.mois, test.annee);
+        saisie->EcritOpMens()->setEnabled(true);
+        saisie->EcritOpMens()->click();
+        EXPECT_EQ(errors, QStringList{test.message()}) << test.mois << "/" << test.annee;
+        EXPECT_TRUE(boutonMois());
+    }
+    EXPECT_EQ(registre->ListOperation.ListCount(), 0);
+    EXPECT_EQ(registre->gDateAuto, 202402);
+    EXPECT_EQ(registre->moissaisie, "3");
+}
+
+TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
+{
+    date("9", "5", "2024");
+    saisie->EcritOpMens()->click();
+    EXPECT_EQ(dates(), QStringList{"15/05/2024"});
+    EXPECT_EQ(registre->gDateAuto, 202405);
+    EXPECT_EQ(registre->moissaisie, "5");
+    EXPECT_EQ(registre->anneesaisie, "2024");
+    EXPECT_EQ(registre->joursaisie, "7") << "the day is left alone";
+    EXPECT_FALSE(boutonMois());
+    EXPECT_EQ(registre->ListOperation.Cell(0, Compte::ColSolde), montant(970)) << "balances recomputed";
+
+    // An earlier month, with the button enabled by the wheel: written, but
+    // the months after it are not due again.
+    date("9", "3", "2005");
+    saisie->EcritOpMens()->setEnabled(true);
+    saisie->EcritOpMens()->click();
+    EXPECT_EQ(dates(), QStringList({"15/03/2005", "15/05/2024"}));
+    EXPECT_EQ(registre->gDateAuto, 202405);
+    EXPECT_EQ(registre->moissaisie, "3");
+
+    date("1", "12", "2100");
+    saisie->EcritOpMens()->setEnabled(true);
+    saisie->EcritOpMens()->click();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(registre->gDateAuto, 210012);
+}
+
+// The pointer and the wheel reach the disabled button through the window,
+// the way the window system delivers them.
+TEST_F(MonthButtonTest, PointerAndWheelOverTheDisabledButton)
+{
+    saisie->show();
+    QWindow* window = saisie->windowHandle();
+    ASSERT_TRUE(window);
+    framework::PushButton* button = saisie->EcritOpMens();
+    const QPointF inWindow = button->mapTo(saisie, QPoint(20, 10));
+    const auto move = [&](Qt::KeyboardModifiers modifiers) {
+        QMouseEvent event(QEvent::MouseMove, inWindow, window->mapToGlobal(inWindow), Qt::NoButton, Qt::NoButton,
+                          modifiers);
+        QApplication::sendEvent(window, &event);
+    };
+
+    date("1", "2", "2024");
+    button->setEnabled(false);
+    move(Qt::AltModifier);
+    EXPECT_TRUE(button->isEnabled()) << "Option held";
+    move(Qt::NoModifier);
+    EXPECT_FALSE(button->isEnabled()) << "February 2024 is written already";
+    QWheelEvent wheel(inWindow, window->mapToGlobal(inWindow), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window, &wheel);
+    EXPECT_TRUE(button->isEnabled()) << "the wheel enables it";
+    date("1", "3", "2024");
+    button->setEnabled(false);
+    move(Qt::NoModifier);
+    EXPECT_TRUE(button->isEnabled()) << "March 2024 is due";
+}
+
+} // namespace
+} // namespace entry_test
