@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -77,21 +79,45 @@ void pendantAffichage(QWidget* window, std::function<void()> action, Show show)
     show();
 }
 
+// Keys typed as the window system hands them over: to the window, which
+// gives them to the control that has the focus.
+inline void tape(QWidget* window, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window->windowHandle(), character.toLatin1());
+}
+
 // A picture of the windows as the user sees them on the desktop, the first
-// one under the others, saved as <name>.png in the snapshot folder.
+// one under the others, saved as <name>.png in the snapshot folder. The
+// offscreen display draws no window frames: windows other than sheets get a
+// plain title bar with their title.
 inline QImage photographie(const QString& name, const QList<QWidget*>& windows)
 {
+    constexpr int titleHeight = 22;
+    const auto hasTitleBar = [](QWidget* window) {
+        auto* framed = qobject_cast<framework::Window*>(window);
+        return !framed || framed->WindowKind() != framework::Window::Kind::Sheet;
+    };
+    const auto outerFrame = [&](QWidget* window) {
+        return window->geometry().adjusted(0, hasTitleBar(window) ? -titleHeight : 0, 0, 0);
+    };
     QRect bounds;
     for (QWidget* window : windows)
-        bounds |= window->geometry();
+        bounds |= outerFrame(window);
     bounds.adjust(-12, -12, 12, 12);
     QImage image(bounds.size(), QImage::Format_RGB32);
     image.fill(QColor(96, 110, 128));
     QPainter painter(&image);
     for (QWidget* window : windows) {
-        const QRect frame = window->geometry().translated(-bounds.topLeft());
-        painter.fillRect(frame.adjusted(-1, -1, 1, 1), QColor(40, 40, 40));
-        painter.drawPixmap(frame.topLeft(), window->grab());
+        const QRect outer = outerFrame(window).translated(-bounds.topLeft());
+        painter.fillRect(outer.adjusted(-1, -1, 1, 1), QColor(40, 40, 40));
+        if (hasTitleBar(window)) {
+            const QRect bar(outer.topLeft(), QSize(outer.width(), titleHeight));
+            painter.fillRect(bar, QColor(222, 222, 226));
+            painter.setPen(QColor(30, 30, 30));
+            painter.drawText(bar, Qt::AlignCenter, window->windowTitle());
+        }
+        painter.drawPixmap(window->geometry().topLeft() - bounds.topLeft(), window->grab());
     }
     painter.end();
     QDir().mkpath(QStringLiteral(TARVELIN_TEST_OUTPUT));

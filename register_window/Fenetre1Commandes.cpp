@@ -1,0 +1,200 @@
+// The register commands of Fenetre1: new operation, modify, delete, point,
+// find, and the initial balance field.
+
+#include "register_window/Fenetre1.h"
+
+#include "framework/core/Clock.h"
+#include "framework/gui/Beep.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "register_window/DialChercher.h"
+#include "register_window/Fenetre1Services.h"
+#include "register_window/Suppression.h"
+#include "settings/Settings.h"
+#include "text/Erreurs.h"
+#include "text/mFenetre1.h"
+
+namespace {
+
+// Two mouse-downs on the initial balance field at most this many ticks apart
+// unlock it.
+constexpr qint64 DelaiDeverrouillage = 20;
+
+bool estPointee(const QString& marque)
+{
+    return marque.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0;
+}
+
+void joue(int slot)
+{
+    Erreurs::JoueSon(routines::gSonorisation.value(slot));
+}
+
+// The window's entry window, made and bound once when it has none.
+void prepareSaisie(Fenetre1& fenetre)
+{
+    if (fenetre.myWsaisie)
+        return;
+    if (const auto& nouveau = Fenetre1Services::Installed().NouveauWSaisie)
+        fenetre.myWsaisie = nouveau(fenetre);
+}
+
+void afficheSaisie(Fenetre1& fenetre)
+{
+    prepareSaisie(fenetre);
+    if (fenetre.myWsaisie)
+        fenetre.myWsaisie->Show();
+}
+
+void chargeSaisie(Fenetre1& fenetre, int row)
+{
+    const auto& get = Fenetre1Services::Installed().wSaisieGet;
+    if (fenetre.myWsaisie && get)
+        get(*fenetre.myWsaisie, row);
+}
+
+void verrouille(framework::TextField& field, bool locked)
+{
+    field.setReadOnly(locked);
+    field.SetTextColors(Qt::black, locked ? Qt::white : Qt::red);
+}
+
+} // namespace
+
+void Fenetre1::Boutonsaisie_Action()
+{
+    joue(routines::SonOpenSaisie);
+    afficheSaisie(*this);
+    chargeSaisie(*this, -1);
+}
+
+void Fenetre1::ButtonModif_Action()
+{
+    afficheSaisie(*this);
+    ModifOperation();
+}
+
+void Fenetre1::ButtonSup_Action()
+{
+    SupOperations();
+}
+
+void Fenetre1::ButtonPointage_Action()
+{
+    PointageOperations();
+}
+
+void Fenetre1::ButtonChercher_Action()
+{
+    doSearch();
+}
+
+void Fenetre1::ModifOperation()
+{
+    const int row = ListOperation.ListIndex();
+    joue(routines::SonModifOpe);
+    chargeSaisie(*this, row);
+    bmodif = true;
+}
+
+void Fenetre1::PointageOperations()
+{
+    const int first = ListOperation.ListIndex();
+    if (first < 0)
+        return;
+    int remaining = ListOperation.SelCount();
+    const bool wasPointed = estPointee(ListOperation.Cell(first, ColPointage));
+    const QString mark = wasPointed ? QStringLiteral(" ") : QStringLiteral("x");
+    for (int row = first; remaining > 0 && row < ListOperation.ListCount(); ++row) {
+        if (!ListOperation.Selected(row))
+            continue;
+        ListOperation.SetCell(row, ColPointage, mark);
+        --remaining;
+    }
+    joue(routines::SonPointage);
+    ButtonPointage()->setText(wasPointed ? mFenetre1::bPointage() : mFenetre1::bDePointage());
+    CalcSoldeBanque();
+    bmodif = true;
+}
+
+void Fenetre1::SupOperations()
+{
+    int row = ListOperation.ListIndex();
+    int remaining = ListOperation.SelCount();
+    joue(routines::SonAlerte);
+    const QString answer = Suppression::Shared()->Demande(this);
+    if (answer.compare(Suppression::Annuler, Qt::CaseInsensitive) == 0
+        || answer.compare(Suppression::Supprimer, Qt::CaseInsensitive) != 0)
+        return;
+    joue(routines::SonSupOpe);
+    // With nothing selected the walk has nowhere to start: nothing goes.
+    for (row = qMax(row, 0); remaining > 0 && row < ListOperation.ListCount();) {
+        if (ListOperation.Selected(row)) {
+            ListOperation.RemoveRow(row);
+            --remaining;
+        } else {
+            ++row;
+        }
+    }
+    bmodif = true;
+    CalcSolde();
+    CalcSoldeBanque();
+}
+
+void Fenetre1::doSearch()
+{
+    indexRecherche = 0;
+    DialChercher* palette = DialChercher::Shared();
+    palette->Show();
+    palette->Get(this);
+}
+
+void Fenetre1::SearchOn()
+{
+    if (gLastSearch.isEmpty())
+        return;
+    const qint32 hit = Chercher(gLastSearch);
+    if (hit == -1) {
+        framework::Beep();
+        return;
+    }
+    ListOperation.SetListIndex(hit);
+    indexRecherche = hit + 1;
+}
+
+qint32 Fenetre1::Chercher(const QString& text)
+{
+    for (int row = qMax(indexRecherche, 0); row < ListOperation.ListCount(); ++row) {
+        for (int column = ColPointage; column <= ColSolde; ++column) {
+            if (ListOperation.CellRef(row, column).contains(text, Qt::CaseInsensitive))
+                return row;
+        }
+    }
+    return -1;
+}
+
+bool Fenetre1::FieldSoldeInit_MouseDown(int, int)
+{
+    const qint64 now = framework::Clock::Ticks();
+    if (now - TicksFieldInit <= DelaiDeverrouillage) {
+        verrouille(*FieldSoldeInitEdit(), false);
+        framework::Beep();
+    }
+    TicksFieldInit = now;
+    return false;
+}
+
+bool Fenetre1::FieldSoldeInit_KeyDown(const QString& key)
+{
+    if (key == QStringLiteral("\r") || key == QStringLiteral("\x03")) {
+        verrouille(*FieldSoldeInitEdit(), true);
+        FieldSoldeInitEdit()->deselect();
+        bModifSoldeInit = true;
+    }
+    return false;
+}
+
+void Fenetre1::FieldSoldeInit_LostFocus()
+{
+    verrouille(*FieldSoldeInitEdit(), true);
+}

@@ -1,0 +1,530 @@
+#include "FenetreFixture.h"
+#include "SheetTestSupport.h"
+
+#include "framework/core/ListBoxModel.h"
+#include "framework/gui/Beep.h"
+#include "framework/gui/ListView.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/SharedWindow.h"
+#include "framework/gui/TextField.h"
+#include "register_window/DialChercher.h"
+#include "register_window/Suppression.h"
+
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+using routines::Dble2Util;
+
+class CommandesTest : public FenetreTest
+{
+protected:
+    void SetUp() override
+    {
+        FenetreTest::SetUp();
+        framework::SetBeepHandler([this] { ++beeps; });
+    }
+
+    void TearDown() override
+    {
+        if (DialChercher* palette = framework::SharedWindow<DialChercher>::Existing())
+            palette->Hide();
+        framework::SetBeepHandler({});
+        FenetreTest::TearDown();
+    }
+
+    static QString son(int slot) { return routines::gSonorisation.value(slot) + QStringLiteral(".mp3"); }
+
+    // A register of rows numbered 0 to count - 1 ("Ligne 0"...), one a day,
+    // each a debit of (row + 1) * 10, the initial balance 1000.
+    Fenetre1* registre(int count)
+    {
+        Fenetre1* fenetre = nouvelle();
+        for (int row = 0; row < count; ++row) {
+            const QByteArray date = QStringLiteral("%1/03/2024").arg(row + 1, 2, 10, QLatin1Char('0')).toLatin1();
+            const QByteArray description = QStringLiteral("Ligne %1").arg(row).toUtf8();
+            ajoute(*fenetre, {date.constData(), " ", description.constData(), (row + 1) * 10.0, 0});
+        }
+        fenetre->FieldSoldeInit = routines::Dble2UtilSple(1000);
+        fenetre->CalcSolde();
+        fenetre->CalcSoldeBanque();
+        fenetre->AfficheSoldes();
+        fenetre->bmodif = false;
+        return fenetre;
+    }
+
+    static void selectionne(Fenetre1& fenetre, std::initializer_list<int> rows)
+    {
+        fenetre.ListOperation.SetListIndex(-1);
+        for (int row : rows)
+            fenetre.ListOperation.SetSelected(row, true);
+    }
+
+    static QStringList colonne(const Fenetre1& fenetre, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < fenetre.ListOperation.ListCount(); ++row)
+            texts << fenetre.ListOperation.Cell(row, column);
+        return texts;
+    }
+
+    // Presses the delete button and answers the sheet with action.
+    void supprime(Fenetre1& fenetre, const std::function<void(Suppression&)>& action)
+    {
+        Suppression* sheet = Suppression::Shared();
+        pendantAffichage(
+            sheet, [sheet, action] { action(*sheet); }, [&fenetre] { fenetre.SupOperations(); });
+    }
+
+    int beeps = 0;
+};
+
+TEST_F(CommandesTest, PointingMarksEverySelectedRowFromTheFirstOnesMark)
+{
+    Fenetre1* fenetre = registre(8);
+    fenetre->ListOperation.SetCell(5, Compte::ColPointage, QStringLiteral("X"));
+    fenetre->ListOperation.SetCell(3, Compte::ColPointage, QStringLiteral("X"));
+    fenetre->CalcSoldeBanque();
+    selectionne(*fenetre, {2, 5, 6});
+    ASSERT_TRUE(fenetre->ButtonPointage()->isEnabled());
+
+    fenetre->ButtonPointage()->click();
+    EXPECT_EQ(colonne(*fenetre, Compte::ColPointage),
+              QStringList({" ", " ", "x", "X", " ", "x", "x", " "}));
+    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("DePointage"));
+    // Rows 2, 3, 5 and 6 pointed: debits 30, 40, 60 and 70.
+    EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 200));
+    EXPECT_EQ(sons.joues, QStringList{son(routines::SonPointage)});
+    EXPECT_TRUE(fenetre->bmodif);
+
+    fenetre->ButtonPointage()->click();
+    EXPECT_EQ(colonne(*fenetre, Compte::ColPointage),
+              QStringList({" ", " ", " ", "X", " ", " ", " ", " "}));
+    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Pointage"));
+    EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 40));
+    EXPECT_EQ(sons.joues.size(), 2);
+    // Pointing leaves the running balances alone.
+    EXPECT_EQ(fenetre->ListOperation.Cell(7, Compte::ColSolde), Dble2Util(1000 - 360));
+}
+
+TEST_F(CommandesTest, PointingWithoutASelectionDoesNothing)
+{
+    Fenetre1* fenetre = registre(3);
+    fenetre->PointageOperations();
+    EXPECT_EQ(colonne(*fenetre, Compte::ColPointage), QStringList({" ", " ", " "}));
+    EXPECT_TRUE(sons.joues.isEmpty());
+    EXPECT_FALSE(fenetre->bmodif);
+}
+
+TEST_F(CommandesTest, DeletingTakesTheSelectedRowsAfterConfirmationOnly)
+{
+    struct Cas
+    {
+        const char* nom;
+        std::function<void(Suppression&)> reponse;
+        bool supprime;
+    };
+    const Cas cas[] = {
+        {"Supprimer", [](Suppression& sheet) { sheet.Save()->click(); }, true},
+        {"Annuler", [](Suppression& sheet) { sheet.Cancel()->click(); }, false},
+        {"Return", [](Suppression& sheet) { QTest::keyClick(sheet.windowHandle(), Qt::Key_Return); }, true},
+        {"Escape", [](Suppression& sheet) { QTest::keyClick(sheet.windowHandle(), Qt::Key_Escape); }, false},
+        // After a "Delete" above, a sheet closed without a button deletes nothing.
+        {"closed", [](Suppression& sheet) { sheet.close(); }, false},
+    };
+    for (const Cas& each : cas) {
+        SCOPED_TRACE(each.nom);
+        sons.joues.clear();
+        Fenetre1* fenetre = registre(6);
+        selectionne(*fenetre, {1, 2, 4});
+        ASSERT_TRUE(fenetre->ButtonSup()->isEnabled());
+
+        supprime(*fenetre, each.reponse);
+
+        if (each.supprime) {
+            EXPECT_EQ(colonne(*fenetre, Compte::ColDescription), QStringList({"Ligne 0", "Ligne 3", "Ligne 5"}));
+            EXPECT_EQ(colonne(*fenetre, Compte::ColSolde),
+                      QStringList({Dble2Util(990), Dble2Util(950), Dble2Util(890)}));
+            EXPECT_EQ(sons.joues, QStringList({son(routines::SonAlerte), son(routines::SonSupOpe)}));
+            EXPECT_TRUE(fenetre->bmodif);
+        } else {
+            EXPECT_EQ(fenetre->ListOperation.ListCount(), 6);
+            EXPECT_EQ(fenetre->ListOperation.SelCount(), 3);
+            EXPECT_EQ(sons.joues, QStringList{son(routines::SonAlerte)});
+            EXPECT_FALSE(fenetre->bmodif);
+        }
+    }
+}
+
+TEST_F(CommandesTest, DeletingRecomputesTheBankBalance)
+{
+    Fenetre1* fenetre = registre(4);
+    for (int row : {0, 2})
+        fenetre->ListOperation.SetCell(row, Compte::ColPointage, QStringLiteral("X"));
+    fenetre->CalcSoldeBanque();
+    ASSERT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 40));
+    selectionne(*fenetre, {2, 3});
+    supprime(*fenetre, [](Suppression& sheet) { sheet.Save()->click(); });
+    EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 10));
+}
+
+TEST_F(CommandesTest, DeletingWithoutASelectionStillAsksAndRecomputes)
+{
+    Fenetre1* fenetre = registre(3);
+    fenetre->ListOperation.SetCell(1, Compte::ColSolde, QString());
+    supprime(*fenetre, [](Suppression& sheet) { sheet.Save()->click(); });
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), 3);
+    EXPECT_EQ(fenetre->ListOperation.Cell(1, Compte::ColSolde), Dble2Util(970));
+    EXPECT_TRUE(fenetre->bmodif);
+}
+
+TEST_F(CommandesTest, DeletingAfterTheRegisterShrankUnderTheSheetStopsAtTheLastRow)
+{
+    // The entry window is not blocked by the sheet and may change the
+    // register meanwhile.
+    Fenetre1* fenetre = registre(6);
+    selectionne(*fenetre, {3, 4, 5});
+    supprime(*fenetre, [fenetre](Suppression& sheet) {
+        fenetre->ListOperation.RemoveRow(5);
+        fenetre->ListOperation.RemoveRow(4);
+        sheet.Save()->click();
+    });
+    EXPECT_EQ(colonne(*fenetre, Compte::ColDescription), QStringList({"Ligne 0", "Ligne 1", "Ligne 2"}));
+}
+
+class RechercheTest : public CommandesTest
+{
+protected:
+    // Eleven rows; "ordinaire" in rows 3 and 9 only, in any case, and
+    // in the hidden same-day rank of row 6.
+    Fenetre1* registreRecherche()
+    {
+        Fenetre1* fenetre = registre(11);
+        fenetre->ListOperation.SetCell(3, Compte::ColDescription, QStringLiteral("Courses ordinaires"));
+        fenetre->ListOperation.SetCell(9, Compte::ColCategorie, QStringLiteral("ORDINAIRE"));
+        fenetre->ListOperation.SetCell(6, Compte::ColRangJour, QStringLiteral("Ordinaire"));
+        return fenetre;
+    }
+
+    // The find command, then the text typed in the palette and OK.
+    DialChercher* cherche(Fenetre1& fenetre, const QString& text)
+    {
+        fenetre.ButtonChercher()->click();
+        DialChercher* palette = DialChercher::Shared();
+        EXPECT_TRUE(palette->isVisible());
+        EXPECT_EQ(palette->pCompte, &fenetre);
+        palette->FieldChercher()->setText(text);
+        palette->PushButton1()->click();
+        EXPECT_FALSE(palette->isVisible());
+        return palette;
+    }
+
+    static void chercheEncore(Fenetre1& fenetre) { fenetre.HandleMenu(QStringLiteral("EditionChercherencore")); }
+};
+
+TEST_F(RechercheTest, FindThenFindAgainWalksDownTheHitsAndBeepsAtTheEnd)
+{
+    Fenetre1* fenetre = registreRecherche();
+    cherche(*fenetre, QStringLiteral("ordinaire"));
+    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 3);
+    EXPECT_EQ(fenetre->ListOperation.SelCount(), 1);
+    EXPECT_EQ(fenetre->indexRecherche, 4);
+
+    chercheEncore(*fenetre);
+    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 9);
+    EXPECT_EQ(beeps, 0);
+
+    chercheEncore(*fenetre);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 9);
+    EXPECT_EQ(fenetre->indexRecherche, 10);
+
+    // The find command starts at the first row again, the previous text
+    // offered selected so that typing replaces it.
+    fenetre->ButtonChercher()->click();
+    DialChercher* palette = DialChercher::Shared();
+    EXPECT_EQ(palette->FieldChercher()->text(), QStringLiteral("ordinaire"));
+    EXPECT_EQ(palette->FieldChercher()->selectedText(), QStringLiteral("ordinaire"));
+    palette->PushButton1()->click();
+    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 3);
+    EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(RechercheTest, TheHiddenRankColumnIsNotSearched)
+{
+    Fenetre1* fenetre = registreRecherche();
+    fenetre->ListOperation.SetCell(3, Compte::ColDescription, QStringLiteral("Courses"));
+    fenetre->ListOperation.SetCell(9, Compte::ColCategorie, QStringLiteral("Divers"));
+    fenetre->ListOperation.SetListIndex(1);
+    cherche(*fenetre, QStringLiteral("ordinaire"));
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 1);
+}
+
+TEST_F(RechercheTest, EveryShownColumnIsSearchedWhateverTheCase)
+{
+    for (int column = Compte::ColPointage; column <= Compte::ColSolde; ++column) {
+        SCOPED_TRACE(column);
+        Fenetre1* fenetre = registre(5);
+        fenetre->ListOperation.SetCell(2, column, QStringLiteral("..OrDiNaIrE.."));
+        cherche(*fenetre, QStringLiteral("ordinaire"));
+        EXPECT_EQ(fenetre->ListOperation.ListIndex(), 2);
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(RechercheTest, AnEmptyTextSearchesNothingAndDoesNotBeep)
+{
+    Fenetre1* fenetre = registreRecherche();
+    fenetre->ListOperation.SetListIndex(5);
+    fenetre->gLastSearch = QStringLiteral("ordinaire");
+    cherche(*fenetre, QString());
+    EXPECT_EQ(fenetre->gLastSearch, QString());
+    chercheEncore(*fenetre);
+    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 5);
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(RechercheTest, ReturnInThePalettePressesOK)
+{
+    Fenetre1* fenetre = registreRecherche();
+    fenetre->ButtonChercher()->click();
+    DialChercher* palette = DialChercher::Shared();
+    palette->FieldChercher()->setFocus();
+    tape(palette, QStringLiteral("ordinaire"));
+    EXPECT_EQ(palette->FieldChercher()->text(), QStringLiteral("ordinaire"));
+    QTest::keyClick(palette->windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 3);
+}
+
+TEST_F(RechercheTest, EachRegisterWindowKeepsItsOwnLastSearch)
+{
+    Fenetre1* a = registreRecherche();
+    Fenetre1* b = registreRecherche();
+    b->ListOperation.SetCell(7, Compte::ColDescription, QStringLiteral("Loyer"));
+    cherche(*a, QStringLiteral("ordinaire"));
+
+    b->HandleMenu(QStringLiteral("EditionChercher"));
+    DialChercher* palette = DialChercher::Shared();
+    EXPECT_EQ(palette->pCompte, b);
+    EXPECT_EQ(palette->FieldChercher()->text(), QString());
+    palette->FieldChercher()->setText(QStringLiteral("loyer"));
+    palette->PushButton1()->click();
+    EXPECT_EQ(b->ListOperation.ListIndex(), 7);
+    EXPECT_EQ(a->ListOperation.ListIndex(), 3);
+
+    // A goes on from its own hit with its own text.
+    chercheEncore(*a);
+    EXPECT_EQ(a->ListOperation.ListIndex(), 9);
+    EXPECT_EQ(b->ListOperation.ListIndex(), 7);
+    a->ButtonChercher()->click();
+    EXPECT_EQ(palette->pCompte, a);
+    EXPECT_EQ(palette->FieldChercher()->text(), QStringLiteral("ordinaire"));
+}
+
+TEST_F(RechercheTest, OKAfterTheRegisterWindowClosedOnlyHidesThePalette)
+{
+    for (bool detruite : {false, true}) {
+        SCOPED_TRACE(detruite ? "window destroyed" : "window closed");
+        Fenetre1* fenetre = registreRecherche();
+        fenetre->ButtonChercher()->click();
+        DialChercher* palette = DialChercher::Shared();
+        ASSERT_TRUE(fenetre->Close());
+        if (detruite) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(palette->pCompte, nullptr);
+        } else {
+            EXPECT_EQ(palette->pCompte, fenetre);
+        }
+        palette->FieldChercher()->setText(QStringLiteral("ordinaire"));
+        palette->PushButton1()->click();
+        EXPECT_FALSE(palette->isVisible());
+        EXPECT_EQ(beeps, 0);
+        if (!detruite) {
+            EXPECT_EQ(fenetre->ListOperation.ListIndex(), -1);
+            EXPECT_EQ(fenetre->gLastSearch, QString());
+        }
+    }
+}
+
+TEST_F(RechercheTest, ClosedThePaletteIsMadeAgainByTheNextFind)
+{
+    Fenetre1* fenetre = registreRecherche();
+    fenetre->gLastSearch = QStringLiteral("ordinaire");
+    fenetre->ButtonChercher()->click();
+    QPointer<DialChercher> premiere = DialChercher::Shared();
+    premiere->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fenetre->ButtonChercher()->click();
+    DialChercher* seconde = DialChercher::Shared();
+    EXPECT_TRUE(seconde->isVisible());
+    EXPECT_EQ(seconde->FieldChercher()->text(), QStringLiteral("ordinaire"));
+    EXPECT_EQ(seconde->windowTitle(), QStringLiteral("Chercher"));
+}
+
+class SoldeInitialTest : public CommandesTest
+{
+protected:
+    void SetUp() override
+    {
+        CommandesTest::SetUp();
+        framework::Clock::setTicksSource([this] { return ticks; });
+    }
+
+    static void clic(Fenetre1& fenetre)
+    {
+        framework::TextField* field = fenetre.FieldSoldeInitEdit();
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    }
+
+    static bool deverrouille(Fenetre1& fenetre)
+    {
+        framework::TextField* field = fenetre.FieldSoldeInitEdit();
+        const bool red = field->palette().color(QPalette::Base) == QColor(Qt::red);
+        EXPECT_EQ(red, !field->isReadOnly());
+        return !field->isReadOnly();
+    }
+
+    qint64 ticks = 600;
+};
+
+TEST_F(SoldeInitialTest, TwoClicksWithinTwentyTicksUnlockTheField)
+{
+    struct Cas
+    {
+        qint64 ecart;
+        bool deverrouille;
+    };
+    for (const Cas& cas : {Cas{15, true}, Cas{20, true}, Cas{21, false}, Cas{25, false}, Cas{600, false}}) {
+        SCOPED_TRACE(cas.ecart);
+        beeps = 0;
+        Fenetre1* fenetre = registre(2);
+        ticks += 1000;
+        clic(*fenetre);
+        EXPECT_FALSE(deverrouille(*fenetre));
+        ticks += cas.ecart;
+        clic(*fenetre);
+        EXPECT_EQ(deverrouille(*fenetre), cas.deverrouille);
+        EXPECT_EQ(beeps, cas.deverrouille ? 1 : 0);
+    }
+}
+
+TEST_F(SoldeInitialTest, TheFirstClickNeverUnlocksEvenWhenTheTickCounterHasJustStarted)
+{
+    Fenetre1* fenetre = registre(2);
+    ticks = 0;
+    clic(*fenetre);
+    EXPECT_FALSE(deverrouille(*fenetre));
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(SoldeInitialTest, ReturnRelocksAndTheNextKeyRecomputesBothBalances)
+{
+    Fenetre1* fenetre = registre(3);
+    fenetre->ListOperation.SetCell(0, Compte::ColPointage, QStringLiteral("X"));
+    framework::TextField* field = fenetre->FieldSoldeInitEdit();
+    clic(*fenetre);
+    ticks += 10;
+    clic(*fenetre);
+    ASSERT_TRUE(deverrouille(*fenetre));
+
+    field->setFocus();
+    field->selectAll();
+    tape(fenetre, QStringLiteral("250"));
+    EXPECT_EQ(fenetre->FieldSoldeInit, QStringLiteral("250"));
+    QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(deverrouille(*fenetre));
+    EXPECT_FALSE(field->hasSelectedText());
+    EXPECT_EQ(fenetre->ListOperation.Cell(2, Compte::ColSolde), Dble2Util(1000 - 60));
+
+    // Typing into the locked field changes nothing but brings the balances.
+    QTest::keyClick(fenetre->windowHandle(), Qt::Key_A);
+    EXPECT_FALSE(fenetre->bModifSoldeInit);
+    EXPECT_EQ(field->text(), QStringLiteral("250"));
+    EXPECT_EQ(fenetre->ListOperation.Cell(2, Compte::ColSolde), Dble2Util(250 - 60));
+    EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(250 - 10));
+    EXPECT_FALSE(fenetre->bmodif);
+}
+
+TEST_F(SoldeInitialTest, LeavingTheFieldRelocksItWithoutRecomputing)
+{
+    Fenetre1* fenetre = registre(3);
+    framework::TextField* field = fenetre->FieldSoldeInitEdit();
+    clic(*fenetre);
+    ticks += 5;
+    clic(*fenetre);
+    field->setFocus();
+    field->selectAll();
+    tape(fenetre, QStringLiteral("250"));
+    fenetre->ListOperationView()->setFocus();
+    EXPECT_FALSE(deverrouille(*fenetre));
+    EXPECT_FALSE(fenetre->bModifSoldeInit);
+    QTest::keyClick(fenetre->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(fenetre->ListOperation.Cell(2, Compte::ColSolde), Dble2Util(1000 - 60));
+}
+
+class SaisieTest : public CommandesTest
+{
+protected:
+    void SetUp() override
+    {
+        CommandesTest::SetUp();
+        Fenetre1Services& services = Fenetre1Services::Installed();
+        services.NouveauWSaisie = [this](Fenetre1& fenetre) -> framework::Window* {
+            auto* saisie = framework::Window::Create<framework::Window>(framework::Window::Kind::Floating, 200, 100);
+            creees.append({saisie, &fenetre});
+            return saisie;
+        };
+        services.wSaisieGet = [this](framework::Window& saisie, int row) { chargees.append({&saisie, row}); };
+    }
+
+    QList<QPair<QPointer<framework::Window>, Fenetre1*>> creees;
+    QList<QPair<framework::Window*, int>> chargees;
+};
+
+TEST_F(SaisieTest, SaisieTwiceReusesTheEntryWindowUntilItCloses)
+{
+    Fenetre1* fenetre = registre(3);
+    fenetre->Boutonsaisie()->click();
+    ASSERT_EQ(creees.size(), 1);
+    framework::Window* saisie = creees.at(0).first;
+    EXPECT_EQ(creees.at(0).second, fenetre);
+    EXPECT_EQ(fenetre->myWsaisie, saisie);
+    EXPECT_TRUE(saisie->isVisible());
+
+    saisie->Hide();
+    fenetre->Boutonsaisie()->click();
+    EXPECT_EQ(creees.size(), 1);
+    EXPECT_TRUE(saisie->isVisible());
+    EXPECT_EQ(chargees, (QList<QPair<framework::Window*, int>>{{saisie, -1}, {saisie, -1}}));
+    EXPECT_EQ(sons.joues, QStringList({son(routines::SonOpenSaisie), son(routines::SonOpenSaisie)}));
+    EXPECT_FALSE(fenetre->bmodif);
+
+    saisie->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fenetre->Boutonsaisie()->click();
+    ASSERT_EQ(creees.size(), 2);
+    EXPECT_EQ(fenetre->myWsaisie, creees.at(1).first);
+}
+
+TEST_F(SaisieTest, ModifLoadsTheFirstSelectedRowAndMarksTheAccountChanged)
+{
+    Fenetre1* fenetre = registre(4);
+    selectionne(*fenetre, {2, 3});
+    ASSERT_TRUE(fenetre->ButtonModif()->isEnabled());
+    fenetre->ButtonModif()->click();
+    ASSERT_EQ(creees.size(), 1);
+    EXPECT_TRUE(creees.at(0).first->isVisible());
+    EXPECT_EQ(chargees, (QList<QPair<framework::Window*, int>>{{creees.at(0).first, 2}}));
+    EXPECT_EQ(sons.joues, QStringList{son(routines::SonModifOpe)});
+    EXPECT_TRUE(fenetre->bmodif);
+
+    fenetre->ListOperation.SetListIndex(-1);
+    fenetre->ModifOperation();
+    EXPECT_EQ(chargees.last().second, -1);
+    EXPECT_EQ(creees.size(), 1);
+}
+
+} // namespace

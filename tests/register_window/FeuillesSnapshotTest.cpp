@@ -1,0 +1,75 @@
+#include "FenetreFixture.h"
+#include "SheetTestSupport.h"
+
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "register_window/DialChercher.h"
+#include "register_window/SaveChanges.h"
+#include "register_window/Suppression.h"
+
+namespace {
+
+class FeuillesSnapshotTest : public FenetreTest
+{
+protected:
+    Fenetre1* registreExemple()
+    {
+        Fenetre1* fenetre = nouvelle();
+        fenetre->FieldSoldeInit = routines::Dble2UtilSple(1520.40);
+        remplit(*fenetre, {{"02/03/2024", "X", "Salaire de février", 0, 2140.00},
+                           {"04/03/2024", "X", "Loyer", 720.00, 0},
+                           {"05/03/2024", " ", "Courses ordinaires", 86.35, 0},
+                           {"08/03/2024", " ", "Électricité", 64.10, 0},
+                           {"11/03/2024", " ", "Remboursement mutuelle", 0, 23.50}});
+        fenetre->AfficheSoldes();
+        fenetre->ListOperation.SetListIndex(2);
+        fenetre->bmodif = false;
+        return fenetre;
+    }
+
+    // The picture of sheet over fenetre, taken while it is shown modally.
+    QImage photographieFeuille(const QString& name, Fenetre1* fenetre, FeuilleConfirmation* sheet,
+                               framework::PushButton* answer)
+    {
+        QImage image;
+        pendantAffichage(
+            sheet,
+            [&] {
+                image = photographie(name, {fenetre, sheet});
+                answer->click();
+            },
+            [&] { sheet->Demande(fenetre); });
+        return image;
+    }
+};
+
+TEST_F(FeuillesSnapshotTest, SaveChangesOverARegisterWindow)
+{
+    Fenetre1* fenetre = registreExemple();
+    SaveChanges* sheet = SaveChanges::Shared();
+    const QImage image = photographieFeuille(QStringLiteral("SaveChanges"), fenetre, sheet, sheet->NoSave());
+    EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(FeuillesSnapshotTest, SuppressionOverARegisterWindow)
+{
+    Fenetre1* fenetre = registreExemple();
+    Suppression* sheet = Suppression::Shared();
+    const QImage image = photographieFeuille(QStringLiteral("Suppression"), fenetre, sheet, sheet->Cancel());
+    EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(FeuillesSnapshotTest, FindPaletteBesideARegisterWindow)
+{
+    Fenetre1* fenetre = registreExemple();
+    fenetre->gLastSearch = QStringLiteral("ordinaire");
+    fenetre->doSearch();
+    DialChercher* palette = DialChercher::Shared();
+    // Where a window manager might put it: over the register's right side.
+    palette->move(fenetre->geometry().right() - palette->width() + 60, fenetre->geometry().top() + 150);
+    const QImage image = photographie(QStringLiteral("DialChercher"), {fenetre, palette});
+    EXPECT_FALSE(image.isNull());
+    palette->Hide();
+}
+
+} // namespace
