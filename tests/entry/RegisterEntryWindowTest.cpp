@@ -1,0 +1,95 @@
+#include "entry/wSaisie.h"
+#include "framework/core/ListBoxModel.h"
+#include "framework/core/SoundPlayer.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/Fenetre1Services.h"
+#include "settings/Settings.h"
+#include "text/AmountText.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A register window with the real entry window behind its "Saisie" and
+// "Modif." buttons.
+class RegisterEntryWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        routines::ResetSettings();
+        wSaisie::Installe(Fenetre1Services::Installed());
+        fenetre = framework::Window::Create<Fenetre1>();
+        oLigne ligne;
+        ligne.jour = QStringLiteral("04");
+        ligne.mois = QStringLiteral("03");
+        ligne.annee = QStringLiteral("2024");
+        ligne.pointage = QStringLiteral(" ");
+        ligne.description = QStringLiteral("Loyer");
+        ligne.debit = routines::Dble2Util(720);
+        fenetre->EcritOperation(ligne);
+        fenetre->bmodif = false;
+    }
+
+    void TearDown() override
+    {
+        if (fenetre) {
+            fenetre->bmodif = false;
+            fenetre->Close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fenetre1Services::Installed() = {};
+    }
+
+    static void detruitLesFermees() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QPointer<Fenetre1> fenetre;
+};
+
+TEST_F(RegisterEntryWindowTest, SaisieTwiceReusesTheEntryWindowAndANewOneFollowsItsClosing)
+{
+    fenetre->Boutonsaisie()->click();
+    QPointer<wSaisie> premiere = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
+    ASSERT_TRUE(premiere);
+    EXPECT_EQ(premiere->Registre(), fenetre.data());
+    EXPECT_TRUE(premiere->isVisible());
+    EXPECT_EQ(premiere->pNumOp, -1);
+
+    premiere->Hide();
+    fenetre->Boutonsaisie()->click();
+    EXPECT_EQ(fenetre->myWsaisie, premiere);
+    EXPECT_TRUE(premiere->isVisible());
+
+    premiere->Close();
+    detruitLesFermees();
+    EXPECT_FALSE(fenetre->myWsaisie);
+    fenetre->Boutonsaisie()->click();
+    ASSERT_TRUE(fenetre->myWsaisie);
+    EXPECT_NE(fenetre->myWsaisie, premiere);
+}
+
+TEST_F(RegisterEntryWindowTest, ModifLoadsTheSelectedOperation)
+{
+    fenetre->ListOperation.SetListIndex(0);
+    fenetre->ButtonModif()->click();
+    auto* saisie = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
+    ASSERT_TRUE(saisie);
+    EXPECT_EQ(saisie->pNumOp, 0);
+    EXPECT_EQ(saisie->FieldDebit()->text(), routines::Dble2Util(720));
+    EXPECT_TRUE(fenetre->bmodif);
+}
+
+TEST_F(RegisterEntryWindowTest, ClosingTheRegisterWindowClosesItsEntryWindow)
+{
+    fenetre->Boutonsaisie()->click();
+    QPointer<framework::Window> saisie = fenetre->myWsaisie.data();
+    ASSERT_TRUE(fenetre->Close());
+    detruitLesFermees();
+    EXPECT_FALSE(saisie);
+}
+
+} // namespace
