@@ -13,6 +13,8 @@
 #include "framework/gui/TextField.h"
 #include "framework/gui/UpDownArrows.h"
 #include "register/Compte.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/Fenetre1Services.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
 #include "text/RoutinesTexts.h"
@@ -357,6 +359,21 @@ void wSaisie::Event_Close()
         registre->SaisieLeft = Left();
         registre->SaisieTop = Top();
     }
+    if (auto* fenetre = qobject_cast<Fenetre1*>(pCompte.data()); fenetre && fenetre->myWsaisie == this)
+        fenetre->myWsaisie = nullptr;
+}
+
+void wSaisie::Installe(Fenetre1Services& services)
+{
+    services.NouveauWSaisie = [](Fenetre1& fenetre) -> framework::Window* {
+        auto* saisie = framework::Window::Create<wSaisie>();
+        saisie->Set(fenetre);
+        return saisie;
+    };
+    services.wSaisieGet = [](framework::Window& window, int row) {
+        if (auto* saisie = qobject_cast<wSaisie*>(&window))
+            saisie->Get(row);
+    };
 }
 
 QString wSaisie::OperationDisparue()

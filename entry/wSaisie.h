@@ -9,6 +9,7 @@
 
 class Compte;
 class EFCompletion;
+struct Fenetre1Services;
 class oLigne;
 
 namespace framework {
@@ -110,6 +111,10 @@ public:
     void MoisDown();
     void AnneeUp();
     void AnneeDown();
+
+    // Gives the register windows the making and the loading of their
+    // entry window.
+    static void Installe(Fenetre1Services& services);
 
     // Message when the operation being modified left the register.
     static QString OperationDisparue();

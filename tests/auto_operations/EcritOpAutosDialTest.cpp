@@ -1,0 +1,181 @@
+#include "app/Menu.h"
+#include "auto_operations/EcritOpAutosDial.h"
+#include "framework/core/Clock.h"
+#include "framework/core/SoundPlayer.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/Timer.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/Fenetre1Services.h"
+#include "register_window/OuvertureComptes.h"
+#include "settings/Settings.h"
+#include "text/AmountText.h"
+#include "text/Erreurs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Register windows on the offscreen display, today fixed on 5 March 2024,
+// each account with one monthly automatic operation written last in
+// December 2023: January to March are due, so opening asks.
+class EcritOpAutosDialTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static framework::Application application;
+        if (!application.GetMenuBar())
+            application.SetMenuBar(Menu::Shared());
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        routines::ResetSettings();
+        framework::Timer::UseManualTime(true);
+        framework::Clock::setTodaySource([] { return QDate(2024, 3, 5); });
+        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        Fenetre1Services::Installed() = {};
+        EcritOpAutosDial::Installe(Fenetre1Services::Installed());
+    }
+
+    void TearDown() override
+    {
+        for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
+            if (fenetre && !fenetre->IsClosed()) {
+                fenetre->bmodif = false;
+                fenetre->Close();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fenetre1Services::Installed() = {};
+        Erreurs::setReporter({});
+        framework::Clock::reset();
+        framework::Timer::UseManualTime(false);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // A register window just read: its catch-up runs as the reader runs it.
+    Fenetre1* compteEnRetard(const QString& description, double debit)
+    {
+        Fenetre1* fenetre = OuvertureComptes::NewDoc();
+        fenetres << fenetre;
+        fenetre->FieldSoldeInit = routines::Dble2UtilSple(500);
+        fenetre->FieldOpAutoMois.AddRowCells(
+            {"", "10", "Virt. Auto", description, "Logement", routines::Dble2Util(debit), ""});
+        fenetre->gDateAuto = 202312;
+        fenetre->bmodif = false;
+        fenetre->RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
+        return fenetre;
+    }
+
+    static QStringList lignes(const Compte& compte)
+    {
+        QStringList rows;
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
+            rows << compte.ListOperation.Cell(row, Compte::ColDate) + " " +
+                        compte.ListOperation.Cell(row, Compte::ColDescription) + " " +
+                        compte.ListOperation.Cell(row, Compte::ColSolde);
+        return rows;
+    }
+
+    QStringList errors;
+    QList<QPointer<Fenetre1>> fenetres;
+};
+
+TEST_F(EcritOpAutosDialTest, EachLateAccountGetsItsOwnPrompt)
+{
+    Fenetre1* loyer = compteEnRetard("Loyer", 100);
+    Fenetre1* assurance = compteEnRetard("Assurance", 20);
+    EcritOpAutosDial* promptLoyer = EcritOpAutosDial::EcritOpAutosDialDe(*loyer);
+    EcritOpAutosDial* promptAssurance = EcritOpAutosDial::EcritOpAutosDialDe(*assurance);
+    ASSERT_NE(promptLoyer, promptAssurance);
+    EXPECT_TRUE(promptLoyer->isVisible());
+    EXPECT_TRUE(promptAssurance->isVisible());
+    EXPECT_EQ(promptLoyer->pcompte(), loyer);
+    EXPECT_EQ(promptAssurance->pcompte(), assurance);
+    EXPECT_EQ(promptLoyer->STerreur()->text(), "Voulez-vous écrire les opérations automatiques ?");
+    EXPECT_TRUE(lignes(*loyer).isEmpty()) << "nothing is written before the answer";
+
+    // "OK" writes the due months into its own account only.
+    promptLoyer->PushButton1()->click();
+    EXPECT_FALSE(promptLoyer->isVisible());
+    EXPECT_EQ(lignes(*loyer), QStringList({"10/01/2024 Loyer " + routines::Dble2Util(400),
+                                           "10/02/2024 Loyer " + routines::Dble2Util(300),
+                                           "10/03/2024 Loyer " + routines::Dble2Util(200)}));
+    EXPECT_EQ(loyer->gDateAuto, 202403);
+    EXPECT_TRUE(loyer->bmodif);
+    EXPECT_TRUE(lignes(*assurance).isEmpty());
+    EXPECT_EQ(assurance->gDateAuto, 202312);
+
+    // "Annuler" writes nothing and only hides.
+    promptAssurance->PushButton2()->click();
+    EXPECT_FALSE(promptAssurance->isVisible());
+    EXPECT_TRUE(lignes(*assurance).isEmpty());
+    EXPECT_EQ(assurance->gDateAuto, 202312);
+    EXPECT_FALSE(assurance->bmodif);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(EcritOpAutosDialTest, ReturnAnswersOKAndEscapeAnnuler)
+{
+    Fenetre1* loyer = compteEnRetard("Loyer", 100);
+    Fenetre1* assurance = compteEnRetard("Assurance", 20);
+    EcritOpAutosDial* promptLoyer = EcritOpAutosDial::EcritOpAutosDialDe(*loyer);
+    EcritOpAutosDial* promptAssurance = EcritOpAutosDial::EcritOpAutosDialDe(*assurance);
+    QTest::keyClick(promptAssurance, Qt::Key_Escape);
+    EXPECT_FALSE(promptAssurance->isVisible());
+    EXPECT_TRUE(lignes(*assurance).isEmpty());
+    QTest::keyClick(promptLoyer, Qt::Key_Return);
+    EXPECT_FALSE(promptLoyer->isVisible());
+    EXPECT_EQ(lignes(*loyer).size(), 3);
+}
+
+TEST_F(EcritOpAutosDialTest, OneMonthLateWritesWithoutAsking)
+{
+    Fenetre1* fenetre = OuvertureComptes::NewDoc();
+    fenetres << fenetre;
+    fenetre->FieldOpAutoMois.AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "100,00", ""});
+    fenetre->gDateAuto = 202402;
+    fenetre->RattrapeOpAutos(202403);
+    EXPECT_EQ(lignes(*fenetre).size(), 1);
+    EXPECT_FALSE(EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->isVisible());
+}
+
+TEST_F(EcritOpAutosDialTest, ThePromptGoesWithItsRegisterWindow)
+{
+    Fenetre1* loyer = compteEnRetard("Loyer", 100);
+    QPointer<EcritOpAutosDial> prompt = EcritOpAutosDial::EcritOpAutosDialDe(*loyer);
+    loyer->bmodif = false;
+    loyer->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prompt.isNull());
+}
+
+// The prompt as it shows over the register window that asks.
+TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
+{
+    Fenetre1* fenetre = compteEnRetard("Loyer", 100);
+    fenetre->Event_Activate();
+    EcritOpAutosDial* prompt = EcritOpAutosDial::EcritOpAutosDialDe(*fenetre);
+    QApplication::processEvents();
+
+    QImage image = fenetre->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QPoint offset = prompt->geometry().topLeft() - fenetre->geometry().topLeft();
+    QPainter painter(&image);
+    painter.drawPixmap(offset, prompt->grab());
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(QRect(offset, prompt->size()).adjusted(0, 0, -1, -1));
+    painter.end();
+    QDir().mkpath(QStringLiteral(TARVELIN_TEST_OUTPUT));
+    EXPECT_TRUE(image.save(QStringLiteral(TARVELIN_TEST_OUTPUT "/automatic_operations_prompt.png")));
+}
+
+} // namespace
