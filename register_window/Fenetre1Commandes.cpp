@@ -160,6 +160,10 @@ void Fenetre1::SearchOn()
     }
     ListOperation.SetListIndex(hit);
     indexRecherche = hit + 1;
+    // The hit is brought into view when it lies outside the rows shown.
+    const int first = ListOperation.ScrollPosition();
+    if (hit < first || hit >= first + ListOperation.VisibleRowCount())
+        ListOperation.SetScrollPosition(hit);
 }
 
 qint32 Fenetre1::Chercher(const QString& text)

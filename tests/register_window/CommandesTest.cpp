@@ -8,6 +8,7 @@
 #include "framework/gui/SharedWindow.h"
 #include "framework/gui/TextField.h"
 #include "register_window/DialChercher.h"
+#include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
 
 #include <QTest>
@@ -193,6 +194,24 @@ TEST_F(CommandesTest, DeletingAfterTheRegisterShrankUnderTheSheetStopsAtTheLastR
     EXPECT_EQ(colonne(*fenetre, Compte::ColDescription), QStringList({"Ligne 0", "Ligne 1", "Ligne 2"}));
 }
 
+TEST_F(CommandesTest, TheFirstSaveChangesQuestionRingsTwiceLaterOnesOnce)
+{
+    if (SaveChanges* existing = framework::SharedWindow<SaveChanges>::Existing())
+        existing->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int expected : {2, 1}) {
+        sons.joues.clear();
+        Fenetre1* fenetre = registre(2);
+        fenetre->bmodif = true;
+        QTimer::singleShot(0, [] {
+            if (SaveChanges* sheet = framework::SharedWindow<SaveChanges>::Existing())
+                sheet->NoSave()->click();
+        });
+        EXPECT_TRUE(fenetre->Close());
+        EXPECT_EQ(sons.joues, QStringList(expected, son(routines::SonAlerte)));
+    }
+}
+
 class RechercheTest : public CommandesTest
 {
 protected:
@@ -249,6 +268,25 @@ TEST_F(RechercheTest, FindThenFindAgainWalksDownTheHitsAndBeepsAtTheEnd)
     palette->PushButton1()->click();
     EXPECT_EQ(fenetre->ListOperation.ListIndex(), 3);
     EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(RechercheTest, AHitBelowTheRowsShownIsBroughtIntoView)
+{
+    Fenetre1* fenetre = registre(60);
+    fenetre->ListOperation.SetCell(45, Compte::ColDescription, QStringLiteral("ordinaire"));
+    fenetre->ListOperation.SetCell(47, Compte::ColDescription, QStringLiteral("ordinaire"));
+    fenetre->ListOperation.SetScrollPosition(0);
+    const int shown = fenetre->ListOperation.VisibleRowCount();
+    ASSERT_GT(shown, 2);
+    ASSERT_LT(shown, 45);
+    cherche(*fenetre, QStringLiteral("ordinaire"));
+    const int first = fenetre->ListOperation.ScrollPosition();
+    EXPECT_LE(first, 45);
+    EXPECT_GT(first + shown, 45);
+    // The next hit is already in view: the list stays where it is.
+    chercheEncore(*fenetre);
+    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 47);
+    EXPECT_EQ(fenetre->ListOperation.ScrollPosition(), first);
 }
 
 TEST_F(RechercheTest, TheHiddenRankColumnIsNotSearched)
