@@ -1,0 +1,102 @@
+// tarvelin_window_memory [operations]
+//
+// The peak resident memory of a process holding a generated account of that
+// many operations (100,000 by default) in its register window, painted on
+// the offscreen display. The account is generated and saved by a child
+// process, so that the figure counts the window alone, not the generator.
+#include "app/Menu.h"
+#include "framework/core/Clock.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/Timer.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/OuvertureComptes.h"
+#include "settings/PreferencesFile.h"
+#include "tests/robustness/RandomAccount.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// VmHWM: the most memory the process ever had resident, in kB.
+long PeakResidentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+int WriteDocument(const QString& path, int operations)
+{
+    Compte compte;
+    random_account::Options options;
+    options.operations = operations;
+    options.seed = unsigned(operations);
+    random_account::Fill(compte, options);
+    compte.myFile = path;
+    return compte.Enregistre(false) ? 0 : 1;
+}
+
+// The offscreen display says at every window that it cannot raise it; the
+// figure is easier to read without that.
+void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support"))
+        || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(QuietOffscreenWarnings);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    routines::PreferencesFile::InstallDefaults();
+    framework::Clock::setTodaySource([] { return random_account::Today(); });
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("--write"))
+        return WriteDocument(arguments.at(2), arguments.at(3).toInt());
+
+    const int operations = arguments.size() > 1 ? arguments.at(1).toInt() : 100000;
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Compte.tvl"));
+    if (QProcess::execute(application.applicationFilePath(),
+                          {QStringLiteral("--write"), path, QString::number(operations)})
+        != 0) {
+        std::fprintf(stderr, "the account could not be generated\n");
+        return 1;
+    }
+    const long before = PeakResidentKilobytes();
+
+    framework::Application program;
+    program.SetMenuBar(Menu::Shared());
+    framework::Timer::UseManualTime(true);
+    Fenetre1* fenetre = OuvertureComptes::OpenDocument(path);
+    if (!fenetre) {
+        std::fprintf(stderr, "the account did not open\n");
+        return 1;
+    }
+    fenetre->grab();
+    QCoreApplication::processEvents();
+    std::printf("%d operations in a register window: peak resident memory %.1f MB (%.1f MB before opening)\n",
+                fenetre->ListOperation.ListCount(), PeakResidentKilobytes() / 1024.0, before / 1024.0);
+    fenetre->bmodif = false;
+    fenetre->Close();
+    return 0;
+}
