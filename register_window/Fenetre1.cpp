@@ -289,12 +289,15 @@ framework::TextField* Fenetre1::FieldSoldeInitEdit() const
 
 void Fenetre1::AfficheCompte()
 {
-    SetLeft(Compte::Left);
-    SetTop(Compte::Top);
-    if (Compte::Width > 0)
-        SetWidth(Compte::Width);
-    if (Compte::Height > 0)
-        SetHeight(Compte::Height);
+    // Each move or resize copies the window's frame back into the Compte:
+    // the document's frame is taken whole first.
+    const QRect cadre(Compte::Left, Compte::Top, Compte::Width, Compte::Height);
+    SetLeft(cadre.x());
+    SetTop(cadre.y());
+    if (cadre.width() > 0)
+        SetWidth(cadre.width());
+    if (cadre.height() > 0)
+        SetHeight(cadre.height());
     afficheTitre();
     AfficheSoldes();
     listOperation_->SetColumnWidths(ListOperation.ColumnWidths());

@@ -1,6 +1,8 @@
 #include "FenetreFixture.h"
 
 #include "framework/core/ListBoxModel.h"
+#include "framework/core/TextInputStream.h"
+#include "framework/gui/ListView.h"
 #include "framework/gui/TextField.h"
 
 #include <QFileInfo>
@@ -121,6 +123,39 @@ TEST_F(OuvertureComptesTest, TheTwoOpenPathsDifferOnlyInTheDateOrderFlagOfShortD
     EXPECT_EQ(lancement->TriListOperation, 1);
     EXPECT_EQ(lancement->Title(), QLatin1String("Court.tvl"));
     EXPECT_EQ(dialogue->ListOperation.RowCells(0), lancement->ListOperation.RowCells(0));
+}
+
+TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
+{
+    Compte compte;
+    compte.FieldSoldeInit = routines::Dble2UtilSple(10);
+    compte.Left = 120;
+    compte.Top = 140;
+    compte.Width = 800;
+    compte.Height = 420;
+    compte.ListOperation.SetColumnWidths(QStringLiteral("3%,11%,9%,1*,11%,12%,13%,14%,0"));
+    remplit(compte, {{"02/03/2024", " ", "Une", 10, 0}, {"03/03/2024", " ", "Deux", 10, 0}});
+    compte.myFile = dossier.filePath(QStringLiteral("Cadre.tvl"));
+    ASSERT_TRUE(compte.Enregistre(false));
+
+    Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(compte.myFile));
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_EQ(QRect(fenetre->Left(), fenetre->Top(), fenetre->Width(), fenetre->Height()), QRect(120, 140, 800, 420));
+    EXPECT_EQ(QRect(fenetre->Compte::Left, fenetre->Compte::Top, fenetre->Compte::Width, fenetre->Compte::Height),
+              QRect(120, 140, 800, 420));
+    EXPECT_TRUE(fenetre->ListOperationView()->ColumnWidths().startsWith(QStringLiteral("3%,11%,9%,1*,11%,12%,13%,14%,0")));
+    EXPECT_EQ(fenetre->ListOperationView()->columnWidth(Compte::ColDate),
+              fenetre->ListOperationView()->viewport()->width() * 11 / 100);
+
+    // Moved by the user, the window saves its new place.
+    fenetre->SetLeft(200);
+    fenetre->HandleMenu(QStringLiteral("FileSave"));
+    Compte relu;
+    framework::TextInputStream stream;
+    ASSERT_TRUE(stream.Open(compte.myFile));
+    relu.Lecture(stream);
+    EXPECT_EQ(relu.Left, 200);
+    EXPECT_EQ(relu.Width, 800);
 }
 
 TEST_F(OuvertureComptesTest, NothingOpensWhenTheDialogIsCancelledOrTheFileUnreadable)
