@@ -1,21 +1,338 @@
 #include "preferences/Preferences.h"
 
+#include "framework/gui/CheckBox.h"
+#include "framework/gui/Fonts.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
+#include "framework/gui/TextField.h"
+#include "preferences/ColourSwatch.h"
+#include "preferences/DraggableRowsListView.h"
+#include "preferences/PreferencesSon.h"
+#include "preferences/TabPanel.h"
 #include "settings/Settings.h"
+#include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
+#include "text/mFenetre1.h"
+#include "text/mSaisie.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QRadioButton>
+
+using framework::CheckBox;
+using framework::Label;
+using framework::PopupMenu;
+using framework::PushButton;
+using framework::TextField;
+using preferences::ColourSwatch;
+using preferences::DraggableRowsListView;
+
+namespace {
+
+constexpr int textSize = 12;
+constexpr Qt::Edges leftBottom = Qt::LeftEdge | Qt::BottomEdge;
+constexpr Qt::Edges leftTop = Qt::LeftEdge | Qt::TopEdge;
+constexpr Qt::Edges leftTopBottom = Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge;
+
+PushButton* bouton(QWidget* parent, const QRect& frame, const QString& caption, const QString& help = {})
+{
+    auto* button = new PushButton(parent, frame, caption);
+    button->setFont(framework::Fonts::System(textSize));
+    button->setToolTip(help);
+    return button;
+}
+
+TextField* champ(QWidget* parent, const QRect& frame)
+{
+    auto* field = new TextField(parent, frame);
+    field->setFont(framework::Fonts::System(textSize));
+    return field;
+}
+
+Label* etiquette(QWidget* parent, const QRect& frame, const QString& text)
+{
+    auto* label = new Label(parent, frame, text);
+    label->SetTextSize(textSize);
+    label->SetTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+CheckBox* caseACocher(QWidget* parent, const QRect& frame, const QString& caption, const QString& help)
+{
+    auto* box = new CheckBox(parent, frame, caption);
+    box->setFont(framework::Fonts::System(textSize));
+    box->setToolTip(help);
+    return box;
+}
+
+QRadioButton* radio(QWidget* parent, const QRect& frame, const QString& caption, const QString& help, int size)
+{
+    auto* button = new QRadioButton(caption, parent);
+    button->setGeometry(frame);
+    button->setFont(framework::Fonts::System(size));
+    button->setToolTip(help);
+    return button;
+}
+
+ColourSwatch* nuancier(QWidget* parent, const QRect& frame)
+{
+    auto* swatch = new ColourSwatch(parent, frame);
+    swatch->setToolTip(mDialogs::HelpSelectCouleur());
+    return swatch;
+}
+
+// A list of the editors: heading shown, several rows selectable, columns
+// the user cannot resize, no grid.
+DraggableRowsListView* liste(framework::ListBoxModel& model, QWidget* parent, const QRect& frame,
+                             const QString& heading)
+{
+    model.SetHeading(heading);
+    auto* view = new DraggableRowsListView(model, parent);
+    view->setGeometry(frame);
+    view->setFont(framework::Fonts::System(textSize));
+    view->horizontalHeader()->setFont(framework::Fonts::System(textSize));
+    view->SetHasHeading(true);
+    view->SetMultipleSelection(true);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    return view;
+}
+
+void ordreClavier(const QList<QWidget*>& order)
+{
+    for (int index = 1; index < order.size(); ++index)
+        QWidget::setTabOrder(order[index - 1], order[index]);
+}
+
+} // namespace
 
 Preferences::Preferences()
-    : Window(Kind::Document, routines::gPrefsWidth, routines::gPrefsHeight)
+    : Window(Kind::Document, LargeurDessin, HauteurDessin)
 {
     SetTitle(mDialogs::efPreferences());
-    SetLeft(routines::gPrefsLeft);
-    SetTop(routines::gPrefsTop);
+    SetResizable(false);
+    SetCloseBox(false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    createControls();
+    connectHandlers();
     AddMenuHandler(QStringLiteral("FileFermer"), [this] { _FileFermer_Action(); });
+}
+
+Preferences::~Preferences()
+{
+    // The views go before the lists they show.
+    delete listTypesView;
+    delete listCategoriesView;
+    delete listLibellesView;
 }
 
 Preferences* Preferences::Shared()
 {
     return framework::SharedWindow<Preferences>::Get();
+}
+
+// ---- The form ----
+
+void Preferences::createControls()
+{
+    QWidget* content = Content();
+    buttonOK = bouton(content, QRect(578, 411, 71, 20), routines::bOK());
+    Anchor(buttonOK, leftBottom);
+    const QStringList captions{mDialogs::efNatures(), mDialogs::efCategories(), mDialogs::efLibelles(),
+                               mDialogs::efDivers(), mDialogs::efSonorisation()};
+    tabPanel1 = new preferences::TabPanel(content, QRect(8, 13, 674, 390), captions.join(u'\r'));
+    tabPanel1->setFont(framework::Fonts::System(textSize));
+    Anchor(tabPanel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    createNaturesPage();
+    createCategoriesPage();
+    createLibellesPage();
+    createDiversPage();
+    createSonorisationPage();
+    buttonAnnuler = bouton(content, QRect(399, 411, 100, 20), mDialogs::bAnnuler());
+    buttonAnnuler->SetCancel(true);
+    Anchor(buttonAnnuler, leftBottom);
+    ordreClavier({buttonOK, tabPanel1, buttonAnnuler});
+}
+
+void Preferences::place(QWidget* control, Page page, Qt::Edges edges)
+{
+    tabPanel1->Append(page, control);
+    if (edges != leftTop)
+        Anchor(control, edges);
+}
+
+void Preferences::createNaturesPage()
+{
+    QWidget* content = Content();
+    listTypesView = liste(ListTypes, content, QRect(160, 46, 164, 287), mDialogs::efNatures());
+    editTypes = champ(content, QRect(160, 339, 147, 22));
+    butTypeNew = bouton(content, QRect(130, 373, 72, 20), mDialogs::bCreer(), mDialogs::helpBcreerNature());
+    butTypeDel = bouton(content, QRect(216, 373, 85, 20), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
+    butTypeModif =
+        bouton(content, QRect(319, 373, 123, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
+    butTypeModif->SetDefault(true);
+    place(listTypesView, PageNatures, leftTopBottom);
+    for (QWidget* control : {static_cast<QWidget*>(editTypes), static_cast<QWidget*>(butTypeNew),
+                             static_cast<QWidget*>(butTypeDel), static_cast<QWidget*>(butTypeModif)})
+        place(control, PageNatures, leftBottom);
+    ordreClavier({editTypes, butTypeNew, butTypeModif, butTypeDel, listTypesView});
+}
+
+void Preferences::createCategoriesPage()
+{
+    QWidget* content = Content();
+    listCategoriesView = liste(ListCategories, content, QRect(174, 46, 342, 287), mDialogs::efCategories());
+    editCategories = champ(content, QRect(174, 339, 325, 22));
+    butCatNew = bouton(content, QRect(130, 373, 77, 20), mDialogs::bCreer(), mDialogs::HelpBCreerCat());
+    butCatDel = bouton(content, QRect(221, 373, 85, 20), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
+    butCatModif =
+        bouton(content, QRect(318, 373, 125, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
+    butCatModif->SetDefault(true);
+    place(listCategoriesView, PageCategories, leftTopBottom);
+    for (QWidget* control : {static_cast<QWidget*>(editCategories), static_cast<QWidget*>(butCatNew),
+                             static_cast<QWidget*>(butCatDel), static_cast<QWidget*>(butCatModif)})
+        place(control, PageCategories, leftBottom);
+    ordreClavier({listCategoriesView, editCategories, butCatNew, butCatModif, butCatDel});
+}
+
+void Preferences::createLibellesPage()
+{
+    QWidget* content = Content();
+    listLibellesView = liste(ListLibelles, content, QRect(22, 56, 643, 277), mDialogs::efEnteteLibellesPrefs());
+    listLibellesView->SetColumnWidths(QStringLiteral("240,115,115,78,78"));
+    editLibelles = champ(content, QRect(23, 338, 235, 25));
+    menuCategories = new PopupMenu(content, QRect(265, 338, 110, 25));
+    menuTypes = new PopupMenu(content, QRect(380, 338, 110, 25));
+    for (PopupMenu* popup : {menuCategories, menuTypes})
+        popup->setFont(framework::Fonts::System(textSize));
+    editDebit = champ(content, QRect(493, 338, 75, 25));
+    editCredit = champ(content, QRect(572, 338, 75, 25));
+    butLibNew = bouton(content, QRect(281, 373, 70, 22), mDialogs::bCreer(), mDialogs::helpBcreerLibelle());
+    butLibDel = bouton(content, QRect(364, 373, 85, 22), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
+    butLibModif =
+        bouton(content, QRect(465, 374, 131, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
+    butLibModif->SetDefault(true);
+    place(listLibellesView, PageLibelles, leftTopBottom);
+    for (QWidget* control : {static_cast<QWidget*>(editLibelles), static_cast<QWidget*>(menuCategories),
+                             static_cast<QWidget*>(menuTypes), static_cast<QWidget*>(editDebit),
+                             static_cast<QWidget*>(editCredit), static_cast<QWidget*>(butLibNew),
+                             static_cast<QWidget*>(butLibDel), static_cast<QWidget*>(butLibModif)})
+        place(control, PageLibelles, leftBottom);
+    ordreClavier({editLibelles, listLibellesView, butLibNew, butLibModif, butLibDel, menuCategories, menuTypes,
+                  editDebit, editCredit});
+}
+
+void Preferences::createDiversPage()
+{
+    QWidget* content = Content();
+    const QList<QWidget*> controls{
+        etiquette(content, QRect(53, 57, 194, 20), mDialogs::efCouleurLignesCredits()),
+        rectCredit = nuancier(content, QRect(251, 50, 41, 40)),
+        etiquette(content, QRect(329, 59, 183, 20), mDialogs::efCouleurLignesDebits()),
+        rectDebit = nuancier(content, QRect(527, 51, 41, 40)),
+        etiquette(content, QRect(53, 112, 183, 20), mDialogs::efCouleurLignesPaires()),
+        rectPaires = nuancier(content, QRect(251, 102, 41, 40)),
+        etiquette(content, QRect(329, 112, 183, 20), mDialogs::efCouleurLignesPointees()),
+        rectPointees = nuancier(content, QRect(527, 102, 41, 40)),
+        groupBox1 = new QGroupBox(mDialogs::gbPositionListe(), content),
+        cbDateJour = caseACocher(content, QRect(53, 323, 573, 20), mDialogs::cbProposeDateJour(),
+                                 mDialogs::helpProposerDateJour()),
+        cbSaveAutoBox = caseACocher(content, QRect(53, 349, 573, 20), mDialogs::cbSauvegardeAuto(),
+                                    mDialogs::helpSauvegardeAuto()),
+        cbLignesVerti = caseACocher(content, QRect(53, 220, 492, 20), mDialogs::CbLignesVertiNom(),
+                                    mDialogs::helpLignesVerticales()),
+        cbLignesHori = caseACocher(content, QRect(53, 195, 355, 15), mDialogs::CbLignesHoriNom(),
+                                   mDialogs::helpLignesHorizontales()),
+        cbNoPrintColor = caseACocher(content, QRect(53, 166, 355, 15), mDialogs::CbPrintColor(),
+                                     mDialogs::helpNoPrintColorLines()),
+        // Created after the group box, so that they lie above it.
+        rbDebutListeButton = radio(content, QRect(58, 270, 172, 20), mDialogs::rbDebutListeNom(),
+                                   mDialogs::HelpDebutListe(), textSize),
+        rbNonPointeeButton = radio(content, QRect(58, 292, 268, 20), mDialogs::rbNonPointeeNom(),
+                                   mDialogs::HelpNonPointee(), textSize),
+        rbFinListeButton = radio(content, QRect(375, 270, 193, 20), mDialogs::rbFinListeNom(),
+                                 mDialogs::HelpFinListe(), textSize),
+        rbDateJourButton = radio(content, QRect(375, 291, 185, 20), mDialogs::rbDateJourNom(),
+                                 mDialogs::HelpDateJour(), 0),
+    };
+    groupBox1->setGeometry(53, 250, 522, 67);
+    groupBox1->setFont(framework::Fonts::System(textSize));
+    for (QWidget* control : controls)
+        place(control, PageDivers, leftTop);
+}
+
+void Preferences::createSonorisationPage()
+{
+    QWidget* content = Content();
+    const QStringList captions{mDialogs::efValidSaisie(), mDialogs::efOpenSaisie(), mDialogs::efModifOpe(),
+                               mDialogs::efSupOpe(),      mSaisie::efPointage(),    mDialogs::efAlerte()};
+    for (int index = 0; index < NombreSons; ++index) {
+        const int top = 65 + 32 * index;
+        place(etiquette(content, QRect(36, top, index == 0 ? 203 : 211, 20), captions[index]), PageSonorisation,
+              leftTop);
+        son[size_t(index)] = new Son(content, QRect(296, top, index == 5 ? 288 : 287, 22), index);
+        place(son[size_t(index)], PageSonorisation, leftTop);
+    }
+    place(etiquette(content, QRect(36, 257, 248, 20), mDialogs::efMusiqueIntroNom()), PageSonorisation, leftTop);
+    efMusiqueIntroField = champ(content, QRect(296, 257, 288, 22));
+    efMusiqueIntroField->setReadOnly(true);
+    efMusiqueIntroField->setAlignment(Qt::AlignRight);
+    pushButton1 = bouton(content, QRect(595, 257, 69, 20), mDialogs::bChoisir());
+    place(efMusiqueIntroField, PageSonorisation, leftTop);
+    place(pushButton1, PageSonorisation, leftTop);
+}
+
+void Preferences::connectHandlers()
+{
+    connect(buttonOK, &PushButton::clicked, this, &Preferences::ButtonOK_Action);
+    connect(buttonAnnuler, &PushButton::clicked, this, &Preferences::ButtonAnnuler_Action);
+    connect(tabPanel1, &preferences::TabPanel::Change, this, &Preferences::TabPanel1_Change);
+
+    ListTypes.Change = [this] { ListTypes_Change(); };
+    ListCategories.Change = [this] { ListCategories_Change(); };
+    ListLibelles.Change = [this] { ListLibelles_Change(); };
+    connect(editTypes, &TextField::textChanged, this, &Preferences::EditTypes_TextChange);
+    connect(editCategories, &TextField::textChanged, this, &Preferences::EditCategories_TextChange);
+    connect(editLibelles, &TextField::textChanged, this, &Preferences::EditLibelles_TextChange);
+    editDebit->installEventFilter(this);
+    editCredit->installEventFilter(this);
+    connect(butTypeNew, &PushButton::clicked, this, &Preferences::ButTypeNew_Action);
+    connect(butTypeModif, &PushButton::clicked, this, &Preferences::ButTypeModif_Action);
+    connect(butTypeDel, &PushButton::clicked, this, &Preferences::ButTypeDel_Action);
+    connect(butCatNew, &PushButton::clicked, this, &Preferences::ButCatNew_Action);
+    connect(butCatModif, &PushButton::clicked, this, &Preferences::ButCatModif_Action);
+    connect(butCatDel, &PushButton::clicked, this, &Preferences::ButCatDel_Action);
+    connect(butLibNew, &PushButton::clicked, this, &Preferences::ButLibNew_Action);
+    connect(butLibModif, &PushButton::clicked, this, &Preferences::ButLibModif_Action);
+    connect(butLibDel, &PushButton::clicked, this, &Preferences::ButLibDel_Action);
+
+    connect(rectCredit, &ColourSwatch::MouseDown, this, &Preferences::RectCredit_MouseDown);
+    connect(rectDebit, &ColourSwatch::MouseDown, this, &Preferences::RectDebit_MouseDown);
+    connect(rectPaires, &ColourSwatch::MouseDown, this, &Preferences::RectPaires_MouseDown);
+    connect(rectPointees, &ColourSwatch::MouseDown, this, &Preferences::RectPointees_MouseDown);
+    for (Son* member : son)
+        connect(member, &PopupMenu::Change, this, [this, member] { Son_Change(member); });
+    connect(pushButton1, &PushButton::clicked, this, &Preferences::PushButton1_Action);
+}
+
+bool Preferences::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == editDebit)
+            EditDebit_GotFocus();
+        else if (watched == editCredit)
+            EditCredit_GotFocus();
+    }
+    return Window::eventFilter(watched, event);
+}
+
+// ---- Closing ----
+
+void Preferences::ButtonAnnuler_Action()
+{
+    Shared()->Close();
 }
 
 bool Preferences::_FileFermer_Action()
@@ -31,3 +348,45 @@ void Preferences::Event_Close()
     routines::gPrefsWidth = Width();
     routines::gPrefsHeight = Height();
 }
+
+// ---- Controls ----
+
+framework::PushButton* Preferences::ButtonOK() const { return buttonOK; }
+framework::PushButton* Preferences::ButtonAnnuler() const { return buttonAnnuler; }
+preferences::TabPanel* Preferences::TabPanel1() const { return tabPanel1; }
+framework::ListView* Preferences::ListTypesView() const { return listTypesView; }
+framework::TextField* Preferences::EditTypes() const { return editTypes; }
+framework::PushButton* Preferences::ButTypeNew() const { return butTypeNew; }
+framework::PushButton* Preferences::ButTypeModif() const { return butTypeModif; }
+framework::PushButton* Preferences::ButTypeDel() const { return butTypeDel; }
+framework::ListView* Preferences::ListCategoriesView() const { return listCategoriesView; }
+framework::TextField* Preferences::EditCategories() const { return editCategories; }
+framework::PushButton* Preferences::ButCatNew() const { return butCatNew; }
+framework::PushButton* Preferences::ButCatModif() const { return butCatModif; }
+framework::PushButton* Preferences::ButCatDel() const { return butCatDel; }
+framework::ListView* Preferences::ListLibellesView() const { return listLibellesView; }
+framework::TextField* Preferences::EditLibelles() const { return editLibelles; }
+framework::PopupMenu* Preferences::MenuCategories() const { return menuCategories; }
+framework::PopupMenu* Preferences::MenuTypes() const { return menuTypes; }
+framework::TextField* Preferences::EditDebit() const { return editDebit; }
+framework::TextField* Preferences::EditCredit() const { return editCredit; }
+framework::PushButton* Preferences::ButLibNew() const { return butLibNew; }
+framework::PushButton* Preferences::ButLibModif() const { return butLibModif; }
+framework::PushButton* Preferences::ButLibDel() const { return butLibDel; }
+preferences::ColourSwatch* Preferences::RectCredit() const { return rectCredit; }
+preferences::ColourSwatch* Preferences::RectDebit() const { return rectDebit; }
+preferences::ColourSwatch* Preferences::RectPaires() const { return rectPaires; }
+preferences::ColourSwatch* Preferences::RectPointees() const { return rectPointees; }
+framework::CheckBox* Preferences::CbNoPrintColor() const { return cbNoPrintColor; }
+framework::CheckBox* Preferences::CbLignesHori() const { return cbLignesHori; }
+framework::CheckBox* Preferences::CbLignesVerti() const { return cbLignesVerti; }
+framework::CheckBox* Preferences::CbDateJour() const { return cbDateJour; }
+framework::CheckBox* Preferences::cbSaveAuto() const { return cbSaveAutoBox; }
+QGroupBox* Preferences::GroupBox1() const { return groupBox1; }
+QRadioButton* Preferences::rbDebutListe() const { return rbDebutListeButton; }
+QRadioButton* Preferences::rbNonPointee() const { return rbNonPointeeButton; }
+QRadioButton* Preferences::rbFinListe() const { return rbFinListeButton; }
+QRadioButton* Preferences::rbDateJour() const { return rbDateJourButton; }
+Preferences::Son* Preferences::SonPopup(int index) const { return index >= 0 && index < NombreSons ? son[size_t(index)] : nullptr; }
+framework::TextField* Preferences::efMusiqueIntro() const { return efMusiqueIntroField; }
+framework::PushButton* Preferences::PushButton1() const { return pushButton1; }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/core/Color.h"
+
+#include <QWidget>
+
+namespace preferences {
+
+// A rectangle filled with a colour inside a black border one pixel wide;
+// a click on it is reported as MouseDown.
+class ColourSwatch : public QWidget
+{
+    Q_OBJECT
+public:
+    ColourSwatch(QWidget* parent, const QRect& frame);
+
+    framework::Color FillColor() const;
+    // Repaints the swatch.
+    void SetFillColor(framework::Color colour);
+
+signals:
+    // x, y in the swatch.
+    void MouseDown(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    framework::Color fill = framework::Color::White();
+};
+
+} // namespace preferences

@@ -1,0 +1,28 @@
+#include "preferences/PreferencesSon.h"
+
+#include "framework/gui/Fonts.h"
+
+Preferences::Son::Son(QWidget* parent, const QRect& frame, int index)
+    : PopupMenu(parent, frame), index(index)
+{
+    setFont(framework::Fonts::System(12));
+    for (const QString& row : Rangees())
+        AddRow(row);
+    SetListIndex(0);
+}
+
+int Preferences::Son::Index() const
+{
+    return index;
+}
+
+const QStringList& Preferences::Son::Rangees()
+{
+    static const QStringList rows{
+        QStringLiteral("---"),   QStringLiteral("Basso"), QStringLiteral("Blow"),   QStringLiteral("Bottle"),
+        QStringLiteral("Frog"),  QStringLiteral("Funk"),  QStringLiteral("Glass"),  QStringLiteral("Hero"),
+        QStringLiteral("Morse"), QStringLiteral("Ping"),  QStringLiteral("Pop"),    QStringLiteral("Purr"),
+        QStringLiteral("Sosumi"), QStringLiteral("Submarine"), QStringLiteral("Tink"),
+    };
+    return rows;
+}

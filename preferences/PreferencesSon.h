@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/gui/PopupMenu.h"
+#include "preferences/Preferences.h"
+
+#include <QStringList>
+
+// A sound pop-up of the preferences window: "---" (no sound) and the
+// fourteen event sounds, "---" chosen. The six members edit the sound slots
+// 0 to 5, each the slot of its index.
+class Preferences::Son : public framework::PopupMenu
+{
+public:
+    Son(QWidget* parent, const QRect& frame, int index);
+
+    int Index() const;
+
+    // The fifteen rows.
+    static const QStringList& Rangees();
+
+private:
+    int index;
+};

@@ -1,0 +1,70 @@
+#include "app/FileTypes.h"
+#include "framework/core/SoundPlayer.h"
+#include "framework/gui/FileDialogs.h"
+#include "framework/gui/TextField.h"
+#include "preferences/ColourPicker.h"
+#include "preferences/ColourSwatch.h"
+#include "preferences/Preferences.h"
+#include "preferences/PreferencesSon.h"
+#include "settings/Settings.h"
+#include "text/Erreurs.h"
+#include "text/mDialogs.h"
+
+#include <QFileInfo>
+
+// ---- Colour swatches ----
+// The picker works on the setting itself: an accepted colour is in force at
+// once, whatever becomes of the window.
+
+bool Preferences::RectCredit_MouseDown(int, int)
+{
+    return choisitCouleur(routines::gColorCredit, mDialogs::ChoisirCouleurCredit(), rectCredit);
+}
+
+bool Preferences::RectDebit_MouseDown(int, int)
+{
+    return choisitCouleur(routines::gColorDebit, mDialogs::ChoisirCouleurDebit(), rectDebit);
+}
+
+bool Preferences::RectPaires_MouseDown(int, int)
+{
+    return choisitCouleur(routines::gColorPaires, mDialogs::ChoisirCouleurPaires(), rectPaires);
+}
+
+bool Preferences::RectPointees_MouseDown(int, int)
+{
+    return choisitCouleur(routines::gColorPointees, mDialogs::ChoisirCouleurPointees(), rectPointees);
+}
+
+bool Preferences::choisitCouleur(framework::Color& setting, const QString& prompt, preferences::ColourSwatch* swatch)
+{
+    if (preferences::ColourPicker::SelectColor(setting, prompt))
+        swatch->SetFillColor(setting);
+    return false;
+}
+
+// ---- Sounds ----
+
+void Preferences::Son_Change(Son* member)
+{
+    if (pInitialisation)
+        return;
+    Erreurs::JoueSon(member->Text());
+}
+
+void Preferences::PushButton1_Action()
+{
+    const QString chosen = framework::FileDialogs::GetOpenFolderItem(
+        FileTypes::dialogFilter(FileTypes::pAudioMp3().Name + u';' + FileTypes::pAudioMPG3().Name));
+    if (chosen.isEmpty()) {
+        efMusiqueIntroField->clear();
+        return;
+    }
+    efMusiqueIntroField->setText(QFileInfo(chosen).absoluteFilePath());
+    // A file that is gone or unreadable keeps its path and plays nothing.
+    const QFileInfo music(efMusiqueIntroField->text());
+    if (!music.isFile() || !music.isReadable())
+        return;
+    if (framework::SoundPlayer* player = framework::SoundPlayer::installed())
+        player->play(music.absoluteFilePath());
+}
