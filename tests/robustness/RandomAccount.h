@@ -127,7 +127,7 @@ private:
         ligne.jour = QString::number(day.day());
         ligne.mois = QString::number(day.month());
         ligne.annee = QString::number(day.year());
-        // A third pointed, more of them among older operations.
+        // A third pointed.
         ligne.pointage = Below(3) == 0 ? QStringLiteral("X") : QStringLiteral(" ");
         if (Below(int(natures.size()) + 1) == 0)
             ligne.nature = QStringLiteral("%1").arg(++chequeNumber_, 7, 10, QLatin1Char('0'));
@@ -148,11 +148,12 @@ private:
                                             QStringLiteral("Abonnement téléphone"), QStringLiteral("Salaire"),
                                             QStringLiteral("Épargne")};
         for (int i = 0; i < int(monthly.size()); ++i) {
-            const bool credit = i == 3;
-            compte.FieldOpAutoMois.AddRowCells({QStringLiteral(" "), QStringLiteral("%1").arg(1 + 6 * i, 2, 10, QLatin1Char('0')),
-                                                QStringLiteral("Virement"), Text({monthly.at(i)}),
-                                                QStringLiteral("Maison"), credit ? QString() : Amount(Cents(1000, 90000)),
-                                                credit ? Amount(Cents(150000, 350000)) : QString()});
+            const bool salary = i == 3;
+            const QString day = QStringLiteral("%1").arg(1 + 6 * i, 2, 10, QLatin1Char('0'));
+            const QString debit = salary ? QString() : Amount(Cents(1000, 90000));
+            const QString credit = salary ? Amount(Cents(150000, 350000)) : QString();
+            compte.FieldOpAutoMois.AddRowCells({QStringLiteral(" "), day, QStringLiteral("Virement"),
+                                                Text({monthly.at(i)}), QStringLiteral("Maison"), debit, credit});
         }
         compte.FieldOpAutoAnnee.AddRowCells({Compte::MarqueBip, QStringLiteral("05 J....J......"),
                                              QStringLiteral("Virement"), Text({QStringLiteral("Impôts")}),
