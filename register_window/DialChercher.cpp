@@ -64,7 +64,6 @@ void DialChercher::_CreateControls0()
     pushButton1 = new PushButton(Content(), QRect(210, 112, 71, 20), routines::bOK());
     pushButton1->setFont(framework::Fonts::System(12));
     pushButton1->SetDefault(true);
-    pushButton1->setFocusPolicy(Qt::TabFocus);
     connect(pushButton1, &PushButton::clicked, this, &DialChercher::PushButton1_Action);
 
     fieldChercher->setFocus();

@@ -123,8 +123,8 @@ void Fenetre1::SupOperations()
     int remaining = ListOperation.SelCount();
     joue(routines::SonAlerte);
     const QString answer = Suppression::Shared()->Demande(this);
-    if (answer.compare(Suppression::Annuler, Qt::CaseInsensitive) == 0
-        || answer.compare(Suppression::Supprimer, Qt::CaseInsensitive) != 0)
+    // "Cancel", and any answer but "Delete", leaves the register as it was.
+    if (answer.compare(Suppression::Supprimer, Qt::CaseInsensitive) != 0)
         return;
     joue(routines::SonSupOpe);
     // With nothing selected the walk has nowhere to start: nothing goes.

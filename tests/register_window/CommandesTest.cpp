@@ -129,8 +129,8 @@ TEST_F(CommandesTest, DeletingTakesTheSelectedRowsAfterConfirmationOnly)
     const Cas cas[] = {
         {"Supprimer", [](Suppression& sheet) { sheet.Save()->click(); }, true},
         {"Annuler", [](Suppression& sheet) { sheet.Cancel()->click(); }, false},
-        {"Return", [](Suppression& sheet) { QTest::keyClick(sheet.windowHandle(), Qt::Key_Return); }, true},
         {"Escape", [](Suppression& sheet) { QTest::keyClick(sheet.windowHandle(), Qt::Key_Escape); }, false},
+        {"Return", [](Suppression& sheet) { QTest::keyClick(sheet.windowHandle(), Qt::Key_Return); }, true},
         // After a "Delete" above, a sheet closed without a button deletes nothing.
         {"closed", [](Suppression& sheet) { sheet.close(); }, false},
     };
