@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+namespace framework {
+class ListBoxModel;
+}
+
+// The pie chart of the statistics window, in the chart canvas's pixels:
+// one slice per row of the statistics list with a non-zero amount in the
+// chosen column (the total row, whose name begins with two bullets,
+// excepted), in the list's current order, clockwise from 3 o'clock, each
+// with a legend line "share % - name" to the right of the pie.
+class Camembert
+{
+public:
+    static constexpr int CentreX = 120;
+    static constexpr int CentreY = 140;
+    static constexpr int Rayon = 100;
+    static constexpr double TourComplet = 6.283185308;
+    static constexpr double UnDegre = 0.017453292522222223;
+    static constexpr int LegendeX = 270;
+    static constexpr int LegendeY = 60;
+    static constexpr int Interligne = 15;
+
+    struct Part
+    {
+        // Index among the slices drawn, rows without an amount not counted.
+        int index = 0;
+        double montant = 0;
+        double debut = 0;
+        double angle = 0;
+        // Fraction 0 to 1 of the colour circle; saturation and value are 1.
+        double teinte = 0;
+        QString legende;
+    };
+
+    // The slices of the amount column (1 debits, 2 credits) over total. No
+    // slice at all when total is 0: shares of a zero total mean nothing.
+    static QList<Part> Parts(const framework::ListBoxModel& liste, int column, double total, int nbCategories);
+
+    // Even slices take hues from red upwards through the lower part of the
+    // circle, odd ones hues of its upper part, so that neighbours contrast.
+    static double Teinte(int k, int nbCategories);
+
+    // The polygon of a slice: the centre, the arc from its start to its end
+    // in steps of about one degree, the centre again; empty when the slice
+    // is narrower than half a degree (or negative).
+    static QList<QPoint> Polygone(const Part& part);
+
+    // Baseline of the legend line of slice k.
+    static int LegendeBaseline(int k);
+};

@@ -1,0 +1,173 @@
+#include "statistics/DetailStat.h"
+
+#include "framework/gui/Fonts.h"
+#include "framework/gui/ListView.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/SharedWindow.h"
+#include "register_window/Fenetre1.h"
+#include "statistics/DialoguesImpression.h"
+#include "statistics/ImpressionDetail.h"
+#include "statistics/LignesDetail.h"
+#include "text/mDialogs.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace {
+
+// The heading row is the first line of the list's initial text.
+QString premiereLigne(const QString& text)
+{
+    return text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+}
+
+} // namespace
+
+DetailStat::DetailStat() : framework::Window(Kind::Document, LargeurDessin, HauteurDessin)
+{
+    SetTitle(mDialogs::TitreDetailStat());
+    SetResizable(true);
+    SetMinimumContentSize(64, 64);
+    SetMaximumContentSize(32000, 32000);
+    createControls();
+    AddMenuHandlers();
+}
+
+DetailStat* DetailStat::Shared()
+{
+    return framework::SharedWindow<DetailStat>::Get();
+}
+
+void DetailStat::createControls()
+{
+    ListOpSel.SetColumnCount(LignesDetail::NbColonnes);
+    ListOpSel.SetHeading(premiereLigne(mDialogs::efenteteDetailStat()));
+    listOpSel_ = new framework::ListView(ListOpSel, Content());
+    listOpSel_->setObjectName(QStringLiteral("ListOpSel"));
+    listOpSel_->setGeometry(0, -1, LargeurDessin, 284);
+    listOpSel_->SetColumnWidths(LargeursColonnes);
+    listOpSel_->setFont(framework::Fonts::Named(QStringLiteral("Monaco"), 12));
+    listOpSel_->SetHasHeading(true);
+    listOpSel_->SetMultipleSelection(true);
+    listOpSel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listOpSel_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    Anchor(listOpSel_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+    ListOpSel.CellBackgroundPaint = [this](QPainter& g, const QRect& cell, int row, int column) {
+        return ListOpSel_CellBackgroundPaint(g, cell, row, column);
+    };
+    ListOpSel.CompareRows = [this](int row1, int row2, int column, int& result) {
+        return ListOpSel_CompareRows(row1, row2, column, result);
+    };
+    ListOpSel.HeaderPressed = [this](int column) { return ListOpSel_HeaderPressed(column); };
+}
+
+framework::ListView* DetailStat::ListOpSelView() const
+{
+    return listOpSel_;
+}
+
+void DetailStat::Event_Open()
+{
+    PageSetup = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                            QPageLayout::Millimeter);
+    for (int column : {LignesDetail::ColDebit, LignesDetail::ColCredit, LignesDetail::ColCumul}) {
+        listOpSel_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
+        listOpSel_->SetColumnAlignmentOffset(column, -20);
+    }
+}
+
+void DetailStat::Get(Fenetre1* compte, qint32 first, qint32 last, const QString& categorie)
+{
+    SetTitle(categorie);
+    pCompte = compte;
+    indexdebut = first;
+    indexFin = last;
+    if (compte)
+        LignesDetail::Remplit(compte->ListOperation, first, last, categorie, ListOpSel);
+    else
+        ListOpSel.DeleteAllRows();
+}
+
+void DetailStat::CalCumul()
+{
+    LignesDetail::CalCumul(ListOpSel);
+}
+
+bool DetailStat::ListOpSel_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int)
+{
+    if (const std::optional<framework::Color> fond = LignesDetail::Fond(ListOpSel, row))
+        g.fillRect(cell, QColor(fond->red(), fond->green(), fond->blue()));
+    return false;
+}
+
+bool DetailStat::ListOpSel_CompareRows(int row1, int row2, int column, int& result)
+{
+    return LignesDetail::CompareRows(ListOpSel, row1, row2, column, result);
+}
+
+bool DetailStat::ListOpSel_HeaderPressed(int column)
+{
+    ListOpSel.SetSortedColumn(column);
+    ListOpSel.Sort();
+    if (column == LignesDetail::ColDate
+        && ListOpSel.ColumnSortDirection(column) == framework::ListBoxModel::SortAscending)
+        CalCumul();
+    return true;
+}
+
+void DetailStat::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("FilePrint"), [this] { _FilePrint_Action(); });
+    AddMenuHandler(QStringLiteral("FilePrintSetup"), [this] { _FilePrintSetup_Action(); });
+    AddMenuHandler(QStringLiteral("FileFermer"), [this] { _FileFermer_Action(); });
+    AddMenuHandler(QStringLiteral("FileSave"), [this] { _FileSave_Action(); });
+}
+
+void DetailStat::Event_EnableMenuItems()
+{
+    for (const char* name : {"FileSave", "FilePrint"}) {
+        if (framework::MenuItem* item = MenuBarItem(QString::fromLatin1(name)))
+            item->SetEnabled(true);
+    }
+}
+
+bool DetailStat::_FilePrint_Action()
+{
+    Print();
+    return false;
+}
+
+bool DetailStat::_FilePrintSetup_Action()
+{
+    PrintSetup();
+    return false;
+}
+
+bool DetailStat::_FileFermer_Action()
+{
+    Close();
+    return false;
+}
+
+bool DetailStat::_FileSave_Action()
+{
+    if (pCompte && !pCompte->IsClosed())
+        pCompte->Enregistre(false);
+    return false;
+}
+
+void DetailStat::Print()
+{
+    std::unique_ptr<QPrinter> printer = DialoguesImpression::OpenPrinterDialog(PageSetup);
+    if (!printer)
+        return;
+    ImpressionDetail(ListOpSel, Title()).Print(*printer);
+}
+
+void DetailStat::PrintSetup()
+{
+    DialoguesImpression::PageSetupDialog(PageSetup);
+}

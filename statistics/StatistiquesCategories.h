@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+class Compte;
+
+namespace framework {
+class ListBoxModel;
+}
+
+// The statistics of one account over the statistics period of the settings:
+// per category the sums of the debits and of the credits of the period's
+// operations, the same sums for the operations of no listed category, the
+// grand totals, and each category's budget for the period. They are written
+// as the rows of the statistics list, one per category in the order of the
+// settings, then the other-codes row and the total row; the sums live in the
+// cells as display-form text, each addition read back from its cell.
+class StatistiquesCategories
+{
+public:
+    enum Colonne : int { ColNom = 0, ColDebit = 1, ColCredit = 2, ColBudget = 3 };
+    static constexpr int NbColonnes = 4;
+
+    enum class Issue {
+        // The register has no row: nothing computed, nothing to report.
+        RegistreVide,
+        // No operation lies within the period (or it ends before it starts).
+        PeriodeVide,
+        Calculee,
+    };
+
+    // Empties liste and fills it for compte; sorts compte's register by date
+    // first when it is not in date order.
+    Issue Calcule(Compte& compte, framework::ListBoxModel& liste);
+
+    // Sums of the period's operations.
+    double TotalDebit = 0;
+    double TotalCredit = 0;
+    // Register rows, counted from 1, of the period's first and last
+    // operations; indexFin is 0 when no operation is dated on or before the
+    // period's end.
+    qint32 indexDebut = 0;
+    qint32 indexFin = 0;
+
+    // A date of the period from its whole-number texts. A day or a month
+    // beyond its range runs on into the next month or year, as a calendar
+    // date object does (31 April is 1 May); invalid when the year is not.
+    static QDate DatePeriode(const QString& jour, const QString& mois, const QString& annee);
+    // Days from the period's start to its end (the end day not counted),
+    // divided by 365; 0 when either date is not a date.
+    static double DureeAnnees();
+    // The budget of a period years long: the annual amount for every whole
+    // year, the monthly amount for every remaining month. A budget given
+    // only by month counts twelve months a year, one given only by year a
+    // twelfth of it a month.
+    static double BudgetPeriode(double mensuel, double annuel, double annees);
+
+private:
+    void ajouteLignes(framework::ListBoxModel& liste) const;
+    void ecritBudgets(const Compte& compte, framework::ListBoxModel& liste) const;
+    void additionne(const Compte& compte, framework::ListBoxModel& liste);
+};

@@ -1,0 +1,124 @@
+#include "StatistiquesTestSupport.h"
+
+#include "framework/core/ListBoxModel.h"
+#include "statistics/Camembert.h"
+#include "statistics/StatistiquesCategories.h"
+#include "text/mDialogs.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace statistiques_test;
+using Part = Camembert::Part;
+
+class CamembertTest : public StatistiquesTest
+{
+protected:
+    void SetUp() override
+    {
+        StatistiquesTest::SetUp();
+        liste.SetColumnCount(StatistiquesCategories::NbColonnes);
+    }
+
+    void ligne(const QString& nom, const QString& debit, const QString& credit = QString())
+    {
+        liste.AddRowCells({nom, debit, credit});
+    }
+
+    QStringList legendes(const QList<Part>& parts) const
+    {
+        QStringList texts;
+        for (const Part& part : parts)
+            texts << part.legende;
+        return texts;
+    }
+
+    framework::ListBoxModel liste;
+};
+
+TEST_F(CamembertTest, SharesAnglesAndLegendsFollowTheRowsWithAnAmount)
+{
+    ligne("Alimentation", "25,00");
+    ligne("Loisirs", "");
+    ligne(mDialogs::AutresCodes(), "70,00", "12,00");
+    ligne("Logement", "5,00");
+    ligne(mDialogs::Total(), "100,00", "12,00");
+
+    const QList<Part> parts = Camembert::Parts(liste, StatistiquesCategories::ColDebit, 100, 3);
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(legendes(parts), QStringList({QString::fromUtf8("25,0 % - Alimentation"),
+                                            QString::fromUtf8("70,0 % - ") + mDialogs::AutresCodes(),
+                                            QString::fromUtf8("05,0 % - Logement")}));
+    for (int k = 0; k < parts.size(); ++k)
+        EXPECT_EQ(parts.at(k).index, k);
+    EXPECT_DOUBLE_EQ(parts.at(0).debut, 0);
+    EXPECT_DOUBLE_EQ(parts.at(0).angle, Camembert::TourComplet / 4);
+    EXPECT_DOUBLE_EQ(parts.at(1).debut, Camembert::TourComplet / 4);
+    EXPECT_DOUBLE_EQ(parts.at(2).debut, Camembert::TourComplet * 0.95);
+    EXPECT_EQ(Camembert::LegendeBaseline(2), 90);
+
+    const QList<Part> credits = Camembert::Parts(liste, StatistiquesCategories::ColCredit, 12, 3);
+    ASSERT_EQ(credits.size(), 1);
+    EXPECT_EQ(credits.at(0).legende, QString::fromUtf8("100,0 % - ") + mDialogs::AutresCodes());
+}
+
+TEST_F(CamembertTest, AZeroTotalDrawsNoSlice)
+{
+    ligne("Alimentation", "50,00");
+    ligne("Loisirs", "-50,00");
+    EXPECT_TRUE(Camembert::Parts(liste, StatistiquesCategories::ColDebit, 0, 2).isEmpty());
+    EXPECT_TRUE(Camembert::Parts(framework::ListBoxModel(4), StatistiquesCategories::ColDebit, 0, 2).isEmpty());
+}
+
+TEST_F(CamembertTest, ASliceOfTheWholeTotalCoversTheDiscAndStartsAt3OClock)
+{
+    ligne("Alimentation", "80,00");
+    const QList<Part> parts = Camembert::Parts(liste, StatistiquesCategories::ColDebit, 80, 1);
+    ASSERT_EQ(parts.size(), 1);
+    const QList<QPoint> points = Camembert::Polygone(parts.at(0));
+    ASSERT_GE(points.size(), 362);
+    EXPECT_EQ(points.front(), QPoint(120, 140));
+    EXPECT_EQ(points.back(), QPoint(120, 140));
+    EXPECT_EQ(points.at(1), QPoint(220, 140));
+    EXPECT_EQ(points.at(points.size() - 2), QPoint(220, 140));
+}
+
+TEST_F(CamembertTest, AQuarterRunsClockwiseToTheBottomOfTheCanvas)
+{
+    Part quart;
+    quart.angle = Camembert::TourComplet / 4;
+    const QList<QPoint> points = Camembert::Polygone(quart);
+    ASSERT_EQ(points.size(), 90 + 3);
+    EXPECT_EQ(points.at(1), QPoint(220, 140));
+    EXPECT_EQ(points.at(46), QPoint(191, 211));
+    EXPECT_EQ(points.at(91), QPoint(120, 240));
+}
+
+TEST_F(CamembertTest, SlicesNarrowerThanADegreeOrNegativeHaveNoPolygonButMoveTheNextStart)
+{
+    ligne("Alimentation", "0,10");
+    ligne("Loisirs", "-10,00");
+    ligne("Logement", "109,90");
+    const QList<Part> parts = Camembert::Parts(liste, StatistiquesCategories::ColDebit, 100, 3);
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_TRUE(Camembert::Polygone(parts.at(0)).isEmpty());
+    EXPECT_TRUE(Camembert::Polygone(parts.at(1)).isEmpty());
+    EXPECT_FALSE(Camembert::Polygone(parts.at(2)).isEmpty());
+    EXPECT_NEAR(parts.at(2).debut, Camembert::TourComplet * (0.001 - 0.1), 1e-12);
+}
+
+TEST_F(CamembertTest, EvenSlicesTakeTheLowerHuesAndOddOnesTheUpperHues)
+{
+    EXPECT_DOUBLE_EQ(Camembert::Teinte(0, 9), 0);
+    EXPECT_DOUBLE_EQ(Camembert::Teinte(1, 9), ((0.1 + 0.1) / 2 + 0.5) * 9 / 10);
+    EXPECT_DOUBLE_EQ(Camembert::Teinte(2, 9), (0.2 / 2) * 9 / 10);
+    for (int k = 0; k <= 9; ++k) {
+        const double teinte = Camembert::Teinte(k, 9);
+        EXPECT_GE(teinte, k % 2 == 0 ? 0 : 0.49);
+        EXPECT_LE(teinte, k % 2 == 0 ? 0.45 : 0.95);
+    }
+    EXPECT_TRUE(std::isfinite(Camembert::Teinte(3, -1)));
+}
+
+} // namespace

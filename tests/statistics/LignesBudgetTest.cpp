@@ -1,0 +1,103 @@
+#include "StatistiquesTestSupport.h"
+
+#include "framework/core/ListBoxModel.h"
+#include "framework/core/TextInputStream.h"
+#include "statistics/LignesBudget.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace statistiques_test;
+
+class LignesBudgetTest : public StatistiquesTest
+{
+protected:
+    void SetUp() override
+    {
+        StatistiquesTest::SetUp();
+        liste.SetColumnCount(LignesBudget::NbColonnes);
+    }
+
+    Compte compte;
+    framework::ListBoxModel liste;
+};
+
+TEST_F(LignesBudgetTest, TheListShowsEveryCategoryWithTheAmountsOfItsLastBudgetLine)
+{
+    compte.ListeBudget = {QStringLiteral("LOISIRS\t20\t"), QStringLiteral("Supprimée\t5\t60"),
+                          QStringLiteral("Loisirs\t30\t300"), QStringLiteral("Logement\t \t"),
+                          QStringLiteral("Alimentation\t1\t1")};
+    compte.NbBudget = 4;
+    LignesBudget::Remplit(compte, liste);
+    ASSERT_EQ(liste.ListCount(), 3);
+    EXPECT_EQ(ligne(liste, 0), QStringList({"Alimentation", "", ""}));
+    EXPECT_EQ(ligne(liste, 1), QStringList({"Loisirs", "30", "300"}));
+    EXPECT_EQ(ligne(liste, 2), QStringList({"Logement", " ", ""}));
+}
+
+TEST_F(LignesBudgetTest, AValidatedAmountIsCleanedOrKeptAsTypedWithABlankForZero)
+{
+    struct Cas
+    {
+        const char* tape;
+        const char* ecrit;
+        bool refuse;
+    };
+    for (const Cas& c : {Cas{"12,50", "12,50", false}, Cas{"1 250,5", "1250,5", false},
+                         Cas{"1.234,5", "1234,5", false}, Cas{"-35", "-35", false}, Cas{"+8", "+8", false},
+                         Cas{"0", " ", false}, Cas{"0,00", " ", false}, Cas{"", " ", false},
+                         Cas{"12-5", "12-5", true}, Cas{"1,2,3", "1,2,3", true}, Cas{"abc", " ", true},
+                         Cas{"-0", " ", false}}) {
+        SCOPED_TRACE(c.tape);
+        bool refuse = false;
+        EXPECT_EQ(LignesBudget::Valide(QString::fromUtf8(c.tape), refuse), QString::fromUtf8(c.ecrit));
+        EXPECT_EQ(refuse, c.refuse);
+    }
+}
+
+TEST_F(LignesBudgetTest, OkRebuildsTheLinesFromTheFilledRowsAndMarksTheAccountChanged)
+{
+    compte.ListeBudget = {QStringLiteral("Supprimée\t5\t60"), QStringLiteral("loisirs\t30\t")};
+    compte.NbBudget = 2;
+    LignesBudget::Remplit(compte, liste);
+    liste.SetCell(2, LignesBudget::ColMensuel, QStringLiteral(" "));
+    liste.SetCell(2, LignesBudget::ColAnnuel, QStringLiteral(" "));
+    LignesBudget::Ecrit(liste, compte);
+    EXPECT_EQ(compte.NbBudget, 2);
+    EXPECT_EQ(compte.ListeBudget, QStringList({"Loisirs\t30\t", "Logement\t \t ", ""}));
+    EXPECT_TRUE(compte.bmodif);
+
+    framework::ListBoxModel vide(LignesBudget::NbColonnes);
+    compte.bmodif = false;
+    LignesBudget::Ecrit(vide, compte);
+    EXPECT_EQ(compte.NbBudget, 0);
+    EXPECT_TRUE(compte.bmodif);
+}
+
+TEST_F(LignesBudgetTest, BudgetLinesComeBackFromTheAccountDocument)
+{
+    QTemporaryDir dossier;
+    remplit(compte, {{"05/01/2005", "Loisirs", 10}});
+    LignesBudget::Remplit(compte, liste);
+    liste.SetCell(0, LignesBudget::ColMensuel, QStringLiteral("250,5"));
+    liste.SetCell(1, LignesBudget::ColAnnuel, QStringLiteral("1200"));
+    liste.SetCell(2, LignesBudget::ColMensuel, QStringLiteral(" "));
+    LignesBudget::Ecrit(liste, compte);
+    compte.myFile = dossier.filePath(QStringLiteral("budget.tvl"));
+    ASSERT_TRUE(compte.Enregistre(false));
+
+    Compte relu;
+    framework::TextInputStream stream;
+    ASSERT_TRUE(stream.Open(compte.myFile));
+    relu.Lecture(stream);
+    EXPECT_EQ(relu.NbBudget, 3);
+    EXPECT_EQ(relu.ListeBudget.mid(0, 3),
+              QStringList({"Alimentation\t250,5\t", "Loisirs\t\t1200", "Logement\t \t"}));
+    framework::ListBoxModel reliste(LignesBudget::NbColonnes);
+    LignesBudget::Remplit(relu, reliste);
+    for (int row = 0; row < liste.ListCount(); ++row)
+        EXPECT_EQ(ligne(reliste, row), ligne(liste, row));
+}
+
+} // namespace

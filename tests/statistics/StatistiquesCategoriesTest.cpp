@@ -1,0 +1,225 @@
+#include "StatistiquesTestSupport.h"
+
+#include "framework/core/ListBoxModel.h"
+#include "statistics/StatistiquesCategories.h"
+#include "text/ErreursTexts.h"
+#include "text/mDialogs.h"
+
+#include <vector>
+
+namespace {
+
+using namespace statistiques_test;
+using Issue = StatistiquesCategories::Issue;
+
+class StatistiquesCategoriesTest : public StatistiquesTest
+{
+protected:
+    void SetUp() override
+    {
+        StatistiquesTest::SetUp();
+        remplit(compte, {
+                            {"05/01/2005", "Alimentation", 10},
+                            {"10/01/2005", "loisirs", 20},
+                            {"15/02/2005", "Alimentation", 5.5},
+                            {"20/02/2005", "", 7},
+                            {"28/02/2005", "Inconnue", 0, 100},
+                            {"01/03/2005", "Logement", 500},
+                            {"31/12/2005", "Alimentation", 0, 3},
+                        });
+        liste.SetColumnCount(StatistiquesCategories::NbColonnes);
+    }
+
+    // Debit and credit of every row, "debit/credit".
+    QStringList sommes() const
+    {
+        QStringList texts;
+        for (int row = 0; row < liste.ListCount(); ++row)
+            texts << liste.Cell(row, StatistiquesCategories::ColDebit) + u'/'
+                    + liste.Cell(row, StatistiquesCategories::ColCredit);
+        return texts;
+    }
+
+    Compte compte;
+    framework::ListBoxModel liste;
+    StatistiquesCategories statistiques;
+};
+
+struct CasPeriode
+{
+    const char* nom;
+    const char* debut[3];
+    const char* fin[3];
+    qint32 indexDebut;
+    qint32 indexFin;
+    double totalDebit;
+    double totalCredit;
+    // Alimentation, Loisirs, Logement, other codes, total.
+    std::vector<const char*> sommes;
+};
+
+TEST_F(StatistiquesCategoriesTest, SumsEveryCategoryOverThePeriodWithBothBoundsIncluded)
+{
+    const std::vector<CasPeriode> cas = {
+        {"two months", {"1", "1", "2005"}, {"28", "2", "2005"}, 1, 5, 42.5, 100,
+         {"15,50/", "20,00/", "/", "7,00/100,00", "42,50/100,00"}},
+        {"one operation", {"1", "3", "2005"}, {"1", "3", "2005"}, 6, 6, 500, 0,
+         {"/", "/", "500,00/", "/", "500,00/"}},
+        {"the whole year", {"1", "1", "2005"}, {"31", "12", "2005"}, 1, 7, 542.5, 103,
+         {"15,50/3,00", "20,00/", "500,00/", "7,00/100,00", "542,50/103,00"}},
+        {"a day that does not exist orders by its key", {"31", "2", "2005"}, {"31", "4", "2005"}, 6, 6, 500, 0,
+         {"/", "/", "500,00/", "/", "500,00/"}},
+    };
+    for (const CasPeriode& c : cas) {
+        SCOPED_TRACE(c.nom);
+        periode(c.debut[0], c.debut[1], c.debut[2], c.fin[0], c.fin[1], c.fin[2]);
+        ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+        EXPECT_EQ(statistiques.indexDebut, c.indexDebut);
+        EXPECT_EQ(statistiques.indexFin, c.indexFin);
+        EXPECT_DOUBLE_EQ(statistiques.TotalDebit, c.totalDebit);
+        EXPECT_DOUBLE_EQ(statistiques.TotalCredit, c.totalCredit);
+        QStringList attendues;
+        for (const char* somme : c.sommes)
+            attendues << QString::fromUtf8(somme).replace(u' ', QChar(0x202F));
+        EXPECT_EQ(sommes(), attendues);
+        EXPECT_EQ(colonne(liste, StatistiquesCategories::ColNom),
+                  QStringList({"Alimentation", "Loisirs", "Logement", mDialogs::AutresCodes(), mDialogs::Total()}));
+        EXPECT_TRUE(erreurs.isEmpty());
+    }
+}
+
+TEST_F(StatistiquesCategoriesTest, APeriodWithoutOperationsIsReportedWithAnEmptyList)
+{
+    struct Cas
+    {
+        const char* nom;
+        const char* debut[3];
+        const char* fin[3];
+    };
+    for (const Cas& c : {Cas{"start after end", {"1", "6", "2005"}, {"1", "1", "2005"}},
+                         Cas{"between two operations", {"2", "3", "2005"}, {"30", "12", "2005"}},
+                         Cas{"before every operation", {"1", "1", "2004"}, {"31", "12", "2004"}}}) {
+        SCOPED_TRACE(c.nom);
+        periode("1", "1", "2005", "31", "12", "2005");
+        ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+        periode(c.debut[0], c.debut[1], c.debut[2], c.fin[0], c.fin[1], c.fin[2]);
+        EXPECT_EQ(statistiques.Calcule(compte, liste), Issue::PeriodeVide);
+        EXPECT_EQ(liste.ListCount(), 0);
+        EXPECT_EQ(statistiques.TotalDebit, 0);
+        EXPECT_EQ(statistiques.TotalCredit, 0);
+        EXPECT_LT(statistiques.indexFin, statistiques.indexDebut);
+    }
+}
+
+TEST_F(StatistiquesCategoriesTest, AnEmptyRegisterComputesNothingAndKeepsThePeriodRows)
+{
+    Compte vide;
+    liste.AddRow(QStringLiteral("old"));
+    statistiques.indexDebut = 3;
+    statistiques.indexFin = 4;
+    statistiques.TotalDebit = 12;
+    periode("1", "1", "2005", "31", "12", "2005");
+    EXPECT_EQ(statistiques.Calcule(vide, liste), Issue::RegistreVide);
+    EXPECT_EQ(liste.ListCount(), 0);
+    EXPECT_EQ(statistiques.TotalDebit, 0);
+    EXPECT_EQ(statistiques.indexDebut, 3);
+    EXPECT_EQ(statistiques.indexFin, 4);
+}
+
+TEST_F(StatistiquesCategoriesTest, ACategoryListedTwiceGetsTheAmountsInBothRowsAndTheTotalOnce)
+{
+    categories({QStringLiteral("Loisirs"), QStringLiteral("LOISIRS")});
+    periode("1", "1", "2005", "31", "1", "2005");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    EXPECT_EQ(sommes(), QStringList({"20,00/", "20,00/", "10,00/", "30,00/"}));
+}
+
+TEST_F(StatistiquesCategoriesTest, WithoutCategoriesEveryOperationIsAnOtherCode)
+{
+    categories({});
+    periode("1", "1", "2005", "31", "12", "2005");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    ASSERT_EQ(liste.ListCount(), 2);
+    EXPECT_EQ(liste.Cell(0, 0), mDialogs::AutresCodes());
+    EXPECT_EQ(sommes().at(0), sommes().at(1));
+    EXPECT_EQ(sommes().at(1), QString::fromUtf8("542,50/103,00").replace(u' ', QChar(0x202F)));
+}
+
+TEST_F(StatistiquesCategoriesTest, ASecondComputationReplacesTheRows)
+{
+    periode("1", "1", "2005", "31", "12", "2005");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    periode("1", "1", "2005", "31", "1", "2005");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    EXPECT_EQ(sommes(), QStringList({"10,00/", "20,00/", "/", "/", "30,00/"}));
+}
+
+TEST_F(StatistiquesCategoriesTest, ARegisterSortedByAnotherColumnIsPutBackInDateOrderFirst)
+{
+    compte.ListOperation_HeaderPressed(Compte::ColDebit);
+    compte.TriListOperation = 0;
+    periode("1", "1", "2005", "31", "1", "2005");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    EXPECT_EQ(compte.TriListOperation, 1);
+    EXPECT_EQ(sommes(), QStringList({"10,00/", "20,00/", "/", "/", "30,00/"}));
+}
+
+TEST_F(StatistiquesCategoriesTest, TheBudgetColumnHoldsEachCategorysBudgetForThePeriod)
+{
+    compte.ListeBudget = {QStringLiteral("Alimentation\t100\t"),
+                          QStringLiteral("loisirs\t\t1200"),
+                          QStringLiteral("Alimentation\t50\t"),
+                          QStringLiteral("Inconnue\t10\t10"),
+                          QStringLiteral("Logement\t1500,5\t"),
+                          mDialogs::AutresCodes() + QStringLiteral("\t1\t"),
+                          QStringLiteral("Logement\t \t "),
+                          QStringLiteral("beyond the count\t1\t1")};
+    compte.NbBudget = 7;
+    periode("1", "1", "2005", "1", "1", "2006");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    EXPECT_EQ(colonne(liste, StatistiquesCategories::ColBudget),
+              QStringList({montant(600), montant(1200), "", montant(12), ""}));
+
+    compte.NbBudget = 5;
+    periode("1", "1", "2005", "31", "12", "2005");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    EXPECT_EQ(colonne(liste, StatistiquesCategories::ColBudget),
+              QStringList({montant(50 * 12 * 364.0 / 365), montant(1200 * 364.0 / 365),
+                           montant(1500 * 12 * 364.0 / 365), "", ""}));
+}
+
+TEST_F(StatistiquesCategoriesTest, ThePeriodLastsItsDaysOver365WithDaysRunningOnIntoTheNextMonth)
+{
+    periode("1", "1", "2005", "31", "12", "2005");
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 364.0 / 365);
+    periode("1", "1", "2005", "1", "1", "2006");
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 1);
+    periode("31", "4", "2005", "1", "5", "2005");
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 0);
+    periode("", "", "", "1", "5", "2005");
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 0);
+
+    EXPECT_EQ(StatistiquesCategories::DatePeriode("31", "2", "2005"), QDate(2005, 3, 3));
+    EXPECT_EQ(StatistiquesCategories::DatePeriode("1", "13", "2005"), QDate(2006, 1, 1));
+    EXPECT_EQ(StatistiquesCategories::DatePeriode("29", "2", "2004"), QDate(2004, 2, 29));
+    EXPECT_FALSE(StatistiquesCategories::DatePeriode("1", "1", "").isValid());
+}
+
+TEST_F(StatistiquesCategoriesTest, APeriodBudgetTakesTheAnnualAmountPerWholeYearAndTheMonthlyOnePerMonthLeft)
+{
+    struct Cas
+    {
+        double mensuel;
+        double annuel;
+        double annees;
+        double attendu;
+    };
+    for (const Cas& c : {Cas{100, 0, 1, 1200}, Cas{100, 0, 0.5, 600}, Cas{0, 1200, 0.25, 300},
+                         Cas{0, 1200, 2, 2400}, Cas{100, 1000, 1.5, 1600}, Cas{0, 0, 3, 0},
+                         Cas{-20, 0, 1, -240}}) {
+        SCOPED_TRACE(c.annees);
+        EXPECT_NEAR(StatistiquesCategories::BudgetPeriode(c.mensuel, c.annuel, c.annees), c.attendu, 1e-9);
+    }
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "register/Compte.h"
+#include "settings/Settings.h"
+#include "tests/support/ScopedDefaultLocale.h"
+#include "text/AmountText.h"
+#include "text/Erreurs.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << "{\"" << texts.join(QStringLiteral("\", \"")).toStdString() << "\"}";
+}
+
+// One operation of a test register: amounts as numbers, 0 for none.
+struct Operation
+{
+    const char* date; // "dd/mm/yyyy"
+    const char* categorie;
+    double debit = 0;
+    double credit = 0;
+    const char* description = "";
+    const char* pointage = " ";
+};
+
+namespace statistiques_test {
+
+inline void ajoute(Compte& compte, const Operation& operation)
+{
+    const QString date = QString::fromLatin1(operation.date);
+    oLigne ligne;
+    ligne.jour = date.left(2);
+    ligne.mois = date.mid(3, 2);
+    ligne.annee = date.right(4);
+    ligne.pointage = QString::fromLatin1(operation.pointage);
+    ligne.nature = QStringLiteral("CB");
+    ligne.description = QString::fromUtf8(operation.description);
+    ligne.code = QString::fromUtf8(operation.categorie);
+    ligne.debit = routines::Dble2Util(operation.debit);
+    ligne.credit = routines::Dble2Util(operation.credit);
+    compte.EcritOperation(ligne);
+}
+
+inline void remplit(Compte& compte, std::initializer_list<Operation> operations)
+{
+    for (const Operation& operation : operations)
+        ajoute(compte, operation);
+    compte.CalcSolde();
+}
+
+inline void categories(const QStringList& names)
+{
+    routines::ListeCategories = names;
+    routines::NbCategories = static_cast<qint32>(names.size());
+}
+
+inline void periode(const char* jourDebut, const char* moisDebut, const char* anneeDebut, const char* jourFin,
+                    const char* moisFin, const char* anneeFin)
+{
+    routines::StatJourDebut = QString::fromLatin1(jourDebut);
+    routines::StatMoisDebut = QString::fromLatin1(moisDebut);
+    routines::statAnneeDebut = QString::fromLatin1(anneeDebut);
+    routines::StatJourFin = QString::fromLatin1(jourFin);
+    routines::statMoisFin = QString::fromLatin1(moisFin);
+    routines::statAnneeFin = QString::fromLatin1(anneeFin);
+}
+
+inline QStringList ligne(const framework::ListBoxModel& liste, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < liste.ColumnCount(); ++column)
+        cells << liste.Cell(row, column);
+    return cells;
+}
+
+inline QStringList colonne(const framework::ListBoxModel& liste, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < liste.ListCount(); ++row)
+        cells << liste.Cell(row, column);
+    return cells;
+}
+
+// Amounts as the display form writes them under the French settings.
+inline QString montant(double value)
+{
+    return routines::Dble2Util(value);
+}
+
+} // namespace statistiques_test
+
+// French number settings, the categories Alimentation, Loisirs, Logement,
+// errors recorded instead of shown.
+class StatistiquesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        routines::ResetSettings();
+        statistiques_test::categories({QStringLiteral("Alimentation"), QStringLiteral("Loisirs"),
+                                       QStringLiteral("Logement")});
+        Erreurs::setReporter([this](const QString& message, QObject*) { erreurs << message; });
+    }
+
+    void TearDown() override
+    {
+        Erreurs::setReporter({});
+        routines::ResetSettings();
+    }
+
+    QStringList erreurs;
+    ScopedDefaultLocale locale{QLocale(QLocale::French, QLocale::France)};
+};
