@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <limits>
 
 class QMenu;
 class QPainter;
@@ -148,7 +149,9 @@ public:
     bool bModifSoldeInit = false;
     QString gLastSearch;
     qint32 indexRecherche = 0;
-    qint64 TicksFieldInit = 0;
+    // Ticks of the last mouse-down on the initial balance field; at first
+    // as though it were long ago, since the tick counter may start at 0.
+    qint64 TicksFieldInit = std::numeric_limits<qint32>::min();
 
 signals:
     // The window is closing: the satellite windows bound to it let it go.
