@@ -1,8 +1,23 @@
 #include <QApplication>
+#include <cstdio>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The offscreen platform cannot raise or activate windows and says so at
+// every showing; those lines would bury the messages that matter.
+void quietOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()"))
+        || message.contains(QLatin1String("does not support activateWindow()")))
+        return;
+    fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
 
 // Tests run without a display, a real home folder or a person at the keyboard:
 // the offscreen platform and a private HOME keep them away from the user's
@@ -21,6 +36,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     QStandardPaths::setTestModeEnabled(true);
 
+    qInstallMessageHandler(quietOffscreenNoise);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
