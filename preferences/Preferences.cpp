@@ -57,6 +57,9 @@ Label* etiquette(QWidget* parent, const QRect& frame, const QString& text)
     auto* label = new Label(parent, frame, text);
     label->SetTextSize(textSize);
     label->SetTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The page behind is lighter than the window: a label filled with the
+    // window's colour would stand out as a grey box.
+    label->setAutoFillBackground(false);
     return label;
 }
 
