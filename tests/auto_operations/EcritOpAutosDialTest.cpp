@@ -11,6 +11,7 @@
 #include "register_window/OuvertureComptes.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
+#include "register/oLigne.h"
 #include "text/Erreurs.h"
 
 #include <QApplication>
@@ -32,9 +33,10 @@ class EcritOpAutosDialTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        static framework::Application application;
-        if (!application.GetMenuBar())
-            application.SetMenuBar(Menu::Shared());
+        // Never destroyed: at exit the QApplication is gone already.
+        static auto* application = new framework::Application;
+        if (!application->GetMenuBar())
+            application->SetMenuBar(Menu::Shared());
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         routines::ResetSettings();
         framework::Timer::UseManualTime(true);
@@ -161,7 +163,39 @@ TEST_F(EcritOpAutosDialTest, ThePromptGoesWithItsRegisterWindow)
 // The prompt as it shows over the register window that asks.
 TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
 {
-    Fenetre1* fenetre = compteEnRetard("Loyer", 100);
+    Fenetre1* fenetre = OuvertureComptes::NewDoc();
+    fenetres << fenetre;
+    fenetre->FieldSoldeInit = routines::Dble2UtilSple(1850.35);
+    const struct
+    {
+        const char* date;
+        const char* description;
+        double debit;
+        double credit;
+    } operations[] = {
+        {"04/12/2023", "Boulangerie du Port", 7.8, 0},  {"08/12/2023", "Supermarché", 86.42, 0},
+        {"15/12/2023", "Virement épargne", 150, 0},     {"28/12/2023", "Salaire décembre", 0, 2380.12},
+        {"29/12/2023", "Frais bancaires", 4.5, 0},
+    };
+    for (const auto& operation : operations) {
+        oLigne ligne;
+        const QString date = operation.date;
+        ligne.jour = date.left(2);
+        ligne.mois = date.mid(3, 2);
+        ligne.annee = date.right(4);
+        ligne.pointage = " ";
+        ligne.nature = "Carte";
+        ligne.description = QString::fromUtf8(operation.description);
+        ligne.code = "Divers";
+        ligne.debit = routines::Dble2Util(operation.debit);
+        ligne.credit = routines::Dble2Util(operation.credit);
+        fenetre->EcritOperation(ligne);
+    }
+    fenetre->FieldOpAutoMois.AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "720,00", ""});
+    fenetre->gDateAuto = 202312;
+    fenetre->RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
+    fenetre->CalcSoldeBanque();
+    fenetre->AfficheSoldes();
     fenetre->Event_Activate();
     EcritOpAutosDial* prompt = EcritOpAutosDial::EcritOpAutosDialDe(*fenetre);
     QApplication::processEvents();

@@ -1,0 +1,206 @@
+#include "QtPrinters.h"
+
+#include "app/Menu.h"
+#include "entry/EFCompletion.h"
+#include "entry/wSaisie.h"
+#include "framework/core/Clock.h"
+#include "framework/core/NumberText.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/FileDialogs.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/Timer.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/Fenetre1Services.h"
+#include "register_window/OuvertureComptes.h"
+#include "settings/Settings.h"
+#include "text/AmountText.h"
+#include "text/Erreurs.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main road as a person takes it: a new account, three operations typed
+// at the keyboard into the entry window (one pointed), saved under a name,
+// closed and opened again. Keys and clicks go through the windows the way
+// the window system delivers them, so the test runs the same offscreen and
+// on an X display.
+class WholeRoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Never destroyed: at exit the QApplication is gone already.
+        static auto* application = new framework::Application;
+        if (!application->GetMenuBar())
+            application->SetMenuBar(Menu::Shared());
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        routines::ResetSettings();
+        routines::ListeNature = {"Cheque", "Cpte depot", "Virement", "Carte", "Virt. Auto"};
+        routines::nbNature = 5;
+        routines::ListeCategories = {"Alimentation", "Logement", "Loisirs", "Salaire"};
+        routines::NbCategories = 4;
+        framework::Timer::UseManualTime(true);
+        framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
+        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        Fenetre1Services::Installed() = {};
+        wSaisie::Installe(Fenetre1Services::Installed());
+        path = folder.filePath("Compte courant.tvl");
+        framework::FileDialogs::SetSaveAnswer([this](const QString&, const QString&) { return path; });
+    }
+
+    void TearDown() override
+    {
+        for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
+            if (fenetre && !fenetre->IsClosed()) {
+                fenetre->bmodif = false;
+                fenetre->Close();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fenetre1Services::Installed() = {};
+        framework::FileDialogs::SetSaveAnswer({});
+        Erreurs::setReporter({});
+        framework::Clock::reset();
+        framework::Timer::UseManualTime(false);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    static void active(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // Keys typed into whatever has the focus in the active window.
+    static void tape(QWidget* window, const QString& keys)
+    {
+        for (const QChar character : keys)
+            QTest::keyClick(window->windowHandle(), character.toLatin1());
+    }
+
+    static void touche(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    static void clique(QWidget* control)
+    {
+        QWidget* window = control->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          control->mapTo(window, control->rect().center()));
+    }
+
+    struct Saisie
+    {
+        const char* jour;
+        const char* mois;
+        const char* annee;
+        const char* description;
+        const char* debit;
+        bool pointee;
+        // Presses of the down arrow that choose the nature and the category
+        // in their menus, from no row.
+        int nature;
+        int categorie;
+    };
+
+    // "Saisie", then the form filled field after field with Tab, and Return.
+    void saisit(Fenetre1* fenetre, const Saisie& saisie)
+    {
+        active(fenetre);
+        clique(fenetre->Boutonsaisie());
+        auto* entree = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
+        ASSERT_TRUE(entree);
+        active(entree);
+        ASSERT_TRUE(entree->FieldJour()->hasFocus());
+        tape(entree, saisie.jour);
+        touche(entree, Qt::Key_Tab);
+        tape(entree, saisie.mois);
+        touche(entree, Qt::Key_Tab);
+        tape(entree, saisie.annee);
+        touche(entree, Qt::Key_Tab);
+        ASSERT_TRUE(entree->FieldLibelle()->hasFocus());
+        tape(entree, saisie.description);
+        touche(entree, Qt::Key_Tab);
+        tape(entree, saisie.debit);
+        touche(entree, Qt::Key_Tab);
+        touche(entree, Qt::Key_Tab);
+        if (saisie.pointee)
+            touche(entree, Qt::Key_Space);
+        touche(entree, Qt::Key_Tab); // cheque number
+        touche(entree, Qt::Key_Tab); // nature
+        for (int press = 0; press < saisie.nature; ++press)
+            touche(entree, Qt::Key_Down);
+        touche(entree, Qt::Key_Tab); // "Aujourd'hui"
+        touche(entree, Qt::Key_Tab); // libelle
+        touche(entree, Qt::Key_Tab); // category
+        for (int press = 0; press < saisie.categorie; ++press)
+            touche(entree, Qt::Key_Down);
+        touche(entree, Qt::Key_Return);
+    }
+
+    static QStringList lignes(const Compte& compte)
+    {
+        QStringList rows;
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row) {
+            QStringList cells;
+            for (int column = Compte::ColPointage; column <= Compte::ColSolde; ++column)
+                cells << compte.ListOperation.Cell(row, column);
+            // The rank as a number: the document may write it in either form.
+            cells << QString::number(qRound(framework::CDbl(compte.ListOperation.Cell(row, Compte::ColRangJour))));
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    static QString montant(double value) { return routines::Dble2Util(value); }
+
+    QStringList errors;
+    QTemporaryDir folder;
+    QString path;
+    QList<QPointer<Fenetre1>> fenetres;
+};
+
+TEST_F(WholeRoadTest, NewAccountThreeOperationsSavedAndOpenedAgain)
+{
+    Fenetre1* fenetre = OuvertureComptes::NewDoc();
+    fenetres << fenetre;
+    const double initial = 123456.78;
+
+    saisit(fenetre, {"12", "03", "2024", "Loyer", "650", true, 3, 2});
+    saisit(fenetre, {"5", "3", "2024", "Garage", "80", false, 1, 3});
+    saisit(fenetre, {"05", "03", "2024", "Courses", "42,10", false, 4, 1});
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+    ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
+    EXPECT_EQ(fenetre->numerocheque, "0123457");
+
+    active(fenetre);
+    touche(fenetre, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(fenetre->myFile, path);
+    EXPECT_FALSE(fenetre->bmodif);
+    fenetre->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Fenetre1* relu = OuvertureComptes::OpenDocument(path);
+    ASSERT_TRUE(relu);
+    fenetres << relu;
+    EXPECT_EQ(lignes(*relu),
+              // A mark "x" of this session is saved as "X".
+              QStringList({" |05/03/2024|0123456|Garage|Loisirs|" + montant(80) + "||" + montant(initial - 80) + "|1",
+                           " |05/03/2024|Carte|Courses|Alimentation|" + montant(42.1) + "||"
+                               + montant(initial - 122.1) + "|2",
+                           "X|12/03/2024|Virement|Loyer|Logement|" + montant(650) + "||" + montant(initial - 772.1)
+                               + "|1"}));
+    EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeBanque), initial - 650);
+    EXPECT_EQ(relu->numerocheque, "0123457");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+} // namespace
