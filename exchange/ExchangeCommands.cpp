@@ -1,0 +1,52 @@
+#include "exchange/ExchangeCommands.h"
+
+#include "app/FileTypes.h"
+#include "exchange/ExchangeExport.h"
+#include "exchange/ExchangeImport.h"
+#include "exchange/RegisterPrint.h"
+#include "framework/gui/FileDialogs.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/Fenetre1Services.h"
+
+void ExchangeCommands::Install()
+{
+    Fenetre1Services& services = Fenetre1Services::Installed();
+    services.Importer = &FileImport;
+    services.Exporter = &FileExporter;
+    services.Imprimer = &Print;
+    services.FormatImpression = &PrintSetup;
+}
+
+void ExchangeCommands::FileImport(Fenetre1& fenetre)
+{
+    const QString path =
+        framework::FileDialogs::GetOpenFolderItem(FileTypes::dialogFilter(QStringLiteral("text/tab;text/csv")));
+    if (path.isEmpty())
+        return;
+    ExchangeImport::Importer(fenetre, path, &fenetre);
+}
+
+void ExchangeCommands::FileExporter(Fenetre1& fenetre)
+{
+    const framework::ListBoxModel& list = fenetre.ListOperation;
+    if (list.ListCount() == 0)
+        return;
+    const bool selection = list.SelCount() > 1;
+    const qint32 first = selection ? list.ListIndex() + 1 : 1;
+    const qint32 last = selection ? -list.SelCount() : list.ListCount();
+    const QString path = framework::FileDialogs::GetSaveFolderItem(
+        FileTypes::dialogFilter(QStringLiteral("Document;text/tab;text/csv")), fenetre.framework::Window::Title());
+    if (path.isEmpty())
+        return;
+    ExchangeExport::Exporter(fenetre, path, first, last, &fenetre);
+}
+
+void ExchangeCommands::Print(Fenetre1& fenetre, qint32 first, qint32 last)
+{
+    RegisterPrint::Print(fenetre, fenetre.PageSetup, first, last);
+}
+
+void ExchangeCommands::PrintSetup(Fenetre1& fenetre)
+{
+    RegisterPrint::PrintSetup(fenetre.PageSetup);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+class Fenetre1;
+
+// The register window's import, export and print commands: the file
+// dialogs, the choice of rows, then the exchange files and the printout.
+class ExchangeCommands
+{
+public:
+    // Hands the commands to the register windows (Fenetre1Services).
+    static void Install();
+
+    // Asks for a ".txt" or ".csv" file and appends its operations.
+    static void FileImport(Fenetre1& fenetre);
+    // Nothing for an empty register. The selected rows when two or more are
+    // selected, else the whole register, go to the file the user names
+    // (".txt", ".csv" or ".tvl"); the window's title is proposed.
+    static void FileExporter(Fenetre1& fenetre);
+    // Prints rows first to last, or -last selected rows from row first.
+    static void Print(Fenetre1& fenetre, qint32 first, qint32 last);
+    static void PrintSetup(Fenetre1& fenetre);
+};

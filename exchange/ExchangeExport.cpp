@@ -1,0 +1,136 @@
+#include "exchange/ExchangeExport.h"
+
+#include "exchange/MacRomanOutputStream.h"
+#include "framework/core/MacFileInfo.h"
+#include "framework/core/NumberText.h"
+#include "framework/core/TextOutputStream.h"
+#include "register/Compte.h"
+#include "text/AmountText.h"
+#include "text/Erreurs.h"
+#include "text/ErreursTexts.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString montant(const QString& cell)
+{
+    return framework::Format(routines::Util2Dble(cell), QLatin1String(routines::ExchangePattern));
+}
+
+// A text of one field: nothing in it may end the field or the line.
+QString texte(QString cell)
+{
+    for (QChar& c : cell) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return cell;
+}
+
+bool extension(const QString& path, QLatin1String ending)
+{
+    return QFileInfo(path).fileName().right(4).compare(ending, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QStringList ExchangeExport::Champs(const Compte& compte, int row)
+{
+    const framework::ListBoxModel& list = compte.ListOperation;
+    const QString date = list.Cell(row, Compte::ColDate);
+    return {texte(list.Cell(row, Compte::ColPointage)),
+            texte(date.mid(0, 2)),
+            texte(date.mid(3, 2)),
+            texte(date.right(4)),
+            texte(list.Cell(row, Compte::ColNature)),
+            texte(list.Cell(row, Compte::ColDescription)),
+            texte(list.Cell(row, Compte::ColCategorie)),
+            montant(list.CellRef(row, Compte::ColDebit)),
+            montant(list.CellRef(row, Compte::ColCredit)),
+            montant(list.CellRef(row, Compte::ColSolde))};
+}
+
+QString ExchangeExport::LigneTXT(const QStringList& champs)
+{
+    QString line;
+    for (const QString& champ : champs)
+        line += champ + u'\t';
+    return line;
+}
+
+QString ExchangeExport::LigneCSV(const QStringList& champs)
+{
+    QString line;
+    for (QString champ : champs)
+        line += u'"' + champ.replace(u'"', QLatin1String("\"\"")) + QLatin1String("\",");
+    return line;
+}
+
+void ExchangeExport::ExporterTXT(Compte& compte, MacRomanOutputStream& stream, qint32 first, qint32 last)
+{
+    exporter(compte, stream, first, last, &LigneTXT);
+}
+
+void ExchangeExport::ExporterCSV(Compte& compte, MacRomanOutputStream& stream, qint32 first, qint32 last)
+{
+    exporter(compte, stream, first, last, &LigneCSV);
+}
+
+void ExchangeExport::exporter(Compte& compte, MacRomanOutputStream& stream, qint32 first, qint32 last,
+                              QString (*ligne)(const QStringList&))
+{
+    framework::ListBoxModel& list = compte.ListOperation;
+    const auto ecrit = [&](int row) {
+        if (list.CellRef(row, Compte::ColPointage).compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
+            list.SetCell(row, Compte::ColPointage, QStringLiteral("X"));
+        stream.WriteLine(ligne(Champs(compte, row)));
+    };
+    const qint64 count = list.ListCount();
+    if (last >= 1) {
+        for (qint64 r = qMax<qint64>(first, 1); r <= qMin<qint64>(last, count); ++r)
+            ecrit(int(r - 1));
+        return;
+    }
+    qint64 remaining = -qint64(last);
+    for (qint64 r = qMax<qint64>(first, 1); remaining > 0 && r <= count; ++r) {
+        if (list.Selected(int(r - 1))) {
+            ecrit(int(r - 1));
+            --remaining;
+        }
+    }
+}
+
+bool ExchangeExport::exporterDocument(Compte& compte, const QString& path, qint32 first, qint32 last)
+{
+    framework::TextOutputStream stream;
+    if (!stream.Create(path))
+        return false;
+    const bool modifie = compte.bmodif;
+    compte.SaveOperation(stream, first, last, false);
+    compte.bmodif = modifie;
+    if (!stream.Close())
+        return false;
+    framework::MacFileInfo::SetTypeAndCreator(path, QStringLiteral("QHGd"), QStringLiteral("QHGB"));
+    return true;
+}
+
+bool ExchangeExport::Exporter(Compte& compte, const QString& path, qint32 first, qint32 last, QObject* window)
+{
+    bool written = false;
+    if (extension(path, QLatin1String(".tvl"))) {
+        written = exporterDocument(compte, path, first, last);
+    } else if (extension(path, QLatin1String(".txt")) || extension(path, QLatin1String(".csv"))) {
+        MacRomanOutputStream stream;
+        if (stream.Create(path)) {
+            if (extension(path, QLatin1String(".txt")))
+                ExporterTXT(compte, stream, first, last);
+            else
+                ExporterCSV(compte, stream, first, last);
+            written = stream.Close();
+        }
+    }
+    if (!written)
+        Erreurs::ErreurStr(Erreurs::erreur11(), window);
+    return written;
+}

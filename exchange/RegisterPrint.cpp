@@ -1,0 +1,237 @@
+#include "exchange/RegisterPrint.h"
+
+#include "exchange/PrintDialogs.h"
+#include "exchange/PrinterGraphics.h"
+#include "framework/core/Clock.h"
+#include "framework/core/NumberText.h"
+#include "register/Compte.h"
+#include "settings/Settings.h"
+#include "text/AmountText.h"
+#include "text/RoutinesTexts.h"
+#include "text/mFenetre1.h"
+
+#include <QLocale>
+#include <QPageLayout>
+#include <QPrinter>
+
+namespace {
+
+const framework::Color Gris(179, 179, 179);
+
+bool dansLaPlage(const PrinterGraphics& g, qint32 page)
+{
+    return g.FirstPage() <= page && page <= g.LastPage();
+}
+
+framework::Color teinte(const framework::Color& c, const framework::Color& tint)
+{
+    return framework::Color(c.red() + tint.red() - 255, c.green() + tint.green() - 255, c.blue() + tint.blue() - 255);
+}
+
+void ligneGrise(PrinterGraphics& g, int x1, int y1, int x2, int y2)
+{
+    const framework::Color saved = g.ForeColor();
+    g.SetForeColor(Gris);
+    g.DrawLine(x1, y1, x2, y2);
+    g.SetForeColor(saved);
+}
+
+QList<int> largeurs(const Compte& compte, const PrinterGraphics& g)
+{
+    return RegisterPrint::LargeursColonnes(compte.ListOperation.ColumnWidths(), compte.ListOperation.ColumnCount(),
+                                           g.Width());
+}
+
+} // namespace
+
+QList<int> RegisterPrint::LargeursColonnes(const QString& widths, int columnCount, int pageWidth)
+{
+    const QStringList specs = widths.split(u',');
+    QList<int> result;
+    int sum = 0;
+    for (int j = 0; j < columnCount; ++j) {
+        const QString spec = specs.value(j).trimmed();
+        int width = 0;
+        if (spec.endsWith(u'%'))
+            width = framework::ToInt32(framework::Val(spec.chopped(1)) / 100 * pageWidth);
+        else if (!spec.endsWith(u'*'))
+            width = framework::ToInt32(framework::Val(spec));
+        result << width;
+        sum += width;
+    }
+    for (int& width : result) {
+        if (width == 0)
+            width = pageWidth - sum - MargeGauche - MargeDroite;
+    }
+    return result;
+}
+
+framework::Color RegisterPrint::CouleurLigne(const Compte& compte, qint32 r)
+{
+    framework::Color c = framework::Color::White();
+    if (routines::gNoPrintColor)
+        return c;
+    const int row = r - 1;
+    const double debit = routines::Util2Dble(compte.ListOperation.CellRef(row, Compte::ColDebit));
+    const double credit = routines::Util2Dble(compte.ListOperation.CellRef(row, Compte::ColCredit));
+    if (debit != 0 && credit == 0)
+        c = routines::gColorDebit;
+    else if (debit == 0 && credit != 0)
+        c = routines::gColorCredit;
+    if (r % 2 == 0)
+        c = teinte(c, routines::gColorPaires);
+    if (compte.ListOperation.CellRef(row, Compte::ColPointage).compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
+        c = teinte(c, routines::gColorPointees);
+    return c;
+}
+
+QString RegisterPrint::DateAbregee(const QDate& date)
+{
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.replace(QLatin1String("dddd"), QLatin1String("ddd")).replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+    return locale.toString(date, format);
+}
+
+void RegisterPrint::Print(const Compte& compte, const QPageLayout& pageSetup, qint32 first, qint32 last)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pageSetup);
+    if (!PrintDialogs::OpenPrinterDialog(printer))
+        return;
+    PrinterGraphics g(printer);
+    if (!g.IsActive())
+        return;
+    g.SetFont(QStringLiteral("Courrier"), 9);
+    g.SetBold(false);
+    qint32 page = 1;
+    qint32 line = 1;
+    PrintEntetePage(compte, g, page, line);
+    if (last > 0)
+        PrintPresentation(compte, g, page, line);
+    PrintEnteteTableau(compte, g, page, line);
+    if (last > 0) {
+        PrintOperations(compte, g, page, line, first, last);
+        return;
+    }
+    qint64 remaining = -qint64(last);
+    for (qint32 i = qMax(first, 1); remaining > 0 && i <= compte.ListOperation.ListCount(); ++i) {
+        if (compte.ListOperation.Selected(i - 1)) {
+            PrintOperations(compte, g, page, line, i, -i);
+            --remaining;
+        }
+    }
+}
+
+void RegisterPrint::PrintSetup(QPageLayout& pageSetup)
+{
+    PrintDialogs::PageSetupDialog(pageSetup);
+}
+
+void RegisterPrint::PrintEntetePage(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line)
+{
+    if (dansLaPlage(g, page)) {
+        const int y = g.TextHeight();
+        g.SetBold(false);
+        const int titleWidth = g.StringWidth(compte.Title);
+        g.SetBold(true);
+        g.DrawString(compte.Title, (g.Width() - titleWidth) / 2, y);
+        g.SetBold(false);
+        g.DrawString(DateAbregee(framework::Clock::Today()), MargeGauche, y);
+        const QString number = routines::PageN() + QString::number(page);
+        g.DrawString(number, g.Width() - g.StringWidth(number) - MargeDroite, y);
+    }
+    line = 3;
+}
+
+void RegisterPrint::PrintPresentation(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line)
+{
+    if (dansLaPlage(g, page)) {
+        const int y = line * g.TextHeight();
+        const int middle = g.Width() / 2 + 10;
+        g.SetBold(false);
+        const QString bankLabel = mFenetre1::soldebanque();
+        g.DrawString(bankLabel, MargeGauche, y);
+        g.SetBold(true);
+        g.DrawString(compte.FieldSoldeBanque, g.StringWidth(bankLabel) + 20, y);
+        g.SetBold(false);
+        const QString initialLabel = mFenetre1::SoldeInit();
+        g.DrawString(initialLabel, middle, y);
+        const int initialWidth = g.StringWidth(initialLabel);
+        g.SetBold(true);
+        g.DrawString(compte.FieldSoldeInit, middle + initialWidth + 10, y);
+        g.SetBold(false);
+    }
+    line += 2;
+}
+
+void RegisterPrint::PrintEnteteTableau(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line)
+{
+    if (dansLaPlage(g, page)) {
+        const int th = g.TextHeight();
+        const int top = (line - 1) * th + 2;
+        const int bottom = line * th + 2;
+        const QList<int> widths = largeurs(compte, g);
+        g.SetPenSize(2, 2);
+        g.SetBold(false);
+        int x = MargeGauche;
+        g.DrawLine(x, top, x, bottom);
+        for (int j = 0; j < widths.size(); ++j) {
+            const int w = widths[j];
+            g.DrawLine(x, top, x + w, top);
+            g.DrawLine(x, bottom, x + w, bottom);
+            const QString heading = compte.ListOperation.HeadingText(j);
+            g.DrawString(heading, x + (w - g.StringWidth(heading)) / 2, line * th);
+            x += w;
+            g.DrawLine(x, top, x, bottom);
+        }
+        g.SetPenSize(1, 1);
+    }
+    line += 1;
+}
+
+void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line,
+                                    qint32 first, qint32 last)
+{
+    const framework::ListBoxModel& list = compte.ListOperation;
+    if (list.ListCount() == 0)
+        return;
+    const QList<int> widths = largeurs(compte, g);
+    const bool selection = last < 0;
+    const qint32 end = qMin<qint64>(selection ? -qint64(last) : last, list.ListCount());
+    const int columns = selection ? list.ColumnCount() - 1 : list.ColumnCount();
+    const int th = g.TextHeight();
+    for (qint32 r = qMax(first, 1); r <= end; ++r) {
+        if (g.Height() < line * th) {
+            ++page;
+            line = 1;
+            if (g.FirstPage() < page && page <= g.LastPage())
+                g.NextPage();
+            PrintEntetePage(compte, g, page, line);
+            PrintEnteteTableau(compte, g, page, line);
+        }
+        if (dansLaPlage(g, page)) {
+            const framework::Color c = CouleurLigne(compte, r);
+            const int top = (line - 1) * th + 2;
+            const int bottom = line * th + 2;
+            int x = MargeGauche;
+            if (routines::gLignesVerti)
+                ligneGrise(g, x, top, x, bottom);
+            for (int j = 0; j < columns; ++j) {
+                const int w = widths.value(j);
+                const QString& text = list.CellRef(r - 1, j);
+                g.SetForeColor(c);
+                g.FillRect(x + 1, (line - 1) * th + 4, w, th);
+                g.SetForeColor(framework::Color::Black());
+                const bool amount = j >= Compte::ColDebit;
+                g.DrawString(text, amount ? x + w - g.StringWidth(text) - 3 : x + 3, line * th);
+                if (routines::gLignesHori)
+                    ligneGrise(g, x, bottom, x + w, bottom);
+                x += w;
+                if (routines::gLignesVerti)
+                    ligneGrise(g, x, top, x, bottom);
+            }
+        }
+        ++line;
+    }
+}

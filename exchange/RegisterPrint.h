@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/core/Color.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class Compte;
+class PrinterGraphics;
+class QPageLayout;
+
+// The printed register. Lines are one text height (TH) apart, line L having
+// its baseline at L * TH. Every page starts with the page header on line 1
+// (title, today's date, page number) and the boxed table header; a whole
+// print puts the balances on line 3 of its first page. The rows follow with
+// the register's background colours unless gNoPrintColor is set, and grey
+// separators as gLignesHori and gLignesVerti ask. Only the pages in the
+// range chosen in the print dialog are drawn; the others are still laid out
+// so that page numbers stay those of the whole printout.
+//
+// Rows count from 1. A last above 0 prints rows first to last with the
+// balances; a last of 0 or below prints the -last selected rows met from
+// row first on, without balances and with the balance column left blank.
+class RegisterPrint
+{
+public:
+    static constexpr int MargeGauche = 15;
+    static constexpr int MargeDroite = 10;
+
+    // Asks the print dialog over pageSetup and prints; nothing when the
+    // user cancels.
+    static void Print(const Compte& compte, const QPageLayout& pageSetup, qint32 first, qint32 last);
+    // The page setup dialog on pageSetup, which changes only when accepted.
+    static void PrintSetup(QPageLayout& pageSetup);
+
+    // The steps of a run; each advances the line number.
+    static void PrintEntetePage(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line);
+    static void PrintPresentation(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line);
+    static void PrintEnteteTableau(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line);
+    // Rows first to last; a negative last prints rows first to -last
+    // without the balance column. A new page starts when a row's baseline
+    // would fall below the page.
+    static void PrintOperations(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line, qint32 first,
+                                qint32 last);
+
+    // Widths of the columns from the list's width text: "n%" a share of the
+    // page width, "n*" the rest of the page (page width - the others - 25),
+    // a plain number a width in points.
+    static QList<int> LargeursColonnes(const QString& widths, int columnCount, int pageWidth);
+    // The paper background of register row number r (counted from 1).
+    static framework::Color CouleurLigne(const Compte& compte, qint32 r);
+    // The date as the page header shows it: the system's long date with
+    // the day and month names abbreviated.
+    static QString DateAbregee(const QDate& date);
+};

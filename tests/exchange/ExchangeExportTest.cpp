@@ -1,0 +1,200 @@
+#include "exchange/ExchangeExport.h"
+#include "exchange/MacRomanEncoder.h"
+#include "exchange/MacRomanOutputStream.h"
+#include "tests/exchange/ExchangeFixture.h"
+#include "text/ErreursTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class ExchangeExportTest : public ExchangeTest
+{
+protected:
+    // Three rows: a pointed debit with accents, a credit with a cheque
+    // number and quotes, and a row whose description holds a TAB and a
+    // line break.
+    void SetUp() override
+    {
+        ExchangeTest::SetUp();
+        ligne(compte, "x", "05/03/2009", "Carte", "Super Marché", "Dépense ordinaire", 12.5, 0, 845.3);
+        ligne(compte, " ", "06/03/2009", "1234567", "Salaire \"mars\"", "Salaire", 0, 1234.56, -2079.86);
+        ligne(compte, "", "07/03/2009", "Virt. Auto", "Tab\there\r\nnewline", "Épargne", 0.5, 0, -0.5);
+    }
+
+    QByteArray exporte(const QString& name, qint32 first, qint32 last)
+    {
+        const QString path = dossier.filePath(name);
+        EXPECT_TRUE(ExchangeExport::Exporter(compte, path, first, last, nullptr));
+        return contenu(path);
+    }
+
+    Compte compte;
+};
+
+TEST_F(ExchangeExportTest, TxtFileIsMacRomanTabTerminatedFieldsWithExchangeAmounts)
+{
+    const QByteArray expected = "X\t05\t03\t2009\tCarte\tSuper March\x8E\tD\x8Epense ordinaire\t12,50\t0,00\t845,30\t\n"
+                                " \t06\t03\t2009\t1234567\tSalaire \"mars\"\tSalaire\t0,00\t1234,56\t-2079,86\t\n"
+                                "\t07\t03\t2009\tVirt. Auto\tTab here  newline\t\x83pargne\t0,50\t0,00\t-0,50\t\n";
+    EXPECT_EQ(exporte("export.txt", 1, 3), expected);
+    EXPECT_TRUE(erreurs.isEmpty());
+}
+
+TEST_F(ExchangeExportTest, CsvFileQuotesEveryFieldAndDoublesQuotesInside)
+{
+    const QByteArray expected =
+        "\"X\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\x8E\",\"D\x8Epense ordinaire\",\"12,50\",\"0,00\","
+        "\"845,30\",\n"
+        "\" \",\"06\",\"03\",\"2009\",\"1234567\",\"Salaire \"\"mars\"\"\",\"Salaire\",\"0,00\",\"1234,56\","
+        "\"-2079,86\",\n"
+        "\"\",\"07\",\"03\",\"2009\",\"Virt. Auto\",\"Tab here  newline\",\"\x83pargne\",\"0,50\",\"0,00\","
+        "\"-0,50\",\n";
+    EXPECT_EQ(exporte("export.CSV", 1, 3), expected);
+}
+
+TEST_F(ExchangeExportTest, AmountsFollowTheSystemDecimalSeparator)
+{
+    ScopedDefaultLocale americain(QLocale(QLocale::English, QLocale::UnitedStates));
+    Compte dollars;
+    ligne(dollars, " ", "01/01/2024", "CB", "Rent", "Home", 1234.5, 0, -1234.5);
+    EXPECT_EQ(ExchangeExport::Champs(dollars, 0).mid(7), QStringList({"1234.50", "0.00", "-1234.50"}));
+}
+
+TEST_F(ExchangeExportTest, ExportRewritesPointedMarksOfWrittenRowsOnly)
+{
+    ligne(compte, "x", "08/03/2009", "CB", "Pain", "Courses", 1, 0, 0);
+    compte.bmodif = false;
+    exporte("deux.txt", 2, 3);
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColPointage), "x") << "row 1 was not exported";
+    exporte("un.txt", 1, 1);
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColPointage), "X");
+    EXPECT_EQ(compte.ListOperation.Cell(3, Compte::ColPointage), "x");
+    EXPECT_FALSE(compte.bmodif);
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), "Super Marché");
+}
+
+TEST_F(ExchangeExportTest, SelectionWritesTheSelectedRowsInRegisterOrder)
+{
+    Compte dix;
+    for (int day = 1; day <= 10; ++day)
+        ligne(dix, " ", QStringLiteral("%1/01/2024").arg(day, 2, 10, QLatin1Char('0')), "CB",
+              QStringLiteral("op %1").arg(day), "Divers", day, 0, -day);
+    for (int row : {1, 4, 8})
+        dix.ListOperation.SetSelected(row, true);
+    const QString path = dossier.filePath("selection.txt");
+    ASSERT_TRUE(ExchangeExport::Exporter(dix, path, dix.ListOperation.ListIndex() + 1, -dix.ListOperation.SelCount(),
+                                         nullptr));
+    const QList<QByteArray> lines = contenu(path).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(" \t02\t01\t2024\tCB\top 2\t"));
+    EXPECT_TRUE(lines[1].startsWith(" \t05\t01\t2024\tCB\top 5\t"));
+    EXPECT_TRUE(lines[2].startsWith(" \t09\t01\t2024\tCB\top 9\t"));
+    EXPECT_EQ(lines[3], "");
+    for (const QByteArray& line : lines.mid(0, 3))
+        EXPECT_EQ(line.count('\t'), 10);
+}
+
+TEST_F(ExchangeExportTest, RowsOutsideTheRegisterAreNotWritten)
+{
+    EXPECT_EQ(exporte("large.txt", -5, 99).count('\n'), 3);
+    EXPECT_EQ(exporte("aucune.txt", 1, -4).count('\n'), 0) << "no row is selected";
+}
+
+TEST_F(ExchangeExportTest, UnknownNameIsReportedAndLeavesAnExistingFileAlone)
+{
+    for (const char* name : {"Sans titre", "notes.text", "txt", "comptes.tvl.bak"}) {
+        erreurs.clear();
+        const QString path = dossier.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(ecrit(path, "precious"));
+        EXPECT_FALSE(ExchangeExport::Exporter(compte, path, 1, 3, nullptr));
+        EXPECT_EQ(erreurs, QStringList{Erreurs::erreur11()}) << name;
+        EXPECT_EQ(contenu(path), "precious") << name;
+    }
+    EXPECT_FALSE(ExchangeExport::Exporter(compte, dossier.filePath("Sans titre 2"), 1, 3, nullptr));
+    EXPECT_FALSE(QFileInfo::exists(dossier.filePath("Sans titre 2")));
+}
+
+TEST_F(ExchangeExportTest, FileThatCannotBeWrittenIsReported)
+{
+    const QString path = dossier.filePath("missing folder/export.csv");
+    EXPECT_FALSE(ExchangeExport::Exporter(compte, path, 1, 3, nullptr));
+    EXPECT_EQ(erreurs, QStringList{Erreurs::erreur11()});
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("folder.txt"));
+    EXPECT_FALSE(ExchangeExport::Exporter(compte, dossier.filePath("folder.txt"), 1, 3, nullptr));
+    EXPECT_EQ(erreurs.size(), 2);
+}
+
+TEST_F(ExchangeExportTest, DocumentFormSortsTheRegisterAndKeepsItsChangedFlag)
+{
+    Compte desordre;
+    ligne(desordre, " ", "09/03/2009", "CB", "second", "Divers", 2, 0, 0);
+    ligne(desordre, " ", "01/03/2009", "CB", "premier", "Divers", 1, 0, 0);
+    desordre.TriListOperation = 0;
+    for (bool modifie : {true, false}) {
+        desordre.bmodif = modifie;
+        const QString path = dossier.filePath("copie.TVL");
+        ASSERT_TRUE(ExchangeExport::Exporter(desordre, path, 1, 2, nullptr));
+        EXPECT_EQ(desordre.bmodif, modifie);
+        EXPECT_EQ(desordre.ListOperation.Cell(0, Compte::ColDescription), "premier");
+        EXPECT_TRUE(desordre.myFile.isEmpty());
+
+        Compte relu;
+        framework::TextInputStream stream;
+        ASSERT_TRUE(stream.Open(path));
+        relu.Lecture(stream);
+        ASSERT_EQ(relu.ListOperation.ListCount(), 2);
+        EXPECT_EQ(relu.ListOperation.Cell(1, Compte::ColDescription), "second");
+    }
+}
+
+TEST(MacRomanEncoderTest, CharactersOutsideTheTableTakeTheirNearestForm)
+{
+    const struct
+    {
+        const char* utf8;
+        QByteArray macRoman;
+    } cases[] = {
+        {"plain ASCII \"'", "plain ASCII \"'"},
+        {"éèêëàçùÉÀœ€", "\x8E\x8F\x90\x91\x88\x8D\x9D\x83\xCB\xCF\xDB"},
+        {"e\xCC\x81t\xC3\xA9", "\x8Et\x8E"},       // decomposed accent composed first
+        {"1\xE2\x80\xAF" "234", "1 234"},          // narrow no-break space
+        {"\xEF\xAC\x80" "aire", "ffaire"},         // ligature
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "?\x97" "dz"}, // Ł has no nearer form
+        {"\xF0\x9F\x98\x80!", "?!"},               // outside the BMP
+        {"\xE2\x99\xAA", "?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MacRomanEncoder::FromUnicode(QString::fromUtf8(c.utf8)), c.macRoman) << c.utf8;
+}
+
+TEST(MacRomanEncoderTest, EveryMacRomanCharacterKeepsItsByte)
+{
+    QByteArray all;
+    for (int byte = 1; byte < 256; ++byte)
+        all.append(char(byte));
+    EXPECT_EQ(MacRomanEncoder::FromUnicode(routines::CorrigeTexte(all)), all);
+}
+
+TEST(MacRomanOutputStreamTest, FailedStreamKeepsTheFileThatWasThere)
+{
+    QTemporaryDir dossier;
+    const QString path = dossier.filePath("garde.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ancien");
+    }
+    MacRomanOutputStream stream;
+    ASSERT_TRUE(stream.Create(path));
+    EXPECT_TRUE(stream.WriteLine(QStringLiteral("nouveau")));
+    stream.Cancel();
+    EXPECT_FALSE(stream.WriteLine(QStringLiteral("après")));
+    EXPECT_FALSE(stream.Close());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "ancien");
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/core/TextInputStream.h"
+#include "register/Compte.h"
+#include "settings/Settings.h"
+#include "tests/support/ScopedDefaultLocale.h"
+#include "text/AmountText.h"
+#include "text/Erreurs.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable texts in failure messages; every test file of the executable
+// includes this header.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << "{\"" << texts.join("\", \"").toStdString() << "\"}";
+}
+
+// Exchange tests run under French number settings (decimal comma) unless a
+// test says otherwise, with the errors recorded instead of shown.
+class ExchangeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        routines::ResetSettings();
+        Erreurs::setReporter([this](const QString& message, QObject*) { erreurs.append(message); });
+    }
+
+    void TearDown() override { Erreurs::setReporter({}); }
+
+    // A register row as the register holds it: amounts given as numbers are
+    // put in display form, zero as an empty cell.
+    static void ligne(Compte& compte, const QString& mark, const QString& date, const QString& nature,
+                      const QString& description, const QString& category, double debit, double credit,
+                      double balance)
+    {
+        compte.ListOperation.AddRowCells({mark, date, nature, description, category, routines::Dble2Util(debit),
+                                          routines::Dble2Util(credit), routines::Dble2Util(balance), "1"});
+    }
+
+    static QByteArray contenu(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static bool ecrit(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    // Columns 0 to 8 of a register row.
+    static QStringList rangee(const Compte& compte, int row)
+    {
+        QStringList cells;
+        for (int column = 0; column <= Compte::ColRangJour; ++column)
+            cells << compte.ListOperation.Cell(row, column);
+        return cells;
+    }
+
+    ScopedDefaultLocale francais{QLocale(QLocale::French, QLocale::France)};
+    QStringList erreurs;
+    QTemporaryDir dossier;
+};

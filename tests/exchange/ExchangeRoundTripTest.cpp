@@ -1,0 +1,45 @@
+#include "exchange/ExchangeExport.h"
+#include "exchange/ExchangeImport.h"
+#include "tests/exchange/ExchangeFixture.h"
+
+namespace {
+
+class ExchangeRoundTripTest : public ExchangeTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    static void remplit(Compte& compte)
+    {
+        ligne(compte, "x", "05/03/2009", "Carte", "Super Marché « bio »", "Dépense ordinaire", 12.5, 0, 845.3);
+        ligne(compte, "X", "06/03/2009", "1234567", "Le \"Bon\" coin, Paris", "Salaire", 0, 1234567.89, -2079.86);
+        ligne(compte, " ", "07/03/2009", "Virt. Auto", "", "Épargne", 0.01, 0.02, 0);
+        ligne(compte, "", "31/12/2099", "", "\"", "", 0, 0, -0.5);
+        ligne(compte, " ", "01/01/2010", "CB", "Œuvre € ß ≠ ∞", "Loisirs", 99999999.99, 0, -99999999.99);
+    }
+};
+
+TEST_P(ExchangeRoundTripTest, ExportedRowsReadBackEqual)
+{
+    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale::c()}) {
+        ScopedDefaultLocale settings(locale);
+        Compte source;
+        remplit(source);
+        const QString path = dossier.filePath(QString::fromLatin1(GetParam()));
+        ASSERT_TRUE(ExchangeExport::Exporter(source, path, 1, source.ListOperation.ListCount(), nullptr));
+        Compte copie;
+        ExchangeImport::Importer(copie, path, nullptr);
+        EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+        ASSERT_EQ(copie.ListOperation.ListCount(), source.ListOperation.ListCount());
+        for (int row = 0; row < source.ListOperation.ListCount(); ++row) {
+            QStringList expected = rangee(source, row).mid(0, 8);
+            QStringList actual = rangee(copie, row).mid(0, 8);
+            EXPECT_EQ(actual, expected) << locale.name().toStdString() << " row " << row;
+            EXPECT_EQ(copie.ListOperation.Cell(row, Compte::ColRangJour), "");
+        }
+        EXPECT_EQ(source.ListOperation.Cell(0, Compte::ColPointage), "X");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVariants, ExchangeRoundTripTest, ::testing::Values("echange.txt", "echange.csv"));
+
+} // namespace

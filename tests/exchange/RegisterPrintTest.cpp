@@ -1,0 +1,320 @@
+#include "exchange/PrintDialogs.h"
+#include "exchange/RegisterPrint.h"
+#include "framework/core/Clock.h"
+#include "tests/exchange/ExchangeFixture.h"
+#include "text/mFenetre1.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+
+namespace {
+
+// Runs a poppler tool; its standard output.
+QByteArray poppler(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+class RegisterPrintTest : public ExchangeTest
+{
+protected:
+    void SetUp() override
+    {
+        ExchangeTest::SetUp();
+        framework::Clock::setTodaySource([] { return QDate(2024, 3, 5); });
+        compte.Title = QStringLiteral("Compte courant.tvl");
+        compte.ListOperation.SetHeading(mFenetre1::efentete());
+        compte.FieldSoldeInit = QStringLiteral("1500,00");
+        compte.FieldSoldeBanque = routines::Dble2Util(1234.56);
+        pageSetup = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                QPageLayout::Millimeter);
+        routines::gColorDebit = routines::Couleur(255, 200, 200);
+        routines::gColorCredit = routines::Couleur(200, 255, 200);
+        routines::gColorPaires = routines::Couleur(235, 235, 255);
+        routines::gColorPointees = routines::Couleur(255, 255, 180);
+        routines::gLignesHori = true;
+        routines::gLignesVerti = true;
+    }
+
+    void TearDown() override
+    {
+        PrintDialogs::SetPrintAnswer({});
+        framework::Clock::reset();
+        routines::ResetSettings();
+        ExchangeTest::TearDown();
+    }
+
+    // Operations 1 to count: odd ones debits, every third a credit too
+    // (both amounts), every fifth pointed; running balances from 1000.
+    void remplit(int count)
+    {
+        double balance = 1000;
+        for (int n = 1; n <= count; ++n) {
+            const double debit = n % 2 == 1 ? n * 1.25 : 0;
+            const double credit = n % 2 == 0 || n % 3 == 0 ? 100 + n : 0;
+            balance += credit - debit;
+            ligne(compte, n % 5 == 0 ? "X" : " ", QStringLiteral("%1/03/2024").arg((n - 1) % 28 + 1, 2, 10, QLatin1Char('0')),
+                  n % 4 == 0 ? QStringLiteral("Cheque") : QStringLiteral("CB"), QStringLiteral("Operation numero %1").arg(n),
+                  n % 2 ? QStringLiteral("Courses") : QStringLiteral("Salaire"), debit, credit, balance);
+        }
+    }
+
+    // Prints to a PDF file through the print dialog's answer; its path, or
+    // "" when nothing was printed.
+    QString imprime(qint32 first, qint32 last, int fromPage = 0, int toPage = 0)
+    {
+        const QString path = dossier.filePath(QStringLiteral("print%1.pdf").arg(++runs));
+        PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
+            layoutSeen = printer.pageLayout();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            if (fromPage > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(fromPage, toPage);
+            }
+            return true;
+        });
+        RegisterPrint::Print(compte, pageSetup, first, last);
+        return QFile::exists(path) ? path : QString();
+    }
+
+    static QString sansBlancs(QString text)
+    {
+        text.removeIf([](QChar c) { return c.isSpace(); });
+        return text;
+    }
+
+    static int pages(const QString& pdf)
+    {
+        const QString info = QString::fromUtf8(poppler("pdfinfo", {pdf}));
+        for (const QString& line : info.split(u'\n')) {
+            if (line.startsWith(QLatin1String("Pages:")))
+                return line.mid(6).trimmed().toInt();
+        }
+        return -1;
+    }
+
+    static QString texte(const QString& pdf, int page)
+    {
+        return QString::fromUtf8(poppler("pdftotext", {"-layout", "-f", QString::number(page), "-l",
+                                                        QString::number(page), pdf, "-"}));
+    }
+
+    static QImage image(const QString& pdf, int page, int dpi, const QString& prefix)
+    {
+        poppler("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l",
+                             QString::number(page), "-singlefile", pdf, prefix});
+        return QImage(prefix + ".png");
+    }
+
+    // Pixels of exactly this colour in the image.
+    static int pixels(const QImage& image, const QColor& color)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == color;
+        }
+        return count;
+    }
+
+    Compte compte;
+    QPageLayout pageSetup;
+    QPageLayout layoutSeen;
+    int runs = 0;
+};
+
+TEST(LargeursColonnesTest, WidthsFromTheListWidthText)
+{
+    const struct
+    {
+        const char* widths;
+        int columns;
+        int pageWidth;
+        QList<int> expected;
+    } cases[] = {
+        {"2%,10%,8%,1*,10%,10%,10%,10%", 8, 500, {10, 50, 40, 175, 50, 50, 50, 50}},
+        {"2%,10%,8%,1*,10%,10%,10%,10%,0", 8, 500, {10, 50, 40, 175, 50, 50, 50, 50}},
+        {"2%,10%,8%,1*,72,10%,10%,10%", 8, 500, {10, 50, 40, 153, 72, 50, 50, 50}},
+        {"2%,10%,8%,*,10%,1*,10%,10%", 8, 500, {10, 50, 40, 225, 50, 225, 50, 50}},
+        {"33%,33%", 3, 100, {33, 33, 9}},
+        {"", 2, 300, {275, 275}},
+        {"2.5%,abc", 2, 400, {10, 365}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RegisterPrint::LargeursColonnes(QString::fromLatin1(c.widths), c.columns, c.pageWidth), c.expected)
+            << c.widths;
+}
+
+TEST_F(RegisterPrintTest, RowBackgroundFollowsAmountsPlaceAndMark)
+{
+    routines::gColorDebit = routines::Couleur(10, 200, 255);
+    ligne(compte, " ", "01/03/2024", "CB", "debit", "", 5, 0, 0);       // row 1
+    ligne(compte, " ", "01/03/2024", "CB", "credit", "", 0, 5, 0);      // row 2, even
+    ligne(compte, "x", "01/03/2024", "CB", "both", "", 5, 5, 0);        // row 3, pointed
+    ligne(compte, "X", "01/03/2024", "CB", "debit", "", 5, 0, 0);       // row 4, even and pointed
+    ligne(compte, " ", "01/03/2024", "CB", "none", "", 0, 0, 0);        // row 5
+    compte.ListOperation.SetCell(4, Compte::ColDebit, QStringLiteral("n/a"));
+    using C = routines::Couleur;
+    const C expected[] = {
+        C(10, 200, 255),
+        C(200 + 235 - 255, 255 + 235 - 255, 200 + 255 - 255),
+        C(255, 255, 180),
+        C(0, 200 + 235 - 255, 255 + 255 - 255 + 180 - 255),
+        C(255, 255, 255),
+    };
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(RegisterPrint::CouleurLigne(compte, r), expected[r - 1]) << "row " << r;
+    routines::gNoPrintColor = true;
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(RegisterPrint::CouleurLigne(compte, r), C::White()) << "row " << r;
+}
+
+TEST_F(RegisterPrintTest, WholePrintHasHeadersOnEveryPageAndBalancesOnTheFirst)
+{
+    remplit(100);
+    const QString pdf = imprime(1, 100);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(layoutSeen.pageSize().id(), QPageSize::A4) << "the window's page setup reaches the dialog";
+    ASSERT_EQ(pages(pdf), 2);
+    const QString first = texte(pdf, 1);
+    const QString second = texte(pdf, 2);
+    for (const QString& page : {first, second}) {
+        EXPECT_TRUE(page.contains("Compte courant.tvl"));
+        EXPECT_TRUE(page.contains(RegisterPrint::DateAbregee(QDate(2024, 3, 5))));
+        for (const QString& heading : mFenetre1::efentete().split(u'\t'))
+            EXPECT_TRUE(page.contains(heading)) << heading.toStdString();
+    }
+    EXPECT_TRUE(first.contains("Page 1"));
+    EXPECT_TRUE(second.contains("Page 2"));
+    EXPECT_TRUE(sansBlancs(first).contains(sansBlancs(mFenetre1::soldebanque() + "1 234,56" + mFenetre1::SoldeInit()
+                                                      + "1500,00")));
+    EXPECT_FALSE(second.contains(mFenetre1::soldebanque()));
+    int printed = 0;
+    for (int n = 1; n <= 100; ++n) {
+        const QString description = QStringLiteral("Operation numero %1 ").arg(n);
+        const bool onFirst = (first + u'\n').contains(description);
+        const bool onSecond = (second + u'\n').contains(description);
+        EXPECT_NE(onFirst, onSecond) << n;
+        printed += onFirst || onSecond;
+        if (n > 1 && onFirst) {
+            EXPECT_TRUE((first + u'\n').contains(QStringLiteral("Operation numero %1 ").arg(n - 1)));
+        }
+    }
+    EXPECT_EQ(printed, 100);
+    EXPECT_TRUE(second.contains("Operation numero 100"));
+    EXPECT_TRUE(first.contains(compte.ListOperation.Cell(0, Compte::ColSolde)));
+}
+
+TEST_F(RegisterPrintTest, PageRangePrintsOnlyThosePagesWithTheirNumbers)
+{
+    remplit(300);
+    const QString all = imprime(1, 300);
+    const int total = pages(all);
+    ASSERT_GE(total, 4);
+    const QString range = imprime(1, 300, 2, 3);
+    ASSERT_EQ(pages(range), 2);
+    EXPECT_TRUE(texte(range, 1).contains("Page 2"));
+    EXPECT_TRUE(texte(range, 2).contains("Page 3"));
+    EXPECT_EQ(texte(range, 1), texte(all, 2));
+    EXPECT_EQ(texte(range, 2), texte(all, 3));
+}
+
+TEST_F(RegisterPrintTest, SelectionPrintLeavesBalancesOut)
+{
+    remplit(10);
+    for (int row : {1, 4, 8})
+        compte.ListOperation.SetSelected(row, true);
+    const QString pdf = imprime(compte.ListOperation.ListIndex() + 1, -compte.ListOperation.SelCount());
+    ASSERT_EQ(pages(pdf), 1);
+    const QString page = texte(pdf, 1);
+    EXPECT_FALSE(page.contains(mFenetre1::soldebanque()));
+    EXPECT_TRUE(page.contains("Solde"));
+    QStringList printed;
+    for (int n = 1; n <= 10; ++n) {
+        if ((page + u'\n').contains(QStringLiteral("Operation numero %1 ").arg(n)))
+            printed << QString::number(n);
+    }
+    EXPECT_EQ(printed, QStringList({"2", "5", "9"}));
+    for (int row : {1, 4, 8}) {
+        EXPECT_FALSE(page.contains(compte.ListOperation.Cell(row, Compte::ColSolde)))
+            << compte.ListOperation.Cell(row, Compte::ColSolde).toStdString();
+    }
+    // Consecutive lines.
+    const QStringList lines = page.split(u'\n');
+    int firstLine = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains("Operation numero 2 ") || lines[i].endsWith("Operation numero 2")) {
+            firstLine = i;
+            break;
+        }
+    }
+    ASSERT_GE(firstLine, 0);
+    EXPECT_TRUE(lines.value(firstLine + 1).contains("Operation numero 5"));
+    EXPECT_TRUE(lines.value(firstLine + 2).contains("Operation numero 9"));
+}
+
+TEST_F(RegisterPrintTest, EmptyRegisterPrintsTheHeadersAlone)
+{
+    const QString pdf = imprime(1, 0);
+    ASSERT_EQ(pages(pdf), 1);
+    const QString page = texte(pdf, 1);
+    EXPECT_TRUE(page.contains("Page 1"));
+    EXPECT_TRUE(page.contains("Description"));
+    EXPECT_FALSE(page.contains(mFenetre1::soldebanque()));
+}
+
+TEST_F(RegisterPrintTest, CancelledDialogPrintsNothing)
+{
+    remplit(3);
+    bool asked = false;
+    PrintDialogs::SetPrintAnswer([&](QPrinter&) {
+        asked = true;
+        return false;
+    });
+    RegisterPrint::Print(compte, pageSetup, 1, 3);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RegisterPrintTest, BackgroundColoursAreOnPaperUnlessTurnedOff)
+{
+    remplit(20);
+    const QColor debit(255, 200, 200);
+    const QColor pointed(255, 255, 180);
+    const QColor grey(179, 179, 179);
+    const QImage coloured = image(imprime(1, 20), 1, 72, dossier.filePath("coloured"));
+    ASSERT_FALSE(coloured.isNull());
+    EXPECT_GT(pixels(coloured, debit), 500);
+    EXPECT_GT(pixels(coloured, pointed), 100) << "row 15 is pointed, with a debit and a credit";
+
+    routines::gNoPrintColor = true;
+    routines::gLignesHori = false;
+    routines::gLignesVerti = false;
+    const QImage plain = image(imprime(1, 20), 1, 72, dossier.filePath("plain"));
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(pixels(plain, debit), 0);
+    EXPECT_EQ(pixels(plain, pointed), 0);
+    // The separators are grey; anti-aliased text has a few grey pixels too.
+    EXPECT_GT(pixels(coloured, grey), 5 * pixels(plain, grey) + 1000);
+}
+
+TEST_F(RegisterPrintTest, SnapshotOfAPrintedPage)
+{
+    remplit(60);
+    const QString pdf = imprime(1, 60);
+    QDir().mkpath(TARVELIN_TEST_OUTPUT);
+    const QImage page = image(pdf, 1, 110, QStringLiteral(TARVELIN_TEST_OUTPUT "/exchange_register_print_page1"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), 800);
+}
+
+} // namespace
