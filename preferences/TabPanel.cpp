@@ -18,6 +18,8 @@ TabPanel::TabPanel(QWidget* parent, const QRect& frame, const QString& captions)
     for (const QString& caption : captions.split(u'\r'))
         bar->addTab(caption);
     bar->setCurrentIndex(0);
+    // The panel takes the keyboard focus through its tabs.
+    setFocusProxy(bar);
     connect(bar, &QTabBar::currentChanged, this, [this] {
         showSelectedPage();
         emit Change();

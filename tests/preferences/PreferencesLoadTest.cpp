@@ -16,6 +16,8 @@ TEST_F(LoadTest, OpeningCopiesEverySettingIntoTheControls)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Title(), s("Preferences"));
     EXPECT_EQ(window->TabPanel1()->Value(), int(Preferences::PageNatures));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint) << "no close box";
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     EXPECT_EQ(rangees(window->ListTypes), QStringList({"Cheque", "Cpte depot", "Virement", "Carte", "Virt. Auto"}));
     EXPECT_EQ(rangees(window->ListCategories), QStringList({"Alimentation", "Logement", "Salaire", "Voiture"}));
