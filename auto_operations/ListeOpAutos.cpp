@@ -1,0 +1,293 @@
+#include "auto_operations/ListeOpAutos.h"
+
+#include "auto_operations/ListeDeplacable.h"
+#include "auto_operations/SaisieOpAuto.h"
+#include "framework/gui/Fonts.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/PushButton.h"
+#include "register/Compte.h"
+#include "register/oLigne.h"
+#include "settings/Settings.h"
+#include "text/Erreurs.h"
+#include "text/mFenetre1.h"
+#include "text/mMenu.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+using framework::PushButton;
+
+namespace {
+
+constexpr int textSize = 12;
+constexpr int decimalOffset = -20;
+
+const QString itemFileSave = QStringLiteral("FileSave");
+const QString itemFileFermer = QStringLiteral("FileFermer");
+const QString reponseSupprimer = QStringLiteral("Delete");
+
+void joue(int slot)
+{
+    Erreurs::JoueSon(routines::gSonorisation.value(slot));
+}
+
+PushButton* bouton(QWidget* parent, const QRect& frame, const QString& caption, const QString& help)
+{
+    auto* button = new PushButton(parent, frame, caption);
+    button->setFont(framework::Fonts::System(textSize));
+    button->setToolTip(help);
+    return button;
+}
+
+} // namespace
+
+ListeOpAutos::ListeOpAutos(const Dessin& dessin)
+    : Window(Kind::Document, Largeur, dessin.height), ListOperation(dessin.columns), menuItem_(dessin.menuItem)
+{
+    SetTitle(dessin.title);
+    SetResizable(true);
+    SetMinimumContentSize(LargeurMinimum, HauteurMinimum);
+    SetMaximumContentSize(TailleMaximum, TailleMaximum);
+    SetCloseBox(true);
+    SetVisibleAtCreation(false);
+    creeControles(dessin);
+    connecte();
+    AddMenuHandlers();
+}
+
+ListeOpAutos::~ListeOpAutos()
+{
+    // The list view goes with the window's children, after this model: it
+    // must not reach the model any more.
+    delete listOperation_;
+}
+
+void ListeOpAutos::creeControles(const Dessin& dessin)
+{
+    QWidget* content = Content();
+    listOperation_ = new ListeDeplacable(ListOperation, content);
+    listOperation_->setGeometry(dessin.listOperation);
+    listOperation_->SetColumnWidths(dessin.columnWidths);
+    listOperation_->SetHasHeading(true);
+    ListOperation.SetHeading(dessin.heading);
+    listOperation_->setFont(framework::Fonts::Named(QStringLiteral("Courrier"), textSize));
+    Anchor(listOperation_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+    boutonsaisie_ = bouton(content, dessin.boutonsaisie, mFenetre1::bSaisie(), mFenetre1::helpBSaisie());
+    // The caption is the design's own text, not a catalogue constant.
+    buttonModif_ = bouton(content, dessin.buttonModif, QStringLiteral("#bModif"), mFenetre1::helpbModif());
+    buttonModif_->setEnabled(false);
+    buttonSup_ = bouton(content, dessin.buttonSup, mFenetre1::bSupprimer(), mFenetre1::helpbSupprimer());
+    buttonSup_->setEnabled(false);
+
+    setTabOrder(listOperation_, boutonsaisie_);
+    setTabOrder(boutonsaisie_, buttonModif_);
+    setTabOrder(buttonModif_, buttonSup_);
+}
+
+void ListeOpAutos::connecte()
+{
+    ListOperation.Change = [this] { ListOperation_Change(); };
+    listOperation_->RowMoved = [this](int) {
+        if (SaisieOpAuto* saisie = saisieExistante())
+            saisie->AbandonneSiLigneDisparue();
+    };
+    connect(boutonsaisie_, &PushButton::clicked, this, &ListeOpAutos::Boutonsaisie_Action);
+    connect(buttonModif_, &PushButton::clicked, this, &ListeOpAutos::ButtonModif_Action);
+    connect(buttonSup_, &PushButton::clicked, this, &ListeOpAutos::ButtonSup_Action);
+}
+
+void ListeOpAutos::AddMenuHandlers()
+{
+    AddMenuHandler(itemFileFermer, [this] { _FileFermer_Action(); });
+    AddMenuHandler(itemFileSave, [this] { _FileSave_Action(); });
+}
+
+// ---- Binding ----
+
+bool ListeOpAutos::lie(framework::Window& registre)
+{
+    auto* account = dynamic_cast<Compte*>(&registre);
+    if (!account)
+        return false;
+    if (SaisieOpAuto* saisie = saisieExistante())
+        saisie->Hide();
+    disconnect(fermeture_);
+    pWindow_ = &registre;
+    compte_ = account;
+    fermeture_ = connect(&registre, &QObject::destroyed, this, &ListeOpAutos::registreFerme);
+    return true;
+}
+
+void ListeOpAutos::registreFerme()
+{
+    compte_ = nullptr;
+    Close();
+}
+
+framework::Window* ListeOpAutos::pWindow() const
+{
+    return compte() ? pWindow_.data() : nullptr;
+}
+
+Compte* ListeOpAutos::compte() const
+{
+    return pWindow_ && !pWindow_->IsClosed() ? compte_ : nullptr;
+}
+
+// ---- Write back ----
+
+void ListeOpAutos::CopyOpAuto()
+{
+    Compte* account = compte();
+    if (!account)
+        return;
+    framework::ListBoxModel& target = store(*account);
+    const int count = ListOperation.ListCount();
+    const int columns = colonnesCopiees();
+    target.DeleteAllRows();
+    for (int row = 0; row < count; ++row) {
+        target.AddRow(QStringLiteral(" "));
+        for (int column = 0; column < columns; ++column)
+            target.SetCell(row, column, ListOperation.Cell(row, column));
+    }
+}
+
+// ---- Buttons and selection ----
+
+void ListeOpAutos::ListOperation_Change()
+{
+    const bool selected = ListOperation.ListIndex() >= 0;
+    buttonModif_->setEnabled(selected);
+    buttonSup_->setEnabled(selected);
+}
+
+void ListeOpAutos::Boutonsaisie_Action()
+{
+    Compte* account = compte();
+    if (!account)
+        return;
+    oLigne ligne;
+    ligne.pointage = QStringLiteral(" ");
+    ligne.jour = account->joursaisie;
+    ligne.mois = account->moissaisie;
+    ligne.annee = account->anneesaisie;
+    joue(routines::SonOpenSaisie);
+    ouvreSaisie(-1, ligne);
+}
+
+void ListeOpAutos::ButtonModif_Action()
+{
+    ModifOperation();
+}
+
+void ListeOpAutos::ButtonSup_Action()
+{
+    SupOperations();
+}
+
+int ListeOpAutos::ligneChoisie() const
+{
+    const int row = ListOperation.ListIndex();
+    return row < ListOperation.ListCount() ? row : -1;
+}
+
+void ListeOpAutos::ModifOperation()
+{
+    const int row = ligneChoisie();
+    if (row < 0 || !compte())
+        return;
+    const oLigne ligne = ligneDe(row);
+    joue(routines::SonModifOpe);
+    ouvreSaisie(row, ligne);
+}
+
+void ListeOpAutos::SupOperations()
+{
+    const int row = ligneChoisie();
+    if (row < 0 || !compte())
+        return;
+    joue(routines::SonAlerte);
+    if (demandeSuppression().compare(reponseSupprimer, Qt::CaseInsensitive) != 0)
+        return;
+    // The account may have gone while the question was up.
+    if (!compte() || row >= ListOperation.ListCount())
+        return;
+    joue(routines::SonSupOpe);
+    ListOperation.RemoveRow(row);
+    CopyOpAuto();
+    if (SaisieOpAuto* saisie = saisieExistante())
+        saisie->AbandonneSiLigneDisparue();
+}
+
+// ---- Window events and menus ----
+
+void ListeOpAutos::Event_Open()
+{
+    for (int column : {5, 6}) {
+        listOperation_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
+        listOperation_->SetColumnAlignmentOffset(column, decimalOffset);
+    }
+}
+
+void ListeOpAutos::Event_Close()
+{
+    CopyOpAuto();
+    if (SaisieOpAuto* saisie = saisieExistante())
+        saisie->Hide();
+    disconnect(fermeture_);
+}
+
+void ListeOpAutos::Event_EnableMenuItems()
+{
+    if (framework::MenuItem* save = MenuBarItem(itemFileSave))
+        save->SetEnabled(true);
+    if (framework::MenuItem* opening = MenuBarItem(menuItem_))
+        opening->SetEnabled(false);
+}
+
+bool ListeOpAutos::Event_ConstructContextualMenu(QMenu& base, int, int)
+{
+    base.addAction(mMenu::mModifier());
+    base.addAction(mFenetre1::bSupprimer());
+    return true;
+}
+
+bool ListeOpAutos::Event_ContextualMenuAction(const QString& itemText)
+{
+    if (itemText.compare(mMenu::mModifier(), Qt::CaseInsensitive) == 0)
+        ModifOperation();
+    else if (itemText.compare(mFenetre1::bSupprimer(), Qt::CaseInsensitive) == 0)
+        SupOperations();
+    return false;
+}
+
+void ListeOpAutos::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QPoint position = Content()->mapFrom(this, event->pos());
+    QMenu menu(this);
+    if (!Event_ConstructContextualMenu(menu, position.x(), position.y()))
+        return;
+    if (QAction* chosen = menu.exec(event->globalPos()))
+        Event_ContextualMenuAction(chosen->text());
+}
+
+bool ListeOpAutos::_FileFermer_Action()
+{
+    Close();
+    return false;
+}
+
+bool ListeOpAutos::_FileSave_Action()
+{
+    if (framework::Window* registre = pWindow())
+        registre->HandleMenu(itemFileSave);
+    return false;
+}
+
+// ---- Accessors ----
+
+ListeDeplacable* ListeOpAutos::ListOperationView() const { return listOperation_; }
+PushButton* ListeOpAutos::Boutonsaisie() const { return boutonsaisie_; }
+PushButton* ListeOpAutos::ButtonModif() const { return buttonModif_; }
+PushButton* ListeOpAutos::ButtonSup() const { return buttonSup_; }

@@ -1,0 +1,153 @@
+#include "auto_operations/SaisieAutoAnnee.h"
+
+#include "auto_operations/WAutoAnnee.h"
+#include "framework/gui/CheckBox.h"
+#include "framework/gui/Fonts.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/SharedWindow.h"
+#include "framework/gui/TextField.h"
+#include "settings/Settings.h"
+#include "text/mSaisie.h"
+
+using framework::CheckBox;
+using framework::Label;
+using framework::TextField;
+
+namespace {
+
+constexpr int textSize = 12;
+constexpr int premiereColonneMois = 112;
+constexpr int pasMois = 20;
+
+SaisieOpAuto::Dessin dessin()
+{
+    SaisieOpAuto::Dessin form;
+    form.title = mSaisie::TitreSaisieOpAnnuelles();
+    form.fieldJour = QRect(36, 33, 27, 22);
+    form.fieldLibelle = QRect(12, 115, 195, 25);
+    form.fieldDebit = QRect(74, 194, 80, 25);
+    form.fieldCredit = QRect(282, 194, 80, 25);
+    form.staticText1 = QRect(29, 12, 48, 16);
+    form.arrowsJour = QRect(64, 32, 13, 23);
+    form.pushButton1 = QRect(322, 233, 71, 20);
+    form.menuLibelle = QRect(12, 149, 195, 25);
+    form.line1 = 107;
+    form.menuCategorie = QRect(221, 117, 189, 25);
+    form.line2 = 182;
+    form.staticText5 = QRect(13, 197, 60, 16);
+    form.staticText6 = QRect(216, 197, 60, 16);
+    form.menuType = QRect(221, 73, 186, 25);
+    form.pushButton2 = QRect(12, 67, 117, 20);
+    return form;
+}
+
+TextField* champCache(QWidget* parent, const QRect& frame, const QString& text)
+{
+    auto* field = new TextField(parent, frame, text);
+    field->setFont(framework::Fonts::System(textSize));
+    field->setVisible(false);
+    field->setEnabled(false);
+    return field;
+}
+
+// The letters above the boxes, February to December; January shows the
+// month's name from the catalogue.
+const char* const lettresMois[12] = {"", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+
+} // namespace
+
+SaisieAutoAnnee::SaisieAutoAnnee()
+    : SaisieOpAuto(dessin())
+{
+    QWidget* content = Content();
+    fieldMois_ = champCache(content, QRect(70, 72, 27, 22), QStringLiteral("12"));
+    fieldMois_->setToolTip(mSaisie::HelpMois());
+    fieldAnnee_ = champCache(content, QRect(141, 72, 53, 22), QStringLiteral("2000"));
+    creeMois();
+    cbBeep_ = new CheckBox(content, QRect(29, 233, 279, 20), mSaisie::emettreson());
+    cbBeep_->setFont(framework::Fonts::System(textSize));
+    cbBeep_->setToolTip(mSaisie::HelpcbBeep());
+
+    QList<QWidget*> order{FieldJour(), FieldLibelle(), FieldDebit(), FieldCredit(), PushButton1(),
+                          MenuLibelle(), MenuCategorie(), MenuType()};
+    for (CheckBox* box : cbMois_)
+        order << box;
+    order << cbBeep_ << PushButton2();
+    for (int index = 1; index < order.size(); ++index)
+        setTabOrder(order[index - 1], order[index]);
+}
+
+void SaisieAutoAnnee::creeMois()
+{
+    QWidget* content = Content();
+    for (int month = 1; month <= 12; ++month) {
+        const int left = premiereColonneMois + pasMois * (month - 1);
+        const QString text = month == 1 ? mSaisie::efM1() : QString::fromLatin1(lettresMois[month - 1]);
+        auto* label = new Label(content, QRect(left, 11, 16, 20), text);
+        label->SetTextSize(textSize);
+        // A month name wider than its letter's place shows its beginning,
+        // where the other labels show their letter.
+        label->SetTextAlignment(label->fontMetrics().horizontalAdvance(text) > label->width() ? Qt::AlignLeft
+                                                                                                : Qt::AlignHCenter);
+        etiquettesMois_[month - 1] = label;
+        cbMois_[month - 1] = new CheckBox(content, QRect(left, 35, 20, 20), QString());
+    }
+}
+
+SaisieAutoAnnee* SaisieAutoAnnee::Shared()
+{
+    return framework::SharedWindow<SaisieAutoAnnee>::Get();
+}
+
+SaisieAutoAnnee* SaisieAutoAnnee::Existing()
+{
+    return framework::SharedWindow<SaisieAutoAnnee>::Existing();
+}
+
+WAutoAnnee* SaisieAutoAnnee::pCompte() const
+{
+    return qobject_cast<WAutoAnnee*>(liste());
+}
+
+void SaisieAutoAnnee::Event_Open()
+{
+    place(routines::gSaisieAutoAnLeft, routines::gSaisieAutoAnTop);
+    SaisieOpAuto::Event_Open();
+}
+
+void SaisieAutoAnnee::Event_Moved()
+{
+    retientPosition();
+}
+
+void SaisieAutoAnnee::Event_Close()
+{
+    retientPosition();
+}
+
+void SaisieAutoAnnee::retientPosition()
+{
+    routines::gSaisieAutoAnTop = Top();
+    routines::gSaisieAutoAnLeft = Left();
+}
+
+QString SaisieAutoAnnee::MoisCoches() const
+{
+    QString months;
+    for (int month = 1; month <= 12; ++month) {
+        if (cbMois_[month - 1]->Value())
+            months += QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    }
+    return months;
+}
+
+TextField* SaisieAutoAnnee::FieldMois() const { return fieldMois_; }
+TextField* SaisieAutoAnnee::FieldAnnee() const { return fieldAnnee_; }
+CheckBox* SaisieAutoAnnee::cb(int month) const { return month >= 1 && month <= 12 ? cbMois_[month - 1] : nullptr; }
+Label* SaisieAutoAnnee::EtiquetteMois(int month) const
+{
+    return month >= 1 && month <= 12 ? etiquettesMois_[month - 1] : nullptr;
+}
+CheckBox* SaisieAutoAnnee::cbBeep() const { return cbBeep_; }

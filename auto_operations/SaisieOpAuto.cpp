@@ -1,0 +1,389 @@
+#include "auto_operations/SaisieOpAuto.h"
+
+#include "auto_operations/ListeOpAutos.h"
+#include "framework/core/Clock.h"
+#include "framework/core/NumberText.h"
+#include "framework/gui/Fonts.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Line.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/UpDownArrows.h"
+#include "register/oLigne.h"
+#include "settings/Settings.h"
+#include "text/AmountText.h"
+#include "text/DateText.h"
+#include "text/Erreurs.h"
+#include "text/ErreursTexts.h"
+#include "text/RoutinesTexts.h"
+#include "text/mSaisie.h"
+
+#include <QMoveEvent>
+
+using framework::Label;
+using framework::PopupMenu;
+using framework::PushButton;
+using framework::TextField;
+using framework::UpDownArrows;
+
+namespace {
+
+constexpr int textSize = 12;
+// Row of the fifth nature, shown for a nature the list does not hold.
+constexpr int cinquiemeNature = 4;
+
+// Entries 0 to count - 1 of a settings list, as far as the list holds them.
+QStringList entreesUtilisees(const QStringList& list, qint32 count)
+{
+    return list.mid(0, qBound(0, int(count), int(list.size())));
+}
+
+QStringList descriptionsDesLibelles()
+{
+    QStringList descriptions;
+    for (const QString& libelle : entreesUtilisees(routines::ListeLibelles, routines::NbLibelles))
+        descriptions << libelle.section(u'\t', 0, 0);
+    return descriptions;
+}
+
+// The first entry equal to text, letter case ignored, or -1.
+int chercheEntree(const QStringList& entries, const QString& text)
+{
+    for (int index = 0; index < entries.size(); ++index) {
+        if (entries[index].compare(text, Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return -1;
+}
+
+// A libelle amount in display form, "" for a blank or zero amount.
+QString montantDuLibelle(const QString& fileForm)
+{
+    const QString amount = routines::File2Util(fileForm);
+    return routines::Util2Dble(amount) == 0 ? QString() : amount;
+}
+
+// A day is a whole number, blanks around it allowed: "5,5", "1e1" or
+// "0x1F" would pass a reading as a number and be stored as another day.
+bool jourEntier(const QString& text, int& day)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > 9)
+        return false;
+    for (const QChar character : trimmed) {
+        if (character < u'0' || character > u'9')
+            return false;
+    }
+    day = trimmed.toInt();
+    return true;
+}
+
+// Tabs and line ends cannot stand in a store cell or a document line.
+QString surUneLigne(QString text)
+{
+    for (const QChar character : {QChar(u'\t'), QChar(u'\r'), QChar(u'\n')})
+        text.replace(character, QLatin1Char(' '));
+    return text;
+}
+
+TextField* champ(QWidget* parent, const QRect& frame, const QString& text, const QString& help)
+{
+    auto* field = new TextField(parent, frame, text);
+    field->setFont(framework::Fonts::System(textSize));
+    field->setToolTip(help);
+    return field;
+}
+
+Label* etiquette(QWidget* parent, const QRect& frame, const QString& text, Qt::Alignment alignment)
+{
+    auto* label = new Label(parent, frame, text);
+    label->SetTextSize(textSize);
+    label->SetTextAlignment(alignment);
+    return label;
+}
+
+PopupMenu* menu(QWidget* parent, const QRect& frame, const QString& help)
+{
+    auto* popup = new PopupMenu(parent, frame);
+    popup->setFont(framework::Fonts::System(textSize));
+    popup->setToolTip(help);
+    return popup;
+}
+
+} // namespace
+
+SaisieOpAuto::SaisieOpAuto(const Dessin& dessin)
+    : Window(Kind::Floating, Largeur, Hauteur)
+{
+    SetTitle(dessin.title);
+    SetResizable(false);
+    SetCloseBox(true);
+    SetVisibleAtCreation(false);
+    creeControles(dessin);
+    connecte();
+}
+
+void SaisieOpAuto::creeControles(const Dessin& dessin)
+{
+    QWidget* content = Content();
+    fieldJour_ = champ(content, dessin.fieldJour, QStringLiteral("15"), mSaisie::helpJour());
+    fieldLibelle_ = champ(content, dessin.fieldLibelle, QString(), mSaisie::HelpFieldLibelle());
+    fieldDebit_ = champ(content, dessin.fieldDebit, QString(), mSaisie::helpFieldDebit());
+    fieldCredit_ = champ(content, dessin.fieldCredit, QString(), mSaisie::helpFieldCredit());
+    staticText1_ = etiquette(content, dessin.staticText1, mSaisie::efJour(), Qt::AlignHCenter);
+    arrowsJour_ = new UpDownArrows(content, dessin.arrowsJour);
+    pushButton1_ = new PushButton(content, dessin.pushButton1, routines::bOK());
+    pushButton1_->setFont(framework::Fonts::System(textSize));
+    pushButton1_->SetDefault(true);
+    menuLibelle_ = menu(content, dessin.menuLibelle, mSaisie::helpMenuLibelle());
+    new framework::Line(content, QPoint(0, dessin.line1), QPoint(4, dessin.line1));
+    menuCategorie_ = menu(content, dessin.menuCategorie, mSaisie::helpMenuCategorie());
+    new framework::Line(content, QPoint(0, dessin.line2), QPoint(4, dessin.line2));
+    staticText5_ = etiquette(content, dessin.staticText5, mSaisie::efDebit(), Qt::AlignLeft);
+    staticText6_ = etiquette(content, dessin.staticText6, mSaisie::efCredit(), Qt::AlignLeft);
+    menuType_ = menu(content, dessin.menuType, mSaisie::HelpMenuType());
+    pushButton2_ = new PushButton(content, dessin.pushButton2, mSaisie::Aujourdhui());
+}
+
+void SaisieOpAuto::connecte()
+{
+    connect(arrowsJour_, &UpDownArrows::Up, this, &SaisieOpAuto::ArrowsJour_Up);
+    connect(arrowsJour_, &UpDownArrows::Down, this, &SaisieOpAuto::ArrowsJour_Down);
+    connect(pushButton1_, &PushButton::clicked, this, &SaisieOpAuto::PushButton1_Action);
+    connect(menuLibelle_, &PopupMenu::Change, this, &SaisieOpAuto::MenuLibelle_Change);
+    connect(pushButton2_, &PushButton::clicked, this, &SaisieOpAuto::PushButton2_Action);
+    for (PopupMenu* popup : {menuType_, menuCategorie_, menuLibelle_})
+        connect(popup, &PopupMenu::AboutToPopup, this, &SaisieOpAuto::metMenusAJour);
+}
+
+// ---- Binding ----
+
+void SaisieOpAuto::lie(ListeOpAutos& list, int row)
+{
+    liste_ = &list;
+    pNumOp = row;
+    ligneModifiee_ = row >= 0 ? QPersistentModelIndex(list.ListOperation.index(row, 0)) : QPersistentModelIndex();
+}
+
+ListeOpAutos* SaisieOpAuto::liste() const
+{
+    return liste_.data();
+}
+
+bool SaisieOpAuto::ligneCible(int& row)
+{
+    const bool listeVivante = liste_ && liste_->compte();
+    const bool ligneVivante = pNumOp < 0
+                              || (ligneModifiee_.isValid() && ligneModifiee_.model() == &liste_->ListOperation);
+    if (!listeVivante || !ligneVivante) {
+        Hide();
+        return false;
+    }
+    row = pNumOp < 0 ? -1 : ligneModifiee_.row();
+    return true;
+}
+
+void SaisieOpAuto::AbandonneSiLigneDisparue()
+{
+    if (pNumOp >= 0 && !ligneModifiee_.isValid())
+        Hide();
+}
+
+void SaisieOpAuto::chargeLigne(const oLigne& ligne)
+{
+    metMenusAJour();
+    fieldJour_->setText(ligne.jour);
+    SelNature(ligne.nature);
+    fieldLibelle_->setText(ligne.description);
+    fieldLibelle_->setCursorPosition(0);
+    SelCategorie(ligne.code);
+    fieldDebit_->setText(ligne.debit);
+    fieldCredit_->setText(ligne.credit);
+}
+
+// ---- Pop-up menus ----
+
+void SaisieOpAuto::Event_Open()
+{
+    metMenusAJour();
+}
+
+void SaisieOpAuto::metMenusAJour()
+{
+    menuCategorie_->SetRows(entreesUtilisees(routines::ListeCategories, routines::NbCategories));
+    menuLibelle_->SetRows(descriptionsDesLibelles());
+    menuType_->SetRows(entreesUtilisees(routines::ListeNature, routines::nbNature));
+}
+
+void SaisieOpAuto::SelCategorie(const QString& text)
+{
+    metMenusAJour();
+    menuCategorie_->SetListIndex(
+        chercheEntree(entreesUtilisees(routines::ListeCategories, routines::NbCategories), text));
+}
+
+void SaisieOpAuto::SelNature(const QString& text)
+{
+    metMenusAJour();
+    const int row = chercheEntree(entreesUtilisees(routines::ListeNature, routines::nbNature), text);
+    menuType_->SetListIndex(row >= 0 ? row : cinquiemeNature);
+}
+
+void SaisieOpAuto::SelType(const QString& text)
+{
+    metMenusAJour();
+    menuType_->SetListIndex(chercheEntree(entreesUtilisees(routines::ListeNature, routines::nbNature), text));
+}
+
+void SaisieOpAuto::MenuLibelle_Change()
+{
+    if (menuLibelle_->ListIndex() < 0)
+        return;
+    metMenusAJour();
+    const int row = menuLibelle_->ListIndex();
+    if (row < 0 || row >= qMin(int(routines::NbLibelles), int(routines::ListeLibelles.size())))
+        return;
+    const QString libelle = routines::ListeLibelles.at(row);
+    fieldLibelle_->setText(libelle.section(u'\t', 0, 0));
+    fieldLibelle_->setCursorPosition(0);
+    SelCategorie(libelle.section(u'\t', 1, 1));
+    SelType(libelle.section(u'\t', 2, 2));
+    const QString debit = montantDuLibelle(libelle.section(u'\t', 3, 3));
+    const QString credit = montantDuLibelle(libelle.section(u'\t', 4, 4));
+    if (fieldDebit_->text().isEmpty())
+        fieldDebit_->setText(debit);
+    if (fieldCredit_->text().isEmpty())
+        fieldCredit_->setText(credit);
+}
+
+// ---- Day ----
+
+void SaisieOpAuto::ArrowsJour_Up()
+{
+    JourUp();
+}
+
+void SaisieOpAuto::ArrowsJour_Down()
+{
+    JourDown();
+}
+
+void SaisieOpAuto::JourUp()
+{
+    const qint32 day = framework::ToInt32(framework::CDbl(fieldJour_->text()));
+    fieldJour_->setText(framework::Str(day < 31 ? day + 1 : 1));
+    fieldJour_->repaint();
+}
+
+void SaisieOpAuto::JourDown()
+{
+    const qint32 day = framework::ToInt32(framework::CDbl(fieldJour_->text()));
+    fieldJour_->setText(framework::Str(day > 1 ? day - 1 : 31));
+    fieldJour_->repaint();
+}
+
+void SaisieOpAuto::PushButton2_Action()
+{
+    fieldJour_->setText(QString::number(framework::Clock::Today().day()));
+}
+
+// ---- Checks of "OK" ----
+
+void SaisieOpAuto::erreur(const QString& message)
+{
+    Erreurs::ErreurStr(message, this);
+}
+
+bool SaisieOpAuto::verifieJour(oLigne& ligne)
+{
+    int day = 0;
+    if (!jourEntier(fieldJour_->text(), day) || day < 1 || day > 31) {
+        erreur(Erreurs::erreur02());
+        return false;
+    }
+    fieldJour_->setText(routines::formatagedate(QString::number(day), 2));
+    ligne.jour = fieldJour_->text();
+    return true;
+}
+
+bool SaisieOpAuto::verifieDescription(oLigne& ligne)
+{
+    const QString description = surUneLigne(fieldLibelle_->text());
+    if (description.isEmpty()) {
+        erreur(Erreurs::erreur06());
+        return false;
+    }
+    ligne.description = description;
+    return true;
+}
+
+bool SaisieOpAuto::verifieCategorie(oLigne& ligne)
+{
+    metMenusAJour();
+    if (menuCategorie_->ListIndex() < 0) {
+        erreur(Erreurs::erreur07());
+        return false;
+    }
+    ligne.code = menuCategorie_->Text();
+    return true;
+}
+
+bool SaisieOpAuto::verifieMontants(oLigne& ligne)
+{
+    if (fieldDebit_->text().isEmpty() && fieldCredit_->text().isEmpty()) {
+        erreur(Erreurs::erreur08());
+        return false;
+    }
+    QString debit = fieldDebit_->text();
+    if (!routines::CheckFloat(debit)) {
+        erreur(Erreurs::erreur10());
+        return false;
+    }
+    QString credit = fieldCredit_->text();
+    if (!routines::CheckFloat(credit)) {
+        erreur(Erreurs::erreur10());
+        return false;
+    }
+    ligne.debit = routines::Util2Util(debit);
+    ligne.credit = routines::Util2Util(credit);
+    return true;
+}
+
+// ---- Position ----
+
+void SaisieOpAuto::place(int left, int top)
+{
+    placing_ = true;
+    SetTop(top);
+    SetLeft(left);
+    placing_ = false;
+}
+
+bool SaisieOpAuto::deplaceParUtilisateur() const
+{
+    return !placing_ && isVisible();
+}
+
+void SaisieOpAuto::moveEvent(QMoveEvent* event)
+{
+    Window::moveEvent(event);
+    if (deplaceParUtilisateur())
+        Event_Moved();
+}
+
+// ---- Accessors ----
+
+TextField* SaisieOpAuto::FieldJour() const { return fieldJour_; }
+TextField* SaisieOpAuto::FieldLibelle() const { return fieldLibelle_; }
+TextField* SaisieOpAuto::FieldDebit() const { return fieldDebit_; }
+TextField* SaisieOpAuto::FieldCredit() const { return fieldCredit_; }
+Label* SaisieOpAuto::StaticText1() const { return staticText1_; }
+UpDownArrows* SaisieOpAuto::ArrowsJour() const { return arrowsJour_; }
+PushButton* SaisieOpAuto::PushButton1() const { return pushButton1_; }
+PopupMenu* SaisieOpAuto::MenuLibelle() const { return menuLibelle_; }
+PopupMenu* SaisieOpAuto::MenuCategorie() const { return menuCategorie_; }
+Label* SaisieOpAuto::StaticText5() const { return staticText5_; }
+Label* SaisieOpAuto::StaticText6() const { return staticText6_; }
+PopupMenu* SaisieOpAuto::MenuType() const { return menuType_; }
+PushButton* SaisieOpAuto::PushButton2() const { return pushButton2_; }

@@ -1,0 +1,209 @@
+#include "auto_operations/WAutoAnnee.h"
+
+#include "auto_operations/SaisieAutoAnnee.h"
+#include "framework/core/NumberText.h"
+#include "framework/gui/SharedWindow.h"
+#include "register/Compte.h"
+#include "register/oLigne.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/Fenetre1Services.h"
+#include "register_window/Suppression.h"
+#include "text/DateText.h"
+#include "text/RoutinesTexts.h"
+#include "text/mDialogs.h"
+#include "text/mSaisie.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+ListeOpAutos::Dessin dessin()
+{
+    ListeOpAutos::Dessin form;
+    form.title = mSaisie::TitreWAutoAnnee();
+    form.height = WAutoAnnee::Hauteur;
+    form.listOperation = QRect(-1, 93, 745, 236);
+    form.columns = Compte::NbColonnesOpAutoAnnee;
+    form.columnWidths = QStringLiteral("2%,10%,9%,1*,13%,10%,10%,0,0");
+    form.heading = mDialogs::efenteteOpAutoAnnuelles();
+    form.boutonsaisie = QRect(7, 53, 101, 20);
+    form.buttonModif = QRect(120, 53, 71, 20);
+    form.buttonSup = QRect(209, 53, 88, 20);
+    form.menuItem = QStringLiteral("OpAutoAnnee");
+    return form;
+}
+
+qint32 nombre(const QString& text)
+{
+    return framework::ToInt32(framework::CDbl(text));
+}
+
+} // namespace
+
+WAutoAnnee::WAutoAnnee()
+    : ListeOpAutos(dessin())
+{
+}
+
+WAutoAnnee* WAutoAnnee::Shared()
+{
+    return framework::SharedWindow<WAutoAnnee>::Get();
+}
+
+WAutoAnnee* WAutoAnnee::Existing()
+{
+    return framework::SharedWindow<WAutoAnnee>::Existing();
+}
+
+void WAutoAnnee::Installe(Fenetre1Services& services)
+{
+    services.OpAutoAnnee = [](Fenetre1& fenetre) {
+        WAutoAnnee* window = Shared();
+        window->Show();
+        window->get(fenetre);
+    };
+}
+
+void WAutoAnnee::get(framework::Window& registre)
+{
+    if (!lie(registre))
+        return;
+    const framework::ListBoxModel& source = compte()->FieldOpAutoAnnee;
+    ListOperation.DeleteAllRows();
+    oLigne ligne;
+    for (int row = 0; row < source.ListCount(); ++row) {
+        ligne.pointage = source.Cell(row, Compte::ColAutoMarque);
+        ligne.jour = source.Cell(row, Compte::ColAutoJour);
+        ligne.nature = source.Cell(row, Compte::ColAutoNature);
+        ligne.description = source.Cell(row, Compte::ColAutoDescription);
+        ligne.code = source.Cell(row, Compte::ColAutoCategorie);
+        ligne.debit = source.Cell(row, Compte::ColAutoDebit);
+        ligne.credit = source.Cell(row, Compte::ColAutoCredit);
+        ligne.mois = source.Cell(row, Compte::ColAutoMoisChoisis);
+        AjouteOperation(ligne);
+    }
+}
+
+void WAutoAnnee::AjouteOperation(oLigne& ligne)
+{
+    ligne.jour = routines::formatagedate(ligne.jour.left(2), 2);
+    classement(CalIndex(ligne.jour, ligne.mois.left(2)), ligne);
+}
+
+qint32 WAutoAnnee::cle(int row) const
+{
+    return nombre(ListOperation.Cell(row, Compte::ColAutoMoisChoisis).left(2)) * 100
+           + nombre(ListOperation.Cell(row, Compte::ColAutoJour).left(2));
+}
+
+qint32 WAutoAnnee::CalIndex(const QString& jour, const QString& mois) const
+{
+    const int count = ListOperation.ListCount();
+    if (count == 0)
+        return 0;
+    const qint32 key = nombre(mois) * 100 + nombre(jour);
+    qint32 low = 1;
+    qint32 high = count;
+    qint32 probe = 0;
+    qint32 middle = 0;
+    while (key != probe && low <= high) {
+        middle = framework::ToInt32((double(low) + high) / 2);
+        probe = cle(middle - 1);
+        if (key < probe)
+            high = middle - 1;
+        else
+            low = middle + 1;
+    }
+    // A key of 0 (a damaged row) ends the search before any row: first.
+    return std::clamp(key <= probe ? middle - 1 : middle, 0, count);
+}
+
+void WAutoAnnee::classement(qint32 index, const oLigne& ligne)
+{
+    const int count = ListOperation.ListCount();
+    index = std::clamp(index, 0, count);
+    if (index == count)
+        ListOperation.AddRow(QStringLiteral(" "));
+    else
+        ListOperation.InsertRow(index, QStringLiteral(" "));
+    EcritOperation(index, ligne);
+}
+
+QString WAutoAnnee::DateMarquee(const QString& jour, const QString& moisChoisis)
+{
+    std::array<bool, 12> chosen{};
+    for (qsizetype at = 0; at < moisChoisis.size(); at += 2) {
+        const int month = framework::ToInt32(framework::Val(moisChoisis.mid(at, 2)));
+        // A pair that names no month marks nothing.
+        if (month >= 1 && month <= 12)
+            chosen[month - 1] = true;
+    }
+    const QString letters = routines::kLettresMois();
+    QString marks = jour.left(2) + QLatin1Char(' ');
+    for (int month = 0; month < 12; ++month)
+        marks += chosen[month] ? letters.mid(month, 1) : QStringLiteral(".");
+    return marks;
+}
+
+void WAutoAnnee::EcritOperation(int row, const oLigne& ligne)
+{
+    if (row < 0 || row >= ListOperation.ListCount())
+        return;
+    ListOperation.SetCell(row, Compte::ColAutoMarque, ligne.pointage);
+    ListOperation.SetCell(row, Compte::ColAutoJour, DateMarquee(ligne.jour, ligne.mois));
+    ListOperation.SetCell(row, Compte::ColAutoNature, ligne.nature);
+    ListOperation.SetCell(row, Compte::ColAutoDescription, ligne.description);
+    ListOperation.SetCell(row, Compte::ColAutoCategorie, ligne.code);
+    ListOperation.SetCell(row, Compte::ColAutoDebit, ligne.debit);
+    ListOperation.SetCell(row, Compte::ColAutoCredit, ligne.credit);
+    ListOperation.SetCell(row, Compte::ColAutoMoisChoisis, ligne.mois);
+}
+
+void WAutoAnnee::CopyOpAuto()
+{
+    ListeOpAutos::CopyOpAuto();
+    if (SaisieAutoAnnee* saisie = SaisieAutoAnnee::Existing())
+        saisie->Hide();
+}
+
+framework::ListBoxModel& WAutoAnnee::store(Compte& compte) const
+{
+    return compte.FieldOpAutoAnnee;
+}
+
+int WAutoAnnee::colonnesCopiees() const
+{
+    return Compte::NbColonnesOpAutoAnnee;
+}
+
+oLigne WAutoAnnee::ligneDe(int row) const
+{
+    oLigne ligne;
+    ligne.pointage = ListOperation.Cell(row, Compte::ColAutoMarque);
+    ligne.jour = ListOperation.Cell(row, Compte::ColAutoJour).left(2);
+    ligne.mois = ListOperation.Cell(row, Compte::ColAutoMoisChoisis);
+    ligne.nature = ListOperation.Cell(row, Compte::ColAutoNature);
+    ligne.description = ListOperation.Cell(row, Compte::ColAutoDescription);
+    ligne.code = ListOperation.Cell(row, Compte::ColAutoCategorie);
+    ligne.debit = ListOperation.Cell(row, Compte::ColAutoDebit);
+    ligne.credit = ListOperation.Cell(row, Compte::ColAutoCredit);
+    return ligne;
+}
+
+void WAutoAnnee::ouvreSaisie(int row, const oLigne& ligne)
+{
+    SaisieAutoAnnee* saisie = SaisieAutoAnnee::Shared();
+    saisie->Show();
+    saisie->Get(*this, row, ligne);
+}
+
+SaisieOpAuto* WAutoAnnee::saisieExistante() const
+{
+    return SaisieAutoAnnee::Existing();
+}
+
+QString WAutoAnnee::demandeSuppression()
+{
+    return Suppression::Shared()->Demande(this);
+}
