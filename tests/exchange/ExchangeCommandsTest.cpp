@@ -1,0 +1,169 @@
+#include "exchange/ExchangeCommands.h"
+#include "exchange/PrintDialogs.h"
+#include "framework/core/TextInputStream.h"
+#include "tests/exchange/ExchangeFixture.h"
+#include "tests/register_window/FenetreFixture.h"
+#include "text/ErreursTexts.h"
+#include "text/mFenetre1.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+
+namespace {
+
+// The register window's import, export and print commands, through its
+// menu handlers and print button, with the dialogs answered by the test.
+class ExchangeCommandsTest : public FenetreTest
+{
+protected:
+    void SetUp() override
+    {
+        FenetreTest::SetUp();
+        ExchangeCommands::Install();
+        fenetre = nouvelle();
+        remplit(*fenetre, {{"01/03/2024", "x", "un", 10, 0},
+                           {"02/03/2024", " ", "deux", 0, 20},
+                           {"03/03/2024", " ", "trois", 30, 0},
+                           {"04/03/2024", " ", "quatre", 0, 40}});
+        fenetre->bmodif = false;
+    }
+
+    void TearDown() override
+    {
+        PrintDialogs::SetPrintAnswer({});
+        PrintDialogs::SetPageSetupAnswer({});
+        FenetreTest::TearDown();
+    }
+
+    void selectionne(std::initializer_list<int> rows)
+    {
+        fenetre->ListOperation.SetListIndex(-1);
+        for (int row : rows)
+            fenetre->ListOperation.SetSelected(row, true);
+    }
+
+    // The save dialog answers this path and remembers what it was offered.
+    void enregistreSous(const QString& path)
+    {
+        framework::FileDialogs::SetSaveAnswer([this, path](const QString& filter, const QString& suggested) {
+            filtreOffert = filtreOffert.isEmpty() ? filter : filtreOffert;
+            nomPropose = suggested;
+            ++dialogues;
+            return path;
+        });
+    }
+
+    Fenetre1* fenetre = nullptr;
+    QString filtreOffert;
+    QString nomPropose;
+    int dialogues = 0;
+};
+
+TEST_F(ExchangeCommandsTest, EmptyRegisterAsksForNoFile)
+{
+    Fenetre1* vide = nouvelle();
+    enregistreSous(dossier.filePath("vide.txt"));
+    EXPECT_FALSE(vide->_FileExporter_Action());
+    EXPECT_EQ(dialogues, 0);
+    EXPECT_FALSE(QFile::exists(dossier.filePath("vide.txt")));
+}
+
+TEST_F(ExchangeCommandsTest, ExportWritesTheSelectionOnlyWhenSeveralRowsAreSelected)
+{
+    const QString path = dossier.filePath("export.txt");
+    enregistreSous(path);
+    selectionne({2});
+    EXPECT_FALSE(fenetre->_FileExporter_Action());
+    EXPECT_EQ(nomPropose, "Sans titre");
+    EXPECT_TRUE(filtreOffert.contains("*.tvl") && filtreOffert.contains("*.txt") && filtreOffert.contains("*.csv"))
+        << filtreOffert.toStdString();
+    EXPECT_EQ(contenu(path).count('\n'), 4);
+    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColPointage), "X");
+
+    selectionne({1, 3});
+    fenetre->_FileExporter_Action();
+    const QList<QByteArray> lines = contenu(path).split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].contains("\tdeux\t"));
+    EXPECT_TRUE(lines[1].contains("\tquatre\t"));
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(erreurs.isEmpty());
+}
+
+TEST_F(ExchangeCommandsTest, CancelledDialogsChangeNothing)
+{
+    framework::FileDialogs::SetOpenAnswer([](const QString&, const QString&) { return QString(); });
+    enregistreSous(QString());
+    fenetre->_FileExporter_Action();
+    fenetre->_FileImport_Action();
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4);
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(erreurs.isEmpty());
+    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColPointage), "x");
+}
+
+TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
+{
+    const QString path = dossier.filePath("import.csv");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"X\",\"05\",\"03\",\"2024\",\"CB\",\"March\x8E\",\"Courses\",\"12,50\",\"0,00\",\"845,30\",\n");
+    }
+    QString filtre;
+    framework::FileDialogs::SetOpenAnswer([&](const QString& filter, const QString&) {
+        filtre = filter;
+        return path;
+    });
+    EXPECT_FALSE(fenetre->_FileImport_Action());
+    EXPECT_TRUE(filtre.contains("*.txt") && filtre.contains("*.csv") && !filtre.contains("*.tvl"))
+        << filtre.toStdString();
+    ASSERT_EQ(fenetre->ListOperation.ListCount(), 5);
+    EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColDescription), "Marché");
+    EXPECT_TRUE(fenetre->bmodif);
+}
+
+TEST_F(ExchangeCommandsTest, PrintCommandsUseTheWindowPageSetup)
+{
+    QList<QPageLayout> vues;
+    QList<std::pair<int, int>> plages;
+    PrintDialogs::SetPageSetupAnswer([](QPageLayout& layout) {
+        layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                             QPageLayout::Millimeter);
+        return true;
+    });
+    const QString pdf = dossier.filePath("fenetre.pdf");
+    PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
+        vues << printer.pageLayout();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    EXPECT_FALSE(fenetre->_FilePrintSetup_Action());
+    EXPECT_EQ(fenetre->PageSetup.pageSize().id(), QPageSize::Letter);
+    EXPECT_FALSE(fenetre->_FilePrint_Action());
+    ASSERT_EQ(vues.size(), 1);
+    EXPECT_EQ(vues[0].pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(vues[0].orientation(), QPageLayout::Landscape);
+
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page.contains("Sans titre"));
+    EXPECT_TRUE(page.contains(mFenetre1::soldebanque()));
+    for (const char* description : {"un", "deux", "trois", "quatre"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(" %1 ").arg(description))) << description;
+
+    selectionne({1, 2});
+    fenetre->BoutonPrint_Action();
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString selection = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_FALSE(selection.contains(mFenetre1::soldebanque()));
+    EXPECT_TRUE(selection.contains(" deux ") && selection.contains(" trois "));
+    EXPECT_FALSE(selection.contains(" un ") || selection.contains(" quatre "));
+}
+
+} // namespace
