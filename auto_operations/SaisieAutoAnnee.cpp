@@ -87,10 +87,14 @@ void SaisieAutoAnnee::creeMois()
         const QString text = month == 1 ? mSaisie::efM1() : QString::fromLatin1(lettresMois[month - 1]);
         auto* label = new Label(content, QRect(left, 11, 16, 20), text);
         label->SetTextSize(textSize);
-        // A month name wider than its letter's place shows its beginning,
-        // where the other labels show their letter.
-        label->SetTextAlignment(label->fontMetrics().horizontalAdvance(text) > label->width() ? Qt::AlignLeft
-                                                                                                : Qt::AlignHCenter);
+        label->SetTextAlignment(Qt::AlignHCenter);
+        // A month name wider than its letter's place would show cut in the
+        // middle of a letter: it shows its initial like the other months,
+        // the whole name in its help tag.
+        if (label->fontMetrics().horizontalAdvance(text) > label->width()) {
+            label->setText(text.left(1));
+            label->setToolTip(text);
+        }
         etiquettesMois_[month - 1] = label;
         cbMois_[month - 1] = new CheckBox(content, QRect(left, 35, 20, 20), QString());
     }

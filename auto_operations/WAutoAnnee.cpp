@@ -1,7 +1,9 @@
 #include "auto_operations/WAutoAnnee.h"
 
+#include "auto_operations/ListeDeplacable.h"
 #include "auto_operations/SaisieAutoAnnee.h"
 #include "framework/core/NumberText.h"
+#include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "register/Compte.h"
 #include "register/oLigne.h"
@@ -13,6 +15,7 @@
 #include "text/mDialogs.h"
 #include "text/mSaisie.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <array>
 
@@ -44,6 +47,15 @@ qint32 nombre(const QString& text)
 WAutoAnnee::WAutoAnnee()
     : ListeOpAutos(dessin())
 {
+    // The month marks are read letter by letter: the date column takes the
+    // width they need in the list's fixed-pitch font, where a share of the
+    // list's width would cut them.
+    const QFontMetrics metrics = ListOperationView()->fontMetrics();
+    const int date =
+        metrics.horizontalAdvance(DateMarquee(QStringLiteral("00"), QString())) + metrics.averageCharWidth() * 2;
+    ListOperationView()->SetColumnWidths(QStringLiteral("2%,%1,9%,1*,13%,10%,10%,0,0").arg(date));
+    // Here the buttons come first in the keyboard order, the list last.
+    setTabOrder(ButtonSup(), ListOperationView());
 }
 
 WAutoAnnee* WAutoAnnee::Shared()

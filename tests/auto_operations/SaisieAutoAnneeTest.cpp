@@ -282,7 +282,9 @@ TEST_F(SaisieAutoAnneeTest, ThePlaceIsOnePairOfSettingsReadWhenTheWindowIsMade)
 
 TEST_F(SaisieAutoAnneeTest, TheMonthLabelsShowTheirLettersAndJanuaryItsName)
 {
-    EXPECT_EQ(saisie->EtiquetteMois(1)->text(), QLatin1String("Janvier"));
+    // The month's name does not fit the place of a letter.
+    EXPECT_EQ(saisie->EtiquetteMois(1)->text(), QLatin1String("J"));
+    EXPECT_EQ(saisie->EtiquetteMois(1)->toolTip(), QLatin1String("Janvier"));
     QString letters;
     for (int month = 2; month <= 12; ++month) {
         letters += saisie->EtiquetteMois(month)->text();
