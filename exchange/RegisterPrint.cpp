@@ -132,6 +132,7 @@ void RegisterPrint::PrintEntetePage(const Compte& compte, PrinterGraphics& g, qi
 {
     if (dansLaPlage(g, page)) {
         const int y = g.TextHeight();
+        g.SetForeColor(framework::Color::Black());
         g.SetBold(false);
         const int titleWidth = g.StringWidth(compte.Title);
         g.SetBold(true);
@@ -172,6 +173,7 @@ void RegisterPrint::PrintEnteteTableau(const Compte& compte, PrinterGraphics& g,
         const int top = (line - 1) * th + 2;
         const int bottom = line * th + 2;
         const QList<int> widths = largeurs(compte, g);
+        g.SetForeColor(framework::Color::Black());
         g.SetPenSize(2, 2);
         g.SetBold(false);
         int x = MargeGauche;
