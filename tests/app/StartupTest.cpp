@@ -151,8 +151,9 @@ TEST_F(ShellTest, PreferencesItemShowsThePreferencesWindowOnItsSavedFrame)
     capp->ChooseMenuItem(Menu::Shared()->Item(s("OptPrefs")));
     Preferences* preferences = SharedWindow<Preferences>::Existing();
     ASSERT_NE(preferences, nullptr);
+    // The stored frame is kept, but never smaller than the form needs.
     EXPECT_EQ(QRect(preferences->Left(), preferences->Top(), preferences->Width(), preferences->Height()),
-              QRect(120, 140, 679, 349));
+              QRect(120, 140, 690, 442));
 
     preferences->SetLeft(200);
     capp->ChooseMenuItem(Menu::Shared()->Item(s("FileFermer")));
