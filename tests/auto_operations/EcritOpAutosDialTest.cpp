@@ -163,8 +163,13 @@ TEST_F(EcritOpAutosDialTest, ThePromptGoesWithItsRegisterWindow)
 // The prompt as it shows over the register window that asks.
 TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
 {
+    routines::gColorDebit = routines::Couleur(255, 226, 226);
+    routines::gColorCredit = routines::Couleur(222, 244, 222);
+    routines::gColorPaires = routines::Couleur(243, 243, 243);
+    routines::gColorPointees = routines::Couleur(232, 238, 255);
     Fenetre1* fenetre = OuvertureComptes::NewDoc();
     fenetres << fenetre;
+    fenetre->SetHeight(380);
     fenetre->FieldSoldeInit = routines::Dble2UtilSple(1850.35);
     const struct
     {
@@ -175,7 +180,8 @@ TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
     } operations[] = {
         {"04/12/2023", "Boulangerie du Port", 7.8, 0},  {"08/12/2023", "Supermarché", 86.42, 0},
         {"15/12/2023", "Virement épargne", 150, 0},     {"28/12/2023", "Salaire décembre", 0, 2380.12},
-        {"29/12/2023", "Frais bancaires", 4.5, 0},
+        {"29/12/2023", "Frais bancaires", 4.5, 0},      {"30/12/2023", "Librairie Mollat", 32.5, 0},
+        {"30/12/2023", "Remboursement ami", 0, 40},
     };
     for (const auto& operation : operations) {
         oLigne ligne;
