@@ -10,7 +10,7 @@ build=${TARVELIN_BUILD_DIR:-$root/build}
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
           gstreamer1.0-plugins-good gstreamer1.0-plugins-base qt6-image-formats-plugins xvfb xauth poppler-utils
-          fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev
+          fonts-dejavu-core fonts-dejavu-extra libgtest-dev libgmock-dev googletest libbenchmark-dev
           clang libclang-rt-14-dev)
 
 install_missing() {
