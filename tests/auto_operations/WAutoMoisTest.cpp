@@ -252,17 +252,29 @@ TEST_F(WAutoMoisTest, DraggedRowsReachTheStoreAtTheNextWriteBack)
         QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &event);
     };
+    // The entry window open on the last row follows it; the one open on
+    // the row dragged is put away, its row number being no longer its own.
+    liste->ListOperation.SetListIndex(2);
+    liste->ModifOperation();
+    SaisieAutoMois* saisie = SaisieAutoMois::Existing();
+    souris(QEvent::MouseButtonPress, 1, Qt::LeftButton);
+    souris(QEvent::MouseMove, 0, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, 0, Qt::NoButton);
+    EXPECT_TRUE(saisie->isVisible());
+    liste->ListOperation.SetListIndex(0);
+    liste->ModifOperation();
     souris(QEvent::MouseButtonPress, 0, Qt::LeftButton);
     souris(QEvent::MouseMove, 1, Qt::LeftButton);
     souris(QEvent::MouseMove, 2, Qt::LeftButton);
     souris(QEvent::MouseButtonRelease, 2, Qt::NoButton);
+    EXPECT_FALSE(saisie->isVisible());
 
-    EXPECT_EQ(liste->ListOperation.Cell(2, Compte::ColAutoDescription), QLatin1String("Loyer"));
+    EXPECT_EQ(liste->ListOperation.Cell(2, Compte::ColAutoDescription), QLatin1String("Assurance"));
     EXPECT_EQ(liste->ListOperation.ListIndex(), 2);
     EXPECT_EQ(premier->FieldOpAutoMois.Cell(0, Compte::ColAutoDescription), QLatin1String("Loyer"));
     liste->Close();
     EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7),
-              QStringList({assurance.join(u'|'), paie.join(u'|'), loyer.join(u'|')}));
+              QStringList({loyer.join(u'|'), paie.join(u'|'), assurance.join(u'|')}));
 }
 
 } // namespace
