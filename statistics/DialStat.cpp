@@ -113,7 +113,8 @@ void DialStat::Get(Fenetre1& compte)
     int first = anneeLigne(registre, 0);
     int last = anneeLigne(registre, count - 1);
     if (compte.TriListOperation == 0) {
-        for (int row = 1; row < count; ++row) {
+        // Out of date order, the first row may hold the latest year.
+        for (int row = 0; row < count; ++row) {
             first = std::min(first, anneeLigne(registre, row));
             last = std::max(last, anneeLigne(registre, row));
         }

@@ -5,6 +5,7 @@
 #include "tests/support/ScopedDefaultLocale.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
+#include "text/ErreursTexts.h"
 
 #include <QLocale>
 #include <QString>
@@ -101,7 +102,7 @@ inline QString montant(double value)
 
 } // namespace statistiques_test
 
-// French number settings, the categories Alimentation, Loisirs, Logement,
+// French number settings, white row colours, the categories Alimentation, Loisirs, Logement,
 // errors recorded instead of shown.
 class StatistiquesTest : public ::testing::Test
 {
@@ -109,6 +110,10 @@ protected:
     void SetUp() override
     {
         routines::ResetSettings();
+        // The colours of a program without a preferences file.
+        for (routines::Couleur* couleur : {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires,
+                                           &routines::gColorPointees})
+            *couleur = routines::Couleur::White();
         statistiques_test::categories({QStringLiteral("Alimentation"), QStringLiteral("Loisirs"),
                                        QStringLiteral("Logement")});
         Erreurs::setReporter([this](const QString& message, QObject*) { erreurs << message; });

@@ -1,0 +1,199 @@
+#include "FenetresFixture.h"
+
+#include "framework/gui/ListView.h"
+#include "statistics/ImpressionDetail.h"
+
+#include <QPrinter>
+#include <QProcess>
+
+namespace {
+
+using namespace statistiques_test;
+
+class DetailStatTest : public FenetresTest
+{
+protected:
+    void SetUp() override
+    {
+        FenetresTest::SetUp();
+        fenetre = nouvelle({
+            {"03/01/2005", "Loisirs", 10, 0, "Cinéma", "X"},
+            {"05/01/2005", "Alimentation", 99, 0, "Marché"},
+            {"07/01/2005", "loisirs", 0, 4, "Remboursement"},
+            {"09/01/2005", "Loisirs", 0, 6, "Vente"},
+        });
+    }
+
+    DetailStat* detail(const QString& categorie = QStringLiteral("Loisirs"))
+    {
+        DetailStat* window = DetailStat::Shared();
+        window->Get(fenetre, 1, fenetre->ListOperation.ListCount(), categorie);
+        window->Show();
+        return window;
+    }
+
+    // The printout of the detail window into a PDF file of the snapshots,
+    // pages first to last (0 and 0 for every page); its text, page by page.
+    QStringList imprime(DetailStat* window, const QString& name, int first = 0, int last = 0)
+    {
+        QDir().mkpath(QStringLiteral(TARVELIN_TEST_OUTPUT));
+        const QString path = QStringLiteral(TARVELIN_TEST_OUTPUT "/") + name;
+        QFile::remove(path);
+        DialoguesImpression::SetPrinterAnswer([path, first, last](const QPageLayout& pageSetup) {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path);
+            printer->setPageLayout(pageSetup);
+            if (first > 0) {
+                printer->setPrintRange(QPrinter::PageRange);
+                printer->setFromTo(first, last);
+            }
+            return printer;
+        });
+        window->HandleMenu(QStringLiteral("FilePrint"));
+        if (!QFile::exists(path))
+            return {};
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar(u'\f'), Qt::SkipEmptyParts);
+    }
+
+    Fenetre1* fenetre = nullptr;
+};
+
+TEST_F(DetailStatTest, TheWindowTakesTheCategoryAsTitleAndReplacesItsRowsAtEveryRequest)
+{
+    DetailStat* window = detail();
+    EXPECT_EQ(window->Title(), QStringLiteral("Loisirs"));
+    EXPECT_EQ(window->ListOpSel.ColumnWidths(), DetailStat::LargeursColonnes);
+    EXPECT_EQ(colonne(window->ListOpSel, 6), QStringList({"-10,00", "-6,00", "", "", ""}));
+    EXPECT_EQ(window->indexdebut, 1);
+    EXPECT_EQ(window->indexFin, 4);
+
+    EXPECT_EQ(detail(QStringLiteral("Alimentation")), window);
+    EXPECT_EQ(window->Title(), QStringLiteral("Alimentation"));
+    EXPECT_EQ(colonne(window->ListOpSel, 3), QStringList({"Marché", "", "Total"}));
+}
+
+TEST_F(DetailStatTest, AnAscendingDateSortComputesTheBalanceAgainAndOtherSortsKeepIt)
+{
+    DetailStat* window = detail();
+    window->ListOpSel.SetColumnSortDirection(5, framework::ListBoxModel::SortDescending);
+    window->ListOpSel.PressHeader(5);
+    EXPECT_EQ(colonne(window->ListOpSel, 3), QStringList({"Total", "Vente", "Remboursement", "Cinéma", ""}));
+    EXPECT_EQ(colonne(window->ListOpSel, 6), QStringList({"", "", "-6,00", "-10,00", ""}));
+
+    window->ListOpSel.SetColumnSortDirection(1, framework::ListBoxModel::SortAscending);
+    window->ListOpSel.PressHeader(1);
+    EXPECT_EQ(colonne(window->ListOpSel, 3), QStringList({"Cinéma", "Remboursement", "Vente", "", "Total"}));
+    EXPECT_EQ(colonne(window->ListOpSel, 6), QStringList({"-10,00", "-6,00", "", "", ""}));
+
+    window->ListOpSel.SetColumnSortDirection(1, framework::ListBoxModel::SortDescending);
+    window->ListOpSel.PressHeader(1);
+    EXPECT_EQ(colonne(window->ListOpSel, 6), QStringList({"", "", "", "-6,00", "-10,00"}));
+}
+
+TEST_F(DetailStatTest, ThePrintoutHoldsTheHeaderTheRowsAndTheTotal)
+{
+    const QStringList pages = imprime(detail(), QStringLiteral("statistics_detail_print.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    const QString& page = pages.at(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("Loisirs"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Page 1")));
+    EXPECT_TRUE(page.contains(QStringLiteral("5 mars 2024")));
+    // The default heading is one phrase centred on the narrow first column,
+    // so that it runs off the left of the table.
+    EXPECT_TRUE(page.contains(QStringLiteral("categorie statistique")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Remboursement")));
+    EXPECT_TRUE(page.contains(QStringLiteral("03/01/2005")));
+    EXPECT_TRUE(page.contains(QStringLiteral("-10,00")));
+    EXPECT_TRUE(page.contains(QStringLiteral("---------")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Total")));
+}
+
+TEST_F(DetailStatTest, ALongDetailGoesOnOverPagesAndOnlyThePagesChosenArePrinted)
+{
+    for (int day = 1; day <= 28; ++day) {
+        for (int n = 0; n < 4; ++n) {
+            const QByteArray date = QStringLiteral("%1/02/2005").arg(day, 2, 10, QChar(u'0')).toLatin1();
+            const QByteArray description = QStringLiteral("Sortie %1-%2").arg(day).arg(n).toUtf8();
+            statistiques_test::ajoute(*fenetre, {date.constData(), "Loisirs", 1.25, 0, description.constData()});
+        }
+    }
+    DetailStat* window = detail();
+    ASSERT_EQ(window->ListOpSel.ListCount(), 3 + 112 + 2);
+
+    const QStringList toutes = imprime(window, QStringLiteral("statistics_detail_print_long.pdf"));
+    ASSERT_GE(toutes.size(), 2);
+    EXPECT_TRUE(toutes.first().contains(QStringLiteral("Page 1")));
+    EXPECT_TRUE(toutes.last().contains(QStringLiteral("Total")));
+    EXPECT_TRUE(toutes.last().contains(QStringLiteral("140,00")));
+    for (int p = 0; p < toutes.size(); ++p) {
+        EXPECT_TRUE(toutes.at(p).contains(QStringLiteral("Page %1").arg(p + 1)));
+        EXPECT_TRUE(toutes.at(p).contains(QStringLiteral("categorie statistique")));
+    }
+
+    const QStringList deuxieme = imprime(window, QStringLiteral("statistics_detail_print_page2.pdf"), 2, 2);
+    ASSERT_EQ(deuxieme.size(), 1);
+    EXPECT_TRUE(deuxieme.at(0).contains(QStringLiteral("Page 2")));
+    EXPECT_FALSE(deuxieme.at(0).contains(QStringLiteral("Page 1")));
+    EXPECT_EQ(deuxieme.at(0).simplified(), toutes.at(1).simplified());
+}
+
+TEST_F(DetailStatTest, ACancelledPrintDialogPrintsNothing)
+{
+    DetailStat* window = detail();
+    int demandes = 0;
+    DialoguesImpression::SetPrinterAnswer([&demandes](const QPageLayout&) {
+        ++demandes;
+        return std::unique_ptr<QPrinter>();
+    });
+    window->HandleMenu(QStringLiteral("FilePrint"));
+    EXPECT_EQ(demandes, 1);
+}
+
+TEST_F(DetailStatTest, ThePageSetupIsTheWindowsOwnAndReachesThePrintDialog)
+{
+    DetailStat* window = detail();
+    DialoguesImpression::SetPageSetupAnswer([](const QPageLayout& pageSetup) {
+        QPageLayout chosen = pageSetup;
+        chosen.setOrientation(QPageLayout::Landscape);
+        return std::optional<QPageLayout>(chosen);
+    });
+    window->HandleMenu(QStringLiteral("FilePrintSetup"));
+    EXPECT_EQ(window->PageSetup.orientation(), QPageLayout::Landscape);
+    QPageLayout recue;
+    DialoguesImpression::SetPrinterAnswer([&recue](const QPageLayout& pageSetup) {
+        recue = pageSetup;
+        return std::unique_ptr<QPrinter>();
+    });
+    window->HandleMenu(QStringLiteral("FilePrint"));
+    EXPECT_EQ(recue.orientation(), QPageLayout::Landscape);
+
+    // A new window starts from the default page setup.
+    window->HandleMenu(QStringLiteral("FileFermer"));
+    EXPECT_EQ(framework::SharedWindow<DetailStat>::Existing(), nullptr);
+    EXPECT_EQ(detail()->PageSetup.orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(DetailStatTest, ColumnWidthsOfThePrintoutFollowTheListsWidths)
+{
+    EXPECT_EQ(ImpressionDetail::LargeursColonnes(QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%"), 8, 500),
+              QList<int>({10, 50, 40, 175, 50, 50, 50, 50}));
+    EXPECT_EQ(ImpressionDetail::LargeursColonnes(DetailStat::LargeursColonnes, 7, 500),
+              QList<int>({10, 50, 45, 205, 55, 55, 55}));
+    EXPECT_EQ(ImpressionDetail::LargeursColonnes(QStringLiteral("20,72,*"), 3, 300), QList<int>({20, 72, 183}));
+}
+
+TEST_F(DetailStatTest, SnapshotOfTheDetailWindow)
+{
+    routines::gColorDebit = routines::Couleur(255, 226, 226);
+    routines::gColorCredit = routines::Couleur(222, 244, 222);
+    routines::gColorPaires = routines::Couleur(243, 243, 243);
+    DetailStat* window = detail();
+    window->ListOpSel.SetListIndex(1);
+    enregistreImage(window, QStringLiteral("statistics_detail_window.png"));
+}
+
+} // namespace

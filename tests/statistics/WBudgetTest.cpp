@@ -1,0 +1,142 @@
+#include "FenetresFixture.h"
+
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "statistics/StatistiquesCategories.h"
+
+namespace {
+
+using namespace statistiques_test;
+
+class WBudgetTest : public FenetresTest
+{
+protected:
+    void SetUp() override
+    {
+        FenetresTest::SetUp();
+        fenetre = nouvelle({{"03/01/2005", "Loisirs", 10}});
+        fenetre->ListeBudget = {QStringLiteral("Loisirs\t30\t"), QStringLiteral("Supprimée\t5\t60")};
+        fenetre->NbBudget = 2;
+    }
+
+    // The editor opened by the register window's budget command.
+    WBudget* ouvre(Fenetre1* compte)
+    {
+        compte->_CalculBudget_Action();
+        WBudget* editor = framework::SharedWindow<WBudget>::Existing();
+        EXPECT_NE(editor, nullptr);
+        return editor;
+    }
+
+    // Selects row, types the amounts and validates them.
+    static void modifie(WBudget* editor, int row, const QString& mensuel, const QString& annuel)
+    {
+        editor->ListCategories.SetListIndex(row);
+        editor->efMensuel()->setText(mensuel);
+        editor->efAnnuel()->setText(annuel);
+        editor->ButBudgetModif()->click();
+    }
+
+    Fenetre1* fenetre = nullptr;
+};
+
+TEST_F(WBudgetTest, TheBudgetCommandShowsEveryCategoryWithTheAccountsAmounts)
+{
+    WBudget* editor = ouvre(fenetre);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->pCompte, fenetre);
+    EXPECT_EQ(colonne(editor->ListCategories, 0), QStringList({"Alimentation", "Loisirs", "Logement"}));
+    EXPECT_EQ(colonne(editor->ListCategories, 1), QStringList({"", "30", ""}));
+    EXPECT_EQ(editor->ListCategories.ListIndex(), -1);
+    EXPECT_FALSE(editor->ButBudgetModif()->isEnabled());
+}
+
+TEST_F(WBudgetTest, SelectingARowLoadsTheFieldsAndValidatingWritesThemIntoIt)
+{
+    WBudget* editor = ouvre(fenetre);
+    editor->ListCategories.SetListIndex(1);
+    EXPECT_EQ(editor->efCategorie()->text(), QStringLiteral("Loisirs"));
+    EXPECT_EQ(editor->efMensuel()->text(), QStringLiteral("30"));
+    EXPECT_TRUE(editor->ButBudgetModif()->isEnabled());
+
+    editor->efCategorie()->setText(QStringLiteral("Renamed"));
+    editor->efMensuel()->setText(QStringLiteral("1 250,5"));
+    editor->efAnnuel()->setText(QStringLiteral("0"));
+    editor->ButBudgetModif()->click();
+    EXPECT_EQ(ligne(editor->ListCategories, 1), QStringList({"Loisirs", "1250,5", " "}));
+    EXPECT_EQ(editor->ListCategories.ListIndex(), -1);
+    EXPECT_EQ(editor->efCategorie()->text(), QString());
+    EXPECT_EQ(editor->efMensuel()->text(), QString());
+    EXPECT_FALSE(editor->ButBudgetModif()->isEnabled());
+    EXPECT_EQ(beeps, 0);
+
+    modifie(editor, 0, QStringLiteral("12-5"), QStringLiteral("abc"));
+    EXPECT_EQ(ligne(editor->ListCategories, 0), QStringList({"Alimentation", "12-5", " "}));
+    EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(WBudgetTest, OkWritesTheBudgetLinesThatTheStatisticsThenRead)
+{
+    WBudget* editor = ouvre(fenetre);
+    modifie(editor, 0, QStringLiteral("100"), QString());
+    modifie(editor, 2, QString(), QString());
+    editor->PushButton1()->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->NbBudget, 3);
+    EXPECT_EQ(fenetre->ListeBudget.mid(0, 3),
+              QStringList({"Alimentation\t100\t ", "Loisirs\t30\t", "Logement\t \t "}));
+
+    periode("1", "1", "2005", "1", "7", "2005");
+    Statistiques::DrawStatistiques(*fenetre);
+    WStatResult* statistiques = framework::SharedWindow<WStatResult>::Existing();
+    ASSERT_NE(statistiques, nullptr);
+    const double annees = 181.0 / 365;
+    EXPECT_EQ(colonne(statistiques->ListResultat, StatistiquesCategories::ColBudget),
+              QStringList({montant(100 * 12 * annees), montant(30 * 12 * annees), "", "", ""}));
+}
+
+TEST_F(WBudgetTest, AnnulerLeavesTheAccountAndTheNextOpeningShowsItsLines)
+{
+    WBudget* editor = ouvre(fenetre);
+    modifie(editor, 1, QStringLiteral("99"), QStringLiteral("99"));
+    editor->PushButton2()->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->NbBudget, 2);
+    EXPECT_EQ(colonne(ouvre(fenetre)->ListCategories, 1), QStringList({"", "30", ""}));
+}
+
+TEST_F(WBudgetTest, TheEditorFollowsTheRegisterWindowThatOpenedItLast)
+{
+    WBudget* editor = ouvre(fenetre);
+    modifie(editor, 0, QStringLiteral("5"), QString());
+    Fenetre1* autre = nouvelle({{"03/01/2005", "Loisirs", 10}});
+    EXPECT_EQ(ouvre(autre), editor);
+    EXPECT_EQ(colonne(editor->ListCategories, 1), QStringList({"", "", ""}));
+    editor->PushButton1_Action();
+    EXPECT_TRUE(autre->bmodif);
+    EXPECT_EQ(autre->NbBudget, 0);
+    EXPECT_EQ(fenetre->NbBudget, 2);
+
+    // FileFermer destroys the editor; the lines stay as they were.
+    ouvre(fenetre)->HandleMenu(QStringLiteral("FileFermer"));
+    EXPECT_EQ(framework::SharedWindow<WBudget>::Existing(), nullptr);
+    EXPECT_EQ(fenetre->NbBudget, 2);
+}
+
+TEST_F(WBudgetTest, SnapshotOfTheEditor)
+{
+    categories({"Alimentation", "Loisirs", "Logement", "Santé", "Transport", "Impôts", "Assurances",
+                "Vêtements", "Cadeaux", "Épargne", "Divers"});
+    fenetre->ListeBudget = {QStringLiteral("Alimentation\t450\t"), QStringLiteral("Loisirs\t80\t"),
+                            QStringLiteral("Logement\t720\t8640"), QStringLiteral("Impôts\t\t1850,5"),
+                            QStringLiteral("Assurances\t \t620")};
+    fenetre->NbBudget = 5;
+    WBudget* editor = ouvre(fenetre);
+    editor->ListCategories.SetListIndex(3);
+    enregistreImage(editor, QStringLiteral("statistics_budget_editor.png"));
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+#include "FenetresFixture.h"
+
+#include "framework/gui/Canvas.h"
+#include "framework/gui/ListView.h"
+#include "framework/gui/PushButton.h"
+#include "text/mDialogs.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace {
+
+using namespace statistiques_test;
+
+class WStatResultTest : public FenetresTest
+{
+protected:
+    void SetUp() override
+    {
+        FenetresTest::SetUp();
+        categories({"Alimentation", "Loisirs", "Logement", "Santé", "Transport", "Impôts"});
+        fenetre = nouvelle({
+            {"02/01/2024", "Alimentation", 86.42, 0, "Supermarché"},
+            {"05/01/2024", "Logement", 720, 0, "Loyer"},
+            {"08/01/2024", "Santé", 18.9, 16.5, "Pharmacie"},
+            {"12/01/2024", "Transport", 58.1, 0, "Carburant"},
+            {"14/01/2024", "Loisirs", 46, 0, "Restaurant"},
+            {"20/01/2024", "alimentation", 112.37, 0, "Supermarché"},
+            {"28/01/2024", "", 0, 2380.12, "Salaire"},
+            {"29/01/2024", "Frais", 4.5, 0, "Frais bancaires"},
+            {"30/01/2024", "Impôts", 150, 0, "Impôt sur le revenu"},
+            {"03/02/2024", "Loisirs", 21, 0, "Cinéma"},
+        });
+        periode("1", "1", "2024", "31", "1", "2024");
+    }
+
+    WStatResult* calcule()
+    {
+        Statistiques::DrawStatistiques(*fenetre);
+        return framework::SharedWindow<WStatResult>::Existing();
+    }
+
+    Fenetre1* fenetre = nullptr;
+};
+
+TEST_F(WStatResultTest, ShowsTheTotalsOfThePeriodWithDetailDisabledUntilARowIsSelected)
+{
+    WStatResult* w = calcule();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Title(), mDialogs::TitreStatistiques());
+    EXPECT_EQ(w->ListResultat.ListCount(), 8);
+    EXPECT_EQ(ligne(w->ListResultat, 0), QStringList({"Alimentation", "198,79", "", ""}));
+    EXPECT_EQ(ligne(w->ListResultat, 6).mid(1, 2), QStringList({"4,50", QString::fromUtf8("2 380,12").replace(u' ', QChar(0x202F))}));
+    EXPECT_DOUBLE_EQ(w->TotalDebit, 86.42 + 720 + 18.9 + 58.1 + 46 + 112.37 + 4.5 + 150);
+    EXPECT_EQ(w->indexDebut, 1);
+    EXPECT_EQ(w->indexFin, 9);
+    EXPECT_FALSE(w->BtnDetail()->isEnabled());
+    w->ListResultat.SetListIndex(2);
+    EXPECT_TRUE(w->BtnDetail()->isEnabled());
+    w->ListResultat.SetListIndex(-1);
+    EXPECT_FALSE(w->BtnDetail()->isEnabled());
+    EXPECT_TRUE(erreurs.isEmpty());
+}
+
+TEST_F(WStatResultTest, ARunWhileTheWindowIsOpenReplacesItsRows)
+{
+    WStatResult* w = calcule();
+    w->ListResultat.SetListIndex(1);
+    periode("1", "2", "2024", "29", "2", "2024");
+    EXPECT_EQ(calcule(), w);
+    EXPECT_EQ(w->ListResultat.ListCount(), 8);
+    EXPECT_EQ(colonne(w->ListResultat, 1), QStringList({"", "21,00", "", "", "", "", "", "21,00"}));
+    EXPECT_FALSE(w->BtnDetail()->isEnabled());
+}
+
+TEST_F(WStatResultTest, TheDetailOpensForCategoryRowsOnly)
+{
+    WStatResult* w = calcule();
+    w->ListResultat.SetListIndex(7);
+    w->BtnDetail_Action();
+    w->ListResultat.SetListIndex(6);
+    w->ListResultat.DoubleClickRow(6);
+    EXPECT_EQ(erreurs, QStringList({Erreurs::erreur09(), Erreurs::erreur09()}));
+    EXPECT_EQ(fenetresErreurs.value(0), w);
+    EXPECT_EQ(framework::SharedWindow<DetailStat>::Existing(), nullptr);
+
+    // The categories changed case since the run: the row still names one.
+    routines::ListeCategories[0] = QStringLiteral("ALIMENTATION");
+    w->ListResultat.SetListIndex(0);
+    w->ListResultat.DoubleClickRow(0);
+    DetailStat* detail = framework::SharedWindow<DetailStat>::Existing();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_EQ(detail->Title(), QStringLiteral("Alimentation"));
+    EXPECT_EQ(colonne(detail->ListOpSel, 3), QStringList({"Supermarché", "Supermarché", "", "Total"}));
+    EXPECT_EQ(detail->pCompte, fenetre);
+    EXPECT_EQ(erreurs.size(), 2);
+}
+
+TEST_F(WStatResultTest, CopyPutsTheSelectedRowsOnTheClipboard)
+{
+    WStatResult* w = calcule();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    w->HandleMenu(QStringLiteral("EditCopy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
+
+    w->ListResultat.SetListIndex(1);
+    w->ListResultat.SetSelected(2, true);
+    w->ListResultat.SetSelected(7, true);
+    w->HandleMenu(QStringLiteral("EditCopy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Loisirs\t46,00\t\rLogement\t720,00\t\r"));
+}
+
+TEST_F(WStatResultTest, AHeadingPressSortsTheAmountsAsNumbers)
+{
+    WStatResult* w = calcule();
+    w->ListResultat.SetColumnSortDirection(1, framework::ListBoxModel::SortDescending);
+    w->ListResultat.PressHeader(1);
+    EXPECT_EQ(w->ListResultat.SortedColumn(), 1);
+    EXPECT_EQ(colonne(w->ListResultat, 0).mid(0, 3),
+              QStringList({mDialogs::Total(), "Logement", "Alimentation"}));
+}
+
+TEST_F(WStatResultTest, TheSplitterMovesTheListsBottomAndTheChartTogether)
+{
+    WStatResult* w = calcule();
+    const int hauteur = w->Height();
+    ASSERT_EQ(w->ListResultatView()->height(), 95);
+    EXPECT_TRUE(w->Canvas1_MouseDown(200, 3));
+    w->Canvas1_MouseDrag(210, 43);
+    EXPECT_EQ(w->Canvas1()->y(), 135);
+    EXPECT_EQ(w->ListResultatView()->height(), 135);
+    EXPECT_EQ(w->Graphique()->y(), 145);
+    EXPECT_EQ(w->Graphique()->height(), 370);
+    EXPECT_EQ(w->Height(), hauteur);
+
+    // A resize keeps the splitter where it was put.
+    w->SetWidth(500);
+    QApplication::processEvents();
+    EXPECT_EQ(w->ListResultatView()->geometry(), QRect(0, 0, 500, 135));
+    EXPECT_EQ(w->Graphique()->geometry(), QRect(4, 145, 476, 370));
+
+    // Dragged out of the window, the strip stops at its edges.
+    w->Canvas1_MouseDown(0, 5);
+    w->Canvas1_MouseDrag(0, -1000);
+    EXPECT_EQ(w->ListResultatView()->height(), 0);
+    EXPECT_EQ(w->Graphique()->y(), 10);
+}
+
+TEST_F(WStatResultTest, TheWindowIsNeverWiderThanItsDesign)
+{
+    WStatResult* w = calcule();
+    w->SetWidth(900);
+    EXPECT_EQ(w->Width(), WStatResult::LargeurDessin);
+    w->SetWidth(450);
+    EXPECT_EQ(w->Width(), 450);
+}
+
+TEST_F(WStatResultTest, ThePieChoiceSwitchesAndComesBackToTheSameDebitPie)
+{
+    WStatResult* w = calcule();
+    QApplication::processEvents();
+    const QImage debits = w->Graphique()->grab().toImage();
+    w->RadioBtnCredit_Action();
+    EXPECT_TRUE(w->RadioBtnCredit()->isChecked());
+    EXPECT_FALSE(w->RadioBtnDebit()->isChecked());
+    const QImage credits = w->Graphique()->grab().toImage();
+    w->RadioBtnDebit_Action();
+    EXPECT_FALSE(w->RadioBtnCredit()->isChecked());
+    EXPECT_NE(credits, debits);
+    EXPECT_EQ(w->Graphique()->grab().toImage(), debits);
+}
+
+TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
+{
+    fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
+    fenetre->bmodif = true;
+    WStatResult* w = calcule();
+    w->HandleMenu(QStringLiteral("FileSave"));
+    EXPECT_TRUE(QFile::exists(fenetre->myFile));
+    EXPECT_FALSE(fenetre->bmodif);
+
+    w->HandleMenu(QStringLiteral("FileFermer"));
+    EXPECT_EQ(framework::SharedWindow<WStatResult>::Existing(), nullptr);
+    EXPECT_NE(calcule(), nullptr);
+}
+
+TEST_F(WStatResultTest, AClosedRegisterWindowIsLeftAlone)
+{
+    WStatResult* w = calcule();
+    fenetre->Close();
+    w->HandleMenu(QStringLiteral("FileSave"));
+    w->ListResultat.SetListIndex(0);
+    w->BtnDetail_Action();
+    EXPECT_EQ(framework::SharedWindow<DetailStat>::Existing(), nullptr);
+    EXPECT_TRUE(erreurs.isEmpty());
+}
+
+TEST_F(WStatResultTest, SnapshotsOfTheDebitAndCreditPies)
+{
+    routines::gColorPaires = routines::Couleur(236, 241, 248);
+    WStatResult* w = calcule();
+    w->ListResultat.SetListIndex(1);
+    enregistreImage(w, QStringLiteral("statistics_window_debits.png"));
+    w->RadioBtnCredit_Action();
+    enregistreImage(w, QStringLiteral("statistics_window_credits.png"));
+}
+
+} // namespace
