@@ -5,6 +5,13 @@
 #include "app/FileTypes.h"
 #include "app/Menu.h"
 #include "app/apropos.h"
+#include "auto_operations/EcritOpAutosDial.h"
+#include "auto_operations/WAutoAnnee.h"
+#include "auto_operations/WAutoMois.h"
+#include "entry/wSaisie.h"
+#include "exchange/ExchangeCommands.h"
+#include "register_window/Fenetre1Services.h"
+#include "statistics/Statistiques.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,9 +43,21 @@ void _MakeDefaultView()
     apropos::Shared();
 }
 
+void _InstallRegisterServices()
+{
+    Fenetre1Services& services = Fenetre1Services::Installed();
+    wSaisie::Installe(services);
+    EcritOpAutosDial::Installe(services);
+    WAutoMois::Installe(services);
+    WAutoAnnee::Installe(services);
+    Statistiques::InstalleServices(services);
+    ExchangeCommands::Install();
+}
+
 std::unique_ptr<Capp> _Startup()
 {
     ErreurWindow::InstallReporter();
+    _InstallRegisterServices();
     _InitFileTypes();
     std::unique_ptr<Capp> application = _NewAppInstance();
     _ApplicationAddMenuHandlers(*application);

@@ -13,6 +13,9 @@ void _InitFileTypes();
 std::unique_ptr<Capp> _NewAppInstance();
 void _ApplicationAddMenuHandlers(Capp& application);
 void _MakeDefaultView();
+// The windows that serve a register window (entry, automatic operations,
+// statistics, exchange files and printing) hand it their commands.
+void _InstallRegisterServices();
 // Everything above, in order; the error sheet is installed first.
 std::unique_ptr<Capp> _Startup();
 
