@@ -1,11 +1,12 @@
 #include "statistics/DetailStat.h"
 
+#include "exchange/PrintDialogs.h"
+#include "exchange/PrinterGraphics.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/SharedWindow.h"
 #include "register_window/Fenetre1.h"
-#include "statistics/DialoguesImpression.h"
 #include "statistics/ImpressionDetail.h"
 #include "statistics/LignesDetail.h"
 #include "text/mDialogs.h"
@@ -161,13 +162,16 @@ bool DetailStat::_FileSave_Action()
 
 void DetailStat::Print()
 {
-    std::unique_ptr<QPrinter> printer = DialoguesImpression::OpenPrinterDialog(PageSetup);
-    if (!printer)
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PageSetup);
+    if (!PrintDialogs::OpenPrinterDialog(printer))
         return;
-    ImpressionDetail(ListOpSel, Title()).Print(*printer);
+    PrinterGraphics g(printer);
+    if (g.IsActive())
+        ImpressionDetail(ListOpSel, Title(), g).Print();
 }
 
 void DetailStat::PrintSetup()
 {
-    DialoguesImpression::PageSetupDialog(PageSetup);
+    PrintDialogs::PageSetupDialog(PageSetup);
 }

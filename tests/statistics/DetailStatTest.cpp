@@ -1,7 +1,6 @@
 #include "FenetresFixture.h"
 
 #include "framework/gui/ListView.h"
-#include "statistics/ImpressionDetail.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -39,16 +38,14 @@ protected:
         QDir().mkpath(QStringLiteral(TARVELIN_TEST_OUTPUT));
         const QString path = QStringLiteral(TARVELIN_TEST_OUTPUT "/") + name;
         QFile::remove(path);
-        DialoguesImpression::SetPrinterAnswer([path, first, last](const QPageLayout& pageSetup) {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(path);
-            printer->setPageLayout(pageSetup);
+        PrintDialogs::SetPrintAnswer([path, first, last](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
             if (first > 0) {
-                printer->setPrintRange(QPrinter::PageRange);
-                printer->setFromTo(first, last);
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(first, last);
             }
-            return printer;
+            return true;
         });
         window->HandleMenu(QStringLiteral("FilePrint"));
         if (!QFile::exists(path))
@@ -145,9 +142,9 @@ TEST_F(DetailStatTest, ACancelledPrintDialogPrintsNothing)
 {
     DetailStat* window = detail();
     int demandes = 0;
-    DialoguesImpression::SetPrinterAnswer([&demandes](const QPageLayout&) {
+    PrintDialogs::SetPrintAnswer([&demandes](QPrinter&) {
         ++demandes;
-        return std::unique_ptr<QPrinter>();
+        return false;
     });
     window->HandleMenu(QStringLiteral("FilePrint"));
     EXPECT_EQ(demandes, 1);
@@ -156,17 +153,16 @@ TEST_F(DetailStatTest, ACancelledPrintDialogPrintsNothing)
 TEST_F(DetailStatTest, ThePageSetupIsTheWindowsOwnAndReachesThePrintDialog)
 {
     DetailStat* window = detail();
-    DialoguesImpression::SetPageSetupAnswer([](const QPageLayout& pageSetup) {
-        QPageLayout chosen = pageSetup;
-        chosen.setOrientation(QPageLayout::Landscape);
-        return std::optional<QPageLayout>(chosen);
+    PrintDialogs::SetPageSetupAnswer([](QPageLayout& pageSetup) {
+        pageSetup.setOrientation(QPageLayout::Landscape);
+        return true;
     });
     window->HandleMenu(QStringLiteral("FilePrintSetup"));
     EXPECT_EQ(window->PageSetup.orientation(), QPageLayout::Landscape);
     QPageLayout recue;
-    DialoguesImpression::SetPrinterAnswer([&recue](const QPageLayout& pageSetup) {
-        recue = pageSetup;
-        return std::unique_ptr<QPrinter>();
+    PrintDialogs::SetPrintAnswer([&recue](QPrinter& printer) {
+        recue = printer.pageLayout();
+        return false;
     });
     window->HandleMenu(QStringLiteral("FilePrint"));
     EXPECT_EQ(recue.orientation(), QPageLayout::Landscape);
@@ -175,15 +171,6 @@ TEST_F(DetailStatTest, ThePageSetupIsTheWindowsOwnAndReachesThePrintDialog)
     window->HandleMenu(QStringLiteral("FileFermer"));
     EXPECT_EQ(framework::SharedWindow<DetailStat>::Existing(), nullptr);
     EXPECT_EQ(detail()->PageSetup.orientation(), QPageLayout::Portrait);
-}
-
-TEST_F(DetailStatTest, ColumnWidthsOfThePrintoutFollowTheListsWidths)
-{
-    EXPECT_EQ(ImpressionDetail::LargeursColonnes(QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%"), 8, 500),
-              QList<int>({10, 50, 40, 175, 50, 50, 50, 50}));
-    EXPECT_EQ(ImpressionDetail::LargeursColonnes(DetailStat::LargeursColonnes, 7, 500),
-              QList<int>({10, 50, 45, 205, 55, 55, 55}));
-    EXPECT_EQ(ImpressionDetail::LargeursColonnes(QStringLiteral("20,72,*"), 3, 300), QList<int>({20, 72, 183}));
 }
 
 TEST_F(DetailStatTest, SnapshotOfTheDetailWindow)

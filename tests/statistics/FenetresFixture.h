@@ -3,6 +3,7 @@
 #include "StatistiquesTestSupport.h"
 
 #include "app/Menu.h"
+#include "exchange/PrintDialogs.h"
 #include "framework/core/Clock.h"
 #include "framework/core/SoundPlayer.h"
 #include "framework/gui/Application.h"
@@ -15,7 +16,6 @@
 #include "register_window/OuvertureComptes.h"
 #include "statistics/DetailStat.h"
 #include "statistics/DialStat.h"
-#include "statistics/DialoguesImpression.h"
 #include "statistics/Statistiques.h"
 #include "statistics/WBudget.h"
 #include "statistics/WStatResult.h"
@@ -79,8 +79,8 @@ protected:
             }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialoguesImpression::SetPrinterAnswer({});
-        DialoguesImpression::SetPageSetupAnswer({});
+        PrintDialogs::SetPrintAnswer({});
+        PrintDialogs::SetPageSetupAnswer({});
         Fenetre1Services::Installed() = {};
         framework::FileDialogs::SetSaveAnswer({});
         framework::Clock::reset();
