@@ -2,7 +2,9 @@
 
 #include "framework/core/NumberText.h"
 #include "framework/gui/Fonts.h"
+#include "framework/gui/Application.h"
 #include "framework/gui/Label.h"
+#include "framework/gui/MenuBar.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
@@ -165,7 +167,10 @@ void DialStat::AddMenuHandlers()
 
 void DialStat::Event_EnableMenuItems()
 {
-    if (framework::MenuItem* item = MenuBarItem(QStringLiteral("FileSave")))
+    // A sheet shows no menu bar of its own: the program's bar serves it.
+    framework::Application* application = framework::Application::Instance();
+    framework::MenuBar* bar = application ? application->GetMenuBar() : nullptr;
+    if (framework::MenuItem* item = bar ? bar->Item(QStringLiteral("FileSave")) : nullptr)
         item->SetEnabled(true);
 }
 

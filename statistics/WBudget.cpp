@@ -12,6 +12,8 @@
 #include "text/mDialogs.h"
 #include "text/mFenetre1.h"
 
+#include <QHeaderView>
+
 WBudget::WBudget() : framework::Window(Kind::Document, LargeurDessin, HauteurDessin)
 {
     SetTitle(mFenetre1::Budget());
@@ -43,6 +45,8 @@ void WBudget::createControls()
     listCategories_->SetGridLinesVertical(framework::ListView::GridThinDotted);
     listCategories_->SetGridLinesHorizontal(framework::ListView::GridThinDotted);
     listCategories_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The user does not resize these columns.
+    listCategories_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Anchor(listCategories_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     ListCategories.Change = [this] { ListCategories_Change(); };
     createFields();

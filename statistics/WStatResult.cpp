@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QHeaderView>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -66,6 +67,8 @@ void WStatResult::createControls()
     listResultat_->SetGridLinesVertical(framework::ListView::GridThinDotted);
     listResultat_->SetGridLinesHorizontal(framework::ListView::GridThinDotted);
     listResultat_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The user does not resize these columns.
+    listResultat_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     canvas1_ = new framework::Canvas(content, QRect(0, HauteurListe, LargeurDessin, HauteurSeparation));
     canvas1_->setObjectName(QStringLiteral("Canvas1"));

@@ -173,6 +173,13 @@ TEST_F(DetailStatTest, ThePageSetupIsTheWindowsOwnAndReachesThePrintDialog)
     EXPECT_EQ(detail()->PageSetup.orientation(), QPageLayout::Portrait);
 }
 
+TEST_F(DetailStatTest, InFrontItEnablesSavePrintPageSetupAndClose)
+{
+    EXPECT_EQ(actifs(detail(), {"FileSave", "FilePrint", "FilePrintSetup", "FileFermer", "FilePrintSelect",
+                                "EditCopy"}),
+              QStringList({"FileSave", "FilePrint", "FilePrintSetup", "FileFermer"}));
+}
+
 TEST_F(DetailStatTest, SnapshotOfTheDetailWindow)
 {
     routines::gColorDebit = routines::Couleur(255, 226, 226);

@@ -159,6 +159,12 @@ TEST_F(DialStatTest, SaveWritesTheBoundAccount)
     EXPECT_FALSE(fenetre->bmodif);
 }
 
+TEST_F(DialStatTest, InFrontTheSheetEnablesSave)
+{
+    EXPECT_EQ(actifs(ouvre(troisAnnees()), {"FileSave", "FileFermer", "CalculStatistiques"}),
+              QStringList({"FileSave"}));
+}
+
 TEST_F(DialStatTest, SnapshotOfTheSheet)
 {
     Fenetre1* fenetre = troisAnnees();

@@ -9,6 +9,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/Beep.h"
 #include "framework/gui/FileDialogs.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/SharedWindow.h"
 #include "framework/gui/Timer.h"
 #include "register_window/Fenetre1.h"
@@ -98,6 +99,20 @@ protected:
         statistiques_test::remplit(*fenetre, operations);
         fenetre->bmodif = false;
         return fenetre;
+    }
+
+    // The names of the menu items enabled with window in front, among names.
+    static QStringList actifs(framework::Window* window, const QStringList& names)
+    {
+        window->Show();
+        QApplication::processEvents();
+        framework::Application::Instance()->UpdateMenus();
+        QStringList enabled;
+        for (const QString& name : names) {
+            if (framework::MenuItem* item = Menu::Shared()->Item(name); item && item->Enabled())
+                enabled << name;
+        }
+        return enabled;
     }
 
     static void enregistreImage(QWidget* widget, const QString& name)

@@ -126,6 +126,12 @@ TEST_F(WBudgetTest, TheEditorFollowsTheRegisterWindowThatOpenedItLast)
     EXPECT_EQ(fenetre->NbBudget, 2);
 }
 
+TEST_F(WBudgetTest, InFrontItEnablesCloseAlone)
+{
+    EXPECT_EQ(actifs(ouvre(fenetre), {"FileSave", "FileFermer", "EditCopy", "FilePrint"}),
+              QStringList({"FileFermer"}));
+}
+
 TEST_F(WBudgetTest, SnapshotOfTheEditor)
 {
     categories({"Alimentation", "Loisirs", "Logement", "Santé", "Transport", "Impôts", "Assurances",

@@ -187,6 +187,12 @@ TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
     EXPECT_NE(calcule(), nullptr);
 }
 
+TEST_F(WStatResultTest, InFrontItEnablesSaveCopyAndClose)
+{
+    EXPECT_EQ(actifs(calcule(), {"FileSave", "EditCopy", "FileFermer", "FilePrint", "CalculStatistiques"}),
+              QStringList({"FileSave", "EditCopy", "FileFermer"}));
+}
+
 TEST_F(WStatResultTest, AClosedRegisterWindowIsLeftAlone)
 {
     WStatResult* w = calcule();
