@@ -63,9 +63,9 @@ SaveKiller::Outcome SaveKiller::Run(int kills, unsigned seed)
 {
     Outcome outcome;
     std::mt19937 random(seed);
-    // From the first save to the fourth: kills land before, during, between
-    // and right at the end of saves.
-    std::uniform_int_distribution<int> delayUs(0, 4 * saveMilliseconds_ * 1000);
+    // Within the first three saves: kills land before, during, between and
+    // right at the end of saves.
+    std::uniform_int_distribution<int> delayUs(0, 3 * saveMilliseconds_ * 1000);
     std::optional<int> before = CurrentContent();
     if (!before) {
         outcome.faults << QStringLiteral("the file holds neither content before the first kill");

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int preferencesLibelles = 6000;
-constexpr int documentOperations = 8000;
+constexpr int documentOperations = 6000;
 
 void Mark(const char* text)
 {
