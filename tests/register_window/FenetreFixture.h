@@ -46,9 +46,10 @@ class FenetreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        static framework::Application application;
-        if (!application.GetMenuBar())
-            application.SetMenuBar(Menu::Shared());
+        // Never destroyed: it would outlive the QApplication of main().
+        static framework::Application* application = new framework::Application;
+        if (!application->GetMenuBar())
+            application->SetMenuBar(Menu::Shared());
         routines::ResetSettings();
         for (routines::Couleur* couleur : {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires,
                                            &routines::gColorPointees})
