@@ -1,7 +1,7 @@
 #include "auto_operations/ListeOpAutos.h"
 
-#include "auto_operations/ListeDeplacable.h"
 #include "auto_operations/SaisieOpAuto.h"
+#include "framework/gui/DraggableListView.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/PushButton.h"
@@ -65,7 +65,7 @@ ListeOpAutos::~ListeOpAutos()
 void ListeOpAutos::creeControles(const Dessin& dessin)
 {
     QWidget* content = Content();
-    listOperation_ = new ListeDeplacable(ListOperation, content);
+    listOperation_ = new framework::DraggableListView(ListOperation, framework::DraggableListView::DragStyle::RowFollowsPointer, content);
     listOperation_->setGeometry(dessin.listOperation);
     listOperation_->SetColumnWidths(dessin.columnWidths);
     listOperation_->SetHasHeading(true);
@@ -287,7 +287,7 @@ bool ListeOpAutos::_FileSave_Action()
 
 // ---- Accessors ----
 
-ListeDeplacable* ListeOpAutos::ListOperationView() const { return listOperation_; }
+framework::DraggableListView* ListeOpAutos::ListOperationView() const { return listOperation_; }
 PushButton* ListeOpAutos::Boutonsaisie() const { return boutonsaisie_; }
 PushButton* ListeOpAutos::ButtonModif() const { return buttonModif_; }
 PushButton* ListeOpAutos::ButtonSup() const { return buttonSup_; }

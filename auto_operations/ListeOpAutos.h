@@ -9,12 +9,12 @@
 #include <QString>
 
 class Compte;
-class ListeDeplacable;
 class oLigne;
 class QMenu;
 class SaisieOpAuto;
 
 namespace framework {
+class DraggableListView;
 class PushButton;
 }
 
@@ -63,7 +63,7 @@ public:
     // The visible list: the rows of the store, cell for cell.
     framework::ListBoxModel ListOperation;
 
-    ListeDeplacable* ListOperationView() const;
+    framework::DraggableListView* ListOperationView() const;
     framework::PushButton* Boutonsaisie() const;
     framework::PushButton* ButtonModif() const;
     framework::PushButton* ButtonSup() const;
@@ -126,7 +126,7 @@ private:
     Compte* compte_ = nullptr;
     QMetaObject::Connection fermeture_;
 
-    ListeDeplacable* listOperation_ = nullptr;
+    framework::DraggableListView* listOperation_ = nullptr;
     framework::PushButton* boutonsaisie_ = nullptr;
     framework::PushButton* buttonModif_ = nullptr;
     framework::PushButton* buttonSup_ = nullptr;

@@ -1,8 +1,8 @@
 #include "auto_operations/WAutoAnnee.h"
 
-#include "auto_operations/ListeDeplacable.h"
 #include "auto_operations/SaisieAutoAnnee.h"
 #include "framework/core/NumberText.h"
+#include "framework/gui/DraggableListView.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "register/Compte.h"

@@ -1,6 +1,7 @@
 #include "preferences/Preferences.h"
 
 #include "framework/gui/CheckBox.h"
+#include "framework/gui/DraggableListView.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/PopupMenu.h"
@@ -8,7 +9,6 @@
 #include "framework/gui/SharedWindow.h"
 #include "framework/gui/TextField.h"
 #include "preferences/ColourSwatch.h"
-#include "preferences/DraggableRowsListView.h"
 #include "preferences/PreferencesSon.h"
 #include "preferences/TabPanel.h"
 #include "settings/Settings.h"
@@ -23,12 +23,12 @@
 #include <QRadioButton>
 
 using framework::CheckBox;
+using framework::DraggableListView;
 using framework::Label;
 using framework::PopupMenu;
 using framework::PushButton;
 using framework::TextField;
 using preferences::ColourSwatch;
-using preferences::DraggableRowsListView;
 
 namespace {
 
@@ -89,11 +89,10 @@ ColourSwatch* nuancier(QWidget* parent, const QRect& frame)
 
 // A list of the editors: heading shown, several rows selectable, columns
 // the user cannot resize, no grid.
-DraggableRowsListView* liste(framework::ListBoxModel& model, QWidget* parent, const QRect& frame,
-                             const QString& heading)
+DraggableListView* liste(framework::ListBoxModel& model, QWidget* parent, const QRect& frame, const QString& heading)
 {
     model.SetHeading(heading);
-    auto* view = new DraggableRowsListView(model, parent);
+    auto* view = new DraggableListView(model, DraggableListView::DragStyle::SelectionDroppedOnRelease, parent);
     view->setGeometry(frame);
     view->setFont(framework::Fonts::System(textSize));
     view->horizontalHeader()->setFont(framework::Fonts::System(textSize));

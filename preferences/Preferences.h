@@ -12,6 +12,7 @@ class QRadioButton;
 
 namespace framework {
 class CheckBox;
+class DraggableListView;
 class Label;
 class ListView;
 class PopupMenu;
@@ -21,7 +22,6 @@ class TextField;
 
 namespace preferences {
 class ColourSwatch;
-class DraggableRowsListView;
 class TabPanel;
 } // namespace preferences
 
@@ -193,17 +193,17 @@ private:
     framework::PushButton* buttonOK = nullptr;
     framework::PushButton* buttonAnnuler = nullptr;
     preferences::TabPanel* tabPanel1 = nullptr;
-    preferences::DraggableRowsListView* listTypesView = nullptr;
+    framework::DraggableListView* listTypesView = nullptr;
     framework::TextField* editTypes = nullptr;
     framework::PushButton* butTypeNew = nullptr;
     framework::PushButton* butTypeModif = nullptr;
     framework::PushButton* butTypeDel = nullptr;
-    preferences::DraggableRowsListView* listCategoriesView = nullptr;
+    framework::DraggableListView* listCategoriesView = nullptr;
     framework::TextField* editCategories = nullptr;
     framework::PushButton* butCatNew = nullptr;
     framework::PushButton* butCatModif = nullptr;
     framework::PushButton* butCatDel = nullptr;
-    preferences::DraggableRowsListView* listLibellesView = nullptr;
+    framework::DraggableListView* listLibellesView = nullptr;
     framework::TextField* editLibelles = nullptr;
     framework::PopupMenu* menuCategories = nullptr;
     framework::PopupMenu* menuTypes = nullptr;

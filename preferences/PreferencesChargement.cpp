@@ -1,5 +1,5 @@
 #include "framework/gui/CheckBox.h"
-#include "preferences/DraggableRowsListView.h"
+#include "framework/gui/DraggableListView.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"

@@ -1,6 +1,6 @@
 #include "OpAutosFixture.h"
 
-#include "auto_operations/ListeDeplacable.h"
+#include "framework/gui/DraggableListView.h"
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"

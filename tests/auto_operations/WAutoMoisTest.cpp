@@ -1,6 +1,6 @@
 #include "OpAutosFixture.h"
 
-#include "auto_operations/ListeDeplacable.h"
+#include "framework/gui/DraggableListView.h"
 #include "framework/gui/MenuItem.h"
 
 #include <QMenu>
@@ -246,7 +246,7 @@ TEST_F(WAutoMoisTest, DraggedRowsReachTheStoreAtTheNextWriteBack)
     WAutoMois* liste = ouvreMois(*premier);
     liste->resize(745, 378);
     QApplication::processEvents();
-    ListeDeplacable* view = liste->ListOperationView();
+    framework::DraggableListView* view = liste->ListOperationView();
     const auto souris = [&](QEvent::Type type, int row, Qt::MouseButtons buttons) {
         const QPoint at = view->CellRect(row, 3).center();
         QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
