@@ -1,6 +1,6 @@
 #include "exchange/ExchangeExport.h"
 
-#include "exchange/MacRomanOutputStream.h"
+#include "exchange/MacRomanEncoder.h"
 #include "framework/core/MacFileInfo.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/TextOutputStream.h"
@@ -67,17 +67,17 @@ QString ExchangeExport::LigneCSV(const QStringList& champs)
     return line;
 }
 
-void ExchangeExport::ExporterTXT(Compte& compte, MacRomanOutputStream& stream, qint32 first, qint32 last)
+void ExchangeExport::ExporterTXT(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last)
 {
     exporter(compte, stream, first, last, &LigneTXT);
 }
 
-void ExchangeExport::ExporterCSV(Compte& compte, MacRomanOutputStream& stream, qint32 first, qint32 last)
+void ExchangeExport::ExporterCSV(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last)
 {
     exporter(compte, stream, first, last, &LigneCSV);
 }
 
-void ExchangeExport::exporter(Compte& compte, MacRomanOutputStream& stream, qint32 first, qint32 last,
+void ExchangeExport::exporter(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
                               QString (*ligne)(const QStringList&))
 {
     framework::ListBoxModel& list = compte.ListOperation;
@@ -121,7 +121,7 @@ bool ExchangeExport::Exporter(Compte& compte, const QString& path, qint32 first,
     if (extension(path, QLatin1String(".tvl"))) {
         written = exporterDocument(compte, path, first, last);
     } else if (extension(path, QLatin1String(".txt")) || extension(path, QLatin1String(".csv"))) {
-        MacRomanOutputStream stream;
+        framework::TextOutputStream stream(MacRomanEncoder::FromUnicode);
         if (stream.Create(path)) {
             if (extension(path, QLatin1String(".txt")))
                 ExporterTXT(compte, stream, first, last);

@@ -6,7 +6,10 @@
 #include <QtGlobal>
 
 class Compte;
-class MacRomanOutputStream;
+
+namespace framework {
+class TextOutputStream;
+}
 
 // Writes register rows to exchange files: one line per operation, in the
 // order of the register, with ten fields: mark, day, month, year, nature,
@@ -24,8 +27,8 @@ class MacRomanOutputStream;
 class ExchangeExport
 {
 public:
-    static void ExporterTXT(Compte& compte, MacRomanOutputStream& stream, qint32 first, qint32 last);
-    static void ExporterCSV(Compte& compte, MacRomanOutputStream& stream, qint32 first, qint32 last);
+    static void ExporterTXT(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last);
+    static void ExporterCSV(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last);
 
     // The ten fields of register row `row` (counted from 0), as written.
     static QStringList Champs(const Compte& compte, int row);
@@ -42,7 +45,7 @@ public:
     static bool Exporter(Compte& compte, const QString& path, qint32 first, qint32 last, QObject* window);
 
 private:
-    static void exporter(Compte& compte, MacRomanOutputStream& stream, qint32 first, qint32 last,
+    static void exporter(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
                          QString (*ligne)(const QStringList&));
     static bool exporterDocument(Compte& compte, const QString& path, qint32 first, qint32 last);
 };

@@ -2,7 +2,7 @@
 
 namespace framework {
 
-TextOutputStream::TextOutputStream() = default;
+TextOutputStream::TextOutputStream(Encoder encode) : encode_(encode) {}
 
 TextOutputStream::~TextOutputStream()
 {
@@ -33,7 +33,7 @@ bool TextOutputStream::WriteLine(const QString& line)
             Fail(QStringLiteral("No file is open for writing"));
         return false;
     }
-    pending_ += line.toUtf8();
+    pending_ += encode_(line);
     pending_ += '\n';
     if (pending_.size() >= blockSize)
         return WritePending();
@@ -87,6 +87,11 @@ bool TextOutputStream::Failed() const
 QString TextOutputStream::ErrorText() const
 {
     return errorText_;
+}
+
+QByteArray TextOutputStream::Utf8(const QString& line)
+{
+    return line.toUtf8();
 }
 
 void TextOutputStream::Fail(const QString& text)

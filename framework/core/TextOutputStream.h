@@ -6,13 +6,17 @@
 
 namespace framework {
 
-// Writes a text file line by line, UTF-8 with LF line ends. The lines go to
-// a temporary file beside the target, which replaces the target only when
-// Close() succeeds: a failed save leaves the previous file as it was.
+// Writes a text file line by line, UTF-8 (or what the encoder given makes
+// of each line) with LF line ends. The lines go to a temporary file beside
+// the target, which replaces the target only when Close() succeeds: a
+// failed save leaves the previous file as it was.
 class TextOutputStream
 {
 public:
-    TextOutputStream();
+    // The bytes one line is written as, its line end left out.
+    using Encoder = QByteArray (*)(const QString& line);
+
+    explicit TextOutputStream(Encoder encode = Utf8);
     ~TextOutputStream();
     TextOutputStream(const TextOutputStream&) = delete;
     TextOutputStream& operator=(const TextOutputStream&) = delete;
@@ -32,12 +36,15 @@ public:
     bool Failed() const;
     QString ErrorText() const;
 
+    static QByteArray Utf8(const QString& line);
+
 private:
     void Fail(const QString& text);
     bool WritePending();
 
     static constexpr qsizetype blockSize = 256 * 1024;
 
+    const Encoder encode_;
     std::unique_ptr<QSaveFile> file_;
     QByteArray pending_;
     bool failed_ = false;

@@ -1,6 +1,6 @@
 #include "exchange/ExchangeExport.h"
 #include "exchange/MacRomanEncoder.h"
-#include "exchange/MacRomanOutputStream.h"
+#include "framework/core/TextOutputStream.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "text/ErreursTexts.h"
 
@@ -186,7 +186,7 @@ TEST(MacRomanOutputStreamTest, FailedStreamKeepsTheFileThatWasThere)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("ancien");
     }
-    MacRomanOutputStream stream;
+    framework::TextOutputStream stream(MacRomanEncoder::FromUnicode);
     ASSERT_TRUE(stream.Create(path));
     EXPECT_TRUE(stream.WriteLine(QStringLiteral("nouveau")));
     stream.Cancel();
