@@ -1,0 +1,244 @@
+#pragma once
+
+#include "app/Capp.h"
+#include "app/ErreurWindow.h"
+#include "app/Menu.h"
+#include "app/Startup.h"
+#include "app/apropos.h"
+#include "entry/EFCompletion.h"
+#include "entry/wSaisie.h"
+#include "exchange/PrintDialogs.h"
+#include "framework/core/Clock.h"
+#include "framework/core/Folders.h"
+#include "framework/core/NumberText.h"
+#include "framework/gui/ApplicationWindow.h"
+#include "framework/gui/FileDialogs.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/ListView.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/SharedWindow.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/Timer.h"
+#include "register/Compte.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/Fenetre1Services.h"
+#include "settings/Settings.h"
+#include "tests/framework/GuiTestSupport.h"
+#include "text/AmountText.h"
+#include "text/Erreurs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace program_test {
+
+// The program as main() starts it: the start-up steps, the preferences read
+// from a private folder, the about window gone after its two seconds. Only
+// what would wait for a person is replaced: today's date, the timers, the
+// sounds, and the file, print and page setup dialogs, which a test answers.
+// Keys and clicks go to the windows as the window system delivers them, so
+// the tests run alike offscreen and on an X display.
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        routines::ResetSettings();
+        framework::Folders::setPreferencesFolder(preferences.path());
+        framework::Folders::setApplicationFolder(programme.path());
+        framework::SoundPlayer::install(&sons);
+        framework::Timer::UseManualTime(true);
+        framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
+        Fenetre1Services::Installed() = {};
+        // A dialog nobody answers would wait for ever: unanswered, it is cancelled.
+        framework::FileDialogs::SetOpenAnswer([](const QString&, const QString&) { return QString(); });
+        framework::FileDialogs::SetSaveAnswer([](const QString&, const QString&) { return QString(); });
+        PrintDialogs::SetPrintAnswer([](QPrinter&) { return false; });
+        PrintDialogs::SetPageSetupAnswer([](QPageLayout&) { return false; });
+        garde.setSingleShot(true);
+        QObject::connect(&garde, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a modal window was still up";
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->hide();
+            for (framework::Window* window : framework::Window::Stack()) {
+                if (window->isModal())
+                    window->hide();
+            }
+        });
+
+        capp = startup::_Startup();
+        capp->RaiseStartEvents({});
+        framework::Timer::Advance(2000);
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        garde.stop();
+        for (framework::Window* window : framework::Window::Stack()) {
+            if (auto* fenetre = qobject_cast<Fenetre1*>(window))
+                fenetre->bmodif = false;
+        }
+        guitest::destroyAllWindows();
+        capp.reset();
+        Fenetre1Services::Installed() = {};
+        framework::FileDialogs::SetOpenAnswer({});
+        framework::FileDialogs::SetSaveAnswer({});
+        PrintDialogs::SetPrintAnswer({});
+        PrintDialogs::SetPageSetupAnswer({});
+        Erreurs::setReporter({});
+        framework::Clock::reset();
+        framework::Timer::UseManualTime(false);
+        framework::SoundPlayer::install(nullptr);
+        framework::Folders::reset();
+        routines::ResetSettings();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // The register window that menu commands go to.
+    Fenetre1* registre() const { return qobject_cast<Fenetre1*>(capp->FrontWindow()); }
+
+    static void active(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
+    }
+
+    // Keys typed into whatever has the focus in the window.
+    static void tape(QWidget* window, const QString& keys)
+    {
+        for (const QChar character : keys)
+            QTest::keyClick(window->windowHandle(), character.toLatin1());
+    }
+
+    static void touche(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    static void clique(QWidget* control)
+    {
+        QWidget* window = control->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          control->mapTo(window, control->rect().center()));
+    }
+
+    static void cliqueLigne(framework::ListView* view, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->CellRect(row, 3).center());
+    }
+
+    // The menu holding the item opened in the window's menu bar, as a person
+    // opens it, and the item chosen; false (and nothing chosen) when the item
+    // was disabled.
+    static bool choisit(QWidget* window, const char* name)
+    {
+        framework::MenuItem* item = Menu::Shared()->Item(QString::fromLatin1(name));
+        if (!item) {
+            ADD_FAILURE() << "no menu item " << name;
+            return false;
+        }
+        QMenuBar* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!bar)
+            bar = window->findChild<QMenuBar*>();
+        if (!bar) {
+            ADD_FAILURE() << "no menu bar on " << window->windowTitle().toStdString();
+            return false;
+        }
+        for (QAction* title : bar->actions()) {
+            QMenu* menu = title->menu();
+            if (!menu)
+                continue;
+            emit menu->aboutToShow();
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->text() != item->Text())
+                    continue;
+                if (!action->isEnabled())
+                    return false;
+                action->trigger();
+                QCoreApplication::processEvents();
+                return true;
+            }
+        }
+        ADD_FAILURE() << "menu item " << name << " not in the bar";
+        return false;
+    }
+
+    // Presses a button of the sheet T once the command about to run shows it
+    // modally. A sheet that does not go away is hidden after a while, so that
+    // a failing test ends.
+    template <class T>
+    void repondra(std::function<framework::PushButton*(T&)> bouton)
+    {
+        garde.start(8000);
+        QTimer::singleShot(0, [this, bouton] {
+            T* sheet = framework::SharedWindow<T>::Existing();
+            if (!sheet || !sheet->isVisible()) {
+                ADD_FAILURE() << "the sheet was not shown";
+                return;
+            }
+            clique(bouton(*sheet));
+            if (!sheet->isVisible())
+                garde.stop();
+        });
+    }
+
+    // No error sheet is up.
+    static bool sansErreur()
+    {
+        ErreurWindow* sheet = framework::SharedWindow<ErreurWindow>::Existing();
+        return !sheet || !sheet->isVisible();
+    }
+
+    static QString erreurAffichee()
+    {
+        ErreurWindow* sheet = framework::SharedWindow<ErreurWindow>::Existing();
+        return sheet && sheet->isVisible() ? sheet->STerreur()->text() : QString();
+    }
+
+    static QString montant(double value) { return routines::Dble2Util(value); }
+
+    // "mark|date|nature|description|category|debit|credit|balance|rank" of
+    // every row.
+    static QStringList lignes(const Compte& compte)
+    {
+        QStringList rows;
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row) {
+            QStringList cells;
+            for (int column = Compte::ColPointage; column <= Compte::ColSolde; ++column)
+                cells << compte.ListOperation.Cell(row, column);
+            // The rank as a number: the document may write it in either form.
+            cells << QString::number(qRound(framework::CDbl(compte.ListOperation.Cell(row, Compte::ColRangJour))));
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    QTemporaryDir preferences;
+    QTemporaryDir programme;
+    QTemporaryDir dossier;
+    guitest::RecordingSoundPlayer sons;
+    std::unique_ptr<Capp> capp;
+    QTimer garde;
+};
+
+} // namespace program_test

@@ -1,0 +1,172 @@
+#include "tests/program/ProgramFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace program_test {
+namespace {
+
+// The main road of the program, taken as a person takes it from the start:
+// the menu bar alone, Ctrl+N, three operations typed at the keyboard in the
+// entry window, one pointed with a double click, Ctrl+S answered with a file
+// name, Ctrl+W, Ctrl+O answered with that file, Ctrl+Q.
+class ProgramRoad : public ProgramTest
+{
+protected:
+    struct Saisie
+    {
+        const char* jour;
+        const char* mois;
+        const char* annee;
+        const char* description;
+        const char* debit;
+        // Presses of the down arrow that choose the nature and the category
+        // in their menus, from no row.
+        int nature;
+        int categorie;
+    };
+
+    // "Saisie", then the form filled field after field with Tab, and Return.
+    void saisit(Fenetre1* fenetre, const Saisie& saisie)
+    {
+        active(fenetre);
+        clique(fenetre->Boutonsaisie());
+        auto* entree = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
+        ASSERT_TRUE(entree);
+        active(entree);
+        ASSERT_TRUE(entree->FieldJour()->hasFocus());
+        tape(entree, saisie.jour);
+        touche(entree, Qt::Key_Tab);
+        tape(entree, saisie.mois);
+        touche(entree, Qt::Key_Tab);
+        tape(entree, saisie.annee);
+        touche(entree, Qt::Key_Tab);
+        tape(entree, saisie.description);
+        touche(entree, Qt::Key_Tab);
+        tape(entree, saisie.debit);
+        touche(entree, Qt::Key_Tab); // credit
+        touche(entree, Qt::Key_Tab); // pointing box
+        touche(entree, Qt::Key_Tab); // cheque number
+        touche(entree, Qt::Key_Tab); // nature
+        for (int press = 0; press < saisie.nature; ++press)
+            touche(entree, Qt::Key_Down);
+        touche(entree, Qt::Key_Tab); // "Aujourd'hui"
+        touche(entree, Qt::Key_Tab); // libelle
+        touche(entree, Qt::Key_Tab); // category
+        for (int press = 0; press < saisie.categorie; ++press)
+            touche(entree, Qt::Key_Down);
+        touche(entree, Qt::Key_Return);
+        ASSERT_TRUE(sansErreur()) << erreurAffichee().toStdString();
+    }
+
+    // The texts the list view shows in a column, row after row, for the
+    // rows it lays out in sight.
+    static QStringList colonneAffichee(framework::ListView* view, int column)
+    {
+        QStringList texts;
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QRect cell = view->visualRect(model->index(row, column));
+            if (!view->viewport()->rect().contains(cell.center()))
+                continue;
+            texts << model->index(row, column).data().toString();
+        }
+        return texts;
+    }
+};
+
+TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
+{
+    // At start only the menu bar is there.
+    ASSERT_EQ(registre(), nullptr);
+    QWidget* barre = capp->OwnWindow();
+    ASSERT_TRUE(barre && barre->isVisible());
+    active(barre);
+    touche(barre, Qt::Key_N, Qt::ControlModifier);
+    Fenetre1* fenetre = registre();
+    ASSERT_TRUE(fenetre);
+    EXPECT_EQ(fenetre->Title(), "Sans titre");
+    EXPECT_FALSE(barre->isVisible()) << "the register window carries the menu bar now";
+    const double initial = 123456.78;
+
+    // Cheque (1), Cpte depot, Virement (3), Carte (4); Depense ordinaire (1),
+    // Argent liquide, Voiture (3), Micro Informatique, Maison (5).
+    saisit(fenetre, {"12", "03", "2024", "Loyer", "650", 3, 5});
+    saisit(fenetre, {"5", "3", "2024", "Garage", "80", 1, 3});
+    saisit(fenetre, {"05", "03", "2024", "Courses", "42,10", 4, 1});
+    ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
+    EXPECT_EQ(fenetre->numerocheque, "0123457") << "the cheque used its number";
+    auto* entree = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
+    ASSERT_TRUE(entree);
+    EXPECT_TRUE(entree->isVisible()) << "the entry window stays for the next operation";
+    EXPECT_TRUE(entree->FieldLibelle()->Text().isEmpty());
+
+    // The rent is pointed with a double click on its row.
+    framework::ListView* liste = fenetre->ListOperationView();
+    ASSERT_EQ(fenetre->ListOperation.Cell(2, Compte::ColDescription), "Loyer");
+    QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       liste->viewport()->mapTo(fenetre, liste->CellRect(2, Compte::ColDescription).center()));
+    EXPECT_EQ(fenetre->ListOperation.Cell(2, Compte::ColPointage), "x");
+    EXPECT_EQ(routines::Util2Dble(fenetre->FieldSoldeBanqueEdit()->text()), initial - 650);
+    EXPECT_TRUE(fenetre->bmodif);
+
+    // Ctrl+S asks for a name, as the window has no file yet.
+    const QString path = dossier.filePath("Compte courant.tvl");
+    QString nomPropose;
+    framework::FileDialogs::SetSaveAnswer([&](const QString&, const QString& suggested) {
+        nomPropose = suggested;
+        return path;
+    });
+    active(fenetre);
+    touche(fenetre, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nomPropose, "Sans titre.tvl");
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->Title(), "Compte courant.tvl");
+    framework::FileDialogs::SetSaveAnswer([](const QString&, const QString&) { return QString(); });
+
+    // Ctrl+W closes the window and its entry window without a question.
+    const QPointer<Fenetre1> ferme = fenetre;
+    const QPointer<wSaisie> entreeFermee = entree;
+    touche(fenetre, Qt::Key_W, Qt::ControlModifier);
+    guitest::flushDeletes();
+    EXPECT_TRUE(!ferme || ferme->IsClosed());
+    EXPECT_TRUE(!entreeFermee || !entreeFermee->isVisible());
+    ASSERT_EQ(registre(), nullptr);
+    ASSERT_TRUE(barre->isVisible());
+
+    // Ctrl+O on the menu bar opens the file again.
+    framework::FileDialogs::SetOpenAnswer([&](const QString&, const QString&) { return path; });
+    active(barre);
+    touche(barre, Qt::Key_O, Qt::ControlModifier);
+    Fenetre1* relu = registre();
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->Title(), "Compte courant.tvl");
+    EXPECT_EQ(lignes(*relu),
+              // The mark "x" of the session is written as "X".
+              QStringList({" |05/03/2024|0123456|Garage|Voiture|" + montant(80) + "||" + montant(initial - 80) + "|1",
+                           " |05/03/2024|Carte|Courses|Depense ordinaire|" + montant(42.1) + "||"
+                               + montant(initial - 122.1) + "|2",
+                           "X|12/03/2024|Virement|Loyer|Maison|" + montant(650) + "||" + montant(initial - 772.1)
+                               + "|1"}));
+    EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeBanqueEdit()->text()), initial - 650);
+    EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeInitEdit()->text()), initial);
+    EXPECT_EQ(relu->numerocheque, "0123457");
+    EXPECT_EQ(colonneAffichee(relu->ListOperationView(), Compte::ColDescription),
+              QStringList({"Garage", "Courses", "Loyer"}));
+    EXPECT_FALSE(relu->bmodif);
+    EXPECT_TRUE(sansErreur()) << erreurAffichee().toStdString();
+
+    // Ctrl+Q: nothing to save, every window goes and the preferences are
+    // written.
+    active(relu);
+    touche(relu, Qt::Key_Q, Qt::ControlModifier);
+    guitest::flushDeletes();
+    EXPECT_EQ(registre(), nullptr);
+    EXPECT_FALSE(capp->OwnWindow()->isVisible());
+    EXPECT_FALSE(QDir(preferences.path()).isEmpty()) << "the preferences file";
+}
+
+} // namespace
+} // namespace program_test
