@@ -26,8 +26,10 @@ for target in "$build"/fuzz/fuzz_*; do
   # seeds kept in the repository.
   work=$build/corpus/${name#fuzz_}
   mkdir -p "$work"
+  corpora=("$work")
+  [ -d "$seeds" ] && corpora+=("$seeds")
   "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/$name-" \
-    "$work" "$seeds" >"$build/$name.log" 2>&1 &
+    "${corpora[@]}" >"$build/$name.log" 2>&1 &
   pids+=($!)
   names+=("$name")
 done
