@@ -1,6 +1,7 @@
 #include "auto_operations/SaisieOpAuto.h"
 
 #include "auto_operations/ListeOpAutos.h"
+#include "entry/MenusSaisie.h"
 #include "framework/core/Clock.h"
 #include "framework/core/NumberText.h"
 #include "framework/gui/Fonts.h"
@@ -11,7 +12,6 @@
 #include "framework/gui/TextField.h"
 #include "framework/gui/UpDownArrows.h"
 #include "register/oLigne.h"
-#include "settings/Settings.h"
 #include "text/AmountText.h"
 #include "text/DateText.h"
 #include "text/Erreurs.h"
@@ -33,37 +33,6 @@ constexpr int textSize = 12;
 // Row of the fifth nature, shown for a nature the list does not hold.
 constexpr int cinquiemeNature = 4;
 
-// Entries 0 to count - 1 of a settings list, as far as the list holds them.
-QStringList entreesUtilisees(const QStringList& list, qint32 count)
-{
-    return list.mid(0, qBound(0, int(count), int(list.size())));
-}
-
-QStringList descriptionsDesLibelles()
-{
-    QStringList descriptions;
-    for (const QString& libelle : entreesUtilisees(routines::ListeLibelles, routines::NbLibelles))
-        descriptions << libelle.section(u'\t', 0, 0);
-    return descriptions;
-}
-
-// The first entry equal to text, letter case ignored, or -1.
-int chercheEntree(const QStringList& entries, const QString& text)
-{
-    for (int index = 0; index < entries.size(); ++index) {
-        if (entries[index].compare(text, Qt::CaseInsensitive) == 0)
-            return index;
-    }
-    return -1;
-}
-
-// A libelle amount in display form, "" for a blank or zero amount.
-QString montantDuLibelle(const QString& fileForm)
-{
-    const QString amount = routines::File2Util(fileForm);
-    return routines::Util2Dble(amount) == 0 ? QString() : amount;
-}
-
 // A day is a whole number, blanks around it allowed: "5,5", "1e1" or
 // "0x1F" would pass a reading as a number and be stored as another day.
 bool jourEntier(const QString& text, int& day)
@@ -77,14 +46,6 @@ bool jourEntier(const QString& text, int& day)
     }
     day = trimmed.toInt();
     return true;
-}
-
-// Tabs and line ends cannot stand in a store cell or a document line.
-QString surUneLigne(QString text)
-{
-    for (const QChar character : {QChar(u'\t'), QChar(u'\r'), QChar(u'\n')})
-        text.replace(character, QLatin1Char(' '));
-    return text;
 }
 
 TextField* champ(QWidget* parent, const QRect& frame, const QString& text, const QString& help)
@@ -144,6 +105,7 @@ void SaisieOpAuto::creeControles(const Dessin& dessin)
     staticText6_ = etiquette(content, dessin.staticText6, mSaisie::efCredit(), Qt::AlignLeft);
     menuType_ = menu(content, dessin.menuType, mSaisie::HelpMenuType());
     pushButton2_ = new PushButton(content, dessin.pushButton2, mSaisie::Aujourdhui());
+    menus_ = MenusSaisie(menuType_, menuCategorie_, menuLibelle_);
 }
 
 void SaisieOpAuto::connecte()
@@ -154,7 +116,7 @@ void SaisieOpAuto::connecte()
     connect(menuLibelle_, &PopupMenu::Change, this, &SaisieOpAuto::MenuLibelle_Change);
     connect(pushButton2_, &PushButton::clicked, this, &SaisieOpAuto::PushButton2_Action);
     for (PopupMenu* popup : {menuType_, menuCategorie_, menuLibelle_})
-        connect(popup, &PopupMenu::AboutToPopup, this, &SaisieOpAuto::metMenusAJour);
+        connect(popup, &PopupMenu::AboutToPopup, this, [this] { menus_.MetAJour(); });
 }
 
 // ---- Binding ----
@@ -192,7 +154,7 @@ void SaisieOpAuto::AbandonneSiLigneDisparue()
 
 void SaisieOpAuto::chargeLigne(const oLigne& ligne)
 {
-    metMenusAJour();
+    menus_.MetAJour();
     fieldJour_->setText(ligne.jour);
     SelNature(ligne.nature);
     fieldLibelle_->setText(ligne.description);
@@ -206,55 +168,34 @@ void SaisieOpAuto::chargeLigne(const oLigne& ligne)
 
 void SaisieOpAuto::Event_Open()
 {
-    metMenusAJour();
-}
-
-void SaisieOpAuto::metMenusAJour()
-{
-    menuCategorie_->SetRows(entreesUtilisees(routines::ListeCategories, routines::NbCategories));
-    menuLibelle_->SetRows(descriptionsDesLibelles());
-    menuType_->SetRows(entreesUtilisees(routines::ListeNature, routines::nbNature));
+    menus_.MetAJour();
 }
 
 void SaisieOpAuto::SelCategorie(const QString& text)
 {
-    metMenusAJour();
-    menuCategorie_->SetListIndex(
-        chercheEntree(entreesUtilisees(routines::ListeCategories, routines::NbCategories), text));
+    menus_.SelCategorie(text);
 }
 
 void SaisieOpAuto::SelNature(const QString& text)
 {
-    metMenusAJour();
-    const int row = chercheEntree(entreesUtilisees(routines::ListeNature, routines::nbNature), text);
+    menus_.MetAJour();
+    const int row = MenusSaisie::ChercheNature(text);
     menuType_->SetListIndex(row >= 0 ? row : cinquiemeNature);
 }
 
 void SaisieOpAuto::SelType(const QString& text)
 {
-    metMenusAJour();
-    menuType_->SetListIndex(chercheEntree(entreesUtilisees(routines::ListeNature, routines::nbNature), text));
+    menus_.SelType(text);
 }
 
 void SaisieOpAuto::MenuLibelle_Change()
 {
-    if (menuLibelle_->ListIndex() < 0)
+    MenusSaisie::Libelle libelle;
+    if (!menus_.LibelleChoisi(libelle))
         return;
-    metMenusAJour();
-    const int row = menuLibelle_->ListIndex();
-    if (row < 0 || row >= qMin(int(routines::NbLibelles), int(routines::ListeLibelles.size())))
-        return;
-    const QString libelle = routines::ListeLibelles.at(row);
-    fieldLibelle_->setText(libelle.section(u'\t', 0, 0));
+    fieldLibelle_->setText(libelle.description);
     fieldLibelle_->setCursorPosition(0);
-    SelCategorie(libelle.section(u'\t', 1, 1));
-    SelType(libelle.section(u'\t', 2, 2));
-    const QString debit = montantDuLibelle(libelle.section(u'\t', 3, 3));
-    const QString credit = montantDuLibelle(libelle.section(u'\t', 4, 4));
-    if (fieldDebit_->text().isEmpty())
-        fieldDebit_->setText(debit);
-    if (fieldCredit_->text().isEmpty())
-        fieldCredit_->setText(credit);
+    menus_.AppliqueLibelle(libelle, fieldDebit_, fieldCredit_);
 }
 
 // ---- Day ----
@@ -309,7 +250,7 @@ bool SaisieOpAuto::verifieJour(oLigne& ligne)
 
 bool SaisieOpAuto::verifieDescription(oLigne& ligne)
 {
-    const QString description = surUneLigne(fieldLibelle_->text());
+    const QString description = MenusSaisie::SurUneLigne(fieldLibelle_->text());
     if (description.isEmpty()) {
         erreur(Erreurs::erreur06());
         return false;
@@ -320,7 +261,7 @@ bool SaisieOpAuto::verifieDescription(oLigne& ligne)
 
 bool SaisieOpAuto::verifieCategorie(oLigne& ligne)
 {
-    metMenusAJour();
+    menus_.MetAJour();
     if (menuCategorie_->ListIndex() < 0) {
         erreur(Erreurs::erreur07());
         return false;

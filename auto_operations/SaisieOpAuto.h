@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/MenusSaisie.h"
 #include "framework/gui/Window.h"
 
 #include <QPersistentModelIndex>
@@ -136,9 +137,6 @@ protected:
 private:
     void creeControles(const Dessin& dessin);
     void connecte();
-    // The pop-up menus follow the settings lists, which the preferences can
-    // change while the window lives: row k always stands for entry k.
-    void metMenusAJour();
 
     QPointer<ListeOpAutos> liste_;
     QPersistentModelIndex ligneModifiee_;
@@ -157,4 +155,5 @@ private:
     framework::Label* staticText6_ = nullptr;
     framework::PopupMenu* menuType_ = nullptr;
     framework::PushButton* pushButton2_ = nullptr;
+    MenusSaisie menus_;
 };

@@ -1,6 +1,7 @@
 #include "entry/wSaisie.h"
 
 #include "entry/EFCompletion.h"
+#include "entry/MenusSaisie.h"
 #include "framework/core/Clock.h"
 #include "framework/core/LocalizedStrings.h"
 #include "framework/gui/CheckBox.h"
@@ -32,30 +33,6 @@ using framework::UpDownArrows;
 namespace {
 
 constexpr int textSize = 12;
-
-// Entries 0 to count - 1 of a settings list, as far as the list holds them.
-QStringList entreesUtilisees(const QStringList& list, qint32 count)
-{
-    return list.mid(0, qBound(0, int(count), int(list.size())));
-}
-
-QStringList descriptionsDesLibelles()
-{
-    QStringList descriptions;
-    for (const QString& libelle : entreesUtilisees(routines::ListeLibelles, routines::NbLibelles))
-        descriptions << libelle.section(u'\t', 0, 0);
-    return descriptions;
-}
-
-// The first entry equal to text, letter case ignored, or -1.
-int chercheEntree(const QStringList& entries, const QString& text)
-{
-    for (int index = 0; index < entries.size(); ++index) {
-        if (entries[index].compare(text, Qt::CaseInsensitive) == 0)
-            return index;
-    }
-    return -1;
-}
 
 TextField* champ(QWidget* parent, const QRect& frame, const QString& text, const QString& help)
 {
@@ -152,6 +129,7 @@ void wSaisie::createOperationControls()
     menuLibelle = menu(content, QRect(12, 127, 195, 25), mSaisie::helpMenuLibelle());
     cbPointage = new CheckBox(content, QRect(40, 173, 100, 20), mSaisie::efPointage());
     fieldLibelle = new EFCompletion(content, QRect(10, 93, 197, 22));
+    menus = MenusSaisie(menuType, menuCategorie, menuLibelle);
 }
 
 void wSaisie::createButtons()
@@ -180,7 +158,7 @@ void wSaisie::connectHandlers()
     connect(pushButtonToday, &PushButton::clicked, this, &wSaisie::PushButtonToday_Action);
     connect(cbPointage, &CheckBox::Action, this, &wSaisie::CBpointage_Action);
     for (PopupMenu* popup : {menuType, menuCategorie, menuLibelle})
-        connect(popup, &PopupMenu::AboutToPopup, this, &wSaisie::metMenusAJour);
+        connect(popup, &PopupMenu::AboutToPopup, this, [this] { menus.MetAJour(); });
     ecritOpMensWatcher->MouseMove = [this](int x, int y, Qt::KeyboardModifiers modifiers) {
         EcritOpMens_MouseMove(x, y, modifiers & Qt::AltModifier);
     };
@@ -212,7 +190,7 @@ void wSaisie::Get(int row)
     Compte* registre = compte();
     if (!registre)
         return;
-    metMenusAJour();
+    menus.MetAJour();
     if (row >= registre->ListOperation.ListCount())
         row = -1;
     pNumOp = row;
@@ -273,33 +251,23 @@ Compte* wSaisie::compte() const
 
 void wSaisie::Event_Open()
 {
-    metMenusAJour();
-}
-
-void wSaisie::metMenusAJour()
-{
-    menuCategorie->SetRows(entreesUtilisees(routines::ListeCategories, routines::NbCategories));
-    menuLibelle->SetRows(descriptionsDesLibelles());
-    menuType->SetRows(entreesUtilisees(routines::ListeNature, routines::nbNature));
+    menus.MetAJour();
 }
 
 void wSaisie::SelCategorie(const QString& text)
 {
-    metMenusAJour();
-    menuCategorie->SetListIndex(
-        chercheEntree(entreesUtilisees(routines::ListeCategories, routines::NbCategories), text));
+    menus.SelCategorie(text);
 }
 
 void wSaisie::SelType(const QString& text)
 {
-    metMenusAJour();
-    menuType->SetListIndex(chercheEntree(entreesUtilisees(routines::ListeNature, routines::nbNature), text));
+    menus.SelType(text);
 }
 
 void wSaisie::SelNature(const QString& text)
 {
-    metMenusAJour();
-    const int row = chercheEntree(entreesUtilisees(routines::ListeNature, routines::nbNature), text);
+    menus.MetAJour();
+    const int row = MenusSaisie::ChercheNature(text);
     if (row >= 0) {
         menuType->SetListIndex(row);
     } else if (!text.isEmpty() && text[0] >= u'0' && text[0] <= u'9') {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/MenusSaisie.h"
 #include "framework/gui/Window.h"
 
 #include <QPersistentModelIndex>
@@ -135,9 +136,6 @@ private:
     void createButtons();
     void connectHandlers();
 
-    // The pop-up menus follow the settings lists, which the preferences can
-    // change while the window lives: row k always stands for entry k.
-    void metMenusAJour();
     void videFormulaire();
     void chargeLigne(int row);
 
@@ -184,4 +182,5 @@ private:
     framework::CheckBox* cbPointage = nullptr;
     EFCompletion* fieldLibelle = nullptr;
     framework::PointerWatcher* ecritOpMensWatcher = nullptr;
+    MenusSaisie menus;
 };

@@ -1,6 +1,7 @@
 // The date arrows of the entry window, the libelle menu and the month button
 // that writes the automatic operations of the month shown.
 #include "entry/EFCompletion.h"
+#include "entry/MenusSaisie.h"
 #include "entry/wSaisie.h"
 
 #include "framework/core/NumberText.h"
@@ -30,13 +31,6 @@ bool entierEntre(const QString& text, int low, int high, qint64& value)
     bool ok = false;
     value = text.trimmed().toLongLong(&ok);
     return ok && value >= low && value <= high;
-}
-
-// A libelle amount in display form, "" for a blank or zero amount.
-QString montantDuLibelle(const QString& fileForm)
-{
-    const QString amount = routines::File2Util(fileForm);
-    return routines::Util2Dble(amount) == 0 ? QString() : amount;
 }
 
 } // namespace
@@ -102,22 +96,11 @@ void wSaisie::AnneeDown()
 
 void wSaisie::MenuLibelle_Change()
 {
-    if (menuLibelle->ListIndex() < 0 || !compte())
+    MenusSaisie::Libelle libelle;
+    if (!compte() || !menus.LibelleChoisi(libelle))
         return;
-    metMenusAJour();
-    const int row = menuLibelle->ListIndex();
-    if (row < 0 || row >= qMin(int(routines::NbLibelles), int(routines::ListeLibelles.size())))
-        return;
-    const QString libelle = routines::ListeLibelles.at(row);
-    fieldLibelle->SetText(libelle.section(u'\t', 0, 0));
-    SelCategorie(libelle.section(u'\t', 1, 1));
-    SelType(libelle.section(u'\t', 2, 2));
-    const QString debit = montantDuLibelle(libelle.section(u'\t', 3, 3));
-    const QString credit = montantDuLibelle(libelle.section(u'\t', 4, 4));
-    if (fieldDebit->text().isEmpty())
-        fieldDebit->setText(debit);
-    if (fieldCredit->text().isEmpty())
-        fieldCredit->setText(credit);
+    fieldLibelle->SetText(libelle.description);
+    menus.AppliqueLibelle(libelle, fieldDebit, fieldCredit);
 }
 
 // ---- Month button ----

@@ -23,14 +23,6 @@ namespace {
 
 const QString chequePattern = QStringLiteral("0000000");
 
-// Tabs and line ends cannot stand in a register cell or a document line.
-QString surUneLigne(QString text)
-{
-    for (const QChar character : {QChar(u'\t'), QChar(u'\r'), QChar(u'\n')})
-        text.replace(character, QLatin1Char(' '));
-    return text;
-}
-
 // A date part is a whole number, blanks around it allowed; false for
 // anything else ("2024.6", "5,7", "", "x").
 bool entier(const QString& text, qint64& value)
@@ -64,7 +56,7 @@ void wSaisie::BouttonOK_Action()
 {
     if (!compte())
         return;
-    metMenusAJour();
+    menus.MetAJour();
     oLigne ligne;
     ligne.pointage = fieldPointage->text();
     // A mark "X" stays "X" while the operation it belongs to is modified
@@ -125,7 +117,7 @@ bool wSaisie::verifieNature(oLigne& ligne)
     }
     const QString nature = menuType->Text();
     if (nature.compare(routines::nature00(), Qt::CaseInsensitive) == 0)
-        ligne.nature = surUneLigne(fieldCheque->text());
+        ligne.nature = MenusSaisie::SurUneLigne(fieldCheque->text());
     else
         ligne.nature = nature;
     return true;
@@ -133,7 +125,7 @@ bool wSaisie::verifieNature(oLigne& ligne)
 
 bool wSaisie::verifieDescription(oLigne& ligne)
 {
-    const QString description = surUneLigne(fieldLibelle->Text());
+    const QString description = MenusSaisie::SurUneLigne(fieldLibelle->Text());
     if (description.isEmpty()) {
         erreur(Erreurs::erreur06());
         return false;
