@@ -243,8 +243,9 @@ void PreferencesFile::ReadPrefs()
     }
     framework::TextInputStream stream;
     if (!stream.Open(path)) {
-        // Writing the start-up values back at close would empty the lists
-        // the user keeps in that file.
+        // The defaults serve this session, but the file keeps the user's
+        // lists: writing anything over it at close would lose them.
+        InstallDefaults();
         fileUnreadable_ = true;
         return;
     }

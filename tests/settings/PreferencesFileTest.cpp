@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/resource.h>
 
 using routines::Couleur;
 using routines::PreferencesFile;
@@ -546,19 +548,16 @@ TEST_F(PreferencesFileTest, TheFileBesideTheApplicationWins)
     EXPECT_EQ(ReadFile(InPreferences()), untouched);
 }
 
-TEST_F(PreferencesFileTest, AnUnreadableFileKeepsTheStartUpValuesAndIsNotRewritten)
+TEST_F(PreferencesFileTest, AnUnreadableFileGivesTheDefaultsAndIsNotRewritten)
 {
     // A folder where the file should be: it exists but cannot be read.
     ASSERT_TRUE(QDir().mkpath(BesideApplication()));
     PreferencesFile prefs;
     prefs.ReadPrefs();
-    EXPECT_EQ(routines::NbCategories, 0);
-    EXPECT_EQ(routines::nbNature, 0);
-    EXPECT_EQ(routines::gColorCredit, Couleur::Black());
-    EXPECT_EQ(routines::gSonorisation, QStringList(7, QString()));
+    EXPECT_EQ(Current(), Defaults());
 
-    // Even once the place is free again, the start-up values must not
-    // replace the lists the user keeps.
+    // Even once the place is free again, the defaults must not replace the
+    // lists the user keeps in that file.
     ASSERT_TRUE(QDir(BesideApplication()).removeRecursively());
     EXPECT_FALSE(prefs.SavePrefs());
     EXPECT_FALSE(QFileInfo::exists(BesideApplication()));
@@ -591,6 +590,30 @@ TEST_F(PreferencesFileTest, AWriteIntoAReadOnlyFolderFailsAndKeepsThePreviousFil
     QFile::setPermissions(preferencesFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!permissionsStopWrites)
         GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile(InPreferences()), previous);
+    EXPECT_EQ(QDir(preferencesFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tarvelin prefs"});
+}
+
+TEST_F(PreferencesFileTest, AWriteThatFailsHalfWayKeepsThePreviousFile)
+{
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    QDir().mkpath(preferencesFolder);
+    ASSERT_TRUE(QFile::copy(Fixture("layout-300.prefs"), InPreferences()));
+    const QByteArray previous = ReadFile(InPreferences());
+
+    // Every write beyond 64 bytes fails, whoever runs the test.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = prefs.SavePrefs();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(InPreferences()), previous);
     EXPECT_EQ(QDir(preferencesFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tarvelin prefs"});
