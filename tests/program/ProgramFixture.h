@@ -58,7 +58,7 @@ namespace program_test {
 // the tests run alike offscreen and on an X display.
 class ProgramTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -117,6 +117,17 @@ protected:
     // The register window that menu commands go to.
     Fenetre1* registre() const { return qobject_cast<Fenetre1*>(capp->FrontWindow()); }
 
+    // The open register windows, the most recently active first.
+    static QList<Fenetre1*> registres()
+    {
+        QList<Fenetre1*> fenetres;
+        for (framework::Window* window : framework::Window::Stack()) {
+            if (auto* fenetre = qobject_cast<Fenetre1*>(window); fenetre && !fenetre->IsClosed())
+                fenetres << fenetre;
+        }
+        return fenetres;
+    }
+
     static void active(QWidget* window)
     {
         window->activateWindow();
@@ -144,7 +155,7 @@ protected:
 
     static void cliqueLigne(framework::ListView* view, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->CellRect(row, 3).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->CellRect(row, 0).center());
     }
 
     // The menu holding the item opened in the window's menu bar, as a person
@@ -183,23 +194,27 @@ protected:
         return false;
     }
 
-    // Presses a button of the sheet T once the command about to run shows it
-    // modally. A sheet that does not go away is hidden after a while, so that
-    // a failing test ends.
+    // Presses a button of the sheet T as soon as the command about to run
+    // shows it modally. A sheet that does not go away is hidden after a
+    // while, so that a failing test ends.
     template <class T>
     void repondra(std::function<framework::PushButton*(T&)> bouton)
     {
         garde.start(8000);
-        QTimer::singleShot(0, [this, bouton] {
+        auto* attente = new QTimer;
+        attente->setInterval(5);
+        QObject::connect(attente, &QTimer::timeout, [this, attente, bouton] {
             T* sheet = framework::SharedWindow<T>::Existing();
-            if (!sheet || !sheet->isVisible()) {
-                ADD_FAILURE() << "the sheet was not shown";
+            if (!sheet || !sheet->isVisible())
                 return;
-            }
+            attente->stop();
+            attente->deleteLater();
             clique(bouton(*sheet));
             if (!sheet->isVisible())
                 garde.stop();
         });
+        QObject::connect(&garde, &QTimer::timeout, attente, &QObject::deleteLater);
+        attente->start();
     }
 
     // No error sheet is up.
