@@ -26,6 +26,15 @@ QByteArray rawField(const QList<QByteArray>& fields, int number)
     return number <= fields.size() ? fields.at(number - 1) : QByteArray();
 }
 
+// A same-day rank in display form but never grouped: the ordering and the
+// writer take the whole number at the start of the cell, which a thousands
+// separator ("1 000,00") would cut short.
+QString rankText(const QString& text)
+{
+    const double rank = routines::File2Dble(text);
+    return rank == 0 ? QString() : routines::Dble2UtilSple(rank);
+}
+
 } // namespace
 
 DocumentReader::DocumentReader(Compte& compte)
@@ -102,11 +111,11 @@ void DocumentReader::readOperations(qint64 count)
         for (int number = 6; number <= 8; ++number)
             cells.append(amountField(fields, number));
         if (version_ <= AvecRangJour) {
-            cells.append(amountField(fields, 9));
+            cells.append(rankText(QString::fromUtf8(rawField(fields, 9))));
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
-            cells.append(routines::File2Util(QString::number(rank)));
+            cells.append(rankText(QString::number(rank)));
             ++rank;
         }
         list.AddRowCells(cells);

@@ -2,6 +2,7 @@
 
 #include "framework/core/TextInputStream.h"
 #include "register/DocumentReader.h"
+#include "register/DocumentWriter.h"
 #include "text/AmountText.h"
 
 #include <QElapsedTimer>
@@ -628,6 +629,38 @@ TEST_F(DocumentReaderTest, DamagedDocumentsReadWithoutCrashOrHang)
     EXPECT_EQ(overflow.Height, 0);
     const QString shown = describe(overflow).toLower();
     EXPECT_FALSE(shown.contains("inf") || shown.contains("nan") || shown.contains(QChar(0x221E))) << shown.toStdString();
+}
+
+// A day of more than 999 operations: its ranks, read from the file or
+// counted, keep their value through sorting and writing.
+TEST_F(DocumentReaderTest, RanksOfAThousandAndMoreKeepTheirValue)
+{
+    struct Case
+    {
+        qint32 version;
+        int rows;
+    };
+    for (const Case& item : {Case{-300, 1002}, Case{-299, 1002}}) {
+        SCOPED_TRACE(item.version);
+        Document document;
+        document.version = item.version;
+        for (int row = 0; row < item.rows; ++row) {
+            // The current layout stores the ranks in reverse file order.
+            const QByteArray rank = QByteArray::number(item.version <= -300 ? item.rows - row : row + 1);
+            document.operations.append(
+                Fields{" ", "03/05/2006", "", "op" + QByteArray::number(row), "", "", "", "", rank});
+        }
+        FixtureCompte compte;
+        compte.read(bytes(document));
+        const auto& list = compte.ListOperation;
+        ASSERT_EQ(list.ListCount(), item.rows);
+        const QStringList written = DocumentWriter(compte).Lines(1, item.rows, true);
+        for (int row = 0; row < item.rows; ++row) {
+            const int fileRow = item.version <= -300 ? item.rows - 1 - row : row;
+            ASSERT_EQ(list.Cell(row, Compte::ColDescription), QString("op%1").arg(fileRow)) << row;
+            ASSERT_EQ(written.at(3 + row).section(u'\t', 8, 8), QString::number(row + 1)) << row;
+        }
+    }
 }
 
 TEST_F(DocumentReaderTest, ShortLinesLeaveCellsEmpty)

@@ -372,9 +372,8 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     EXPECT_TRUE(compte.bmodif);
 }
 
-// Disabled while the output stream buffers its writes: a write that fails
-// half way (file size limit, full disk) is then not seen, and the truncated
-// file replaces the old one.
+// A write that fails half way (file size limit, full disk) must be seen, or
+// the truncated file would replace the old one.
 TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
 {
     const QString path = folder.filePath("Compte.tvl");
