@@ -12,7 +12,6 @@
 #include "text/mFenetre1.h"
 #include "text/mMenu.h"
 
-#include <QContextMenuEvent>
 #include <QMenu>
 
 using framework::PushButton;
@@ -260,16 +259,6 @@ bool ListeOpAutos::Event_ContextualMenuAction(const QString& itemText)
     else if (itemText.compare(mFenetre1::bSupprimer(), Qt::CaseInsensitive) == 0)
         SupOperations();
     return false;
-}
-
-void ListeOpAutos::contextMenuEvent(QContextMenuEvent* event)
-{
-    const QPoint position = Content()->mapFrom(this, event->pos());
-    QMenu menu(this);
-    if (!Event_ConstructContextualMenu(menu, position.x(), position.y()))
-        return;
-    if (QAction* chosen = menu.exec(event->globalPos()))
-        Event_ContextualMenuAction(chosen->text());
 }
 
 bool ListeOpAutos::_FileFermer_Action()

@@ -78,9 +78,9 @@ public:
     void Event_Close() override;
     void Event_EnableMenuItems() override;
     // Adds "Modifier" and "Supprimer" to base; true: the menu is shown.
-    bool Event_ConstructContextualMenu(QMenu& base, int x, int y);
+    bool Event_ConstructContextualMenu(QMenu& base, int x, int y) override;
     // The chosen contextual command, by its text; false.
-    bool Event_ContextualMenuAction(const QString& itemText);
+    bool Event_ContextualMenuAction(const QString& itemText) override;
     bool _FileFermer_Action();
     // Saves the account served as its register window's own Save does.
     bool _FileSave_Action();
@@ -111,8 +111,6 @@ protected:
     virtual SaisieOpAuto* saisieExistante() const = 0;
     // Asks whether to delete and answers "Delete" or "Cancel".
     virtual QString demandeSuppression() = 0;
-
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void creeControles(const Dessin& dessin);

@@ -23,7 +23,6 @@
 #include "text/mMenu.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -569,16 +568,6 @@ bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return Window::eventFilter(watched, event);
-}
-
-void Fenetre1::contextMenuEvent(QContextMenuEvent* event)
-{
-    const QPoint position = Content()->mapFrom(this, event->pos());
-    QMenu menu(this);
-    if (!Event_ConstructContextualMenu(menu, position.x(), position.y()))
-        return;
-    if (QAction* chosen = menu.exec(event->globalPos()))
-        Event_ContextualMenuAction(chosen->text());
 }
 
 // ---- Saving ----

@@ -104,9 +104,9 @@ public:
     void Event_Maximize() override;
     bool Event_KeyDown(const QString& key) override;
     // Adds the three contextual commands to base; true: the menu is shown.
-    bool Event_ConstructContextualMenu(QMenu& base, int x, int y);
+    bool Event_ConstructContextualMenu(QMenu& base, int x, int y) override;
     // The chosen contextual command, by its text; false.
-    bool Event_ContextualMenuAction(const QString& itemText);
+    bool Event_ContextualMenuAction(const QString& itemText) override;
 
     // Menu handlers, by menu item Name.
     bool _FileSave_Action();
@@ -164,7 +164,6 @@ protected:
     QString askSaveFileName(const QString& proposedName) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

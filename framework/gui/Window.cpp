@@ -6,9 +6,11 @@
 #include "framework/gui/PushButton.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -515,6 +517,18 @@ void Window::mousePressEvent(QMouseEvent* event)
         event->accept();
     else
         QWidget::mousePressEvent(event);
+}
+
+void Window::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QPoint inContent = content->mapFrom(this, event->pos());
+    QMenu menu(this);
+    if (!Event_ConstructContextualMenu(menu, inContent.x(), inContent.y())) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    if (QAction* chosen = menu.exec(event->globalPos()))
+        Event_ContextualMenuAction(chosen->text());
 }
 
 } // namespace framework

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QEventLoop;
+class QMenu;
 class QMenuBar;
 
 namespace framework {
@@ -114,6 +115,11 @@ public:
     // A click on the window outside its buttons and fields (content
     // coordinates); true consumes it.
     virtual bool Event_MouseDown(int x, int y) { return false; }
+    // The contextual menu asked at x, y (content coordinates): the window
+    // adds its commands to base; true shows the menu.
+    virtual bool Event_ConstructContextualMenu(QMenu& base, int x, int y) { return false; }
+    // The command chosen in the contextual menu, by its text.
+    virtual bool Event_ContextualMenuAction(const QString& itemText) { return false; }
 
     void FinishCreation();
 
@@ -127,6 +133,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Anchored
