@@ -191,6 +191,19 @@ int ListeOpAutos::ligneChoisie() const
     return row < ListOperation.ListCount() ? row : -1;
 }
 
+oLigne ListeOpAutos::champsCommuns(int row) const
+{
+    oLigne ligne;
+    ligne.pointage = ListOperation.Cell(row, Compte::ColAutoMarque);
+    ligne.jour = ListOperation.Cell(row, Compte::ColAutoJour).left(2);
+    ligne.nature = ListOperation.Cell(row, Compte::ColAutoNature);
+    ligne.description = ListOperation.Cell(row, Compte::ColAutoDescription);
+    ligne.code = ListOperation.Cell(row, Compte::ColAutoCategorie);
+    ligne.debit = ListOperation.Cell(row, Compte::ColAutoDebit);
+    ligne.credit = ListOperation.Cell(row, Compte::ColAutoCredit);
+    return ligne;
+}
+
 void ListeOpAutos::ModifOperation()
 {
     const int row = ligneChoisie();

@@ -105,6 +105,9 @@ protected:
     virtual int colonnesCopiees() const = 0;
     // The line of a row, as the entry window loads it.
     virtual oLigne ligneDe(int row) const = 0;
+    // The fields both lists show of a row: mark, day, nature, description,
+    // category and amounts.
+    oLigne champsCommuns(int row) const;
     // Shows the shared entry window and loads it: row -1 for a new line.
     virtual void ouvreSaisie(int row, const oLigne& ligne) = 0;
     // The entry window when one exists, shown or hidden.

@@ -191,15 +191,8 @@ int WAutoAnnee::colonnesCopiees() const
 
 oLigne WAutoAnnee::ligneDe(int row) const
 {
-    oLigne ligne;
-    ligne.pointage = ListOperation.Cell(row, Compte::ColAutoMarque);
-    ligne.jour = ListOperation.Cell(row, Compte::ColAutoJour).left(2);
+    oLigne ligne = champsCommuns(row);
     ligne.mois = ListOperation.Cell(row, Compte::ColAutoMoisChoisis);
-    ligne.nature = ListOperation.Cell(row, Compte::ColAutoNature);
-    ligne.description = ListOperation.Cell(row, Compte::ColAutoDescription);
-    ligne.code = ListOperation.Cell(row, Compte::ColAutoCategorie);
-    ligne.debit = ListOperation.Cell(row, Compte::ColAutoDebit);
-    ligne.credit = ListOperation.Cell(row, Compte::ColAutoCredit);
     return ligne;
 }
 
