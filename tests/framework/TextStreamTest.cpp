@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using framework::TextInputStream;
 using framework::TextOutputStream;
@@ -195,6 +197,33 @@ TEST(TextOutputStream, FailuresAreReportedAndKeepThePreviousFile)
     EXPECT_TRUE(QFileInfo(late + "/inside").isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain file"})
         << "no temporary file left";
+}
+
+// A full disk, here a file size limit that binds the administrator too: a
+// write failing part way is reported and the truncated file replaces nothing.
+TEST(TextOutputStream, AWriteFailingPartWayKeepsThePreviousFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out");
+    WriteFile(path, "previous\n");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    TextOutputStream stream;
+    bool written = stream.Create(path);
+    for (int line = 0; line < 2000 && written; ++line)
+        written = stream.WriteLine(QString(40, u'x'));
+    written = stream.Close() && written;
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(stream.Failed());
+    EXPECT_EQ(ReadFile(path), "previous\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"});
 }
 
 TEST(TextOutputStream, ReadOnlyFolderFailsCleanly)
