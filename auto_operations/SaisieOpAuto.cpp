@@ -1,6 +1,7 @@
 #include "auto_operations/SaisieOpAuto.h"
 
 #include "auto_operations/ListeOpAutos.h"
+#include "entry/ControlesSaisie.h"
 #include "entry/MenusSaisie.h"
 #include "framework/core/Clock.h"
 #include "framework/core/NumberText.h"
@@ -29,7 +30,7 @@ using framework::UpDownArrows;
 
 namespace {
 
-constexpr int textSize = 12;
+constexpr int textSize = ControlesSaisie::TailleTexte;
 // Row of the fifth nature, shown for a nature the list does not hold.
 constexpr int cinquiemeNature = 4;
 
@@ -48,30 +49,6 @@ bool jourEntier(const QString& text, int& day)
     return true;
 }
 
-TextField* champ(QWidget* parent, const QRect& frame, const QString& text, const QString& help)
-{
-    auto* field = new TextField(parent, frame, text);
-    field->setFont(framework::Fonts::System(textSize));
-    field->setToolTip(help);
-    return field;
-}
-
-Label* etiquette(QWidget* parent, const QRect& frame, const QString& text, Qt::Alignment alignment)
-{
-    auto* label = new Label(parent, frame, text);
-    label->SetTextSize(textSize);
-    label->SetTextAlignment(alignment);
-    return label;
-}
-
-PopupMenu* menu(QWidget* parent, const QRect& frame, const QString& help)
-{
-    auto* popup = new PopupMenu(parent, frame);
-    popup->setFont(framework::Fonts::System(textSize));
-    popup->setToolTip(help);
-    return popup;
-}
-
 } // namespace
 
 SaisieOpAuto::SaisieOpAuto(const Dessin& dessin)
@@ -88,22 +65,22 @@ SaisieOpAuto::SaisieOpAuto(const Dessin& dessin)
 void SaisieOpAuto::creeControles(const Dessin& dessin)
 {
     QWidget* content = Content();
-    fieldJour_ = champ(content, dessin.fieldJour, QStringLiteral("15"), mSaisie::helpJour());
-    fieldLibelle_ = champ(content, dessin.fieldLibelle, QString(), mSaisie::HelpFieldLibelle());
-    fieldDebit_ = champ(content, dessin.fieldDebit, QString(), mSaisie::helpFieldDebit());
-    fieldCredit_ = champ(content, dessin.fieldCredit, QString(), mSaisie::helpFieldCredit());
-    staticText1_ = etiquette(content, dessin.staticText1, mSaisie::efJour(), Qt::AlignHCenter);
+    fieldJour_ = ControlesSaisie::Champ(content, dessin.fieldJour, QStringLiteral("15"), mSaisie::helpJour());
+    fieldLibelle_ = ControlesSaisie::Champ(content, dessin.fieldLibelle, QString(), mSaisie::HelpFieldLibelle());
+    fieldDebit_ = ControlesSaisie::Champ(content, dessin.fieldDebit, QString(), mSaisie::helpFieldDebit());
+    fieldCredit_ = ControlesSaisie::Champ(content, dessin.fieldCredit, QString(), mSaisie::helpFieldCredit());
+    staticText1_ = ControlesSaisie::Etiquette(content, dessin.staticText1, mSaisie::efJour(), Qt::AlignHCenter);
     arrowsJour_ = new UpDownArrows(content, dessin.arrowsJour);
     pushButton1_ = new PushButton(content, dessin.pushButton1, routines::bOK());
     pushButton1_->setFont(framework::Fonts::System(textSize));
     pushButton1_->SetDefault(true);
-    menuLibelle_ = menu(content, dessin.menuLibelle, mSaisie::helpMenuLibelle());
+    menuLibelle_ = ControlesSaisie::Menu(content, dessin.menuLibelle, mSaisie::helpMenuLibelle());
     new framework::Line(content, QPoint(0, dessin.line1), QPoint(4, dessin.line1));
-    menuCategorie_ = menu(content, dessin.menuCategorie, mSaisie::helpMenuCategorie());
+    menuCategorie_ = ControlesSaisie::Menu(content, dessin.menuCategorie, mSaisie::helpMenuCategorie());
     new framework::Line(content, QPoint(0, dessin.line2), QPoint(4, dessin.line2));
-    staticText5_ = etiquette(content, dessin.staticText5, mSaisie::efDebit(), Qt::AlignLeft);
-    staticText6_ = etiquette(content, dessin.staticText6, mSaisie::efCredit(), Qt::AlignLeft);
-    menuType_ = menu(content, dessin.menuType, mSaisie::HelpMenuType());
+    staticText5_ = ControlesSaisie::Etiquette(content, dessin.staticText5, mSaisie::efDebit(), Qt::AlignLeft);
+    staticText6_ = ControlesSaisie::Etiquette(content, dessin.staticText6, mSaisie::efCredit(), Qt::AlignLeft);
+    menuType_ = ControlesSaisie::Menu(content, dessin.menuType, mSaisie::HelpMenuType());
     pushButton2_ = new PushButton(content, dessin.pushButton2, mSaisie::Aujourdhui());
     menus_ = MenusSaisie(menuType_, menuCategorie_, menuLibelle_);
 }

@@ -1,5 +1,6 @@
 #include "entry/wSaisie.h"
 
+#include "entry/ControlesSaisie.h"
 #include "entry/EFCompletion.h"
 #include "entry/MenusSaisie.h"
 #include "framework/core/Clock.h"
@@ -32,31 +33,7 @@ using framework::UpDownArrows;
 
 namespace {
 
-constexpr int textSize = 12;
-
-TextField* champ(QWidget* parent, const QRect& frame, const QString& text, const QString& help)
-{
-    auto* field = new TextField(parent, frame, text);
-    field->setFont(framework::Fonts::System(textSize));
-    field->setToolTip(help);
-    return field;
-}
-
-Label* etiquette(QWidget* parent, const QRect& frame, const QString& text, Qt::Alignment alignment)
-{
-    auto* label = new Label(parent, frame, text);
-    label->SetTextSize(textSize);
-    label->SetTextAlignment(alignment);
-    return label;
-}
-
-PopupMenu* menu(QWidget* parent, const QRect& frame, const QString& help)
-{
-    auto* popup = new PopupMenu(parent, frame);
-    popup->setFont(framework::Fonts::System(textSize));
-    popup->setToolTip(help);
-    return popup;
-}
+constexpr int textSize = ControlesSaisie::TailleTexte;
 
 } // namespace
 
@@ -98,12 +75,12 @@ void wSaisie::_CreateControls0()
 void wSaisie::createDateControls()
 {
     QWidget* content = Content();
-    fieldJour = champ(content, QRect(13, 31, 27, 22), QStringLiteral("15"), mSaisie::helpJour());
-    etiquette(content, QRect(6, 10, 53, 16), mSaisie::efJour(), Qt::AlignHCenter);
-    fieldMois = champ(content, QRect(70, 31, 27, 22), QStringLiteral("12"), mSaisie::HelpMois());
-    etiquette(content, QRect(59, 10, 57, 16), mSaisie::efMois(), Qt::AlignHCenter);
-    fieldAnnee = champ(content, QRect(127, 31, 48, 22), QStringLiteral("2000"), mSaisie::HelpAnnee());
-    etiquette(content, QRect(127, 10, 68, 16), mSaisie::efAnnee(), Qt::AlignHCenter);
+    fieldJour = ControlesSaisie::Champ(content, QRect(13, 31, 27, 22), QStringLiteral("15"), mSaisie::helpJour());
+    ControlesSaisie::Etiquette(content, QRect(6, 10, 53, 16), mSaisie::efJour(), Qt::AlignHCenter);
+    fieldMois = ControlesSaisie::Champ(content, QRect(70, 31, 27, 22), QStringLiteral("12"), mSaisie::HelpMois());
+    ControlesSaisie::Etiquette(content, QRect(59, 10, 57, 16), mSaisie::efMois(), Qt::AlignHCenter);
+    fieldAnnee = ControlesSaisie::Champ(content, QRect(127, 31, 48, 22), QStringLiteral("2000"), mSaisie::HelpAnnee());
+    ControlesSaisie::Etiquette(content, QRect(127, 10, 68, 16), mSaisie::efAnnee(), Qt::AlignHCenter);
     arrowsJour = new UpDownArrows(content, QRect(41, 29, 13, 23));
     arrowsMois = new UpDownArrows(content, QRect(98, 30, 13, 23));
     arrowsAnnee = new UpDownArrows(content, QRect(176, 30, 13, 23));
@@ -113,20 +90,20 @@ void wSaisie::createDateControls()
 void wSaisie::createOperationControls()
 {
     QWidget* content = Content();
-    etiquette(content, QRect(221, 66, 67, 14), mSaisie::efNcheque(), Qt::AlignLeft);
+    ControlesSaisie::Etiquette(content, QRect(221, 66, 67, 14), mSaisie::efNcheque(), Qt::AlignLeft);
     new framework::Line(content, QPoint(0, 83), QPoint(4, 83));
     new framework::Line(content, QPoint(0, 158), QPoint(4, 158));
-    fieldDebit = champ(content, QRect(308, 139, 80, 25), QString(), mSaisie::helpFieldDebit());
-    etiquette(content, QRect(245, 142, 60, 16), mSaisie::efDebit(), Qt::AlignLeft);
-    etiquette(content, QRect(245, 179, 60, 16), mSaisie::efCredit(), Qt::AlignLeft);
-    fieldCredit = champ(content, QRect(308, 176, 80, 25), QString(), mSaisie::helpFieldCredit());
-    fieldPointage = champ(content, QRect(6, 238, 80, 22), QString(), QString());
+    fieldDebit = ControlesSaisie::Champ(content, QRect(308, 139, 80, 25), QString(), mSaisie::helpFieldDebit());
+    ControlesSaisie::Etiquette(content, QRect(245, 142, 60, 16), mSaisie::efDebit(), Qt::AlignLeft);
+    ControlesSaisie::Etiquette(content, QRect(245, 179, 60, 16), mSaisie::efCredit(), Qt::AlignLeft);
+    fieldCredit = ControlesSaisie::Champ(content, QRect(308, 176, 80, 25), QString(), mSaisie::helpFieldCredit());
+    fieldPointage = ControlesSaisie::Champ(content, QRect(6, 238, 80, 22), QString(), QString());
     fieldPointage->setVisible(false);
     fieldPointage->setEnabled(false);
-    menuType = menu(content, QRect(216, 29, 186, 25), mSaisie::HelpMenuType());
-    fieldCheque = champ(content, QRect(300, 62, 93, 25), QString(), mSaisie::helpFieldCheque());
-    menuCategorie = menu(content, QRect(221, 95, 189, 25), mSaisie::helpMenuCategorie());
-    menuLibelle = menu(content, QRect(12, 127, 195, 25), mSaisie::helpMenuLibelle());
+    menuType = ControlesSaisie::Menu(content, QRect(216, 29, 186, 25), mSaisie::HelpMenuType());
+    fieldCheque = ControlesSaisie::Champ(content, QRect(300, 62, 93, 25), QString(), mSaisie::helpFieldCheque());
+    menuCategorie = ControlesSaisie::Menu(content, QRect(221, 95, 189, 25), mSaisie::helpMenuCategorie());
+    menuLibelle = ControlesSaisie::Menu(content, QRect(12, 127, 195, 25), mSaisie::helpMenuLibelle());
     cbPointage = new CheckBox(content, QRect(40, 173, 100, 20), mSaisie::efPointage());
     fieldLibelle = new EFCompletion(content, QRect(10, 93, 197, 22));
     menus = MenusSaisie(menuType, menuCategorie, menuLibelle);
