@@ -133,18 +133,22 @@ void DocumentReader::readBalancesAndEntryDate()
     compte_.numerocheque = framework::Format(framework::Val(readText()), QStringLiteral("0000000"));
 }
 
+QStringList DocumentReader::automaticOperationCells(const QList<QByteArray>& fields) const
+{
+    QStringList cells;
+    for (int number = 1; number <= 5; ++number)
+        cells.append(textField(fields, number));
+    cells.append(amountField(fields, 6));
+    cells.append(amountField(fields, 7));
+    return cells;
+}
+
 void DocumentReader::readMonthly()
 {
     auto& store = compte_.FieldOpAutoMois;
     const qint64 count = readCount();
     for (qint64 index = 0; index < count && moreLines(); ++index) {
-        const QList<QByteArray> fields = readLine().split('\t');
-        QStringList cells;
-        for (int number = 1; number <= 5; ++number)
-            cells.append(textField(fields, number));
-        cells.append(amountField(fields, 6));
-        cells.append(amountField(fields, 7));
-        store.AddRowCells(cells);
+        store.AddRowCells(automaticOperationCells(readLine().split('\t')));
     }
 }
 
@@ -154,11 +158,7 @@ void DocumentReader::readYearly()
     const qint64 count = readCount();
     for (qint64 index = 0; index < count && moreLines(); ++index) {
         const QList<QByteArray> fields = readLine().split('\t');
-        QStringList cells;
-        for (int number = 1; number <= 5; ++number)
-            cells.append(textField(fields, number));
-        cells.append(amountField(fields, 6));
-        cells.append(amountField(fields, 7));
+        QStringList cells = automaticOperationCells(fields);
         if (version_ <= AnneeCourante) {
             cells.append(textField(fields, 8));
             cells.append(textField(fields, 9));

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class Compte;
@@ -63,6 +64,9 @@ private:
     QString textField(const QList<QByteArray>& fields, int number) const;
     // An amount field (display form) of a row line.
     QString amountField(const QList<QByteArray>& fields, int number) const;
+    // The seven fields an automatic operation line starts with: mark, day,
+    // nature, description, category, debit and credit.
+    QStringList automaticOperationCells(const QList<QByteArray>& fields) const;
     bool moreLines() const;
 
     Compte& compte_;
