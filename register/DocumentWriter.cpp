@@ -152,9 +152,8 @@ QString DocumentWriter::operationLine(int row) const
     return line;
 }
 
-QString DocumentWriter::monthlyLine(int row) const
+QString DocumentWriter::automaticOperationFields(const framework::ListBoxModel& store, int row)
 {
-    const auto& store = compte_.FieldOpAutoMois;
     QString line;
     for (int column = Compte::ColAutoMarque; column <= Compte::ColAutoCategorie; ++column)
         line += Champ(store.CellRef(row, column)) + tab;
@@ -163,14 +162,15 @@ QString DocumentWriter::monthlyLine(int row) const
     return line;
 }
 
+QString DocumentWriter::monthlyLine(int row) const
+{
+    return automaticOperationFields(compte_.FieldOpAutoMois, row);
+}
+
 QString DocumentWriter::yearlyLine(int row) const
 {
     const auto& store = compte_.FieldOpAutoAnnee;
-    QString line;
-    for (int column = Compte::ColAutoMarque; column <= Compte::ColAutoCategorie; ++column)
-        line += Champ(store.CellRef(row, column)) + tab;
-    line += routines::Util2File(store.CellRef(row, Compte::ColAutoDebit)) + tab;
-    line += routines::Util2File(store.CellRef(row, Compte::ColAutoCredit)) + tab;
+    QString line = automaticOperationFields(store, row);
     line += Champ(store.CellRef(row, Compte::ColAutoVide)) + tab;
     line += Champ(store.CellRef(row, Compte::ColAutoMoisChoisis)) + tab;
     return line;

@@ -8,6 +8,10 @@
 
 class Compte;
 
+namespace framework {
+class ListBoxModel;
+}
+
 // Writes an account document in the current layout, one value per line, to
 // any line sink: the file stream of a save, or a list in memory for tests and
 // benchmarks. Fields of a row line are each followed by a TAB.
@@ -43,6 +47,9 @@ private:
     QString operationLine(int row) const;
     QString monthlyLine(int row) const;
     QString yearlyLine(int row) const;
+    // The seven fields both automatic operation stores start a line with:
+    // mark, day, nature, description, category, debit and credit.
+    static QString automaticOperationFields(const framework::ListBoxModel& store, int row);
     // The balance before the first written row.
     double initialBalance(int firstIndex) const;
     // The bank balance of a document holding only these rows.
