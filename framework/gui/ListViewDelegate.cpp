@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace framework {
 
 ListViewDelegate::ListViewDelegate(ListView& view) : QAbstractItemDelegate(&view), view_(view)
@@ -37,9 +39,9 @@ void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (!drawnByHandler && !text.isEmpty()) {
         // Decimal columns are never shortened: a cut amount would read as
         // another amount. The cell's edge clips what does not fit.
-        const int room = cell.right() + 1 - TextMargin - origin.x();
         const bool keepWhole = view_.ColumnAlignment(column) == ListView::Alignment::Decimal;
-        const bool fits = keepWhole || metrics.horizontalAdvance(text) <= room;
+        const bool fits = keepWhole || origin.x() + metrics.horizontalAdvance(text) <= cell.right() + 1;
+        const int room = cell.right() + 1 - TextMargin - origin.x();
         painter->drawText(origin, fits ? text : metrics.elidedText(text, Qt::ElideRight, std::max(room, 0)));
     }
     painter->restore();
@@ -59,9 +61,15 @@ QPoint ListViewDelegate::TextOrigin(const QRect& cell, int column, const QString
     int x = left;
     switch (view_.ColumnAlignment(column)) {
     case ListView::Alignment::Default:
-    case ListView::Alignment::Left:
+    case ListView::Alignment::Left: {
+        // A text only its margins too wide gives them up rather than be
+        // shortened: a date cut to "02/03/20…" loses its year.
+        const int width = metrics.horizontalAdvance(text);
         x = left + offset;
+        if (x + width > cell.right() + 1 - TextMargin && width <= cell.width())
+            return QPoint(std::min(x, cell.right() + 1 - width), baseline);
         break;
+    }
     case ListView::Alignment::Center:
         x = cell.left() + (cell.width() - metrics.horizontalAdvance(text)) / 2 + offset;
         break;

@@ -208,6 +208,38 @@ TEST_F(ListViewTest, DecimalColumnsLineUpTheirSeparators)
               cell.right() + 1 - framework::ListViewDelegate::TextMargin);
 }
 
+TEST_F(ListViewTest, ATextOnlyItsMarginsTooWideKeepsItsEveryCharacter)
+{
+    auto* delegate = qobject_cast<framework::ListViewDelegate*>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QFontMetrics metrics(view->font());
+    const QString date = QStringLiteral("28/02/2024");
+    const int width = metrics.horizontalAdvance(date);
+    // Roomy, tight (margins lost) and too narrow even without margins.
+    const QRect roomy(50, 0, width + 2 * framework::ListViewDelegate::TextMargin + 4, 16);
+    EXPECT_EQ(delegate->TextOrigin(roomy, 1, date, metrics).x(), 50 + framework::ListViewDelegate::TextMargin);
+    const QRect tight(50, 0, width + 1, 16);
+    const int x = delegate->TextOrigin(tight, 1, date, metrics).x();
+    EXPECT_GE(x, tight.left());
+    EXPECT_LE(x + width, tight.right() + 1);
+    const QRect narrow(50, 0, width - 10, 16);
+    EXPECT_EQ(delegate->TextOrigin(narrow, 1, date, metrics).x(), 50 + framework::ListViewDelegate::TextMargin);
+
+    // Drawn, the tight cell shows the whole text: its last pixels are ink.
+    view->SetColumnWidths(QStringLiteral("40,") + QString::number(width + 1) + QStringLiteral(",100,*"));
+    model->SetCell(0, 1, date);
+    const QImage picture = view->viewport()->grab().toImage();
+    const QRect cell = view->CellRect(0, 1);
+    ASSERT_EQ(cell.width(), width + 1);
+    int rightmostInk = -1;
+    for (int px = cell.left(); px <= cell.right(); ++px)
+        for (int py = cell.top(); py <= cell.bottom(); ++py)
+            if (picture.pixelColor(px, py).lightness() < 128)
+                rightmostInk = std::max(rightmostInk, px);
+    // The final "4" reaches the cell's right part; an ellipsis would end sooner.
+    EXPECT_GT(rightmostInk, cell.right() - metrics.horizontalAdvance(QStringLiteral("4")));
+}
+
 TEST_F(ListViewTest, HandlersColourCellsAndSelectedRowsShowTheSelection)
 {
     model->CellBackgroundPaint = [](QPainter& g, const QRect& cell, int row, int) {

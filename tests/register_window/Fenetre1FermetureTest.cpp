@@ -197,6 +197,21 @@ TEST_F(Fenetre1FermetureTest, AutoSaveWaitsWhileTheCloseQuestionIsAsked)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(Fenetre1FermetureTest, AutoSaveWaitsWhileTheSaveAsDialogIsOpen)
+{
+    routines::gSauvegardeAuto = true;
+    const QString ancien = dossier.filePath(QStringLiteral("Ancien.tvl"));
+    Fenetre1* fenetre = modifiee(ancien);
+    framework::FileDialogs::SetSaveAnswer([&](const QString&, const QString&) {
+        framework::Timer::Advance(30000);
+        EXPECT_FALSE(QFile::exists(ancien));
+        return QString();
+    });
+    fenetre->HandleMenu(QStringLiteral("SaveAs"));
+    EXPECT_FALSE(QFile::exists(ancien));
+    EXPECT_TRUE(fenetre->bmodif);
+}
+
 TEST_F(Fenetre1FermetureTest, SaveFromTheMenuNamesTheWindowAfterItsNewFile)
 {
     Fenetre1* fenetre = modifiee(QString());
