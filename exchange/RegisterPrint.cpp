@@ -169,27 +169,35 @@ void RegisterPrint::PrintPresentation(const Compte& compte, PrinterGraphics& g, 
 void RegisterPrint::PrintEnteteTableau(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line)
 {
     if (dansLaPlage(g, page)) {
-        const int th = g.TextHeight();
-        const int top = (line - 1) * th + 2;
-        const int bottom = line * th + 2;
-        const QList<int> widths = largeurs(compte, g);
-        g.SetForeColor(framework::Color::Black());
-        g.SetPenSize(2, 2);
         g.SetBold(false);
-        int x = MargeGauche;
-        g.DrawLine(x, top, x, bottom);
-        for (int j = 0; j < widths.size(); ++j) {
-            const int w = widths[j];
-            g.DrawLine(x, top, x + w, top);
-            g.DrawLine(x, bottom, x + w, bottom);
-            const QString heading = compte.ListOperation.HeadingText(j);
-            g.DrawString(heading, x + (w - g.StringWidth(heading)) / 2, line * th);
-            x += w;
-            g.DrawLine(x, top, x, bottom);
-        }
-        g.SetPenSize(1, 1);
+        DessineEnteteTableau(g, compte.ListOperation, line, 0);
     }
     line += 1;
+}
+
+void RegisterPrint::DessineEnteteTableau(PrinterGraphics& g, const framework::ListBoxModel& list, qint32 line,
+                                         int sideDrop)
+{
+    const QList<int> widths = LargeursColonnes(list.ColumnWidths(), list.ColumnCount(), g.Width());
+    const int th = g.TextHeight();
+    const int top = (line - 1) * th + 2;
+    const int bottom = line * th + 2;
+    const int sideTop = top + sideDrop;
+    const int sideBottom = bottom + sideDrop;
+    g.SetForeColor(framework::Color::Black());
+    g.SetPenSize(2, 2);
+    int x = MargeGauche;
+    g.DrawLine(x, sideTop, x, sideBottom);
+    for (int j = 0; j < widths.size(); ++j) {
+        const int w = widths.at(j);
+        g.DrawLine(x, top, x + w, top);
+        g.DrawLine(x, bottom, x + w, bottom);
+        const QString heading = list.HeadingText(j);
+        g.DrawString(heading, x + (w - g.StringWidth(heading)) / 2, line * th);
+        x += w;
+        g.DrawLine(x, sideTop, x, sideBottom);
+    }
+    g.SetPenSize(1, 1);
 }
 
 void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line,

@@ -11,6 +11,10 @@ class Compte;
 class PrinterGraphics;
 class QPageLayout;
 
+namespace framework {
+class ListBoxModel;
+}
+
 // The printed register. Lines are one text height (TH) apart, line L having
 // its baseline at L * TH. Every page starts with the page header on line 1
 // (title, today's date, page number) and the boxed table header; a whole
@@ -49,6 +53,11 @@ public:
     // page width, "n*" the rest of the page (page width - the others - 25),
     // a plain number a width in points.
     static QList<int> LargeursColonnes(const QString& widths, int columnCount, int pageWidth);
+    // The headings of list's columns on line, each centred in its column
+    // inside a thick black box whose sides run sideDrop points lower than
+    // its top and bottom.
+    static void DessineEnteteTableau(PrinterGraphics& g, const framework::ListBoxModel& list, qint32 line,
+                                     int sideDrop);
     // The paper background of register row number r (counted from 1).
     static framework::Color CouleurLigne(const Compte& compte, qint32 r);
     // The date as the page header shows it: the system's long date with

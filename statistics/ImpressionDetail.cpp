@@ -56,30 +56,9 @@ void ImpressionDetail::PrintEntetePage()
 
 void ImpressionDetail::PrintEnteteTableau()
 {
-    if (visible()) {
-        const QList<int> widths =
-            RegisterPrint::LargeursColonnes(liste_.ColumnWidths(), liste_.ColumnCount(), g_.Width());
-        const int th = g_.TextHeight();
-        const int top = (line_ - 1) * th + 2;
-        const int bottom = line_ * th + 2;
-        // The sides of the box run a little lower than its top and bottom.
-        const int sideTop = top + 2;
-        const int sideBottom = bottom + 2;
-        g_.SetForeColor(framework::Color::Black());
-        g_.SetPenSize(2, 2);
-        int x = MargeGauche;
-        g_.DrawLine(x, sideTop, x, sideBottom);
-        for (int j = 0; j < widths.size(); ++j) {
-            const int w = widths.at(j);
-            g_.DrawLine(x, top, x + w, top);
-            g_.DrawLine(x, bottom, x + w, bottom);
-            const QString heading = liste_.HeadingText(j);
-            g_.DrawString(heading, x + (w - g_.StringWidth(heading)) / 2, line_ * th);
-            x += w;
-            g_.DrawLine(x, sideTop, x, sideBottom);
-        }
-        g_.SetPenSize(1, 1);
-    }
+    // The sides of the box run a little lower than its top and bottom.
+    if (visible())
+        RegisterPrint::DessineEnteteTableau(g_, liste_, line_, 2);
     line_ += 1;
 }
 
