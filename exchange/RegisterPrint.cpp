@@ -130,19 +130,23 @@ void RegisterPrint::PrintSetup(QPageLayout& pageSetup)
 
 void RegisterPrint::PrintEntetePage(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line)
 {
-    if (dansLaPlage(g, page)) {
-        const int y = g.TextHeight();
-        g.SetForeColor(framework::Color::Black());
-        g.SetBold(false);
-        const int titleWidth = g.StringWidth(compte.Title);
-        g.SetBold(true);
-        g.DrawString(compte.Title, (g.Width() - titleWidth) / 2, y);
-        g.SetBold(false);
-        g.DrawString(DateAbregee(framework::Clock::Today()), MargeGauche, y);
-        const QString number = routines::PageN() + QString::number(page);
-        g.DrawString(number, g.Width() - g.StringWidth(number) - MargeDroite, y);
-    }
+    if (dansLaPlage(g, page))
+        DessineEntetePage(g, compte.Title, page);
     line = 3;
+}
+
+void RegisterPrint::DessineEntetePage(PrinterGraphics& g, const QString& title, qint32 page)
+{
+    const int y = g.TextHeight();
+    g.SetForeColor(framework::Color::Black());
+    g.SetBold(false);
+    const int titleWidth = g.StringWidth(title);
+    g.SetBold(true);
+    g.DrawString(title, (g.Width() - titleWidth) / 2, y);
+    g.SetBold(false);
+    g.DrawString(DateAbregee(framework::Clock::Today()), MargeGauche, y);
+    const QString number = routines::PageN() + QString::number(page);
+    g.DrawString(number, g.Width() - g.StringWidth(number) - MargeDroite, y);
 }
 
 void RegisterPrint::PrintPresentation(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line)

@@ -53,6 +53,9 @@ public:
     // page width, "n*" the rest of the page (page width - the others - 25),
     // a plain number a width in points.
     static QList<int> LargeursColonnes(const QString& widths, int columnCount, int pageWidth);
+    // The top of a page: title centred in bold, the date on the left and the
+    // page number on the right, on the first line.
+    static void DessineEntetePage(PrinterGraphics& g, const QString& title, qint32 page);
     // The headings of list's columns on line, each centred in its column
     // inside a thick black box whose sides run sideDrop points lower than
     // its top and bottom.

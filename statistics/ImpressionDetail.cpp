@@ -2,11 +2,8 @@
 
 #include "exchange/PrinterGraphics.h"
 #include "exchange/RegisterPrint.h"
-#include "framework/core/Clock.h"
 #include "framework/core/ListBoxModel.h"
-#include "framework/core/NumberText.h"
 #include "statistics/LignesDetail.h"
-#include "text/RoutinesTexts.h"
 
 namespace {
 
@@ -40,17 +37,8 @@ bool ImpressionDetail::visible() const
 
 void ImpressionDetail::PrintEntetePage()
 {
-    if (visible()) {
-        const int baseline = g_.TextHeight();
-        g_.SetBold(false);
-        const int largeurTitre = g_.StringWidth(titre_);
-        g_.SetBold(true);
-        g_.DrawString(titre_, (g_.Width() - largeurTitre) / 2, baseline);
-        g_.SetBold(false);
-        g_.DrawString(RegisterPrint::DateAbregee(framework::Clock::Today()), MargeGauche, baseline);
-        const QString numero = routines::PageN() + framework::Str(page_);
-        g_.DrawString(numero, g_.Width() - g_.StringWidth(numero) - MargeDroite, baseline);
-    }
+    if (visible())
+        RegisterPrint::DessineEntetePage(g_, titre_, page_);
     line_ = 3;
 }
 
