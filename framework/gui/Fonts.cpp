@@ -37,6 +37,9 @@ QFont Fonts::Named(const QString& family, int size, bool bold)
         font = QFont(QStringLiteral("monospace"));
         font.setStyleHint(QFont::TypeWriter);
         font.setFixedPitch(true);
+        // The lists were laid out for narrower letters: at full width a date
+        // no longer fits the register's date column and is cut.
+        font.setStretch(QFont::SemiCondensed);
     }
     applySize(font, size, bold);
     return font;

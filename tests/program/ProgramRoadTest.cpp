@@ -1,7 +1,10 @@
 #include "tests/program/ProgramFixture.h"
 
+#include "framework/gui/ListViewDelegate.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 
 namespace program_test {
 namespace {
@@ -155,6 +158,10 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     EXPECT_EQ(relu->numerocheque, "0123457");
     EXPECT_EQ(colonneAffichee(relu->ListOperationView(), Compte::ColDescription),
               QStringList({"Garage", "Courses", "Loyer"}));
+    // The dates are read whole in their column, not cut.
+    framework::ListView* vue = relu->ListOperationView();
+    EXPECT_LE(QFontMetrics(vue->font()).horizontalAdvance("12/03/2024") + 2 * framework::ListViewDelegate::TextMargin,
+              vue->columnWidth(Compte::ColDate));
     EXPECT_FALSE(relu->bmodif);
     EXPECT_TRUE(sansErreur()) << erreurAffichee().toStdString();
 
