@@ -4,12 +4,22 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     framework::MediaSoundPlayer::ChooseBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelin"));
+
+    // The file, print and page setup dialogs are Qt's own: they speak the
+    // user's language, as the rest of the program does.
+    QTranslator dialogTexts;
+    if (dialogTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&dialogTexts);
 
     framework::MediaSoundPlayer sounds;
     framework::SoundPlayer::install(&sounds);
