@@ -285,6 +285,30 @@ void Window::layOut()
 void Window::resizeEvent(QResizeEvent*)
 {
     layOut();
+    placeSheets();
+}
+
+void Window::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    placeSheets();
+}
+
+void Window::placeSheets()
+{
+    // A sheet stays on its window, also when the window takes its place
+    // after the sheet was shown (an account asks while it opens).
+    for (Window* child : findChildren<Window*>(Qt::FindDirectChildrenOnly)) {
+        if (child->attachedAsSheet && child->isVisible() && child->windowModality() == Qt::WindowModal)
+            child->placeOver(this);
+    }
+}
+
+void Window::placeOver(Window* parent)
+{
+    // Dropped from the top of the parent's content area, centred on it.
+    const int left = parent->Left() + (parent->Width() - Width()) / 2;
+    setContentGeometry(QRect(left, parent->Top(), Width(), Height()));
 }
 
 void Window::bringToFront()
@@ -315,9 +339,7 @@ void Window::attachTo(Window* parent)
         setParent(parent, windowFlags());
     }
     attachedAsSheet = true;
-    // Dropped from the top of the parent's content area, centred on it.
-    const int left = parent->Left() + (parent->Width() - Width()) / 2;
-    setContentGeometry(QRect(left, parent->Top(), Width(), Height()));
+    placeOver(parent);
 }
 
 void Window::ShowWithin(Window* parent)

@@ -127,6 +127,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +150,8 @@ private:
     void applySizeLimits();
     void setContentGeometry(const QRect& content);
     void attachTo(Window* parent);
+    void placeOver(Window* parent);
+    void placeSheets();
     void detachSheets();
     void runModalLoop();
     bool pressButton(bool defaultRole);

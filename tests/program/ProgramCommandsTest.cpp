@@ -378,6 +378,8 @@ const Commande commandes[] = {
          Fenetre1* relu = ProgramTest::registres().first();
          EcritOpAutosDial* question = EcritOpAutosDial::EcritOpAutosDialDe(*relu);
          ASSERT_TRUE(question->isVisible());
+         EXPECT_EQ(question->Top(), relu->Top()) << "on the account's window, where its document put it";
+         EXPECT_EQ(question->Left() + question->Width() / 2, relu->Left() + relu->Width() / 2);
          ProgramTest::clique(question->PushButton1());
          EXPECT_FALSE(question->isVisible());
          EXPECT_EQ(relu->ListOperation.ListCount(), 5);
