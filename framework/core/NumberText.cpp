@@ -2,10 +2,14 @@
 
 #include <QLocale>
 #include <QStringView>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace framework {
 
@@ -59,66 +63,133 @@ Pattern ParsePattern(const QString& text)
     return pattern;
 }
 
-// Adds one to a text of decimal digits.
-QString Increment(QString digits)
+// Adds one to a run of decimal digits, growing it by a leading "1" when
+// every digit was a 9.
+void Increment(std::string& digits)
 {
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits[i] != u'9') {
-            digits[i] = QChar(digits[i].unicode() + 1);
-            return digits;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
         }
-        digits[i] = u'0';
+        *digit = '0';
     }
-    return QStringLiteral("1") + digits;
+    digits.insert(digits.begin(), '1');
+}
+
+// magnitude (finite, above 0) to 15 significant digits, the last one rounded
+// half up: the digits and the decimal exponent of the first.
+struct Significant
+{
+    std::string digits;
+    int exponent = 0;
+};
+
+Significant SignificantThroughQt(double magnitude)
+{
+    const QString scientific = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
+    return {(scientific.left(1) + scientific.mid(2, 14)).toStdString(),
+            scientific.mid(scientific.indexOf(u'e') + 1).toInt()};
+}
+
+// Exact 17 significant digits tell the 15 without going through Qt, except
+// when the two digits beyond lie so near a half that their own rounding could
+// hide which side of it the value is on: those rare values keep Qt's rounding.
+Significant SignificantDigits(double magnitude)
+{
+    std::array<char, 32> buffer{}; // d.dddddddddddddddde+XXX
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 16);
+    if (written.ec != std::errc())
+        return SignificantThroughQt(magnitude);
+    const int beyond = (buffer[16] - '0') * 10 + (buffer[17] - '0');
+    if (beyond >= 49 && beyond <= 51)
+        return SignificantThroughQt(magnitude);
+    Significant significant;
+    significant.digits.reserve(16);
+    significant.digits.push_back(buffer[0]);
+    significant.digits.append(buffer.data() + 2, 14);
+    const char* exponentStart = buffer.data() + 19; // after "e"
+    if (*exponentStart == '+')
+        ++exponentStart;
+    std::from_chars(exponentStart, written.ptr, significant.exponent);
+    if (beyond >= 50) {
+        Increment(significant.digits);
+        if (significant.digits.size() > 15) {
+            significant.digits.pop_back();
+            ++significant.exponent;
+        }
+    }
+    return significant;
 }
 
 // The digits of magnitude * 10^decimals rounded to a whole number, half away
 // from zero. The magnitude is first taken to 15 significant digits so that
 // amounts such as 1.005, stored a hair below their decimal value, round the
 // way they read.
-QString ScaledDigits(double magnitude, int decimals)
+std::string ScaledDigits(double magnitude, int decimals)
 {
     if (magnitude == 0)
-        return QStringLiteral("0");
-    const QString scientific = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
-    const QString mantissa = scientific.left(1) + scientific.mid(2, 14);
-    const int exponent = scientific.mid(scientific.indexOf(u'e') + 1).toInt();
+        return "0";
+    const Significant significant = SignificantDigits(magnitude);
+    const std::string& mantissa = significant.digits;
     // magnitude = 0.mantissa * 10^(exponent + 1)
-    const qsizetype wholeDigits = exponent + 1 + decimals;
+    const qint64 wholeDigits = qint64(significant.exponent) + 1 + decimals;
     if (wholeDigits < 0)
-        return QStringLiteral("0");
-    QString whole = mantissa.left(wholeDigits);
-    if (whole.size() < wholeDigits)
-        whole.append(QString(wholeDigits - whole.size(), u'0'));
-    const bool roundUp = wholeDigits < mantissa.size() && mantissa.at(wholeDigits) >= u'5';
-    if (whole.isEmpty())
-        whole = QStringLiteral("0");
-    return roundUp ? Increment(whole) : whole;
+        return "0";
+    const size_t kept = size_t(wholeDigits);
+    std::string whole = mantissa.substr(0, kept);
+    if (whole.size() < kept)
+        whole.append(kept - whole.size(), '0');
+    const bool roundUp = kept < mantissa.size() && mantissa[kept] >= '5';
+    if (whole.empty())
+        whole.push_back('0');
+    if (roundUp)
+        Increment(whole);
+    return whole;
 }
 
-QString Grouped(const QString& digits, const QString& separator)
-{
-    QString result;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            result.append(separator);
-        result.append(digits.at(i));
-    }
-    return result;
-}
-
+// The pattern's text before or after the number, its "-" kept only for a
+// negative value.
 QString Literal(const QString& text, bool negative)
 {
     QString result;
     for (QChar c : text) {
-        if (c == u'-') {
-            if (negative)
-                result.append(u'-');
-        } else {
+        if (c != u'-' || negative)
             result.append(c);
-        }
     }
     return result;
+}
+
+// A pattern parsed once: the program formats with a handful of patterns,
+// hundreds of thousands of times while a register is read or saved.
+struct ParsedPattern
+{
+    QString text;
+    Pattern pattern;
+    QString prefix[2]; // [negative]
+    QString suffix[2];
+};
+
+const ParsedPattern& Parsed(const QString& text)
+{
+    thread_local std::vector<std::unique_ptr<ParsedPattern>> cache;
+    for (const auto& parsed : cache) {
+        if (parsed->text == text)
+            return *parsed;
+    }
+    constexpr size_t kCacheSize = 32;
+    if (cache.size() == kCacheSize)
+        cache.erase(cache.begin());
+    auto parsed = std::make_unique<ParsedPattern>();
+    parsed->text = text;
+    parsed->pattern = ParsePattern(text);
+    for (const bool negative : {false, true}) {
+        parsed->prefix[negative] = Literal(parsed->pattern.prefix, negative);
+        parsed->suffix[negative] = Literal(parsed->pattern.suffix, negative);
+    }
+    cache.push_back(std::move(parsed));
+    return *cache.back();
 }
 
 // The exponent ("e", an optional sign, digits) that starts at position, or
@@ -203,29 +274,45 @@ QString ShortestText(double value)
 QString FormatWith(double value, const QString& patternText, const QString& decimalSeparator,
                    const QString& groupSeparator)
 {
-    const Pattern pattern = ParsePattern(patternText);
+    const ParsedPattern& parsed = Parsed(patternText);
+    const Pattern& pattern = parsed.pattern;
     if (pattern.percent)
         value *= 100;
     if (!std::isfinite(value))
         value = 0;
-    const int decimals = pattern.mandatoryDecimals + pattern.optionalDecimals;
-    const QString scaled = ScaledDigits(std::fabs(value), decimals);
-    const bool negative = value < 0 && scaled.count(u'0') != scaled.size();
+    const size_t decimals = size_t(pattern.mandatoryDecimals + pattern.optionalDecimals);
+    const std::string scaled = ScaledDigits(std::fabs(value), int(decimals));
+    const bool negative = value < 0 && scaled.find_first_not_of('0') != std::string::npos;
 
-    QString whole = scaled.size() > decimals ? scaled.left(scaled.size() - decimals) : QString();
-    QString fraction = scaled.right(decimals);
-    fraction.prepend(QString(decimals - fraction.size(), u'0'));
-    while (whole.startsWith(u'0'))
-        whole.remove(0, 1);
-    if (whole.size() < pattern.integerDigits)
-        whole.prepend(QString(pattern.integerDigits - whole.size(), u'0'));
-    while (fraction.size() > pattern.mandatoryDecimals && fraction.endsWith(u'0'))
-        fraction.chop(1);
+    std::string_view whole = std::string_view(scaled).substr(0, scaled.size() > decimals ? scaled.size() - decimals : 0);
+    while (!whole.empty() && whole.front() == '0')
+        whole.remove_prefix(1);
+    const size_t wholePadding = whole.size() < size_t(pattern.integerDigits) ? pattern.integerDigits - whole.size() : 0;
+    const size_t wholeSize = wholePadding + whole.size();
 
-    QString number = pattern.grouping ? Grouped(whole, groupSeparator) : whole;
-    if (!fraction.isEmpty())
-        number += decimalSeparator + fraction;
-    return Literal(pattern.prefix, negative) + number + Literal(pattern.suffix, negative);
+    const size_t fractionDigits = std::min(decimals, scaled.size());
+    std::string fraction(decimals - fractionDigits, '0');
+    fraction.append(scaled, scaled.size() - fractionDigits, fractionDigits);
+    while (fraction.size() > size_t(pattern.mandatoryDecimals) && fraction.back() == '0')
+        fraction.pop_back();
+
+    const QString& prefix = parsed.prefix[negative];
+    const QString& suffix = parsed.suffix[negative];
+    QString result;
+    result.reserve(prefix.size() + qsizetype(wholeSize) * (1 + groupSeparator.size()) + decimalSeparator.size()
+                   + qsizetype(fraction.size()) + suffix.size());
+    result.append(prefix);
+    for (size_t i = 0; i < wholeSize; ++i) {
+        if (pattern.grouping && i > 0 && (wholeSize - i) % 3 == 0)
+            result.append(groupSeparator);
+        result.append(QLatin1Char(i < wholePadding ? '0' : whole[i - wholePadding]));
+    }
+    if (!fraction.empty()) {
+        result.append(decimalSeparator);
+        result.append(QLatin1StringView(fraction.data(), qsizetype(fraction.size())));
+    }
+    result.append(suffix);
+    return result;
 }
 
 QString Format(double value, const QString& pattern)
