@@ -3,7 +3,9 @@
 #include "framework/core/MacRoman.h"
 #include "framework/core/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace routines {
 
@@ -93,26 +95,29 @@ QString Util2File(const QString& text)
 
 double Asc2Dble(const QString& text)
 {
-    const QString decimal = SystemDecimalSeparator();
-    QString number;
+    // Built with "." whatever the system separator: the number read is the
+    // same, and the separator need not be asked for each amount of a file.
+    std::string number;
+    number.reserve(size_t(text.size()) + 1);
     bool minus = false;
     bool point = false;
     for (qsizetype p = text.size() - 1; p >= 0; --p) {
         const QChar c = text.at(p);
-        if (IsDigit(c)) {
-            number.prepend(c);
+        if (c >= u'0' && c <= u'9') {
+            number.push_back(char(c.unicode()));
             minus = false;
         } else if (c == u'.' || c == u',') {
             if (!point)
-                number.prepend(decimal);
+                number.push_back('.');
             point = true;
         } else if (c == u'-') {
             minus = true;
         }
     }
     if (minus)
-        number.prepend(u'-');
-    return Util2Dble(number);
+        number.push_back('-');
+    std::reverse(number.begin(), number.end());
+    return framework::Val(QLatin1StringView(number.data(), qsizetype(number.size())));
 }
 
 double File2Dble(const QString& text)
