@@ -237,12 +237,13 @@ qint32 Compte::CalIndexFin(const QString& jour, const QString& mois, const QStri
 
 void Compte::CalcSolde()
 {
-    double solde = routines::Util2Dble(FieldSoldeInit);
+    const auto separators = framework::NumberSeparators::System();
+    double solde = routines::Util2Dble(FieldSoldeInit, separators);
     const int count = ListOperation.ListCount();
     for (int row = 0; row < count; ++row) {
-        solde = (solde - routines::Util2Dble(ListOperation.CellRef(row, ColDebit)))
-            + routines::Util2Dble(ListOperation.CellRef(row, ColCredit));
-        ListOperation.SetCell(row, ColSolde, routines::Dble2Util(solde));
+        solde = (solde - routines::Util2Dble(ListOperation.CellRef(row, ColDebit), separators))
+            + routines::Util2Dble(ListOperation.CellRef(row, ColCredit), separators);
+        ListOperation.SetCell(row, ColSolde, routines::Dble2Util(solde, separators));
     }
 }
 
@@ -250,15 +251,16 @@ void Compte::CalcSoldeBanque()
 {
     if (TriListOperation != 1)
         TriParDateUp();
-    double solde = routines::Util2Dble(FieldSoldeInit);
+    const auto separators = framework::NumberSeparators::System();
+    double solde = routines::Util2Dble(FieldSoldeInit, separators);
     const int count = ListOperation.ListCount();
     for (int row = 0; row < count; ++row) {
         if (!estPointee(ListOperation.CellRef(row, ColPointage)))
             continue;
-        solde = (solde - routines::Util2Dble(ListOperation.CellRef(row, ColDebit)))
-            + routines::Util2Dble(ListOperation.CellRef(row, ColCredit));
+        solde = (solde - routines::Util2Dble(ListOperation.CellRef(row, ColDebit), separators))
+            + routines::Util2Dble(ListOperation.CellRef(row, ColCredit), separators);
     }
-    FieldSoldeBanque = routines::Dble2Util(solde);
+    FieldSoldeBanque = routines::Dble2Util(solde, separators);
     balanceFieldsChanged();
 }
 
@@ -310,8 +312,9 @@ void Compte::prepareSortKeys(int column)
             dateSortKeys_.push_back(cleTriDate(ListOperation, row));
     } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
         amountSortKeys_.reserve(size_t(count));
+        const auto separators = framework::NumberSeparators::System();
         for (int row = 0; row < count; ++row)
-            amountSortKeys_.push_back(routines::Util2Dble(ListOperation.CellRef(row, column)));
+            amountSortKeys_.push_back(routines::Util2Dble(ListOperation.CellRef(row, column), separators));
     }
 }
 

@@ -68,14 +68,25 @@ bool Chiffre(const QString& text)
 
 QString Dble2Util(double x)
 {
-    if (x == 0 || !std::isfinite(x))
-        return QString();
-    return framework::Format(x, QString::fromLatin1(DisplayPattern));
+    return Dble2Util(x, framework::NumberSeparators::System());
 }
 
 double Util2Dble(const QString& text)
 {
     return framework::CDbl(text);
+}
+
+QString Dble2Util(double x, const framework::NumberSeparators& separators)
+{
+    if (x == 0 || !std::isfinite(x))
+        return QString();
+    static const QString pattern = QString::fromLatin1(DisplayPattern);
+    return framework::FormatWith(x, pattern, separators.decimalPoint, separators.groupSeparator);
+}
+
+double Util2Dble(const QString& text, const framework::NumberSeparators& separators)
+{
+    return framework::CDblWith(text, separators);
 }
 
 QString Util2Util(const QString& text)

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace framework {
+struct NumberSeparators;
+}
+
 // Amounts live as text everywhere; these functions convert between the four
 // amount forms. Names read source, 2, target: Dble a number, Util the display
 // form, File the file form, Sple the plain form, Asc any amount text from a
@@ -26,6 +30,9 @@ QString Dble2Util(double x);
 // number give 0.
 double Util2Dble(const QString& text);
 QString Util2Util(const QString& text);
+// Dble2Util and Util2Dble with the system separators read once by the caller.
+QString Dble2Util(double x, const framework::NumberSeparators& separators);
+double Util2Dble(const QString& text, const framework::NumberSeparators& separators);
 
 QString Dble2File(double x);
 QString Util2File(const QString& text);

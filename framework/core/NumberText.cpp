@@ -315,23 +315,32 @@ QString FormatWith(double value, const QString& patternText, const QString& deci
     return result;
 }
 
-QString Format(double value, const QString& pattern)
+NumberSeparators NumberSeparators::System()
 {
     const QLocale locale;
-    return FormatWith(value, pattern, locale.decimalPoint(), locale.groupSeparator());
+    return {locale.decimalPoint(), locale.groupSeparator()};
+}
+
+QString Format(double value, const QString& pattern)
+{
+    const NumberSeparators separators = NumberSeparators::System();
+    return FormatWith(value, pattern, separators.decimalPoint, separators.groupSeparator);
 }
 
 double CDbl(const QString& text)
 {
-    const QLocale locale;
-    const QString decimalPoint = locale.decimalPoint();
-    const QString groupSeparator = locale.groupSeparator();
+    return CDblWith(text, NumberSeparators::System());
+}
+
+double CDblWith(const QString& text, const NumberSeparators& separators)
+{
+    const QString& groupSeparator = separators.groupSeparator;
     const auto groupingLength = [&groupSeparator](QStringView rest) -> qsizetype {
         if (!groupSeparator.isEmpty() && rest.startsWith(groupSeparator))
             return groupSeparator.size();
         return IsGroupingBlank(rest.front()) ? 1 : 0;
     };
-    return ParseAscii(LeadingNumber(text, decimalPoint, groupingLength));
+    return ParseAscii(LeadingNumber(text, separators.decimalPoint, groupingLength));
 }
 
 QString CStr(double value)

@@ -23,6 +23,17 @@ namespace framework {
 // is "25,6 %".
 QString Format(double value, const QString& pattern);
 
+// The system separators, read once for a run of conversions over a whole
+// register, where asking the system for each number would cost more than
+// the conversion itself.
+struct NumberSeparators
+{
+    QString decimalPoint;
+    QString groupSeparator;
+
+    static NumberSeparators System();
+};
+
 // Format with the given separators instead of the system's.
 QString FormatWith(double value, const QString& pattern, const QString& decimalSeparator,
                    const QString& groupSeparator);
@@ -31,6 +42,8 @@ QString FormatWith(double value, const QString& pattern, const QString& decimalS
 // the inverse of Format. Group separators (the system's, a space, U+00A0 and
 // U+202F) are ignored; "" and a text without a number give 0.
 double CDbl(const QString& text);
+// CDbl with the given separators instead of the system's.
+double CDblWith(const QString& text, const NumberSeparators& separators);
 
 // The shortest text that reads back (CDbl) as value, with the system decimal
 // separator and no grouping: 0.1 gives "0,1" under fr_FR.
