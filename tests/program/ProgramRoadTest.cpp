@@ -1,5 +1,6 @@
 #include "tests/program/ProgramFixture.h"
 
+#include "auto_operations/EcritOpAutosDial.h"
 #include "framework/gui/ListViewDelegate.h"
 
 #include <QFile>
@@ -173,6 +174,48 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     EXPECT_EQ(registre(), nullptr);
     EXPECT_FALSE(capp->OwnWindow()->isVisible());
     EXPECT_FALSE(QDir(preferences.path()).isEmpty()) << "the preferences file";
+}
+
+// A document named on the command line, written by an older version of the
+// program: it opens in a window titled with its file name, and Ctrl+S writes
+// it back in the current layout.
+TEST_F(ProgramRoad, DocumentOfTheCommandLineOpensAndCtrlSWritesTheCurrentLayout)
+{
+    const QString path = dossier.filePath("Ancien compte.tvl");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARVELIN_TEST_DATA "/../register/data/samples/v290.tvl"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    capp.reset();
+    guitest::destroyAllWindows();
+    capp = startup::_Startup();
+    capp->RaiseStartEvents({path});
+    framework::Timer::Advance(2000);
+    QCoreApplication::processEvents();
+
+    Fenetre1* fenetre = registres().value(0);
+    ASSERT_TRUE(fenetre);
+    EXPECT_EQ(fenetre->Title(), "Ancien compte.tvl");
+    const int operations = fenetre->ListOperation.ListCount();
+    EXPECT_GE(operations, 6);
+    // Its automatic operations are months late: the question comes first.
+    EcritOpAutosDial* question = EcritOpAutosDial::EcritOpAutosDialDe(*fenetre);
+    ASSERT_TRUE(question->isVisible());
+    clique(question->PushButton2());
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), operations) << "Annuler writes nothing";
+    active(fenetre);
+    touche(fenetre, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(fenetre->bmodif);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readLine(), "-300\n");
+    file.close();
+
+    touche(fenetre, Qt::Key_W, Qt::ControlModifier);
+    guitest::flushDeletes();
+    capp->Event_OpenDocument(path);
+    Fenetre1* relu = registres().value(0);
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->ListOperation.ListCount(), operations);
+    EXPECT_TRUE(sansErreur()) << erreurAffichee().toStdString();
 }
 
 } // namespace
