@@ -13,15 +13,13 @@ namespace {
 
 const QString kFilePattern = QStringLiteral("-0.00");
 
-// The separators are learned from the number text itself, the way the
-// display form writes them: the text between "0" and "1" of 0.1, and between
-// "1" and "000" of 1000.1 grouped (empty when the system does not group).
 QString SystemDecimalSeparator()
 {
-    const QString probe = framework::CStr(0.1);
-    return probe.mid(1, probe.size() - 2);
+    return framework::NumberSeparators::System().decimalPoint;
 }
 
+// The text between "1" and "000" of 1000.1 grouped, the way the display form
+// writes it (empty when the system does not group).
 QString SystemThousandsSeparator()
 {
     const QString probe = framework::Format(1000.1, QStringLiteral(",0.0"));

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -296,23 +297,23 @@ QString FormatWith(double value, const QString& patternText, const QString& deci
     while (fraction.size() > size_t(pattern.mandatoryDecimals) && fraction.back() == '0')
         fraction.pop_back();
 
-    const QString& prefix = parsed.prefix[negative];
-    const QString& suffix = parsed.suffix[negative];
-    QString result;
-    result.reserve(prefix.size() + qsizetype(wholeSize) * (1 + groupSeparator.size()) + decimalSeparator.size()
-                   + qsizetype(fraction.size()) + suffix.size());
-    result.append(prefix);
+    // Built in place and made a QString once: appending piece by piece to a
+    // QString reallocates more than the digits cost.
+    QVarLengthArray<QChar, 64> text;
+    const auto append = [&text](const QString& piece) { text.append(piece.constData(), piece.size()); };
+    append(parsed.prefix[negative]);
     for (size_t i = 0; i < wholeSize; ++i) {
         if (pattern.grouping && i > 0 && (wholeSize - i) % 3 == 0)
-            result.append(groupSeparator);
-        result.append(QLatin1Char(i < wholePadding ? '0' : whole[i - wholePadding]));
+            append(groupSeparator);
+        text.append(QLatin1Char(i < wholePadding ? '0' : whole[i - wholePadding]));
     }
     if (!fraction.empty()) {
-        result.append(decimalSeparator);
-        result.append(QLatin1StringView(fraction.data(), qsizetype(fraction.size())));
+        append(decimalSeparator);
+        for (const char digit : fraction)
+            text.append(QLatin1Char(digit));
     }
-    result.append(suffix);
-    return result;
+    append(parsed.suffix[negative]);
+    return QString(text.constData(), text.size());
 }
 
 NumberSeparators NumberSeparators::System()
