@@ -108,8 +108,11 @@ void DocumentReader::readOperations(qint64 count)
             previousDate = cells.at(Compte::ColDate);
             rank = 1;
         }
-        for (int number = 6; number <= 8; ++number)
-            cells.append(amountField(fields, number));
+        cells.append(amountField(fields, 6));
+        cells.append(amountField(fields, 7));
+        // The stored running balance, converted only when no balance pass
+        // replaces it (keepStoredBalance).
+        cells.append(QString::fromUtf8(rawField(fields, 8)));
         if (version_ <= AvecRangJour) {
             cells.append(rankText(QString::fromUtf8(rawField(fields, 9))));
         } else {
@@ -251,8 +254,10 @@ void DocumentReader::positionList()
 {
     auto& list = compte_.ListOperation;
     const int count = list.ListCount();
-    if (count <= 1)
+    if (count <= 1) {
+        keepStoredBalance();
         return;
+    }
     qint32 position = routines::gDebutOrFin;
     if (position == routines::PositionNonPointee) {
         position = count - 1;
@@ -268,6 +273,15 @@ void DocumentReader::positionList()
     }
     list.SetScrollPosition(position);
     compte_.TriParDateUp();
+}
+
+// A register of one row is not ordered, so no balance pass reaches its
+// stored running balance: it is shown as the file gave it.
+void DocumentReader::keepStoredBalance()
+{
+    auto& list = compte_.ListOperation;
+    if (list.ListCount() == 1 && version_ <= AvecCleMois)
+        list.SetCell(0, Compte::ColSolde, routines::File2Util(list.CellRef(0, Compte::ColSolde)));
 }
 
 // ---- Lines and fields ----

@@ -53,6 +53,7 @@ private:
     void setEntryDateToToday();
     void convertOlderAmounts();
     void positionList();
+    void keepStoredBalance();
 
     QByteArray readLine();
     QString readText();

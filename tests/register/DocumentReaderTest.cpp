@@ -265,6 +265,10 @@ TEST_F(DocumentReaderTest, ThresholdsOnBothSides)
     EXPECT_EQ(read(key)->ListOperation.Cell(0, Compte::ColSolde), "90,00");
     key.version = -210;
     EXPECT_EQ(read(key)->ListOperation.Cell(0, Compte::ColSolde), "");
+    // A lone row is never ordered: its balance is shown as the file stored it.
+    Document lone = key;
+    lone.operations = {Fields{" ", "03/05/2006", "", "a", "", "10.00", "", "75.5"}};
+    EXPECT_EQ(read(lone)->ListOperation.Cell(0, Compte::ColSolde), "75,50");
     key.monthly = {Fields{" ", "05", "", "m", "", "1.00", ""}};
     const auto direct = read(key);
     EXPECT_EQ(direct->gDateAuto, 202312);
