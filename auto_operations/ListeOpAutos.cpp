@@ -73,8 +73,9 @@ void ListeOpAutos::creeControles(const Dessin& dessin)
     Anchor(listOperation_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     boutonsaisie_ = bouton(content, dessin.boutonsaisie, mFenetre1::bSaisie(), mFenetre1::helpBSaisie());
-    // The caption is the design's own text, not a catalogue constant.
-    buttonModif_ = bouton(content, dessin.buttonModif, QStringLiteral("#bModif"), mFenetre1::helpbModif());
+    // Older versions showed the unresolved constant name "#bModif" here; the
+    // button says what the register window's button of the same name says.
+    buttonModif_ = bouton(content, dessin.buttonModif, mFenetre1::bModifNom(), mFenetre1::helpbModif());
     buttonModif_->setEnabled(false);
     buttonSup_ = bouton(content, dessin.buttonSup, mFenetre1::bSupprimer(), mFenetre1::helpbSupprimer());
     buttonSup_->setEnabled(false);

@@ -20,7 +20,7 @@ class PushButton;
 
 // What the two list windows of automatic operations share: the shared
 // window that shows the automatic operations of one account in a list, with
-// "Saisie", "#bModif" and "Supprimer" above it, and writes the whole list
+// "Saisie", "Modif." and "Supprimer" above it, and writes the whole list
 // back into the account's hidden store after every change and when it
 // closes. The monthly window (WAutoMois) and the yearly one (WAutoAnnee)
 // give their store, their rows and their entry window.
