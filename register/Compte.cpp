@@ -237,30 +237,16 @@ qint32 Compte::CalIndexFin(const QString& jour, const QString& mois, const QStri
 
 void Compte::CalcSolde()
 {
-    const auto separators = framework::NumberSeparators::System();
-    double solde = routines::Util2Dble(FieldSoldeInit, separators);
-    const int count = ListOperation.ListCount();
-    for (int row = 0; row < count; ++row) {
-        solde = (solde - routines::Util2Dble(ListOperation.CellRef(row, ColDebit), separators))
-            + routines::Util2Dble(ListOperation.CellRef(row, ColCredit), separators);
-        ListOperation.SetCell(row, ColSolde, routines::Dble2Util(solde, separators));
-    }
+    balances_.Update(FieldSoldeInit);
 }
 
 void Compte::CalcSoldeBanque()
 {
     if (TriListOperation != 1)
         TriParDateUp();
-    const auto separators = framework::NumberSeparators::System();
-    double solde = routines::Util2Dble(FieldSoldeInit, separators);
-    const int count = ListOperation.ListCount();
-    for (int row = 0; row < count; ++row) {
-        if (!estPointee(ListOperation.CellRef(row, ColPointage)))
-            continue;
-        solde = (solde - routines::Util2Dble(ListOperation.CellRef(row, ColDebit), separators))
-            + routines::Util2Dble(ListOperation.CellRef(row, ColCredit), separators);
-    }
-    FieldSoldeBanque = routines::Dble2Util(solde, separators);
+    const double solde = balances_.Sum(
+        FieldSoldeInit, [this](int row) { return estPointee(ListOperation.CellRef(row, ColPointage)); });
+    FieldSoldeBanque = routines::Dble2Util(solde);
     balanceFieldsChanged();
 }
 

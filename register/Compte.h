@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/ListBoxModel.h"
+#include "register/RunningBalances.h"
 #include "register/oLigne.h"
 #include "text/RoutinesTexts.h"
 
@@ -176,4 +177,5 @@ private:
     void prepareSortKeys(int column);
     std::vector<std::pair<qint64, qint64>> dateSortKeys_;
     std::vector<double> amountSortKeys_;
+    RunningBalances balances_{ListOperation, ColDebit, ColCredit, ColSolde};
 };

@@ -1,0 +1,145 @@
+#include "register/RunningBalances.h"
+
+#include "framework/core/ListBoxModel.h"
+#include "text/AmountText.h"
+
+#include <algorithm>
+
+RunningBalances::RunningBalances(framework::ListBoxModel& list, int debitColumn, int creditColumn,
+                                 int balanceColumn)
+    : list_(list), debitColumn_(debitColumn), creditColumn_(creditColumn), balanceColumn_(balanceColumn)
+{
+    using Model = framework::ListBoxModel;
+    connections_ = {
+        QObject::connect(&list, &Model::rowsInserted,
+                         [this](const QModelIndex&, int first, int last) { rowsInserted(first, last); }),
+        QObject::connect(&list, &Model::rowsRemoved,
+                         [this](const QModelIndex&, int first, int last) { rowsRemoved(first, last); }),
+        QObject::connect(&list, &Model::dataChanged,
+                         [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                             cellsChanged(topLeft.row(), bottomRight.row(), topLeft.column(), bottomRight.column());
+                         }),
+        QObject::connect(&list, &Model::layoutChanged, [this] { forgetAll(); }),
+        QObject::connect(&list, &Model::modelReset, [this] { forgetAll(); }),
+        QObject::connect(&list, &Model::rowsMoved, [this] { forgetAll(); }),
+        QObject::connect(&list, &Model::columnsInserted, [this] { forgetAll(); }),
+        QObject::connect(&list, &Model::columnsRemoved, [this] { forgetAll(); }),
+    };
+    forgetAll();
+}
+
+RunningBalances::~RunningBalances()
+{
+    for (const QMetaObject::Connection& connection : connections_)
+        QObject::disconnect(connection);
+}
+
+void RunningBalances::Update(const QString& initialBalance)
+{
+    prepare();
+    if (initialBalance != initialBalance_) {
+        initialBalance_ = initialBalance;
+        freshRows_ = 0;
+    }
+    const size_t count = amounts_.size();
+    balances_.resize(count);
+    double balance =
+        freshRows_ > 0 ? balances_[freshRows_ - 1] : routines::Util2Dble(initialBalance_, separators_);
+    for (size_t row = freshRows_; row < count; ++row) {
+        const Amounts& amounts = amountsOf(int(row));
+        balance = (balance - amounts.debit) + amounts.credit;
+        balances_[row] = balance;
+        list_.SetCell(int(row), balanceColumn_, routines::Dble2Util(balance, separators_));
+    }
+    freshRows_ = followsChanges() ? count : 0;
+}
+
+double RunningBalances::Sum(const QString& initialBalance, const std::function<bool(int row)>& counted)
+{
+    prepare();
+    double sum = routines::Util2Dble(initialBalance, separators_);
+    const int count = int(amounts_.size());
+    for (int row = 0; row < count; ++row) {
+        if (!counted(row))
+            continue;
+        const Amounts& amounts = amountsOf(row);
+        sum = (sum - amounts.debit) + amounts.credit;
+    }
+    return sum;
+}
+
+void RunningBalances::prepare()
+{
+    framework::NumberSeparators separators = framework::NumberSeparators::System();
+    if (separators.decimalPoint != separators_.decimalPoint
+        || separators.groupSeparator != separators_.groupSeparator) {
+        separators_ = std::move(separators);
+        forgetAll();
+    } else if (!followsChanges() || amounts_.size() != size_t(list_.ListCount())) {
+        forgetAll();
+    }
+}
+
+bool RunningBalances::followsChanges() const
+{
+    return list_.ColumnCount() > std::max({debitColumn_, creditColumn_, balanceColumn_});
+}
+
+const RunningBalances::Amounts& RunningBalances::amountsOf(int row)
+{
+    Amounts& amounts = amounts_[size_t(row)];
+    if (!amounts.read) {
+        amounts.debit = routines::Util2Dble(list_.CellRef(row, debitColumn_), separators_);
+        amounts.credit = routines::Util2Dble(list_.CellRef(row, creditColumn_), separators_);
+        amounts.read = followsChanges();
+    }
+    return amounts;
+}
+
+void RunningBalances::rowsInserted(int first, int last)
+{
+    if (first < 0 || last < first || size_t(first) > amounts_.size()) {
+        forgetAll();
+        return;
+    }
+    amounts_.insert(amounts_.begin() + first, size_t(last - first + 1), Amounts{});
+    staleFrom(first);
+}
+
+void RunningBalances::rowsRemoved(int first, int last)
+{
+    if (first < 0 || last < first || size_t(last) >= amounts_.size()) {
+        forgetAll();
+        return;
+    }
+    amounts_.erase(amounts_.begin() + first, amounts_.begin() + last + 1);
+    staleFrom(first);
+}
+
+void RunningBalances::cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn)
+{
+    const auto within = [&](int column) { return column >= firstColumn && column <= lastColumn; };
+    const bool amountChanged = within(debitColumn_) || within(creditColumn_);
+    if (!amountChanged && !within(balanceColumn_))
+        return;
+    if (firstRow < 0 || lastRow >= int(amounts_.size())) {
+        forgetAll();
+        return;
+    }
+    if (amountChanged) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            amounts_[size_t(row)].read = false;
+    }
+    staleFrom(firstRow);
+}
+
+void RunningBalances::forgetAll()
+{
+    amounts_.assign(size_t(list_.ListCount()), Amounts{});
+    freshRows_ = 0;
+}
+
+void RunningBalances::staleFrom(int row)
+{
+    freshRows_ = std::min(freshRows_, size_t(row));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/core/NumberText.h"
+
+#include <QMetaObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace framework {
+class ListBoxModel;
+}
+
+// The running balances of a register, kept between balance passes so that a
+// pass reads and writes only the rows changed since the previous one: a
+// register of 100,000 rows gets one operation inserted in its middle many
+// times a session, and every pass over all of it parsed 200,000 amounts.
+//
+// It follows the list's signals. A row inserted, removed or whose debit,
+// credit or balance cell changed makes the balances from that row on stale;
+// a sort or a reset makes all of them stale. The amounts read from the rows
+// stay with their rows. A pass gives exactly the texts and the numbers a pass
+// over the whole register gives: the same sums in the same order.
+class RunningBalances
+{
+public:
+    RunningBalances(framework::ListBoxModel& list, int debitColumn, int creditColumn, int balanceColumn);
+    ~RunningBalances();
+    RunningBalances(const RunningBalances&) = delete;
+    RunningBalances& operator=(const RunningBalances&) = delete;
+
+    // Writes every row's running balance (display form), starting from the
+    // initial balance (display or plain form).
+    void Update(const QString& initialBalance);
+    // The initial balance plus the credits minus the debits of the rows for
+    // which counted is true, in register order.
+    double Sum(const QString& initialBalance, const std::function<bool(int row)>& counted);
+
+private:
+    struct Amounts
+    {
+        double debit = 0;
+        double credit = 0;
+        bool read = false;
+    };
+
+    // Drops what the separators or the list's shape no longer vouch for.
+    void prepare();
+    // True while every change of the amount and balance cells is signalled:
+    // a cell beyond the list's columns changes silently.
+    bool followsChanges() const;
+    const Amounts& amountsOf(int row);
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+    void cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    void forgetAll();
+    void staleFrom(int row);
+
+    framework::ListBoxModel& list_;
+    const int debitColumn_;
+    const int creditColumn_;
+    const int balanceColumn_;
+    std::vector<QMetaObject::Connection> connections_;
+    framework::NumberSeparators separators_;
+    std::vector<Amounts> amounts_;
+    // balances_[row] for rows below freshRows_, from initialBalance_.
+    std::vector<double> balances_;
+    QString initialBalance_;
+    size_t freshRows_ = 0;
+};

@@ -1,0 +1,141 @@
+#include "register/Compte.h"
+#include "tests/register/CompteRows.h"
+#include "tests/support/ScopedDefaultLocale.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace compte_rows;
+
+namespace {
+
+// Every running balance and the bank balance computed over the whole
+// register from its texts, the way a single pass does it.
+struct Balances
+{
+    QStringList rows;
+    QString bank;
+};
+
+Balances fullPass(const Compte& compte)
+{
+    const auto& list = compte.ListOperation;
+    Balances expected;
+    double solde = routines::Util2Dble(compte.FieldSoldeInit);
+    double bank = solde;
+    for (int row = 0; row < list.ListCount(); ++row) {
+        const double debit = routines::Util2Dble(list.CellRef(row, Compte::ColDebit));
+        const double credit = routines::Util2Dble(list.CellRef(row, Compte::ColCredit));
+        solde = (solde - debit) + credit;
+        expected.rows << routines::Dble2Util(solde);
+        const QString& mark = list.CellRef(row, Compte::ColPointage);
+        if (mark == QLatin1String("X") || mark == QLatin1String("x"))
+            bank = (bank - debit) + credit;
+    }
+    expected.bank = routines::Dble2Util(bank);
+    return expected;
+}
+
+QString amount(std::mt19937& random)
+{
+    // Cents, sometimes large, sometimes none: sums that round differently
+    // depending on the order they are added in.
+    const int kind = int(random() % 4);
+    if (kind == 0)
+        return QString();
+    const double cents = double(random() % (kind == 3 ? 100000000u : 100000u));
+    return routines::Dble2Util(cents / 100 + (kind == 2 ? 0.001 : 0));
+}
+
+QString date(std::mt19937& random)
+{
+    return QStringLiteral("%1/%2/20%3")
+        .arg(1 + random() % 28, 2, 10, QLatin1Char('0'))
+        .arg(1 + random() % 12, 2, 10, QLatin1Char('0'))
+        .arg(10 + random() % 5);
+}
+
+} // namespace
+
+// The balances kept between passes never differ from a pass over the whole
+// register, whatever changed in between: rows inserted, removed, amounts
+// and balance cells written, the order, the initial balance, the separators.
+TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
+{
+    ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};
+    std::mt19937 random(20241212);
+    Compte compte;
+    compte.FieldSoldeInit = QStringLiteral("1000,00");
+    for (int row = 0; row < 200; ++row) {
+        oLigne ligne = operation(date(random), QStringLiteral("op"), 0, 0, random() % 3 ? " " : "X");
+        ligne.debit = amount(random);
+        ligne.credit = amount(random);
+        compte.EcritOperation(ligne);
+    }
+    auto& list = compte.ListOperation;
+    std::unique_ptr<ScopedDefaultLocale> american;
+    for (int step = 0; step < 400; ++step) {
+        const int count = list.ListCount();
+        const int row = count > 0 ? int(random() % unsigned(count)) : 0;
+        switch (random() % 9) {
+        case 0: {
+            oLigne ligne = operation(date(random), QStringLiteral("new"), 0, 0, random() % 2 ? " " : "x");
+            ligne.debit = amount(random);
+            compte.EcritOperation(ligne);
+            break;
+        }
+        case 1:
+            list.RemoveRow(row);
+            break;
+        case 2:
+            list.SetCell(row, Compte::ColDebit, amount(random));
+            break;
+        case 3:
+            list.SetCell(row, Compte::ColCredit, amount(random));
+            break;
+        case 4:
+            list.SetCell(row, Compte::ColSolde, random() % 2 ? QString() : QStringLiteral("faux"));
+            break;
+        case 5:
+            compte.FieldSoldeInit = amount(random);
+            break;
+        case 6:
+            list.SetCell(row, Compte::ColPointage, random() % 2 ? "X" : " ");
+            break;
+        case 7:
+            compte.TriParDateUp();
+            break;
+        case 8:
+            // Another decimal separator reads the same texts as other numbers.
+            if (american)
+                american.reset();
+            else
+                american = std::make_unique<ScopedDefaultLocale>(QLocale(QLocale::English, QLocale::UnitedStates));
+            break;
+        }
+        compte.CalcSolde();
+        compte.CalcSoldeBanque();
+        const Balances expected = fullPass(compte);
+        ASSERT_EQ(colonne(list, Compte::ColSolde), expected.rows) << "step " << step;
+        ASSERT_EQ(compte.FieldSoldeBanque, expected.bank) << "step " << step;
+    }
+}
+
+// A register whose list shows fewer columns than the balance column changes
+// cells without telling anyone: every pass then reads the whole register.
+TEST(RunningBalances, FewerColumnsThanTheBalanceMeanAFullPassEachTime)
+{
+    ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};
+    Compte compte;
+    compte.FieldSoldeInit = QStringLiteral("10,00");
+    for (const char* date : {"01/01/2024", "02/01/2024", "03/01/2024"}) {
+        oLigne ligne = operation(QString::fromLatin1(date), QString(), 1);
+        compte.EcritOperation(ligne);
+    }
+    compte.ListOperation.SetColumnCount(3);
+    compte.CalcSolde();
+    compte.ListOperation.SetCell(0, Compte::ColDebit, QStringLiteral("5,00"));
+    compte.CalcSolde();
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), QStringList({"5,00", "4,00", "3,00"}));
+}
