@@ -40,9 +40,11 @@ qint64 cleDate(QStringView dateText)
         + nombreEntier(dateText.left(2));
 }
 
+// "X" or "x": a character compared, not texts, for the bank balance reads
+// the mark of every row.
 bool estPointee(const QString& marque)
 {
-    return marque == QLatin1String("X") || marque == QLatin1String("x");
+    return marque.size() == 1 && (marque.front() == u'X' || marque.front() == u'x');
 }
 
 bool estCleMois(qint64 cle)

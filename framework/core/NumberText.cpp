@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,25 @@ Significant SignificantDigits(double magnitude)
     return significant;
 }
 
+// Amounts below a thousand billion with at most two decimals, the values
+// formatted by the hundred thousand, rounded straight from the double: the
+// rounding to 15 significant digits moves them by less than a tenth of the
+// last decimal, and the product by less than a hundredth, so when the
+// fraction left is not within a tenth of a half, both roundings agree. The
+// others take the general way.
+std::optional<qint64> CommonAmountScaled(double magnitude, int decimals)
+{
+    static constexpr double kScales[] = {1, 10, 100};
+    if (decimals < 0 || decimals > 2 || !(magnitude < 1e12))
+        return std::nullopt;
+    const double scaled = magnitude * kScales[decimals];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (fraction >= 0.4 && fraction <= 0.6)
+        return std::nullopt;
+    return qint64(whole) + (fraction > 0.6 ? 1 : 0);
+}
+
 // The digits of magnitude * 10^decimals rounded to a whole number, half away
 // from zero. The magnitude is first taken to 15 significant digits so that
 // amounts such as 1.005, stored a hair below their decimal value, round the
@@ -132,6 +152,11 @@ std::string ScaledDigits(double magnitude, int decimals)
 {
     if (magnitude == 0)
         return "0";
+    if (const std::optional<qint64> whole = CommonAmountScaled(magnitude, decimals)) {
+        std::array<char, 24> buffer{};
+        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *whole);
+        return std::string(buffer.data(), written.ptr);
+    }
     const Significant significant = SignificantDigits(magnitude);
     const std::string& mantissa = significant.digits;
     // magnitude = 0.mantissa * 10^(exponent + 1)
