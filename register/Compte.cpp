@@ -75,7 +75,8 @@ QString jourDansLeMois(const QString& jour, const QString& mois, const QString& 
 
 Compte::Compte()
     : ListOperation(NbColonnesOperation), FieldOpAutoMois(NbColonnesOpAutoMois),
-      FieldOpAutoAnnee(NbColonnesOpAutoAnnee)
+      FieldOpAutoAnnee(NbColonnesOpAutoAnnee),
+      balances_(ListOperation, {ColPointage, ColDebit, ColCredit, ColSolde}, estPointee)
 {
     ListOperation.SetColumnWidths(LargeursColonnes);
     ListOperation.CompareRows = [this](int row1, int row2, int column, int& result) {
@@ -246,9 +247,7 @@ void Compte::CalcSoldeBanque()
 {
     if (TriListOperation != 1)
         TriParDateUp();
-    const double solde = balances_.Sum(
-        FieldSoldeInit, [this](int row) { return estPointee(ListOperation.CellRef(row, ColPointage)); });
-    FieldSoldeBanque = routines::Dble2Util(solde);
+    FieldSoldeBanque = routines::Dble2Util(balances_.CountedSum(FieldSoldeInit));
     balanceFieldsChanged();
 }
 

@@ -177,5 +177,5 @@ private:
     void prepareSortKeys(int column);
     std::vector<std::pair<qint64, qint64>> dateSortKeys_;
     std::vector<double> amountSortKeys_;
-    RunningBalances balances_{ListOperation, ColDebit, ColCredit, ColSolde};
+    RunningBalances balances_;
 };

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
-RunningBalances::RunningBalances(framework::ListBoxModel& list, int debitColumn, int creditColumn,
-                                 int balanceColumn)
-    : list_(list), debitColumn_(debitColumn), creditColumn_(creditColumn), balanceColumn_(balanceColumn)
+RunningBalances::RunningBalances(framework::ListBoxModel& list, Columns columns, CountedMark counted)
+    : list_(list), columns_(columns), counted_(std::move(counted))
 {
     using Model = framework::ListBoxModel;
     connections_ = {
@@ -45,26 +44,36 @@ void RunningBalances::Update(const QString& initialBalance)
     balances_.resize(count);
     double balance =
         freshRows_ > 0 ? balances_[freshRows_ - 1] : routines::Util2Dble(initialBalance_, separators_);
+    QStringList texts;
+    texts.reserve(qsizetype(count - freshRows_));
     for (size_t row = freshRows_; row < count; ++row) {
         const Amounts& amounts = amountsOf(int(row));
         balance = (balance - amounts.debit) + amounts.credit;
         balances_[row] = balance;
-        list_.SetCell(int(row), balanceColumn_, routines::Dble2Util(balance, separators_));
+        texts.append(routines::Dble2Util(balance, separators_));
     }
+    list_.SetColumnCells(columns_.balance, int(freshRows_), texts);
     freshRows_ = followsChanges() ? count : 0;
 }
 
-double RunningBalances::Sum(const QString& initialBalance, const std::function<bool(int row)>& counted)
+double RunningBalances::CountedSum(const QString& initialBalance)
 {
     prepare();
-    double sum = routines::Util2Dble(initialBalance, separators_);
-    const int count = int(amounts_.size());
-    for (int row = 0; row < count; ++row) {
-        if (!counted(row))
-            continue;
-        const Amounts& amounts = amountsOf(row);
-        sum = (sum - amounts.debit) + amounts.credit;
+    if (initialBalance != countedInitial_) {
+        countedInitial_ = initialBalance;
+        freshCounted_ = 0;
     }
+    const size_t count = amounts_.size();
+    countedSums_.resize(count);
+    double sum =
+        freshCounted_ > 0 ? countedSums_[freshCounted_ - 1] : routines::Util2Dble(countedInitial_, separators_);
+    for (size_t row = freshCounted_; row < count; ++row) {
+        const Amounts& amounts = amountsOf(int(row));
+        if (amounts.counted)
+            sum = (sum - amounts.debit) + amounts.credit;
+        countedSums_[row] = sum;
+    }
+    freshCounted_ = followsChanges() ? count : 0;
     return sum;
 }
 
@@ -82,15 +91,16 @@ void RunningBalances::prepare()
 
 bool RunningBalances::followsChanges() const
 {
-    return list_.ColumnCount() > std::max({debitColumn_, creditColumn_, balanceColumn_});
+    return list_.ColumnCount() > std::max({columns_.mark, columns_.debit, columns_.credit, columns_.balance});
 }
 
 const RunningBalances::Amounts& RunningBalances::amountsOf(int row)
 {
     Amounts& amounts = amounts_[size_t(row)];
     if (!amounts.read) {
-        amounts.debit = routines::Util2Dble(list_.CellRef(row, debitColumn_), separators_);
-        amounts.credit = routines::Util2Dble(list_.CellRef(row, creditColumn_), separators_);
+        amounts.debit = routines::Util2Dble(list_.CellRef(row, columns_.debit), separators_);
+        amounts.credit = routines::Util2Dble(list_.CellRef(row, columns_.credit), separators_);
+        amounts.counted = counted_(list_.CellRef(row, columns_.mark));
         amounts.read = followsChanges();
     }
     return amounts;
@@ -119,8 +129,8 @@ void RunningBalances::rowsRemoved(int first, int last)
 void RunningBalances::cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn)
 {
     const auto within = [&](int column) { return column >= firstColumn && column <= lastColumn; };
-    const bool amountChanged = within(debitColumn_) || within(creditColumn_);
-    if (!amountChanged && !within(balanceColumn_))
+    const bool amountChanged = within(columns_.mark) || within(columns_.debit) || within(columns_.credit);
+    if (!amountChanged && !within(columns_.balance))
         return;
     if (firstRow < 0 || lastRow >= int(amounts_.size())) {
         forgetAll();
@@ -137,9 +147,11 @@ void RunningBalances::forgetAll()
 {
     amounts_.assign(size_t(list_.ListCount()), Amounts{});
     freshRows_ = 0;
+    freshCounted_ = 0;
 }
 
 void RunningBalances::staleFrom(int row)
 {
     freshRows_ = std::min(freshRows_, size_t(row));
+    freshCounted_ = std::min(freshCounted_, size_t(row));
 }

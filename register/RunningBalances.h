@@ -11,20 +11,30 @@ namespace framework {
 class ListBoxModel;
 }
 
-// The running balances of a register, kept between balance passes so that a
-// pass reads and writes only the rows changed since the previous one: a
-// register of 100,000 rows gets one operation inserted in its middle many
-// times a session, and every pass over all of it parsed 200,000 amounts.
+// The running balances of a register, and the sum of its counted rows (the
+// pointed ones for the bank balance), kept between passes so that a pass
+// reads and writes only the rows changed since the previous one: a register
+// of 100,000 rows gets one operation inserted in its middle many times a
+// session, and every pass over all of it parsed 200,000 amounts.
 //
-// It follows the list's signals. A row inserted, removed or whose debit,
-// credit or balance cell changed makes the balances from that row on stale;
-// a sort or a reset makes all of them stale. The amounts read from the rows
-// stay with their rows. A pass gives exactly the texts and the numbers a pass
-// over the whole register gives: the same sums in the same order.
+// It follows the list's signals. A row inserted, removed or whose mark,
+// debit, credit or balance cell changed makes the sums from that row on
+// stale; a sort or a reset makes all of them stale. The amounts read from the
+// rows stay with their rows. A pass gives exactly the texts and the numbers a
+// pass over the whole register gives: the same sums in the same order.
 class RunningBalances
 {
 public:
-    RunningBalances(framework::ListBoxModel& list, int debitColumn, int creditColumn, int balanceColumn);
+    struct Columns
+    {
+        int mark;
+        int debit;
+        int credit;
+        int balance;
+    };
+    using CountedMark = std::function<bool(const QString& mark)>;
+
+    RunningBalances(framework::ListBoxModel& list, Columns columns, CountedMark counted);
     ~RunningBalances();
     RunningBalances(const RunningBalances&) = delete;
     RunningBalances& operator=(const RunningBalances&) = delete;
@@ -32,15 +42,16 @@ public:
     // Writes every row's running balance (display form), starting from the
     // initial balance (display or plain form).
     void Update(const QString& initialBalance);
-    // The initial balance plus the credits minus the debits of the rows for
-    // which counted is true, in register order.
-    double Sum(const QString& initialBalance, const std::function<bool(int row)>& counted);
+    // The initial balance plus the credits minus the debits of the counted
+    // rows, in register order.
+    double CountedSum(const QString& initialBalance);
 
 private:
     struct Amounts
     {
         double debit = 0;
         double credit = 0;
+        bool counted = false;
         bool read = false;
     };
 
@@ -57,14 +68,17 @@ private:
     void staleFrom(int row);
 
     framework::ListBoxModel& list_;
-    const int debitColumn_;
-    const int creditColumn_;
-    const int balanceColumn_;
+    const Columns columns_;
+    const CountedMark counted_;
     std::vector<QMetaObject::Connection> connections_;
     framework::NumberSeparators separators_;
     std::vector<Amounts> amounts_;
-    // balances_[row] for rows below freshRows_, from initialBalance_.
+    // balances_[row] for rows below freshRows_, from initialBalance_;
+    // countedSums_[row] for rows below freshCounted_, from countedInitial_.
     std::vector<double> balances_;
     QString initialBalance_;
     size_t freshRows_ = 0;
+    std::vector<double> countedSums_;
+    QString countedInitial_;
+    size_t freshCounted_ = 0;
 };

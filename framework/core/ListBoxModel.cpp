@@ -87,21 +87,42 @@ const QString& ListBoxModel::CellRef(int row, int column) const
 
 void ListBoxModel::SetCell(int row, int column, const QString& text)
 {
-    if (!validRow(row) || column < 0)
-        return;
-    QStringList& cells = rows_[size_t(row)].cells;
-    if (column >= cells.size()) {
-        if (text.isEmpty())
-            return;
-        cells.resize(column + 1);
-    } else if (cells[column] == text) {
-        return;
-    }
-    cells[column] = text;
-    if (column < columnCount_) {
+    if (writeCell(row, column, text) && column < columnCount_) {
         const QModelIndex changed = index(row, column);
         emit dataChanged(changed, changed, {Qt::DisplayRole});
     }
+}
+
+void ListBoxModel::SetColumnCells(int column, int firstRow, const QStringList& texts)
+{
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (qsizetype at = 0; at < texts.size(); ++at) {
+        const int row = firstRow + int(at);
+        if (!writeCell(row, column, texts.at(at)))
+            continue;
+        if (firstChanged < 0)
+            firstChanged = row;
+        lastChanged = row;
+    }
+    if (firstChanged >= 0 && column < columnCount_)
+        emit dataChanged(index(firstChanged, column), index(lastChanged, column), {Qt::DisplayRole});
+}
+
+bool ListBoxModel::writeCell(int row, int column, const QString& text)
+{
+    if (!validRow(row) || column < 0)
+        return false;
+    QStringList& cells = rows_[size_t(row)].cells;
+    if (column >= cells.size()) {
+        if (text.isEmpty())
+            return false;
+        cells.resize(column + 1);
+    } else if (cells[column] == text) {
+        return false;
+    }
+    cells[column] = text;
+    return true;
 }
 
 QStringList ListBoxModel::RowCells(int row) const

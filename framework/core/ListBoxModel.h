@@ -63,6 +63,9 @@ public:
     // The cell read without a copy (fast paths: comparisons, sums).
     const QString& CellRef(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
+    // SetCell of texts[i] at row firstRow + i, telling the views once for
+    // the rows changed rather than once per cell.
+    void SetColumnCells(int column, int firstRow, const QStringList& texts);
     // Every cell of the row, column 0 first (may be shorter than the
     // column count when the last cells are empty).
     QStringList RowCells(int row) const;
@@ -135,6 +138,8 @@ private:
     };
 
     bool validRow(int row) const;
+    // Writes the cell; true when its text changed.
+    bool writeCell(int row, int column, const QString& text);
     // True when row a sorts after row b in the ascending direction.
     bool sortsAfter(int a, int b, int column) const;
     void raiseChange();

@@ -44,6 +44,33 @@ TEST(ListBoxModel, CellsBeyondTheColumnCountKeepTheirText)
     EXPECT_EQ(list.ListCount(), 1);
 }
 
+// A column written in one go tells the views once, over the rows whose text
+// changed, and writes nothing outside the rows.
+TEST(ListBoxModel, AColumnWrittenInOneGoSignalsTheChangedRowsOnce)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c", "d", "e"}, 3));
+    list->SetCell(1, 2, "same");
+    list->SetCell(3, 2, "same");
+    QList<std::pair<int, int>> signalled;
+    QObject::connect(list.get(), &ListBoxModel::dataChanged,
+                     [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         EXPECT_EQ(topLeft.column(), 2);
+                         EXPECT_EQ(bottomRight.column(), 2);
+                         signalled << std::pair{topLeft.row(), bottomRight.row()};
+                     });
+    list->SetColumnCells(2, 1, {"same", "new", "same", "new", "beyond"});
+    EXPECT_EQ(signalled, (QList<std::pair<int, int>>{{2, 4}}));
+    EXPECT_EQ(list->Cell(2, 2), "new");
+    EXPECT_EQ(list->Cell(4, 2), "new");
+    EXPECT_EQ(list->ListCount(), 5);
+    list->SetColumnCells(2, 1, {"same", "new"});
+    EXPECT_EQ(signalled.size(), 1);
+    // A hidden column keeps its texts without a word to the views.
+    list->SetColumnCells(5, 0, {"x", "y"});
+    EXPECT_EQ(list->Cell(1, 5), "y");
+    EXPECT_EQ(signalled.size(), 1);
+}
+
 TEST(ListBoxModel, RowsAreAddedInsertedAndRemovedInPlace)
 {
     std::unique_ptr<ListBoxModel> list(listOf({"a", "c"}));
