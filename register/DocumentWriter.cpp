@@ -21,6 +21,18 @@ QString entier(qint64 value)
     return QString::number(value);
 }
 
+// Appends cell as a field of a line: its TAB, CR and LF become spaces.
+void appendField(QString& line, const QString& cell)
+{
+    const qsizetype start = line.size();
+    line += cell;
+    for (qsizetype at = start; at < line.size(); ++at) {
+        const QChar character = line.at(at);
+        if (character == u'\t' || character == u'\r' || character == u'\n')
+            line[at] = u' ';
+    }
+}
+
 } // namespace
 
 DocumentWriter::DocumentWriter(Compte& compte)
@@ -30,11 +42,8 @@ DocumentWriter::DocumentWriter(Compte& compte)
 
 QString DocumentWriter::Champ(const QString& cell)
 {
-    QString field = cell;
-    for (QChar& character : field) {
-        if (character == u'\t' || character == u'\r' || character == u'\n')
-            character = u' ';
-    }
+    QString field;
+    appendField(field, cell);
     return field;
 }
 
@@ -62,6 +71,7 @@ bool DocumentWriter::Write(const LineSink& sink, qint32 first, qint32 last, bool
 {
     sink_ = &sink;
     ok_ = true;
+    separators_ = framework::NumberSeparators::System();
     auto& list = compte_.ListOperation;
     if (compte_.TriListOperation != 1 && !keepOrder) {
         list.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortAscending);
@@ -144,11 +154,17 @@ QString DocumentWriter::operationLine(int row) const
 {
     const auto& list = compte_.ListOperation;
     QString line;
-    for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column)
-        line += Champ(list.CellRef(row, column)) + tab;
-    for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column)
-        line += routines::Util2File(list.CellRef(row, column)) + tab;
-    line += entier(framework::ToInt32(framework::Val(list.CellRef(row, Compte::ColRangJour)))) + tab;
+    line.reserve(160);
+    for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
+        appendField(line, list.CellRef(row, column));
+        line += tab;
+    }
+    for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column) {
+        line += routines::Dble2File(routines::Util2Dble(list.CellRef(row, column), separators_));
+        line += tab;
+    }
+    line += entier(framework::ToInt32(framework::Val(list.CellRef(row, Compte::ColRangJour))));
+    line += tab;
     return line;
 }
 

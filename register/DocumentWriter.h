@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/NumberText.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -59,4 +61,6 @@ private:
     Compte& compte_;
     const LineSink* sink_ = nullptr;
     bool ok_ = true;
+    // The system separators, read once per document for its many amounts.
+    framework::NumberSeparators separators_;
 };
