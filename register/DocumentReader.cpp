@@ -21,9 +21,23 @@ QString nthField(const QStringList& entries, int number)
     return number <= entries.size() ? entries.at(number - 1) : QString();
 }
 
-QByteArray rawField(const QList<QByteArray>& fields, int number)
+// The fields of a row line, as views into it: the line must outlive them.
+QList<QByteArrayView> splitFields(const QByteArray& line)
 {
-    return number <= fields.size() ? fields.at(number - 1) : QByteArray();
+    QList<QByteArrayView> fields;
+    fields.reserve(10);
+    qsizetype start = 0;
+    for (qsizetype tab = line.indexOf('\t'); tab >= 0; tab = line.indexOf('\t', start)) {
+        fields.append(QByteArrayView(line).sliced(start, tab - start));
+        start = tab + 1;
+    }
+    fields.append(QByteArrayView(line).sliced(start));
+    return fields;
+}
+
+QByteArrayView rawField(const QList<QByteArrayView>& fields, int number)
+{
+    return number <= fields.size() ? fields.at(number - 1) : QByteArrayView();
 }
 
 // A same-day rank in display form but never grouped: the ordering and the
@@ -96,7 +110,8 @@ void DocumentReader::readOperations(qint64 count)
     QString previousDate = QStringLiteral(" ");
     qint64 rank = 1;
     for (qint64 index = 0; index < count && moreLines(); ++index) {
-        const QList<QByteArray> fields = readLine().split('\t');
+        const QByteArray line = readLine();
+        const Fields fields = splitFields(line);
         QStringList cells;
         cells.reserve(9);
         for (int number = 1; number <= 5; ++number)
@@ -136,7 +151,7 @@ void DocumentReader::readBalancesAndEntryDate()
     compte_.numerocheque = framework::Format(framework::Val(readText()), QStringLiteral("0000000"));
 }
 
-QStringList DocumentReader::automaticOperationCells(const QList<QByteArray>& fields) const
+QStringList DocumentReader::automaticOperationCells(const Fields& fields) const
 {
     QStringList cells;
     for (int number = 1; number <= 5; ++number)
@@ -151,7 +166,8 @@ void DocumentReader::readMonthly()
     auto& store = compte_.FieldOpAutoMois;
     const qint64 count = readCount();
     for (qint64 index = 0; index < count && moreLines(); ++index) {
-        store.AddRowCells(automaticOperationCells(readLine().split('\t')));
+        const QByteArray line = readLine();
+        store.AddRowCells(automaticOperationCells(splitFields(line)));
     }
 }
 
@@ -160,7 +176,8 @@ void DocumentReader::readYearly()
     auto& store = compte_.FieldOpAutoAnnee;
     const qint64 count = readCount();
     for (qint64 index = 0; index < count && moreLines(); ++index) {
-        const QList<QByteArray> fields = readLine().split('\t');
+        const QByteArray line = readLine();
+        const Fields fields = splitFields(line);
         QStringList cells = automaticOperationCells(fields);
         if (version_ <= AnneeCourante) {
             cells.append(textField(fields, 8));
@@ -311,13 +328,13 @@ qint64 DocumentReader::readCount()
     return std::max<qint64>(readNumber(), 0);
 }
 
-QString DocumentReader::textField(const QList<QByteArray>& fields, int number) const
+QString DocumentReader::textField(const Fields& fields, int number) const
 {
-    const QByteArray bytes = rawField(fields, number);
-    return oldest_ ? routines::CorrigeTexte(bytes) : QString::fromUtf8(bytes);
+    const QByteArrayView bytes = rawField(fields, number);
+    return oldest_ ? routines::CorrigeTexte(bytes.toByteArray()) : QString::fromUtf8(bytes);
 }
 
-QString DocumentReader::amountField(const QList<QByteArray>& fields, int number) const
+QString DocumentReader::amountField(const Fields& fields, int number) const
 {
     return routines::File2Util(QString::fromUtf8(rawField(fields, number)));
 }

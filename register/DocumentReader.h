@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -40,6 +41,9 @@ public:
     static constexpr qint32 AvecRangJour = -300;    // same-day ranks in the file
 
 private:
+    // The TAB-separated fields of a row line, viewed in the line.
+    using Fields = QList<QByteArrayView>;
+
     // Reading, in file order.
     void readColumnWidths();
     void readOperations(qint64 count);
@@ -62,12 +66,12 @@ private:
     // A count line: never below 0.
     qint64 readCount();
     // A text field of a row line: Mac Roman in the oldest layout.
-    QString textField(const QList<QByteArray>& fields, int number) const;
+    QString textField(const Fields& fields, int number) const;
     // An amount field (display form) of a row line.
-    QString amountField(const QList<QByteArray>& fields, int number) const;
+    QString amountField(const Fields& fields, int number) const;
     // The seven fields an automatic operation line starts with: mark, day,
     // nature, description, category, debit and credit.
-    QStringList automaticOperationCells(const QList<QByteArray>& fields) const;
+    QStringList automaticOperationCells(const Fields& fields) const;
     bool moreLines() const;
 
     Compte& compte_;
