@@ -60,6 +60,7 @@ void DocumentReader::Read(framework::TextInputStream& stream, const QDate& today
 {
     stream_ = &stream;
     today_ = today;
+    separators_ = framework::NumberSeparators::System();
     version_ = readNumber();
     oldest_ = version_ >= 0;
 
@@ -336,5 +337,5 @@ QString DocumentReader::textField(const Fields& fields, int number) const
 
 QString DocumentReader::amountField(const Fields& fields, int number) const
 {
-    return routines::File2Util(QString::fromUtf8(rawField(fields, number)));
+    return routines::Dble2Util(routines::File2Dble(QString::fromUtf8(rawField(fields, number))), separators_);
 }

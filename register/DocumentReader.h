@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/NumberText.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
@@ -79,4 +81,6 @@ private:
     QDate today_;
     qint32 version_ = 0;
     bool oldest_ = false;
+    // The system separators, read once per document for its many amounts.
+    framework::NumberSeparators separators_;
 };

@@ -126,7 +126,7 @@ double Asc2Dble(const QString& text)
     if (minus)
         number.push_back('-');
     std::reverse(number.begin(), number.end());
-    return framework::Val(QLatin1StringView(number.data(), qsizetype(number.size())));
+    return framework::ParseAscii(number);
 }
 
 double File2Dble(const QString& text)

@@ -272,18 +272,6 @@ std::string LeadingNumber(QStringView text, QStringView decimalPoint, SkippedLen
     return number + ExponentAt(text, position);
 }
 
-// A number beyond the range of a double is no number: 0, never inf.
-double ParseAscii(const std::string& number)
-{
-    if (number.empty())
-        return 0;
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value))
-        return 0;
-    return value;
-}
-
 // Shortest round-trip text with "." as decimal point, without exponent for
 // the sizes amounts and counts have.
 QString ShortestText(double value)
@@ -296,6 +284,18 @@ QString ShortestText(double value)
 }
 
 } // namespace
+
+// A number beyond the range of a double is no number: 0, never inf.
+double ParseAscii(std::string_view number)
+{
+    if (number.empty())
+        return 0;
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0;
+    return value;
+}
 
 QString FormatWith(double value, const QString& patternText, const QString& decimalSeparator,
                    const QString& groupSeparator)

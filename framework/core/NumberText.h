@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <string_view>
 
 // Numbers as text, the way the whole program shows, stores and reads them.
 // The system separators come from the default QLocale, asked afresh at each
@@ -53,6 +54,10 @@ QString CStr(double value);
 // system settings; leading blanks are skipped; 0 when there is none.
 // Val("1,00") is 1, Val("12abc") is 12, Val("abc") is 0.
 double Val(const QString& text);
+
+// Val of a number text a caller built itself, in ASCII: an optional "-",
+// digits and at most one "." (no blanks, no exponent); 0 without a digit.
+double ParseAscii(std::string_view number);
 
 // The shortest text that reads back (Val) as value, with "." as decimal point.
 QString Str(double value);
