@@ -257,7 +257,8 @@ std::string LeadingNumber(QStringView text, QStringView decimalPoint, SkippedLen
             number.push_back(char(c.unicode()));
             digitSeen = true;
             ++position;
-        } else if (!pointSeen && !decimalPoint.isEmpty() && text.mid(position).startsWith(decimalPoint)) {
+        } else if (!pointSeen && !decimalPoint.isEmpty() && c == decimalPoint.front()
+                   && text.sliced(position).startsWith(decimalPoint)) {
             number.push_back('.');
             pointSeen = true;
             position += decimalPoint.size();
