@@ -107,7 +107,8 @@ void DocumentReader::readColumnWidths()
 
 void DocumentReader::readOperations(qint64 count)
 {
-    auto& list = compte_.ListOperation;
+    // Added at the end in one go: a window showing the list is told once.
+    QList<QStringList> rows;
     QString previousDate = QStringLiteral(" ");
     qint64 rank = 1;
     for (qint64 index = 0; index < count && moreLines(); ++index) {
@@ -137,8 +138,9 @@ void DocumentReader::readOperations(qint64 count)
             cells.append(rankText(QString::number(rank)));
             ++rank;
         }
-        list.AddRowCells(cells);
+        rows.append(std::move(cells));
     }
+    compte_.ListOperation.AddRowsCells(std::move(rows));
 }
 
 void DocumentReader::readBalancesAndEntryDate()

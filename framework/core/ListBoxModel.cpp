@@ -35,6 +35,18 @@ void ListBoxModel::AddRowCells(const QStringList& cells)
     endInsertRows();
 }
 
+void ListBoxModel::AddRowsCells(QList<QStringList> rows)
+{
+    if (rows.isEmpty())
+        return;
+    const int first = ListCount();
+    beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
+    rows_.reserve(rows_.size() + size_t(rows.size()));
+    for (QStringList& cells : rows)
+        rows_.push_back(Row{std::move(cells), false});
+    endInsertRows();
+}
+
 void ListBoxModel::InsertRow(int row, const QString& firstCell)
 {
     row = std::clamp(row, 0, ListCount());

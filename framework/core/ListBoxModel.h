@@ -53,6 +53,8 @@ public:
     void AddRow(const QString& firstCell = QString());
     // A new row at the end holding these cells, column 0 first.
     void AddRowCells(const QStringList& cells);
+    // AddRowCells of each row in turn, the views told once.
+    void AddRowsCells(QList<QStringList> rows);
     // A new row at index row (at the end when row is beyond the last).
     void InsertRow(int row, const QString& firstCell = QString());
     void RemoveRow(int row);

@@ -71,6 +71,20 @@ TEST(ListBoxModel, AColumnWrittenInOneGoSignalsTheChangedRowsOnce)
     EXPECT_EQ(signalled.size(), 1);
 }
 
+// Rows added in one go land at the end in their order, the views told once.
+TEST(ListBoxModel, RowsAddedInOneGoAreSignalledOnce)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a"}, 3));
+    QList<std::pair<int, int>> signalled;
+    QObject::connect(list.get(), &ListBoxModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { signalled << std::pair{first, last}; });
+    list->AddRowsCells({{"b", "1"}, {"c", "2", "x"}});
+    list->AddRowsCells({});
+    EXPECT_EQ(signalled, (QList<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(column(*list, 0), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(list->Cell(2, 2), "x");
+}
+
 TEST(ListBoxModel, RowsAreAddedInsertedAndRemovedInPlace)
 {
     std::unique_ptr<ListBoxModel> list(listOf({"a", "c"}));
