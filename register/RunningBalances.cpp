@@ -44,15 +44,21 @@ void RunningBalances::Update(const QString& initialBalance)
     balances_.resize(count);
     double balance =
         freshRows_ > 0 ? balances_[freshRows_ - 1] : routines::Util2Dble(initialBalance_, separators_);
+    // Written by blocks: the views are told a few times only, and the new
+    // texts of a whole register never live beside the old ones.
+    constexpr size_t kBlock = 1024;
     QStringList texts;
-    texts.reserve(qsizetype(count - freshRows_));
+    texts.reserve(qsizetype(std::min(kBlock, count - freshRows_)));
     for (size_t row = freshRows_; row < count; ++row) {
         const Amounts& amounts = amountsOf(int(row));
         balance = (balance - amounts.debit) + amounts.credit;
         balances_[row] = balance;
         texts.append(routines::Dble2Util(balance, separators_));
+        if (texts.size() == qsizetype(kBlock) || row + 1 == count) {
+            list_.SetColumnCells(columns_.balance, int(row + 1) - int(texts.size()), texts);
+            texts.clear();
+        }
     }
-    list_.SetColumnCells(columns_.balance, int(freshRows_), texts);
     freshRows_ = followsChanges() ? count : 0;
 }
 

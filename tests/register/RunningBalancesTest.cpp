@@ -67,7 +67,8 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
     std::mt19937 random(20241212);
     Compte compte;
     compte.FieldSoldeInit = QStringLiteral("1000,00");
-    for (int row = 0; row < 200; ++row) {
+    // More rows than the balances are written by at a time.
+    for (int row = 0; row < 2500; ++row) {
         oLigne ligne = operation(date(random), QStringLiteral("op"), 0, 0, random() % 3 ? " " : "X");
         ligne.debit = amount(random);
         ligne.credit = amount(random);
