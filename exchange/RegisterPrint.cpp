@@ -46,16 +46,16 @@ QList<int> largeurs(const Compte& compte, const PrinterGraphics& g)
 
 QList<int> RegisterPrint::LargeursColonnes(const QString& widths, int columnCount, int pageWidth)
 {
-    const QStringList specs = widths.split(u',');
+    const QStringList entries = widths.split(u',');
     QList<int> result;
     int sum = 0;
     for (int j = 0; j < columnCount; ++j) {
-        const QString spec = specs.value(j).trimmed();
+        const QString entry = entries.value(j).trimmed();
         int width = 0;
-        if (spec.endsWith(u'%'))
-            width = framework::ToInt32(framework::Val(spec.chopped(1)) / 100 * pageWidth);
-        else if (!spec.endsWith(u'*'))
-            width = framework::ToInt32(framework::Val(spec));
+        if (entry.endsWith(u'%'))
+            width = framework::ToInt32(framework::Val(entry.chopped(1)) / 100 * pageWidth);
+        else if (!entry.endsWith(u'*'))
+            width = framework::ToInt32(framework::Val(entry));
         result << width;
         sum += width;
     }
