@@ -2,6 +2,7 @@
 // default lists, today fixed at the date the generated accounts end. Windows
 // open on the offscreen display, their timers never fire on their own.
 #include "app/Menu.h"
+#include "bench/OffscreenMessages.h"
 #include "framework/core/Clock.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Timer.h"
@@ -11,25 +12,10 @@
 #include <QApplication>
 #include <QLocale>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-
-namespace {
-
-// The offscreen display says at every window that it cannot raise it; the
-// figures are easier to read without that.
-void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support"))
-        || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(QuietOffscreenWarnings);
+    InstallQuietOffscreenMessages();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -5,6 +5,7 @@
 // the offscreen display. The account is generated and saved by a child
 // process, so that the figure counts the window alone, not the generator.
 #include "app/Menu.h"
+#include "bench/OffscreenMessages.h"
 #include "framework/core/Clock.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Timer.h"
@@ -48,21 +49,12 @@ int WriteDocument(const QString& path, int operations)
     return compte.Enregistre(false) ? 0 : 1;
 }
 
-// The offscreen display says at every window that it cannot raise it; the
-// figure is easier to read without that.
-void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support"))
-        || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(QuietOffscreenWarnings);
+    InstallQuietOffscreenMessages();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
