@@ -34,8 +34,21 @@ qint64 nombreEntier(QStringView text)
     return negative ? -std::min(value, limit + 1) : std::min(value, limit);
 }
 
+bool estChiffre(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Dates are written "dd/mm/yyyy" on every row: read in place when they are,
+// the general reading otherwise.
 qint64 cleDate(QStringView dateText)
 {
+    const auto chiffre = [&dateText](int at) { return qint64(dateText[at].unicode() - u'0'); };
+    if (dateText.size() == 10 && estChiffre(dateText[0]) && estChiffre(dateText[1]) && estChiffre(dateText[3])
+        && estChiffre(dateText[4]) && estChiffre(dateText[6]) && estChiffre(dateText[7]) && estChiffre(dateText[8])
+        && estChiffre(dateText[9]))
+        return ((chiffre(6) * 10 + chiffre(7)) * 100 + chiffre(8) * 10 + chiffre(9)) * 10000
+            + (chiffre(3) * 10 + chiffre(4)) * 100 + chiffre(0) * 10 + chiffre(1);
     return nombreEntier(dateText.right(4)) * 10000 + nombreEntier(dateText.mid(3, 2)) * 100
         + nombreEntier(dateText.left(2));
 }

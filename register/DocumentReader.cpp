@@ -21,25 +21,6 @@ QString nthField(const QStringList& entries, int number)
     return number <= entries.size() ? entries.at(number - 1) : QString();
 }
 
-// The fields of a row line, as views into it: the line must outlive them.
-QList<QByteArrayView> splitFields(const QByteArray& line)
-{
-    QList<QByteArrayView> fields;
-    fields.reserve(10);
-    qsizetype start = 0;
-    for (qsizetype tab = line.indexOf('\t'); tab >= 0; tab = line.indexOf('\t', start)) {
-        fields.append(QByteArrayView(line).sliced(start, tab - start));
-        start = tab + 1;
-    }
-    fields.append(QByteArrayView(line).sliced(start));
-    return fields;
-}
-
-QByteArrayView rawField(const QList<QByteArrayView>& fields, int number)
-{
-    return number <= fields.size() ? fields.at(number - 1) : QByteArrayView();
-}
-
 // A same-day rank in display form but never grouped: the ordering and the
 // writer take the whole number at the start of the cell, which a thousands
 // separator ("1 000,00") would cut short.
@@ -52,7 +33,9 @@ QString rankText(const QString& text)
 } // namespace
 
 DocumentReader::DocumentReader(Compte& compte)
-    : compte_(compte)
+    : compte_(compte),
+      texts_([this](QByteArrayView bytes) { return decodedText(bytes); }),
+      ranks_([](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); })
 {
 }
 
@@ -109,36 +92,53 @@ void DocumentReader::readOperations(qint64 count)
 {
     // Added at the end in one go: a window showing the list is told once.
     QList<QStringList> rows;
+    rows.reserve(qsizetype(std::min<qint64>(count, 1 << 20)));
     QString previousDate = QStringLiteral(" ");
     qint64 rank = 1;
+    // The previous line and its cells, kept so that a text repeated from one
+    // row to the next (the date above all) is shared rather than decoded.
+    QByteArray previousLine;
+    Fields previousFields;
+    QStringList previousCells;
     for (qint64 index = 0; index < count && moreLines(); ++index) {
-        const QByteArray line = readLine();
+        QByteArray line = readLine();
         const Fields fields = splitFields(line);
         QStringList cells;
-        cells.reserve(9);
-        for (int number = 1; number <= 5; ++number)
-            cells.append(textField(fields, number));
+        cells.reserve(Compte::ColRangJour + 1);
+        for (int number = 1; number <= 5; ++number) {
+            const QByteArrayView bytes = rawField(fields, number);
+            if (index > 0 && bytes == rawField(previousFields, number))
+                cells.append(previousCells.at(number - 1));
+            else
+                cells.append(number == Compte::ColDate + 1 ? decodedText(bytes) : texts_.Text(bytes));
+        }
         QString& mark = cells[Compte::ColPointage];
         if (mark.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
             mark = QStringLiteral("X");
-        if (cells.at(Compte::ColDate).compare(previousDate, Qt::CaseInsensitive) != 0) {
-            previousDate = cells.at(Compte::ColDate);
-            rank = 1;
-        }
         cells.append(amountField(fields, 6));
         cells.append(amountField(fields, 7));
-        // The stored running balance, converted only when no balance pass
-        // replaces it (keepStoredBalance).
-        cells.append(QString::fromUtf8(rawField(fields, 8)));
+        // Every running balance but a lone row's is recomputed once the
+        // register is in order.
+        if (index == 0)
+            firstStoredBalance_ = rawField(fields, 8).toByteArray();
+        cells.append(QString());
         if (version_ <= AvecRangJour) {
-            cells.append(rankText(QString::fromUtf8(rawField(fields, 9))));
+            cells.append(rankField(rawField(fields, 9)));
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
-            cells.append(rankText(QString::number(rank)));
+            const QString& date = cells.at(Compte::ColDate);
+            if (date.compare(previousDate, Qt::CaseInsensitive) != 0) {
+                previousDate = date;
+                rank = 1;
+            }
+            cells.append(rankField(QByteArray::number(rank)));
             ++rank;
         }
+        previousCells = cells;
         rows.append(std::move(cells));
+        previousLine = std::move(line);
+        previousFields = fields;
     }
     compte_.ListOperation.AddRowsCells(std::move(rows));
 }
@@ -154,7 +154,7 @@ void DocumentReader::readBalancesAndEntryDate()
     compte_.numerocheque = framework::Format(framework::Val(readText()), QStringLiteral("0000000"));
 }
 
-QStringList DocumentReader::automaticOperationCells(const Fields& fields) const
+QStringList DocumentReader::automaticOperationCells(const Fields& fields)
 {
     QStringList cells;
     for (int number = 1; number <= 5; ++number)
@@ -301,7 +301,7 @@ void DocumentReader::keepStoredBalance()
 {
     auto& list = compte_.ListOperation;
     if (list.ListCount() == 1 && version_ <= AvecCleMois)
-        list.SetCell(0, Compte::ColSolde, routines::File2Util(list.CellRef(0, Compte::ColSolde)));
+        list.SetCell(0, Compte::ColSolde, routines::File2Util(QString::fromUtf8(firstStoredBalance_)));
 }
 
 // ---- Lines and fields ----
@@ -331,13 +331,43 @@ qint64 DocumentReader::readCount()
     return std::max<qint64>(readNumber(), 0);
 }
 
-QString DocumentReader::textField(const Fields& fields, int number) const
+DocumentReader::Fields DocumentReader::splitFields(const QByteArray& line)
 {
-    const QByteArrayView bytes = rawField(fields, number);
+    Fields fields;
+    const QByteArrayView rest(line);
+    qsizetype start = 0;
+    while (fields.count < int(fields.views.size())) {
+        const qsizetype tab = rest.indexOf('\t', start);
+        const qsizetype end = tab < 0 ? rest.size() : tab;
+        fields.views[size_t(fields.count++)] = rest.sliced(start, end - start);
+        if (tab < 0)
+            break;
+        start = tab + 1;
+    }
+    return fields;
+}
+
+QByteArrayView DocumentReader::rawField(const Fields& fields, int number)
+{
+    return number <= fields.count ? fields.views[size_t(number - 1)] : QByteArrayView();
+}
+
+QString DocumentReader::decodedText(QByteArrayView bytes) const
+{
     return oldest_ ? routines::CorrigeTexte(bytes.toByteArray()) : QString::fromUtf8(bytes);
+}
+
+QString DocumentReader::textField(const Fields& fields, int number)
+{
+    return texts_.Text(rawField(fields, number));
 }
 
 QString DocumentReader::amountField(const Fields& fields, int number) const
 {
     return routines::Dble2Util(routines::File2Dble(QString::fromUtf8(rawField(fields, number))), separators_);
+}
+
+QString DocumentReader::rankField(QByteArrayView bytes)
+{
+    return ranks_.Text(bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/NumberText.h"
+#include "register/SharedTexts.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
 
 class Compte;
 
@@ -43,8 +45,13 @@ public:
     static constexpr qint32 AvecRangJour = -300;    // same-day ranks in the file
 
 private:
-    // The TAB-separated fields of a row line, viewed in the line.
-    using Fields = QList<QByteArrayView>;
+    // The TAB-separated fields of a row line that the reader uses, viewed in
+    // the line: no line has more than nine.
+    struct Fields
+    {
+        std::array<QByteArrayView, 9> views;
+        int count = 0;
+    };
 
     // Reading, in file order.
     void readColumnWidths();
@@ -61,19 +68,25 @@ private:
     void positionList();
     void keepStoredBalance();
 
+    static Fields splitFields(const QByteArray& line);
+    static QByteArrayView rawField(const Fields& fields, int number);
     QByteArray readLine();
     QString readText();
     // A whole number line, saturated to 32 bits; 0 when it is none.
     qint32 readNumber();
     // A count line: never below 0.
     qint64 readCount();
-    // A text field of a row line: Mac Roman in the oldest layout.
-    QString textField(const Fields& fields, int number) const;
-    // An amount field (display form) of a row line.
+    // A text of a row line: Mac Roman in the oldest layout.
+    QString decodedText(QByteArrayView bytes) const;
+    // A text field of a row line, shared with the same texts read before.
+    QString textField(const Fields& fields, int number);
+    // An amount field of a row line, in display form.
     QString amountField(const Fields& fields, int number) const;
+    // A same-day rank field of a row line, in its cell form.
+    QString rankField(QByteArrayView bytes);
     // The seven fields an automatic operation line starts with: mark, day,
     // nature, description, category, debit and credit.
-    QStringList automaticOperationCells(const Fields& fields) const;
+    QStringList automaticOperationCells(const Fields& fields);
     bool moreLines() const;
 
     Compte& compte_;
@@ -83,4 +96,9 @@ private:
     bool oldest_ = false;
     // The system separators, read once per document for its many amounts.
     framework::NumberSeparators separators_;
+    SharedTexts texts_;
+    SharedTexts ranks_;
+    // The running balance the first operation line stored: shown when the
+    // register has that row alone, which no balance pass recomputes.
+    QByteArray firstStoredBalance_;
 };

@@ -6,6 +6,8 @@
 #include "text/AmountText.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace {
 
@@ -85,8 +87,12 @@ bool DocumentWriter::Write(const LineSink& sink, qint32 first, qint32 last, bool
     // readable whatever first, last or the selection say.
     const std::vector<int> rows = rowsToWrite(first, last);
     put(entier(qint64(rows.size())));
-    for (int row : rows)
-        put(operationLine(row));
+    QString line;
+    for (int row : rows) {
+        line.resize(0);
+        appendOperationLine(line, row);
+        put(line);
+    }
 
     const int firstIndex = rows.empty() ? first - 1 : rows.front();
     const bool fromStart = firstIndex <= 0;
@@ -150,11 +156,9 @@ std::vector<int> DocumentWriter::rowsToWrite(qint32 first, qint32 last) const
     return rows;
 }
 
-QString DocumentWriter::operationLine(int row) const
+void DocumentWriter::appendOperationLine(QString& line, int row) const
 {
     const auto& list = compte_.ListOperation;
-    QString line;
-    line.reserve(160);
     for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
         appendField(line, list.CellRef(row, column));
         line += tab;
@@ -163,9 +167,11 @@ QString DocumentWriter::operationLine(int row) const
         line += routines::Dble2File(routines::Util2Dble(list.CellRef(row, column), separators_));
         line += tab;
     }
-    line += entier(framework::ToInt32(framework::Val(list.CellRef(row, Compte::ColRangJour))));
+    std::array<char, 16> rank{};
+    const auto written = std::to_chars(rank.data(), rank.data() + rank.size(),
+                                       framework::ToInt32(framework::Val(list.CellRef(row, Compte::ColRangJour))));
+    line += QLatin1StringView(rank.data(), written.ptr);
     line += tab;
-    return line;
 }
 
 QString DocumentWriter::automaticOperationFields(const framework::ListBoxModel& store, int row)

@@ -46,7 +46,8 @@ public:
 private:
     // 0-based indices of the register rows the document holds, in list order.
     std::vector<int> rowsToWrite(qint32 first, qint32 last) const;
-    QString operationLine(int row) const;
+    // Appends the line of a register row: a save reuses one line for all.
+    void appendOperationLine(QString& line, int row) const;
     QString monthlyLine(int row) const;
     QString yearlyLine(int row) const;
     // The seven fields both automatic operation stores start a line with:

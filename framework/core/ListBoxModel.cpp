@@ -310,10 +310,15 @@ void ListBoxModel::Sort()
     // comparison is consistent, and rows that tie keep their order.
     std::vector<int> order(rows_.size());
     std::iota(order.begin(), order.end(), 0);
-    if (ColumnSortDirection(column) == SortDescending)
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sortsAfter(a, b, column); });
-    else
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sortsAfter(b, a, column); });
+    const bool descending = ColumnSortDirection(column) == SortDescending;
+    const auto sortsBefore = [&](int a, int b) {
+        return descending ? sortsAfter(a, b, column) : sortsAfter(b, a, column);
+    };
+    // A list saved in order comes back in order: nothing moves, and the views
+    // need not lay it out again.
+    if (std::is_sorted(order.begin(), order.end(), sortsBefore))
+        return;
+    std::stable_sort(order.begin(), order.end(), sortsBefore);
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newRowOf(order.size());

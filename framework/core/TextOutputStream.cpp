@@ -1,5 +1,8 @@
 #include "framework/core/TextOutputStream.h"
 
+#include <QStringEncoder>
+#include <algorithm>
+
 namespace framework {
 
 TextOutputStream::TextOutputStream(Encoder encode) : encode_(encode) {}
@@ -33,7 +36,10 @@ bool TextOutputStream::WriteLine(const QString& line)
             Fail(QStringLiteral("No file is open for writing"));
         return false;
     }
-    pending_ += encode_(line);
+    if (encode_ == Utf8 && !hasSurrogate(line))
+        appendUtf8(line);
+    else
+        pending_ += encode_(line);
     pending_ += '\n';
     if (pending_.size() >= blockSize)
         return WritePending();
@@ -47,8 +53,27 @@ bool TextOutputStream::WritePending()
         Fail(file_->errorString());
         return false;
     }
-    pending_.clear();
+    // Emptied but kept: the next block fills the same memory.
+    pending_.resize(0);
     return true;
+}
+
+// A lone surrogate is written "?" by Utf8 and U+FFFD by the encoder, so
+// lines holding surrogates keep to Utf8.
+bool TextOutputStream::hasSurrogate(const QString& line)
+{
+    return std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.isSurrogate(); });
+}
+
+// Encodes straight into the block: a save writes a hundred thousand lines,
+// and a QByteArray of its own for each costs more than the encoding.
+void TextOutputStream::appendUtf8(const QString& line)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const qsizetype start = pending_.size();
+    pending_.resize(start + encoder.requiredSpace(line.size()));
+    char* end = encoder.appendToBuffer(pending_.data() + start, line);
+    pending_.resize(end - pending_.constData());
 }
 
 bool TextOutputStream::Close()

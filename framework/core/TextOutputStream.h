@@ -41,6 +41,8 @@ public:
 private:
     void Fail(const QString& text);
     bool WritePending();
+    static bool hasSurrogate(const QString& line);
+    void appendUtf8(const QString& line);
 
     static constexpr qsizetype blockSize = 256 * 1024;
 

@@ -142,6 +142,30 @@ TEST(TextOutputStream, WritesUtf8LinesWithLineFeedsAndReplacesTheFile)
     EXPECT_TRUE(reader.AtEnd());
 }
 
+// Lines are encoded straight into the stream's blocks; the bytes must stay
+// those of QString::toUtf8, lone surrogates ("?") and block ends included.
+TEST(TextOutputStream, WritesTheBytesOfToUtf8WhateverTheLine)
+{
+    const QString lines[] = {
+        QString::fromUtf8("Dépense € 😀"),
+        QString(QChar(0xD83D)),
+        QStringLiteral("a") + QChar(0xDE00) + QStringLiteral("b"),
+        QString(300000, QChar(u'é')),
+        QStringLiteral("fin"),
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out");
+    TextOutputStream stream;
+    ASSERT_TRUE(stream.Create(path));
+    QByteArray expected;
+    for (const QString& line : lines) {
+        EXPECT_TRUE(stream.WriteLine(line));
+        expected += line.toUtf8() + '\n';
+    }
+    ASSERT_TRUE(stream.Close());
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
 TEST(TextOutputStream, CancelledOrDestroyedStreamLeavesTheFileAlone)
 {
     QTemporaryDir folder;
