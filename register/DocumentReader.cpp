@@ -364,7 +364,11 @@ QString DocumentReader::textField(const Fields& fields, int number)
 
 QString DocumentReader::amountField(const Fields& fields, int number) const
 {
-    return routines::Dble2Util(routines::File2Dble(QString::fromUtf8(rawField(fields, number))), separators_);
+    // Every operation leaves its debit or its credit empty.
+    const QByteArrayView bytes = rawField(fields, number);
+    if (bytes.isEmpty())
+        return QString();
+    return routines::Dble2Util(routines::File2Dble(QString::fromUtf8(bytes)), separators_);
 }
 
 QString DocumentReader::rankField(QByteArrayView bytes)

@@ -23,16 +23,25 @@ QString entier(qint64 value)
     return QString::number(value);
 }
 
+bool isSeparator(char16_t c)
+{
+    return c == u'\t' || c == u'\r' || c == u'\n';
+}
+
 // Appends cell as a field of a line: its TAB, CR and LF become spaces.
 void appendField(QString& line, const QString& cell)
 {
-    const qsizetype start = line.size();
-    line += cell;
-    for (qsizetype at = start; at < line.size(); ++at) {
-        const QChar character = line.at(at);
-        if (character == u'\t' || character == u'\r' || character == u'\n')
-            line[at] = u' ';
+    // Looked for without an early exit, which runs on whole vectors of
+    // characters: cells almost never hold one.
+    bool separator = false;
+    for (const QChar c : QStringView(cell))
+        separator |= isSeparator(c.unicode());
+    if (!separator) {
+        line += cell;
+        return;
     }
+    for (const QChar c : QStringView(cell))
+        line += isSeparator(c.unicode()) ? QChar(u' ') : c;
 }
 
 } // namespace
@@ -163,8 +172,11 @@ void DocumentWriter::appendOperationLine(QString& line, int row) const
         appendField(line, list.CellRef(row, column));
         line += tab;
     }
+    // Every operation leaves its debit or its credit empty.
+    static const QString zero = routines::Dble2File(0);
     for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column) {
-        line += routines::Dble2File(routines::Util2Dble(list.CellRef(row, column), separators_));
+        const QString& amount = list.CellRef(row, column);
+        line += amount.isEmpty() ? zero : routines::Dble2File(routines::Util2Dble(amount, separators_));
         line += tab;
     }
     std::array<char, 16> rank{};

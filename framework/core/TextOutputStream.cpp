@@ -1,7 +1,6 @@
 #include "framework/core/TextOutputStream.h"
 
 #include <QStringEncoder>
-#include <algorithm>
 
 namespace framework {
 
@@ -62,7 +61,11 @@ bool TextOutputStream::WritePending()
 // lines holding surrogates keep to Utf8.
 bool TextOutputStream::hasSurrogate(const QString& line)
 {
-    return std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.isSurrogate(); });
+    // Without an early exit, the loop runs on whole vectors of characters.
+    bool found = false;
+    for (const QChar c : QStringView(line))
+        found |= (c.unicode() & 0xF800) == 0xD800;
+    return found;
 }
 
 // Encodes straight into the block: a save writes a hundred thousand lines,
