@@ -3,9 +3,10 @@
 #include "framework/core/MacRoman.h"
 #include "framework/core/NumberText.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace routines {
 
@@ -106,27 +107,34 @@ double Asc2Dble(const QString& text)
 {
     // Built with "." whatever the system separator: the number read is the
     // same, and the separator need not be asked for each amount of a file.
-    std::string number;
-    number.reserve(size_t(text.size()) + 1);
+    // Written from its end, as the text is read, into room for every
+    // character and a sign: on the stack for any ordinary amount.
+    std::array<char, 64> onStack;
+    std::string onHeap;
+    char* end = onStack.data() + onStack.size();
+    if (size_t(text.size()) + 1 > onStack.size()) {
+        onHeap.resize(size_t(text.size()) + 1);
+        end = onHeap.data() + onHeap.size();
+    }
+    char* start = end;
     bool minus = false;
     bool point = false;
     for (qsizetype p = text.size() - 1; p >= 0; --p) {
         const QChar c = text.at(p);
         if (c >= u'0' && c <= u'9') {
-            number.push_back(char(c.unicode()));
+            *--start = char(c.unicode());
             minus = false;
         } else if (c == u'.' || c == u',') {
             if (!point)
-                number.push_back('.');
+                *--start = '.';
             point = true;
         } else if (c == u'-') {
             minus = true;
         }
     }
     if (minus)
-        number.push_back('-');
-    std::reverse(number.begin(), number.end());
-    return framework::ParseAscii(number);
+        *--start = '-';
+    return framework::ParseAscii(std::string_view(start, size_t(end - start)));
 }
 
 double File2Dble(const QString& text)

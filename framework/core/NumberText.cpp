@@ -2,10 +2,11 @@
 
 #include <QLocale>
 #include <QStringView>
-#include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -22,6 +23,13 @@ const QString kNumberBlockCharacters = QStringLiteral("0#,.");
 bool IsAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// QStringView::startsWith for a prefix that is not empty, without a call
+// into Qt: numbers ask it for every separator they meet.
+bool StartsWith(QStringView text, QStringView prefix)
+{
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
 }
 
 // Blanks that separate thousands in typed or formatted amounts, whatever the
@@ -65,64 +73,61 @@ Pattern ParsePattern(const QString& text)
     return pattern;
 }
 
-// Adds one to a run of decimal digits, growing it by a leading "1" when
-// every digit was a 9.
-void Increment(std::string& digits)
+// Adds one to a run of decimal digits held in digits[0, size), carrying into
+// a leading "1" written at digits[size] when every digit was a 9: the caller
+// leaves room for it and learns from the result that the run grew.
+bool Increment(char* digits, size_t size)
 {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
+    for (size_t i = size; i > 0; --i) {
+        if (digits[i - 1] != '9') {
+            ++digits[i - 1];
+            return false;
         }
-        *digit = '0';
+        digits[i - 1] = '0';
     }
-    digits.insert(digits.begin(), '1');
+    digits[0] = '1';
+    digits[size] = '0';
+    return true;
 }
 
-// magnitude (finite, above 0) to 15 significant digits, the last one rounded
-// half up: the digits and the decimal exponent of the first.
-struct Significant
-{
-    std::string digits;
-    int exponent = 0;
-};
+constexpr size_t kSignificantDigits = 15;
 
-Significant SignificantThroughQt(double magnitude)
+// magnitude (finite, above 0) to 15 significant digits, the last one rounded
+// half up: writes the digits at digits and returns the decimal exponent of
+// the first.
+int SignificantThroughQt(double magnitude, char* digits)
 {
     const QString scientific = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
-    return {(scientific.left(1) + scientific.mid(2, 14)).toStdString(),
-            scientific.mid(scientific.indexOf(u'e') + 1).toInt()};
+    digits[0] = char(scientific.at(0).unicode());
+    for (size_t i = 1; i < kSignificantDigits; ++i)
+        digits[i] = char(scientific.at(qsizetype(i) + 1).unicode());
+    return scientific.mid(scientific.indexOf(u'e') + 1).toInt();
 }
 
 // Exact 17 significant digits tell the 15 without going through Qt, except
 // when the two digits beyond lie so near a half that their own rounding could
 // hide which side of it the value is on: those rare values keep Qt's rounding.
-Significant SignificantDigits(double magnitude)
+// digits has room for one more, written when the rounding carries.
+int SignificantDigits(double magnitude, char* digits)
 {
     std::array<char, 32> buffer{}; // d.dddddddddddddddde+XXX
     const auto written =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 16);
     if (written.ec != std::errc())
-        return SignificantThroughQt(magnitude);
+        return SignificantThroughQt(magnitude, digits);
     const int beyond = (buffer[16] - '0') * 10 + (buffer[17] - '0');
     if (beyond >= 49 && beyond <= 51)
-        return SignificantThroughQt(magnitude);
-    Significant significant;
-    significant.digits.reserve(16);
-    significant.digits.push_back(buffer[0]);
-    significant.digits.append(buffer.data() + 2, 14);
+        return SignificantThroughQt(magnitude, digits);
+    digits[0] = buffer[0];
+    std::copy_n(buffer.data() + 2, kSignificantDigits - 1, digits + 1);
     const char* exponentStart = buffer.data() + 19; // after "e"
     if (*exponentStart == '+')
         ++exponentStart;
-    std::from_chars(exponentStart, written.ptr, significant.exponent);
-    if (beyond >= 50) {
-        Increment(significant.digits);
-        if (significant.digits.size() > 15) {
-            significant.digits.pop_back();
-            ++significant.exponent;
-        }
-    }
-    return significant;
+    int exponent = 0;
+    std::from_chars(exponentStart, written.ptr, exponent);
+    if (beyond >= 50 && Increment(digits, kSignificantDigits))
+        ++exponent; // "1000..." keeps its 15 digits
+    return exponent;
 }
 
 // Amounts below a thousand billion with at most two decimals, the values
@@ -137,43 +142,73 @@ std::optional<qint64> CommonAmountScaled(double magnitude, int decimals)
     if (decimals < 0 || decimals > 2 || !(magnitude < 1e12))
         return std::nullopt;
     const double scaled = magnitude * kScales[decimals];
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    const qint64 whole = qint64(scaled); // its floor: it is positive and below 2^53
+    const double fraction = scaled - double(whole);
     if (fraction >= 0.4 && fraction <= 0.6)
         return std::nullopt;
-    return qint64(whole) + (fraction > 0.6 ? 1 : 0);
+    return whole + (fraction > 0.6 ? 1 : 0);
 }
 
-// The digits of magnitude * 10^decimals rounded to a whole number, half away
-// from zero. The magnitude is first taken to 15 significant digits so that
-// amounts such as 1.005, stored a hair below their decimal value, round the
-// way they read.
-std::string ScaledDigits(double magnitude, int decimals)
+// The most digits ScaledDigits writes for a number of decimals: a finite
+// double has at most 309 whole digits, and the rounding may carry into one
+// more.
+constexpr size_t ScaledDigitsRoom(size_t decimals)
 {
-    if (magnitude == 0)
-        return "0";
-    if (const std::optional<qint64> whole = CommonAmountScaled(magnitude, decimals)) {
-        std::array<char, 24> buffer{};
-        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *whole);
-        return std::string(buffer.data(), written.ptr);
-    }
-    const Significant significant = SignificantDigits(magnitude);
-    const std::string& mantissa = significant.digits;
-    // magnitude = 0.mantissa * 10^(exponent + 1)
-    const qint64 wholeDigits = qint64(significant.exponent) + 1 + decimals;
-    if (wholeDigits < 0)
-        return "0";
-    const size_t kept = size_t(wholeDigits);
-    std::string whole = mantissa.substr(0, kept);
-    if (whole.size() < kept)
-        whole.append(kept - whole.size(), '0');
-    const bool roundUp = kept < mantissa.size() && mantissa[kept] >= '5';
-    if (whole.empty())
-        whole.push_back('0');
-    if (roundUp)
-        Increment(whole);
-    return whole;
+    return 310 + decimals;
 }
+
+// Writes at digits the digits of magnitude * 10^decimals rounded to a whole
+// number, half away from zero, and returns how many. The magnitude is first
+// taken to 15 significant digits so that amounts such as 1.005, stored a hair
+// below their decimal value, round the way they read.
+size_t ScaledDigits(double magnitude, int decimals, char* digits)
+{
+    if (magnitude == 0) {
+        digits[0] = '0';
+        return 1;
+    }
+    if (const std::optional<qint64> whole = CommonAmountScaled(magnitude, decimals))
+        return size_t(std::to_chars(digits, digits + ScaledDigitsRoom(size_t(decimals)), *whole).ptr - digits);
+    const int exponent = SignificantDigits(magnitude, digits);
+    // magnitude = 0.digits * 10^(exponent + 1)
+    const qint64 wholeDigits = qint64(exponent) + 1 + decimals;
+    if (wholeDigits < 0) {
+        digits[0] = '0';
+        return 1;
+    }
+    const size_t kept = size_t(wholeDigits);
+    const bool roundUp = kept < kSignificantDigits && digits[kept] >= '5';
+    if (kept > kSignificantDigits)
+        std::fill(digits + kSignificantDigits, digits + kept, '0');
+    if (kept == 0)
+        digits[0] = '0';
+    const size_t size = std::max<size_t>(kept, 1);
+    return roundUp && Increment(digits, size) ? size + 1 : size;
+}
+
+// Room for a number of characters: on the stack for the texts of ordinary
+// numbers, on the heap only for unusually long ones.
+template <size_t StackSize>
+class CharBuffer
+{
+public:
+    explicit CharBuffer(size_t size)
+    {
+        if (size > StackSize) {
+            onHeap_.resize(size);
+            data_ = onHeap_.data();
+        }
+    }
+    CharBuffer(const CharBuffer&) = delete;
+    CharBuffer& operator=(const CharBuffer&) = delete;
+
+    char* data() { return data_; }
+
+private:
+    std::array<char, StackSize> onStack_;
+    std::string onHeap_;
+    char* data_ = onStack_.data();
+};
 
 // The pattern's text before or after the number, its "-" kept only for a
 // negative value.
@@ -199,10 +234,17 @@ struct ParsedPattern
 
 const ParsedPattern& Parsed(const QString& text)
 {
+    // A run of conversions formats with one pattern: the last one found is
+    // asked first. It is never an evicted one: eviction makes a new last.
     thread_local std::vector<std::unique_ptr<ParsedPattern>> cache;
+    thread_local const ParsedPattern* last = nullptr;
+    if (last != nullptr && last->text == text)
+        return *last;
     for (const auto& parsed : cache) {
-        if (parsed->text == text)
-            return *parsed;
+        if (parsed->text == text) {
+            last = parsed.get();
+            return *last;
+        }
     }
     constexpr size_t kCacheSize = 32;
     if (cache.size() == kCacheSize)
@@ -214,39 +256,47 @@ const ParsedPattern& Parsed(const QString& text)
         parsed->prefix[negative] = Literal(parsed->pattern.prefix, negative);
         parsed->suffix[negative] = Literal(parsed->pattern.suffix, negative);
     }
+    last = parsed.get();
     cache.push_back(std::move(parsed));
-    return *cache.back();
+    return *last;
 }
 
-// The exponent ("e", an optional sign, digits) that starts at position, or
-// nothing when there is no complete one there ("1e" reads as 1).
-std::string ExponentAt(QStringView text, qsizetype position)
+// Writes at exponent the exponent ("e", an optional sign, digits) that
+// starts at position and returns its length, or 0 when there is no complete
+// one there ("1e" reads as 1). It is never longer than its text.
+size_t ExponentAt(QStringView text, qsizetype position, char* exponent)
 {
     if (position >= text.size() || (text[position] != u'e' && text[position] != u'E'))
-        return {};
-    std::string exponent = "e";
+        return 0;
+    size_t length = 0;
+    exponent[length++] = 'e';
     ++position;
     if (position < text.size() && (text[position] == u'-' || text[position] == u'+'))
-        exponent.push_back(char(text[position++].unicode()));
-    while (position < text.size() && IsAsciiDigit(text[position]))
-        exponent.push_back(char(text[position++].unicode()));
-    return IsAsciiDigit(QChar(exponent.back())) ? exponent : std::string();
+        exponent[length++] = char(text[position++].unicode());
+    bool digitSeen = false;
+    for (; position < text.size() && IsAsciiDigit(text[position]); ++position) {
+        exponent[length++] = char(text[position].unicode());
+        digitSeen = true;
+    }
+    return digitSeen ? length : 0;
 }
 
-// Collects the leading number of text as ASCII for std::from_chars: an
-// optional sign, digits with one decimal point and an exponent. The caller
-// says which text is the decimal point and how long a grouping separator
-// starts a text (0 when none does); grouping counts only inside the whole part.
+// Writes at number the leading number of text as ASCII for ParseAscii: an
+// optional sign, digits with one decimal point and an exponent; returns its
+// length, 0 when there is no digit. It is never longer than text: each
+// character written stands for at least one read. The caller says which
+// text is the decimal point and how long a grouping separator starts a text
+// (0 when none does); grouping counts only inside the whole part.
 template <typename SkippedLength>
-std::string LeadingNumber(QStringView text, QStringView decimalPoint, SkippedLength skippedLength)
+size_t LeadingNumber(QStringView text, QStringView decimalPoint, SkippedLength skippedLength, char* number)
 {
-    std::string number;
+    size_t length = 0;
     qsizetype position = 0;
     while (position < text.size() && (text[position] == u' ' || text[position] == u'\t'))
         ++position;
     if (position < text.size() && (text[position] == u'-' || text[position] == u'+')) {
         if (text[position] == u'-')
-            number.push_back('-');
+            number[length++] = '-';
         ++position;
     }
     bool digitSeen = false;
@@ -254,23 +304,69 @@ std::string LeadingNumber(QStringView text, QStringView decimalPoint, SkippedLen
     while (position < text.size()) {
         const QChar c = text[position];
         if (IsAsciiDigit(c)) {
-            number.push_back(char(c.unicode()));
+            number[length++] = char(c.unicode());
             digitSeen = true;
             ++position;
         } else if (!pointSeen && !decimalPoint.isEmpty() && c == decimalPoint.front()
-                   && text.sliced(position).startsWith(decimalPoint)) {
-            number.push_back('.');
+                   && StartsWith(text.sliced(position), decimalPoint)) {
+            number[length++] = '.';
             pointSeen = true;
             position += decimalPoint.size();
-        } else if (const qsizetype skipped = !pointSeen && digitSeen ? skippedLength(text.mid(position)) : 0) {
+        } else if (const qsizetype skipped = !pointSeen && digitSeen ? skippedLength(text.sliced(position)) : 0) {
             position += skipped;
         } else {
             break;
         }
     }
     if (!digitSeen)
-        return {};
-    return number + ExponentAt(text, position);
+        return 0;
+    return length + ExponentAt(text, position, number + length);
+}
+
+// ParseAscii of the LeadingNumber of text, written on the stack for any
+// ordinary amount: these are read by the hundred thousand with a register.
+template <typename SkippedLength>
+double ParseLeadingNumber(QStringView text, QStringView decimalPoint, SkippedLength skippedLength)
+{
+    CharBuffer<64> buffer(size_t(text.size()));
+    char* const number = buffer.data();
+    return ParseAscii(std::string_view(number, LeadingNumber(text, decimalPoint, skippedLength, number)));
+}
+
+// The common number text read exactly without std::from_chars: an optional
+// "-" then at most 15 digits in all, with at most one "." among or around
+// them, and nothing else. The digits as a whole number and the power of ten
+// to divide them by are then both exact doubles, so the one correctly
+// rounded division gives the double nearest the text, as from_chars does
+// ("-0" included). Nothing for any other text.
+std::optional<double> ShortDecimal(std::string_view number)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kMaximumDigits = 15;
+    const bool negative = !number.empty() && number.front() == '-';
+    if (negative)
+        number.remove_prefix(1);
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int decimals = 0;
+    bool pointSeen = false;
+    for (const char c : number) {
+        if (c >= '0' && c <= '9') {
+            if (++digitCount > kMaximumDigits)
+                return std::nullopt;
+            digits = digits * 10 + std::uint64_t(c - '0');
+            decimals += pointSeen ? 1 : 0;
+        } else if (c == '.' && !pointSeen) {
+            pointSeen = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitCount == 0)
+        return std::nullopt;
+    const double magnitude = double(digits) / kPowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
 }
 
 // Shortest round-trip text with "." as decimal point, without exponent for
@@ -291,6 +387,8 @@ double ParseAscii(std::string_view number)
 {
     if (number.empty())
         return 0;
+    if (const std::optional<double> exact = ShortDecimal(number))
+        return *exact;
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec != std::errc() || !std::isfinite(value))
@@ -307,39 +405,53 @@ QString FormatWith(double value, const QString& patternText, const QString& deci
         value *= 100;
     if (!std::isfinite(value))
         value = 0;
-    const size_t decimals = size_t(pattern.mandatoryDecimals + pattern.optionalDecimals);
-    const std::string scaled = ScaledDigits(std::fabs(value), int(decimals));
-    const bool negative = value < 0 && scaled.find_first_not_of('0') != std::string::npos;
+    const qsizetype decimals = pattern.mandatoryDecimals + pattern.optionalDecimals;
+    CharBuffer<352> buffer(ScaledDigitsRoom(size_t(decimals)));
+    char* const digits = buffer.data();
+    qsizetype size = qsizetype(ScaledDigits(std::fabs(value), int(decimals), digits));
+    const bool negative = value < 0 && std::any_of(digits, digits + size, [](char digit) { return digit != '0'; });
+    if (size < decimals) { // 0.05 to two decimals is "5": "05"
+        std::copy_backward(digits, digits + size, digits + decimals);
+        std::fill(digits, digits + decimals - size, '0');
+        size = decimals;
+    }
 
-    std::string_view whole = std::string_view(scaled).substr(0, scaled.size() > decimals ? scaled.size() - decimals : 0);
-    while (!whole.empty() && whole.front() == '0')
-        whole.remove_prefix(1);
-    const size_t wholePadding = whole.size() < size_t(pattern.integerDigits) ? pattern.integerDigits - whole.size() : 0;
-    const size_t wholeSize = wholePadding + whole.size();
+    const qsizetype wholeEnd = size - decimals;
+    qsizetype wholeStart = 0;
+    while (wholeStart < wholeEnd && digits[wholeStart] == '0')
+        ++wholeStart;
+    const qsizetype wholePadding = std::max<qsizetype>(pattern.integerDigits - (wholeEnd - wholeStart), 0);
+    const qsizetype wholeSize = wholePadding + wholeEnd - wholeStart;
+    const qsizetype groups = pattern.grouping && wholeSize > 0 ? (wholeSize - 1) / 3 : 0;
+    qsizetype fractionSize = decimals;
+    while (fractionSize > pattern.mandatoryDecimals && digits[wholeEnd + fractionSize - 1] == '0')
+        --fractionSize;
 
-    const size_t fractionDigits = std::min(decimals, scaled.size());
-    std::string fraction(decimals - fractionDigits, '0');
-    fraction.append(scaled, scaled.size() - fractionDigits, fractionDigits);
-    while (fraction.size() > size_t(pattern.mandatoryDecimals) && fraction.back() == '0')
-        fraction.pop_back();
-
-    // Built in place and made a QString once: appending piece by piece to a
-    // QString reallocates more than the digits cost.
-    QVarLengthArray<QChar, 64> text;
-    const auto append = [&text](const QString& piece) { text.append(piece.constData(), piece.size()); };
-    append(parsed.prefix[negative]);
-    for (size_t i = 0; i < wholeSize; ++i) {
+    // Sized once and written in place: growing a text piece by piece
+    // reallocates more than the digits cost.
+    const QString& prefix = parsed.prefix[negative];
+    const QString& suffix = parsed.suffix[negative];
+    QString text(prefix.size() + wholeSize + groups * groupSeparator.size()
+                     + (fractionSize > 0 ? decimalSeparator.size() + fractionSize : 0) + suffix.size(),
+                 Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto write = [&out](const QString& piece) {
+        for (const QChar c : piece) // a character or two: a call to memmove would cost more
+            *out++ = c;
+    };
+    write(prefix);
+    for (qsizetype i = 0; i < wholeSize; ++i) {
         if (pattern.grouping && i > 0 && (wholeSize - i) % 3 == 0)
-            append(groupSeparator);
-        text.append(QLatin1Char(i < wholePadding ? '0' : whole[i - wholePadding]));
+            write(groupSeparator);
+        *out++ = QLatin1Char(i < wholePadding ? '0' : digits[wholeStart + i - wholePadding]);
     }
-    if (!fraction.empty()) {
-        append(decimalSeparator);
-        for (const char digit : fraction)
-            text.append(QLatin1Char(digit));
+    if (fractionSize > 0) {
+        write(decimalSeparator);
+        for (qsizetype i = 0; i < fractionSize; ++i)
+            *out++ = QLatin1Char(digits[wholeEnd + i]);
     }
-    append(parsed.suffix[negative]);
-    return QString(text.constData(), text.size());
+    write(suffix);
+    return text;
 }
 
 NumberSeparators NumberSeparators::System()
@@ -363,11 +475,11 @@ double CDblWith(const QString& text, const NumberSeparators& separators)
 {
     const QString& groupSeparator = separators.groupSeparator;
     const auto groupingLength = [&groupSeparator](QStringView rest) -> qsizetype {
-        if (!groupSeparator.isEmpty() && rest.startsWith(groupSeparator))
+        if (!groupSeparator.isEmpty() && StartsWith(rest, groupSeparator))
             return groupSeparator.size();
         return IsGroupingBlank(rest.front()) ? 1 : 0;
     };
-    return ParseAscii(LeadingNumber(text, separators.decimalPoint, groupingLength));
+    return ParseLeadingNumber(text, separators.decimalPoint, groupingLength);
 }
 
 QString CStr(double value)
@@ -379,7 +491,7 @@ QString CStr(double value)
 
 double Val(const QString& text)
 {
-    return ParseAscii(LeadingNumber(text, u".", [](QStringView) -> qsizetype { return 0; }));
+    return ParseLeadingNumber(text, u".", [](QStringView) -> qsizetype { return 0; });
 }
 
 QString Str(double value)

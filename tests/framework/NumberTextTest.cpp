@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <QSet>
+#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -65,6 +66,9 @@ TEST_P(NumberTextTest, FormatFollowsPatternAndSystemSeparators)
         {12.999, "-####0.00", {u"13,00", u"13.00", u"13.00"}},
         {1.005, "-####0.00", {u"1,01", u"1.01", u"1.01"}},
         {-2.675, "-####0.00", {u"-2,68", u"-2.68", u"-2.68"}},
+        {0.125, "-0.00", {u"0,13", u"0.13", u"0.13"}},
+        {1.015, "-0.00", {u"1,02", u"1.02", u"1.02"}},
+        {-1234.565, "-,####0.00", {u"-1\u202F234,57", u"-1,234.57", u"-1,234.57"}},
         {1234567.891, "-####0.00", {u"1234567,89", u"1234567.89", u"1234567.89"}},
         {1e20, "-####0.00", {u"100000000000000000000,00", u"100000000000000000000.00", u"100000000000000000000.00"}},
         {kNaN, "-,####0.00", {u"0,00", u"0.00", u"0.00"}},
@@ -189,6 +193,64 @@ TEST(NumberTextSettings, SeparatorsAreLearnedAtEachCall)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(Format(1234.5, "-,####0.00"), "1.234,50");
     EXPECT_DOUBLE_EQ(CDbl("1.234,50"), 1234.5);
+}
+
+// Short decimals are read without std::from_chars; every other form must
+// still read the same, down to the sign of zero.
+TEST(NumberTextParseAscii, ShortDecimalsAndTheFormsBeyondThemReadExactly)
+{
+    const struct
+    {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"123456789012345", 123456789012345.0},   // 15 digits
+        {"1234567890123456", 1234567890123456.0}, // 16 digits
+        {"9007199254740993", 9007199254740992.0}, // 2^53 + 1 rounds to even
+        {"12345678901234.5", 12345678901234.5},
+        {"96.48064786969077", 96.48064786969077}, // 16 digits: not an exact double, no shortcut
+        {".123456789012345", 0.123456789012345}, // 15 decimals
+        {"-.000000000000001", -1e-15},
+        {"0.1000000000000000055511151231257827", 0.1},
+        {"000000000000000012.5", 12.5},
+        {"-0", -0.0},
+        {"-0.00", -0.0},
+        {"5.", 5.0},
+        {"1.5e3", 1500.0},
+        {"125E-2", 1.25},
+        {"1e400", 0.0},
+        {"-", 0.0},
+        {".", 0.0},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(std::bit_cast<quint64>(ParseAscii(test.text)), std::bit_cast<quint64>(test.expected)) << test.text;
+}
+
+TEST(NumberTextSeparators, SeparatorsOfSeveralCharacters)
+{
+    const NumberSeparators separators{QStringLiteral("::"), QStringLiteral("ab")};
+    EXPECT_EQ(FormatWith(1234567.5, "-,####0.00", separators.decimalPoint, separators.groupSeparator),
+              "1ab234ab567::50");
+    EXPECT_EQ(FormatWith(-0.125, "-,####0.00", separators.decimalPoint, separators.groupSeparator), "-0::13");
+    // Many decimals, more digits than an amount ever has.
+    EXPECT_EQ(FormatWith(0.1, "0." + QString(45, u'0'), ".", ""), "0.1" + QString(44, u'0'));
+
+    const struct
+    {
+        const char16_t* text;
+        double expected;
+    } cases[] = {
+        {u"1ab234ab567::50", 1234567.5},
+        {u"-1ab234::5", -1234.5},
+        {u"1\u202F234::5", 1234.5},
+        {u"1a234", 1},
+        {u"ab12", 0},
+        {u"12::5ab6", 12.5},
+        {u"1:5", 1},
+    };
+    for (const auto& test : cases)
+        EXPECT_DOUBLE_EQ(CDblWith(QString::fromUtf16(test.text), separators), test.expected)
+            << QString::fromUtf16(test.text).toStdString();
 }
 
 TEST(NumberTextToInt32, TruncatesAndSaturates)
