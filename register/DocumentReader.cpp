@@ -90,57 +90,55 @@ void DocumentReader::readColumnWidths()
 
 void DocumentReader::readOperations(qint64 count)
 {
-    // Added at the end in one go: a window showing the list is told once.
-    QList<QStringList> rows;
-    rows.reserve(qsizetype(std::min<qint64>(count, 1 << 20)));
+    // Added at the end in one go, column by column: a window showing the
+    // list is told once, and no row costs an allocation of its own.
+    QList<QStringList> columns(Compte::ColRangJour + 1);
+    for (QStringList& cells : columns)
+        cells.reserve(qsizetype(std::min<qint64>(count, 1 << 20)));
     QString previousDate = QStringLiteral(" ");
     qint64 rank = 1;
-    // The previous line and its cells, kept so that a text repeated from one
+    // The previous line and its texts, kept so that a text repeated from one
     // row to the next (the date above all) is shared rather than decoded.
     QByteArray previousLine;
     Fields previousFields;
-    QStringList previousCells;
+    std::array<QString, Compte::ColCategorie + 1> previousTexts;
     for (qint64 index = 0; index < count && moreLines(); ++index) {
         QByteArray line = readLine();
         const Fields fields = splitFields(line);
-        QStringList cells;
-        cells.reserve(Compte::ColRangJour + 1);
-        for (int number = 1; number <= 5; ++number) {
-            const QByteArrayView bytes = rawField(fields, number);
-            if (index > 0 && bytes == rawField(previousFields, number))
-                cells.append(previousCells.at(number - 1));
-            else
-                cells.append(number == Compte::ColDate + 1 ? decodedText(bytes) : texts_.Text(bytes));
+        for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
+            const QByteArrayView bytes = rawField(fields, column + 1);
+            if (index == 0 || bytes != rawField(previousFields, column + 1))
+                previousTexts[size_t(column)] = column == Compte::ColDate ? decodedText(bytes) : texts_.Text(bytes);
         }
-        QString& mark = cells[Compte::ColPointage];
+        for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column)
+            columns[column].append(previousTexts[size_t(column)]);
+        QString& mark = columns[Compte::ColPointage].last();
         if (mark.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
             mark = QStringLiteral("X");
-        cells.append(amountField(fields, 6));
-        cells.append(amountField(fields, 7));
+        columns[Compte::ColDebit].append(amountField(fields, 6));
+        columns[Compte::ColCredit].append(amountField(fields, 7));
         // Every running balance but a lone row's is recomputed once the
         // register is in order.
         if (index == 0)
             firstStoredBalance_ = rawField(fields, 8).toByteArray();
-        cells.append(QString());
+        columns[Compte::ColSolde].append(QString());
         if (version_ <= AvecRangJour) {
-            cells.append(rankField(rawField(fields, 9)));
+            columns[Compte::ColRangJour].append(rankField(rawField(fields, 9)));
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
-            const QString& date = cells.at(Compte::ColDate);
+            const QString& date = previousTexts[Compte::ColDate];
             if (date.compare(previousDate, Qt::CaseInsensitive) != 0) {
                 previousDate = date;
                 rank = 1;
             }
-            cells.append(rankField(QByteArray::number(rank)));
+            columns[Compte::ColRangJour].append(rankField(QByteArray::number(rank)));
             ++rank;
         }
-        previousCells = cells;
-        rows.append(std::move(cells));
         previousLine = std::move(line);
         previousFields = fields;
     }
-    compte_.ListOperation.AddRowsCells(std::move(rows));
+    compte_.ListOperation.AddRowsByColumn(std::move(columns));
 }
 
 void DocumentReader::readBalancesAndEntryDate()

@@ -11,6 +11,7 @@ const QString emptyText;
 ListBoxModel::ListBoxModel(int columnCount, QObject* parent)
     : QAbstractTableModel(parent), columnCount_(std::max(columnCount, 0))
 {
+    ensureColumns(std::max(columnCount_, 1));
 }
 
 ListBoxModel::~ListBoxModel() = default;
@@ -19,7 +20,7 @@ ListBoxModel::~ListBoxModel() = default;
 
 int ListBoxModel::ListCount() const
 {
-    return int(rows_.size());
+    return int(selected_.size());
 }
 
 void ListBoxModel::AddRow(const QString& firstCell)
@@ -29,21 +30,45 @@ void ListBoxModel::AddRow(const QString& firstCell)
 
 void ListBoxModel::AddRowCells(const QStringList& cells)
 {
-    const int row = ListCount();
-    beginInsertRows(QModelIndex(), row, row);
-    rows_.push_back(Row{cells, false});
-    endInsertRows();
+    AddRowsCells({cells});
 }
 
 void ListBoxModel::AddRowsCells(QList<QStringList> rows)
 {
-    if (rows.isEmpty())
+    qsizetype width = 0;
+    for (const QStringList& cells : rows)
+        width = std::max(width, cells.size());
+    QList<QStringList> columns(width);
+    for (qsizetype column = 0; column < width; ++column) {
+        columns[column].reserve(rows.size());
+        for (QStringList& cells : rows)
+            columns[column].append(column < cells.size() ? std::move(cells[column]) : QString());
+    }
+    if (!rows.isEmpty() && width == 0)
+        columns = {QStringList(rows.size())};
+    AddRowsByColumn(std::move(columns));
+}
+
+void ListBoxModel::AddRowsByColumn(QList<QStringList> columns)
+{
+    qsizetype added = 0;
+    for (const QStringList& cells : columns)
+        added = std::max(added, cells.size());
+    if (added == 0)
         return;
     const int first = ListCount();
-    beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
-    rows_.reserve(rows_.size() + size_t(rows.size()));
-    for (QStringList& cells : rows)
-        rows_.push_back(Row{std::move(cells), false});
+    beginInsertRows(QModelIndex(), first, first + int(added) - 1);
+    ensureColumns(columns.size());
+    for (size_t column = 0; column < columns_.size(); ++column) {
+        QStringList& cells = columns_[column];
+        if (qsizetype(column) < columns.size() && cells.isEmpty()) {
+            cells = std::move(columns[qsizetype(column)]);
+        } else if (qsizetype(column) < columns.size()) {
+            cells.append(std::move(columns[qsizetype(column)]));
+        }
+        cells.resize(first + added);
+    }
+    selected_.resize(size_t(first + added), false);
     endInsertRows();
 }
 
@@ -51,7 +76,9 @@ void ListBoxModel::InsertRow(int row, const QString& firstCell)
 {
     row = std::clamp(row, 0, ListCount());
     beginInsertRows(QModelIndex(), row, row);
-    rows_.insert(rows_.begin() + row, Row{QStringList{firstCell}, false});
+    for (size_t column = 0; column < columns_.size(); ++column)
+        columns_[column].insert(row, column == 0 ? firstCell : QString());
+    selected_.insert(selected_.begin() + row, false);
     endInsertRows();
 }
 
@@ -59,9 +86,11 @@ void ListBoxModel::RemoveRow(int row)
 {
     if (!validRow(row))
         return;
-    const bool wasSelected = rows_[size_t(row)].selected;
+    const bool wasSelected = selected_[size_t(row)];
     beginRemoveRows(QModelIndex(), row, row);
-    rows_.erase(rows_.begin() + row);
+    for (QStringList& cells : columns_)
+        cells.removeAt(row);
+    selected_.erase(selected_.begin() + row);
     endRemoveRows();
     clampScrollPosition();
     if (wasSelected) {
@@ -74,12 +103,20 @@ void ListBoxModel::DeleteAllRows()
 {
     const bool hadSelection = selectedCount_ > 0;
     beginResetModel();
-    rows_.clear();
+    for (QStringList& cells : columns_)
+        cells.clear();
+    selected_.clear();
     selectedCount_ = 0;
     endResetModel();
     clampScrollPosition();
     if (hadSelection)
         raiseChange();
+}
+
+void ListBoxModel::ensureColumns(qsizetype count)
+{
+    while (qsizetype(columns_.size()) < count)
+        columns_.emplace_back(QStringList(ListCount()));
 }
 
 // ---- Cells ----
@@ -91,10 +128,9 @@ QString ListBoxModel::Cell(int row, int column) const
 
 const QString& ListBoxModel::CellRef(int row, int column) const
 {
-    if (!validRow(row) || column < 0)
+    if (!validRow(row) || column < 0 || size_t(column) >= columns_.size())
         return emptyText;
-    const QStringList& cells = rows_[size_t(row)].cells;
-    return column < cells.size() ? cells[column] : emptyText;
+    return columns_[size_t(column)][row];
 }
 
 void ListBoxModel::SetCell(int row, int column, const QString& text)
@@ -125,21 +161,30 @@ bool ListBoxModel::writeCell(int row, int column, const QString& text)
 {
     if (!validRow(row) || column < 0)
         return false;
-    QStringList& cells = rows_[size_t(row)].cells;
-    if (column >= cells.size()) {
+    if (size_t(column) >= columns_.size()) {
         if (text.isEmpty())
             return false;
-        cells.resize(column + 1);
-    } else if (cells[column] == text) {
-        return false;
+        ensureColumns(column + 1);
     }
-    cells[column] = text;
+    QString& cell = columns_[size_t(column)][row];
+    if (cell == text)
+        return false;
+    cell = text;
     return true;
 }
 
 QStringList ListBoxModel::RowCells(int row) const
 {
-    return validRow(row) ? rows_[size_t(row)].cells : QStringList();
+    if (!validRow(row))
+        return QStringList();
+    qsizetype width = qsizetype(columns_.size());
+    while (width > 0 && columns_[size_t(width - 1)][row].isEmpty())
+        --width;
+    QStringList cells;
+    cells.reserve(width);
+    for (qsizetype column = 0; column < width; ++column)
+        cells.append(columns_[size_t(column)][row]);
+    return cells;
 }
 
 // ---- Columns and heading ----
@@ -153,6 +198,7 @@ void ListBoxModel::SetColumnCount(int count)
 {
     beginResetModel();
     columnCount_ = std::max(count, 0);
+    ensureColumns(columnCount_);
     endResetModel();
 }
 
@@ -189,19 +235,17 @@ int ListBoxModel::ListIndex() const
 {
     if (selectedCount_ == 0)
         return -1;
-    const auto found = std::find_if(rows_.begin(), rows_.end(), [](const Row& row) { return row.selected; });
-    return found == rows_.end() ? -1 : int(found - rows_.begin());
+    const auto found = std::find(selected_.begin(), selected_.end(), true);
+    return found == selected_.end() ? -1 : int(found - selected_.begin());
 }
 
 void ListBoxModel::SetListIndex(int row)
 {
-    if (selectedCount_ > 0) {
-        for (Row& each : rows_)
-            each.selected = false;
-    }
+    if (selectedCount_ > 0)
+        std::fill(selected_.begin(), selected_.end(), false);
     selectedCount_ = 0;
     if (validRow(row)) {
-        rows_[size_t(row)].selected = true;
+        selected_[size_t(row)] = true;
         selectedCount_ = 1;
     }
     raiseChange();
@@ -214,14 +258,14 @@ int ListBoxModel::SelCount() const
 
 bool ListBoxModel::Selected(int row) const
 {
-    return validRow(row) && rows_[size_t(row)].selected;
+    return validRow(row) && selected_[size_t(row)];
 }
 
 void ListBoxModel::SetSelected(int row, bool selected)
 {
-    if (!validRow(row) || rows_[size_t(row)].selected == selected)
+    if (!validRow(row) || selected_[size_t(row)] == selected)
         return;
-    rows_[size_t(row)].selected = selected;
+    selected_[size_t(row)] = selected;
     selectedCount_ += selected ? 1 : -1;
     raiseChange();
 }
@@ -303,12 +347,12 @@ bool ListBoxModel::sortsAfter(int a, int b, int column) const
 void ListBoxModel::Sort()
 {
     const int column = sortedColumn_;
-    if (column < 0 || rows_.size() < 2)
+    if (column < 0 || selected_.size() < 2)
         return;
     // Comparisons may answer "after" or "not after" only (never "equal"), so
     // "a before b" is taken as "b after a": a strict weak order whenever the
     // comparison is consistent, and rows that tie keep their order.
-    std::vector<int> order(rows_.size());
+    std::vector<int> order(selected_.size());
     std::iota(order.begin(), order.end(), 0);
     const bool descending = ColumnSortDirection(column) == SortDescending;
     const auto sortsBefore = [&](int a, int b) {
@@ -322,13 +366,19 @@ void ListBoxModel::Sort()
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newRowOf(order.size());
-    std::vector<Row> sorted;
-    sorted.reserve(rows_.size());
-    for (size_t to = 0; to < order.size(); ++to) {
+    for (size_t to = 0; to < order.size(); ++to)
         newRowOf[size_t(order[to])] = int(to);
-        sorted.push_back(std::move(rows_[size_t(order[to])]));
+    for (QStringList& cells : columns_) {
+        QStringList sorted;
+        sorted.reserve(cells.size());
+        for (const int from : order)
+            sorted.append(std::move(cells[from]));
+        cells = std::move(sorted);
     }
-    rows_ = std::move(sorted);
+    std::vector<bool> selected(selected_.size());
+    for (size_t to = 0; to < order.size(); ++to)
+        selected[to] = selected_[size_t(order[to])];
+    selected_ = std::move(selected);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -363,7 +413,7 @@ void ListBoxModel::DoubleClickRow(int row)
 
 bool ListBoxModel::validRow(int row) const
 {
-    return row >= 0 && size_t(row) < rows_.size();
+    return row >= 0 && size_t(row) < selected_.size();
 }
 
 // ---- QAbstractTableModel ----

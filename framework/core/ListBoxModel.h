@@ -17,9 +17,10 @@ namespace framework {
 // same (hidden columns). Views (QTableView) show it through the
 // QAbstractTableModel interface; the account code uses the list box names.
 //
-// Each row holds one QStringList, so a list of 100,000 rows of nine cells
-// costs no object per cell; sorting orders a permutation and moves the rows
-// once.
+// Cells are kept column by column: a list of 100,000 rows costs no
+// allocation per row, and the passes over one column (balances, dates,
+// descriptions) read consecutive memory. Sorting orders a permutation and
+// moves each column once.
 class ListBoxModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -55,6 +56,9 @@ public:
     void AddRowCells(const QStringList& cells);
     // AddRowCells of each row in turn, the views told once.
     void AddRowsCells(QList<QStringList> rows);
+    // New rows at the end given column by column: columns[c][i] is cell c of
+    // the i-th new row. Rows without a cell in a column get an empty one.
+    void AddRowsByColumn(QList<QStringList> columns);
     // A new row at index row (at the end when row is beyond the last).
     void InsertRow(int row, const QString& firstCell = QString());
     void RemoveRow(int row);
@@ -68,8 +72,8 @@ public:
     // SetCell of texts[i] at row firstRow + i, telling the views once for
     // the rows changed rather than once per cell.
     void SetColumnCells(int column, int firstRow, const QStringList& texts);
-    // Every cell of the row, column 0 first (may be shorter than the
-    // column count when the last cells are empty).
+    // Every cell of the row, column 0 first, up to its last cell that is
+    // not empty.
     QStringList RowCells(int row) const;
 
     // Columns and heading.
@@ -133,13 +137,9 @@ signals:
     void scrollPositionChanged(int row);
 
 private:
-    struct Row
-    {
-        QStringList cells;
-        bool selected = false;
-    };
-
     bool validRow(int row) const;
+    // At least count columns, new ones holding an empty cell per row.
+    void ensureColumns(qsizetype count);
     // Writes the cell; true when its text changed.
     bool writeCell(int row, int column, const QString& text);
     // True when row a sorts after row b in the ascending direction.
@@ -147,7 +147,10 @@ private:
     void raiseChange();
     void clampScrollPosition();
 
-    std::vector<Row> rows_;
+    // Each column holds one cell per row; there are at least as many
+    // columns as the column count, more when hidden cells were written.
+    std::vector<QStringList> columns_;
+    std::vector<bool> selected_;
     int columnCount_ = 1;
     QStringList heading_;
     QString columnWidths_;
