@@ -2,6 +2,7 @@
 
 #include "framework/core/Clock.h"
 #include "framework/core/NumberText.h"
+#include "framework/core/ParallelChunks.h"
 #include "text/AmountText.h"
 #include "text/DateText.h"
 #include "text/Erreurs.h"
@@ -307,9 +308,12 @@ void Compte::prepareSortKeys(int column)
     amountSortKeys_.clear();
     const int count = ListOperation.ListCount();
     if (column == ColDate) {
-        dateSortKeys_.reserve(size_t(count));
-        for (int row = 0; row < count; ++row)
-            dateSortKeys_.push_back(cleTriDate(ListOperation, row));
+        dateSortKeys_.resize(size_t(count));
+        framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
+                                       [this](qsizetype first, qsizetype end, int) {
+                                           for (qsizetype row = first; row < end; ++row)
+                                               dateSortKeys_[size_t(row)] = cleTriDate(ListOperation, int(row));
+                                       });
     } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
         amountSortKeys_.reserve(size_t(count));
         const auto separators = framework::NumberSeparators::System();

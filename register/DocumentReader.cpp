@@ -1,6 +1,7 @@
 #include "register/DocumentReader.h"
 
 #include "framework/core/NumberText.h"
+#include "framework/core/ParallelChunks.h"
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
 #include "settings/Settings.h"
@@ -34,8 +35,7 @@ QString rankText(const QString& text)
 
 DocumentReader::DocumentReader(Compte& compte)
     : compte_(compte),
-      texts_([this](QByteArrayView bytes) { return decodedText(bytes); }),
-      ranks_([](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); })
+      texts_([this](QByteArrayView bytes) { return decodedText(bytes); })
 {
 }
 
@@ -90,40 +90,59 @@ void DocumentReader::readColumnWidths()
 
 void DocumentReader::readOperations(qint64 count)
 {
-    // Added at the end in one go, column by column: a window showing the
-    // list is told once, and no row costs an allocation of its own.
-    QList<QStringList> columns(Compte::ColRangJour + 1);
-    for (QStringList& cells : columns)
-        cells.reserve(qsizetype(std::min<qint64>(count, 1 << 20)));
+    std::vector<QByteArray> lines;
+    lines.reserve(size_t(std::min<qint64>(count, 1 << 20)));
+    for (qint64 index = 0; index < count && moreLines(); ++index)
+        lines.push_back(readLine());
+    if (!lines.empty())
+        firstStoredBalance_ = rawField(splitFields(lines.front()), 8).toByteArray();
+
+    // Older layouts number the lines of one date as they come, from the
+    // first line on: they are read in one piece.
+    const qsizetype rows = qsizetype(lines.size());
+    const int chunks = version_ <= AvecRangJour ? framework::ParallelChunks::ChunkCount(rows) : 1;
+    static_assert(kOperationCells == Compte::ColRangJour + 1);
+    QList<QStringList> columns(kOperationCells, QStringList(rows));
+    std::array<QString*, kOperationCells> cells{};
+    for (size_t column = 0; column < cells.size(); ++column)
+        cells[column] = columns[qsizetype(column)].data();
+    framework::ParallelChunks::Run(rows, chunks, [&](qsizetype first, qsizetype end, int) {
+        readOperationCells(lines, first, end, cells);
+    });
+    lines = {};
+    // Added at the end in one go: a window showing the list is told once.
+    compte_.ListOperation.AddRowsByColumn(std::move(columns));
+}
+
+void DocumentReader::readOperationCells(const std::vector<QByteArray>& lines, qsizetype first, qsizetype end,
+                                        const std::array<QString*, kOperationCells>& cells) const
+{
+    SharedTexts texts([this](QByteArrayView bytes) { return decodedText(bytes); });
+    SharedTexts ranks([](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); });
     QString previousDate = QStringLiteral(" ");
     qint64 rank = 1;
-    // The previous line and its texts, kept so that a text repeated from one
-    // row to the next (the date above all) is shared rather than decoded.
-    QByteArray previousLine;
+    // The texts of the previous line, so that a text repeated from one row
+    // to the next (the date above all) is shared rather than decoded.
     Fields previousFields;
     std::array<QString, Compte::ColCategorie + 1> previousTexts;
-    for (qint64 index = 0; index < count && moreLines(); ++index) {
-        QByteArray line = readLine();
-        const Fields fields = splitFields(line);
+    for (qsizetype index = first; index < end; ++index) {
+        const Fields fields = splitFields(lines[size_t(index)]);
         for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
             const QByteArrayView bytes = rawField(fields, column + 1);
-            if (index == 0 || bytes != rawField(previousFields, column + 1))
-                previousTexts[size_t(column)] = column == Compte::ColDate ? decodedText(bytes) : texts_.Text(bytes);
+            if (index == first || bytes != rawField(previousFields, column + 1))
+                previousTexts[size_t(column)] = column == Compte::ColDate ? decodedText(bytes) : texts.Text(bytes);
         }
         for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column)
-            columns[column].append(previousTexts[size_t(column)]);
-        QString& mark = columns[Compte::ColPointage].last();
+            cells[size_t(column)][index] = previousTexts[size_t(column)];
+        QString& mark = cells[Compte::ColPointage][index];
         if (mark.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
             mark = QStringLiteral("X");
-        columns[Compte::ColDebit].append(amountField(fields, 6));
-        columns[Compte::ColCredit].append(amountField(fields, 7));
-        // Every running balance but a lone row's is recomputed once the
-        // register is in order.
-        if (index == 0)
-            firstStoredBalance_ = rawField(fields, 8).toByteArray();
-        columns[Compte::ColSolde].append(QString());
+        cells[Compte::ColDebit][index] = amountField(fields, 6);
+        cells[Compte::ColCredit][index] = amountField(fields, 7);
+        // The running balances stay empty: every one but a lone row's is
+        // recomputed once the register is in order.
         if (version_ <= AvecRangJour) {
-            columns[Compte::ColRangJour].append(rankField(rawField(fields, 9)));
+            cells[Compte::ColRangJour][index] = ranks.Text(rawField(fields, 9));
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
@@ -132,13 +151,11 @@ void DocumentReader::readOperations(qint64 count)
                 previousDate = date;
                 rank = 1;
             }
-            columns[Compte::ColRangJour].append(rankField(QByteArray::number(rank)));
+            cells[Compte::ColRangJour][index] = ranks.Text(QByteArray::number(rank));
             ++rank;
         }
-        previousLine = std::move(line);
         previousFields = fields;
     }
-    compte_.ListOperation.AddRowsByColumn(std::move(columns));
 }
 
 void DocumentReader::readBalancesAndEntryDate()
@@ -331,17 +348,22 @@ qint64 DocumentReader::readCount()
 
 DocumentReader::Fields DocumentReader::splitFields(const QByteArray& line)
 {
+    // One pass over the bytes: lines are short, and a search per field
+    // costs more than the reading.
     Fields fields;
-    const QByteArrayView rest(line);
+    const char* const bytes = line.constData();
+    const qsizetype size = line.size();
     qsizetype start = 0;
-    while (fields.count < int(fields.views.size())) {
-        const qsizetype tab = rest.indexOf('\t', start);
-        const qsizetype end = tab < 0 ? rest.size() : tab;
-        fields.views[size_t(fields.count++)] = rest.sliced(start, end - start);
-        if (tab < 0)
-            break;
-        start = tab + 1;
+    for (qsizetype at = 0; at < size && fields.count < int(fields.views.size()) - 1; ++at) {
+        if (bytes[at] == '\t') {
+            fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, at - start);
+            start = at + 1;
+        }
     }
+    qsizetype end = start;
+    while (end < size && bytes[end] != '\t')
+        ++end;
+    fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, end - start);
     return fields;
 }
 
@@ -369,7 +391,3 @@ QString DocumentReader::amountField(const Fields& fields, int number) const
     return routines::Dble2Util(routines::File2Dble(QString::fromUtf8(bytes)), separators_);
 }
 
-QString DocumentReader::rankField(QByteArrayView bytes)
-{
-    return ranks_.Text(bytes);
-}

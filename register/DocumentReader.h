@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <vector>
 
 class Compte;
 
@@ -44,6 +45,9 @@ public:
     static constexpr qint32 AvecBudget = -290;      // the budget
     static constexpr qint32 AvecRangJour = -300;    // same-day ranks in the file
 
+    // The cells of a register row: mark to same-day rank.
+    static constexpr int kOperationCells = 9;
+
 private:
     // The TAB-separated fields of a row line that the reader uses, viewed in
     // the line: no line has more than nine.
@@ -56,6 +60,11 @@ private:
     // Reading, in file order.
     void readColumnWidths();
     void readOperations(qint64 count);
+    // Writes the cells of the operation lines first to end (excluded) into
+    // the rows of the same numbers of each column's cells. Safe to run on
+    // several chunks of lines at once.
+    void readOperationCells(const std::vector<QByteArray>& lines, qsizetype first, qsizetype end,
+                            const std::array<QString*, kOperationCells>& cells) const;
     void readBalancesAndEntryDate();
     void readMonthly();
     void readYearly();
@@ -82,8 +91,6 @@ private:
     QString textField(const Fields& fields, int number);
     // An amount field of a row line, in display form.
     QString amountField(const Fields& fields, int number) const;
-    // A same-day rank field of a row line, in its cell form.
-    QString rankField(QByteArrayView bytes);
     // The seven fields an automatic operation line starts with: mark, day,
     // nature, description, category, debit and credit.
     QStringList automaticOperationCells(const Fields& fields);
@@ -97,7 +104,6 @@ private:
     // The system separators, read once per document for its many amounts.
     framework::NumberSeparators separators_;
     SharedTexts texts_;
-    SharedTexts ranks_;
     // The running balance the first operation line stored: shown when the
     // register has that row alone, which no balance pass recomputes.
     QByteArray firstStoredBalance_;

@@ -1,6 +1,7 @@
 #include "register/RunningBalances.h"
 
 #include "framework/core/ListBoxModel.h"
+#include "framework/core/ParallelChunks.h"
 #include "text/AmountText.h"
 
 #include <algorithm>
@@ -41,25 +42,42 @@ void RunningBalances::Update(const QString& initialBalance)
         freshRows_ = 0;
     }
     const size_t count = amounts_.size();
+    const size_t first = freshRows_;
+    readAmounts(first, count);
     balances_.resize(count);
-    double balance =
-        freshRows_ > 0 ? balances_[freshRows_ - 1] : routines::Util2Dble(initialBalance_, separators_);
-    // Written by blocks: the views are told a few times only, and the new
-    // texts of a whole register never live beside the old ones.
-    constexpr size_t kBlock = 1024;
-    QStringList texts;
-    texts.reserve(qsizetype(std::min(kBlock, count - freshRows_)));
-    for (size_t row = freshRows_; row < count; ++row) {
-        const Amounts& amounts = amountsOf(int(row));
+    double balance = first > 0 ? balances_[first - 1] : routines::Util2Dble(initialBalance_, separators_);
+    for (size_t row = first; row < count; ++row) {
+        const Amounts& amounts = amounts_[row];
         balance = (balance - amounts.debit) + amounts.credit;
         balances_[row] = balance;
-        texts.append(routines::Dble2Util(balance, separators_));
-        if (texts.size() == qsizetype(kBlock) || row + 1 == count) {
-            list_.SetColumnCells(columns_.balance, int(row + 1) - int(texts.size()), texts);
-            texts.clear();
-        }
     }
+    writeBalances(first, count);
     freshRows_ = followsChanges() ? count : 0;
+}
+
+void RunningBalances::readAmounts(size_t first, size_t end)
+{
+    const qsizetype rows = qsizetype(end - first);
+    framework::ParallelChunks::Run(rows, framework::ParallelChunks::ChunkCount(rows),
+                                   [this, first](qsizetype from, qsizetype to, int) {
+                                       for (qsizetype row = from; row < to; ++row)
+                                           amountsOf(int(first + size_t(row)));
+                                   });
+}
+
+void RunningBalances::writeBalances(size_t first, size_t end)
+{
+    // Written by blocks: the views are told a few times only, and the new
+    // texts of a whole register never live beside all the old ones.
+    constexpr size_t kBlock = 65536;
+    for (size_t block = first; block < end; block += kBlock) {
+        const size_t rows = std::min(kBlock, end - block);
+        QStringList texts;
+        texts.reserve(qsizetype(rows));
+        for (size_t row = block; row < block + rows; ++row)
+            texts.append(routines::Dble2Util(balances_[row], separators_));
+        list_.SetColumnCells(columns_.balance, int(block), texts);
+    }
 }
 
 double RunningBalances::CountedSum(const QString& initialBalance)
@@ -70,6 +88,7 @@ double RunningBalances::CountedSum(const QString& initialBalance)
         freshCounted_ = 0;
     }
     const size_t count = amounts_.size();
+    readAmounts(freshCounted_, count);
     countedSums_.resize(count);
     double sum =
         freshCounted_ > 0 ? countedSums_[freshCounted_ - 1] : routines::Util2Dble(countedInitial_, separators_);

@@ -60,7 +60,13 @@ private:
     // True while every change of the amount and balance cells is signalled:
     // a cell beyond the list's columns changes silently.
     bool followsChanges() const;
+    // Reads the amounts of a row not read yet. Rows apart may be read at
+    // the same time.
     const Amounts& amountsOf(int row);
+    // amountsOf of the rows first to end (excluded), side by side.
+    void readAmounts(size_t first, size_t end);
+    // Writes the balance texts of the rows first to end (excluded).
+    void writeBalances(size_t first, size_t end);
     void rowsInserted(int first, int last);
     void rowsRemoved(int first, int last);
     void cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn);

@@ -1,7 +1,23 @@
 #include "register/SharedTexts.h"
 
+namespace {
+
+// FNV-1a: cells are short, and a plain byte loop hashes them faster than
+// setting up a stronger hash.
+size_t HashOf(QByteArrayView bytes)
+{
+    quint32 hash = 2166136261u;
+    for (const char byte : bytes) {
+        hash ^= quint8(byte);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+} // namespace
+
 SharedTexts::SharedTexts(Decoder decoder)
-    : decoder_(std::move(decoder))
+    : decoder_(std::move(decoder)), entries_(kEntries)
 {
 }
 
@@ -9,12 +25,10 @@ QString SharedTexts::Text(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return QString();
-    // Looked up without copying the bytes: only a new text is kept.
-    const auto found = texts_.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
-    if (found != texts_.cend())
-        return found.value();
-    QString text = decoder_(bytes);
-    if (texts_.size() < kMostTexts)
-        texts_.insert(bytes.toByteArray(), text);
-    return text;
+    Entry& entry = entries_[HashOf(bytes) % kEntries];
+    if (entry.bytes.isNull() || QByteArrayView(entry.bytes) != bytes) {
+        entry.bytes = bytes.toByteArray();
+        entry.text = decoder_(bytes);
+    }
+    return entry.text;
 }

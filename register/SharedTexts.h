@@ -2,15 +2,16 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 #include <functional>
+#include <vector>
 
-// The texts of one document reading, each distinct one decoded once: a
-// register repeats its marks, natures, descriptions and categories on
+// The texts of one document reading, decoded once for the rows that share
+// them: a register repeats its marks, natures, descriptions and categories on
 // thousands of rows, and rows that share one text cost neither an allocation
-// each nor the memory of a copy. Past a bound, new texts are decoded without
-// being kept, so a document of unique texts costs little more than before.
+// each nor the memory of a copy. The texts seen last are kept in a small
+// table, a newer text taking the place of an older one with the same hash,
+// so that a document of unique texts costs no more than its decoding.
 class SharedTexts
 {
 public:
@@ -21,8 +22,14 @@ public:
     QString Text(QByteArrayView bytes);
 
 private:
-    static constexpr qsizetype kMostTexts = 1 << 16;
+    struct Entry
+    {
+        QByteArray bytes;
+        QString text;
+    };
+
+    static constexpr size_t kEntries = 1024;
 
     Decoder decoder_;
-    QHash<QByteArray, QString> texts_;
+    std::vector<Entry> entries_;
 };

@@ -1,0 +1,40 @@
+#include "framework/core/ParallelChunks.h"
+
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <latch>
+
+namespace framework {
+
+int ParallelChunks::ChunkCount(qsizetype count)
+{
+    return int(std::clamp<qsizetype>(count / kRowsPerChunk, 1, kMostChunks));
+}
+
+// The chunks run on the application's thread pool, whose threads outlive a
+// run: starting a thread costs as much as formatting a thousand amounts.
+// Each thread takes the next chunk left until none is, so a thread slowed
+// down (by the system, or by fresh memory to touch) holds no one up.
+void ParallelChunks::Run(qsizetype count, int chunks, const Work& work)
+{
+    chunks = int(std::clamp<qsizetype>(chunks, 1, std::max<qsizetype>(count, 1)));
+    std::atomic<int> next = 0;
+    const auto runChunks = [&] {
+        for (int chunk = next++; chunk < chunks; chunk = next++)
+            work(count * chunk / chunks, count * (chunk + 1) / chunks, chunk);
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int helpers = std::min(chunks, std::max(pool.maxThreadCount(), 1)) - 1;
+    std::latch done(helpers);
+    for (int helper = 0; helper < helpers; ++helper) {
+        pool.start([&runChunks, &done] {
+            runChunks();
+            done.count_down();
+        });
+    }
+    runChunks();
+    done.wait();
+}
+
+} // namespace framework
