@@ -38,8 +38,7 @@ void Compte::Lecture(framework::TextInputStream& stream)
 
 void Compte::SaveOperation(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder)
 {
-    DocumentWriter(*this).Write([&stream](const QString& line) { return stream.WriteLine(line); }, first, last,
-                                keepOrder);
+    DocumentWriter(*this).Write(stream, first, last, keepOrder);
 }
 
 bool Compte::Enregistre(bool keepOrder)

@@ -1,6 +1,8 @@
 #include "register/DocumentWriter.h"
 
 #include "framework/core/NumberText.h"
+#include "framework/core/ParallelChunks.h"
+#include "framework/core/TextOutputStream.h"
 #include "register/Compte.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
@@ -71,8 +73,8 @@ QString DocumentWriter::Ligne(const QString& text)
 QStringList DocumentWriter::Lines(qint32 first, qint32 last, bool keepOrder)
 {
     QStringList lines;
-    Write([&lines](const QString& line) {
-        lines.append(line);
+    Write([&lines](const QString& text) {
+        lines.append(text.split(u'\n'));
         return true;
     }, first, last, keepOrder);
     return lines;
@@ -81,6 +83,21 @@ QStringList DocumentWriter::Lines(qint32 first, qint32 last, bool keepOrder)
 bool DocumentWriter::Write(const LineSink& sink, qint32 first, qint32 last, bool keepOrder)
 {
     sink_ = &sink;
+    const bool written = writeDocument(first, last, keepOrder);
+    sink_ = nullptr;
+    return written;
+}
+
+bool DocumentWriter::Write(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder)
+{
+    stream_ = &stream;
+    const bool written = writeDocument(first, last, keepOrder);
+    stream_ = nullptr;
+    return written;
+}
+
+bool DocumentWriter::writeDocument(qint32 first, qint32 last, bool keepOrder)
+{
     ok_ = true;
     separators_ = framework::NumberSeparators::System();
     auto& list = compte_.ListOperation;
@@ -96,12 +113,7 @@ bool DocumentWriter::Write(const LineSink& sink, qint32 first, qint32 last, bool
     // readable whatever first, last or the selection say.
     const std::vector<int> rows = rowsToWrite(first, last);
     put(entier(qint64(rows.size())));
-    QString line;
-    for (int row : rows) {
-        line.resize(0);
-        appendOperationLine(line, row);
-        put(line);
-    }
+    putOperationLines(rows);
 
     const int firstIndex = rows.empty() ? first - 1 : rows.front();
     const bool fromStart = firstIndex <= 0;
@@ -141,7 +153,6 @@ bool DocumentWriter::Write(const LineSink& sink, qint32 first, qint32 last, bool
     for (qsizetype index = 0; index < budgetCount; ++index)
         put(Ligne(compte_.ListeBudget.at(index)));
 
-    sink_ = nullptr;
     return ok_;
 }
 
@@ -165,6 +176,43 @@ std::vector<int> DocumentWriter::rowsToWrite(qint32 first, qint32 last) const
     return rows;
 }
 
+void DocumentWriter::putOperationLines(const std::vector<int>& rows)
+{
+    // Built in chunks side by side, and made bytes there when they go to a
+    // stream, then handed over in order, the lines of a chunk joined by line
+    // ends.
+    const qsizetype count = qsizetype(rows.size());
+    if (count == 0)
+        return;
+    const int chunks = framework::ParallelChunks::ChunkCount(count);
+    std::vector<QString> blocks(static_cast<size_t>(chunks));
+    std::vector<QByteArray> encodedBlocks(stream_ ? blocks.size() : 0);
+    framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
+        // Built apart and moved in once done: blocks side by side in one
+        // vector share cache lines, which every append would fight over.
+        QString block;
+        block.reserve((end - first) * 128);
+        for (qsizetype index = first; index < end; ++index) {
+            if (index > first)
+                block += u'\n';
+            appendOperationLine(block, rows[size_t(index)]);
+        }
+        if (stream_)
+            encodedBlocks[size_t(chunk)] = stream_->Encode(block);
+        else
+            blocks[size_t(chunk)] = std::move(block);
+    });
+    if (!stream_) {
+        for (const QString& block : blocks)
+            put(block);
+        return;
+    }
+    for (const QByteArray& bytes : encodedBlocks) {
+        if (ok_)
+            ok_ = stream_->WriteEncodedLine(bytes);
+    }
+}
+
 void DocumentWriter::appendOperationLine(QString& line, int row) const
 {
     const auto& list = compte_.ListOperation;
@@ -176,7 +224,12 @@ void DocumentWriter::appendOperationLine(QString& line, int row) const
     static const QString zero = routines::Dble2File(0);
     for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column) {
         const QString& amount = list.CellRef(row, column);
-        line += amount.isEmpty() ? zero : routines::Dble2File(routines::Util2Dble(amount, separators_));
+        // Appended without a copy: rows are written on several threads at
+        // once, and copies of one text would all count on one shared counter.
+        if (amount.isEmpty())
+            line += zero;
+        else
+            line += routines::Dble2File(routines::Util2Dble(amount, separators_));
         line += tab;
     }
     std::array<char, 16> rank{};
@@ -233,6 +286,6 @@ double DocumentWriter::bankBalance(double initial, const std::vector<int>& rows)
 bool DocumentWriter::put(const QString& line)
 {
     if (ok_)
-        ok_ = (*sink_)(line);
+        ok_ = stream_ ? stream_->WriteLine(line) : (*sink_)(line);
     return ok_;
 }

@@ -12,6 +12,7 @@ class Compte;
 
 namespace framework {
 class ListBoxModel;
+class TextOutputStream;
 }
 
 // Writes an account document in the current layout, one value per line, to
@@ -24,8 +25,10 @@ class DocumentWriter
 {
 public:
     static constexpr qint32 VersionCourante = -300;
-    // False stops the writing: the line could not be written.
-    using LineSink = std::function<bool(const QString& line)>;
+    // Takes text to be written followed by a line end: one line, or the
+    // lines of many register rows joined by LF. False stops the writing: the
+    // text could not be written.
+    using LineSink = std::function<bool(const QString& text)>;
 
     explicit DocumentWriter(Compte& compte);
 
@@ -34,6 +37,9 @@ public:
     // keepOrder false puts the register in date order first. True when every
     // line was written.
     bool Write(const LineSink& sink, qint32 first, qint32 last, bool keepOrder);
+    // Write into a file stream, the lines of long registers made bytes on the
+    // threads that build them.
+    bool Write(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder);
     // The lines Write would write.
     QStringList Lines(qint32 first, qint32 last, bool keepOrder);
 
@@ -44,9 +50,12 @@ public:
     static QString Ligne(const QString& text);
 
 private:
+    bool writeDocument(qint32 first, qint32 last, bool keepOrder);
     // 0-based indices of the register rows the document holds, in list order.
     std::vector<int> rowsToWrite(qint32 first, qint32 last) const;
-    // Appends the line of a register row: a save reuses one line for all.
+    // The lines of these register rows, in order.
+    void putOperationLines(const std::vector<int>& rows);
+    // Appends the line of a register row. Safe to run for several rows at once.
     void appendOperationLine(QString& line, int row) const;
     QString monthlyLine(int row) const;
     QString yearlyLine(int row) const;
@@ -60,7 +69,9 @@ private:
     bool put(const QString& line);
 
     Compte& compte_;
+    // Where the lines go: one of the two.
     const LineSink* sink_ = nullptr;
+    framework::TextOutputStream* stream_ = nullptr;
     bool ok_ = true;
     // The system separators, read once per document for its many amounts.
     framework::NumberSeparators separators_;

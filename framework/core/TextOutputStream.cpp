@@ -30,15 +30,39 @@ bool TextOutputStream::Create(const QString& path)
 
 bool TextOutputStream::WriteLine(const QString& line)
 {
-    if (!file_ || failed_) {
-        if (!failed_)
-            Fail(QStringLiteral("No file is open for writing"));
+    if (!writable())
         return false;
-    }
     if (encode_ == Utf8 && !hasSurrogate(line))
         appendUtf8(line);
     else
         pending_ += encode_(line);
+    return endLine();
+}
+
+QByteArray TextOutputStream::Encode(const QString& text) const
+{
+    return encode_(text);
+}
+
+bool TextOutputStream::WriteEncodedLine(const QByteArray& bytes)
+{
+    if (!writable())
+        return false;
+    pending_ += bytes;
+    return endLine();
+}
+
+bool TextOutputStream::writable()
+{
+    if (file_ && !failed_)
+        return true;
+    if (!failed_)
+        Fail(QStringLiteral("No file is open for writing"));
+    return false;
+}
+
+bool TextOutputStream::endLine()
+{
     pending_ += '\n';
     if (pending_.size() >= blockSize)
         return WritePending();

@@ -27,6 +27,12 @@ public:
     // False when the line could not be written; the stream then stays
     // failed and Close() will not replace the target.
     bool WriteLine(const QString& line);
+    // The bytes text is written as, its line end left out. Safe to call on
+    // several threads at once: long documents encode their lines where they
+    // are made.
+    QByteArray Encode(const QString& text) const;
+    // WriteLine of a text already made bytes by Encode.
+    bool WriteEncodedLine(const QByteArray& bytes);
     // Replaces the target with what was written. True only when every line
     // was written and the file is in place.
     bool Close();
@@ -41,6 +47,10 @@ public:
 private:
     void Fail(const QString& text);
     bool WritePending();
+    // True while lines can be written; fails the stream otherwise.
+    bool writable();
+    // Ends the line in the block, handing the block over once full.
+    bool endLine();
     static bool hasSurrogate(const QString& line);
     void appendUtf8(const QString& line);
 

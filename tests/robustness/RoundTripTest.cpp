@@ -116,6 +116,8 @@ TEST_P(RoundTripTest, WriteReadWriteGivesTheSameBytes)
         QList<QList<QByteArray>> writes;
         original.myFile = Path(QStringLiteral("save-0.tvl"));
         ASSERT_TRUE(original.Enregistre(false));
+        ASSERT_EQ(FileBytes(original.myFile), random_account::DocumentBytes(original))
+            << "a file holds the lines the writer gives";
         writes << FileBytes(original.myFile).split('\n');
         QString previous = original.myFile;
         for (int round = 1; round <= 2; ++round) {
