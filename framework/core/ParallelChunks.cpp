@@ -7,13 +7,25 @@
 
 namespace framework {
 
+namespace {
+
+// A pool of its own: a task of another part of the program queued on Qt's
+// global pool can never hold a run up.
+QThreadPool& Pool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+} // namespace
+
 int ParallelChunks::ChunkCount(qsizetype count)
 {
     return int(std::clamp<qsizetype>(count / kRowsPerChunk, 1, kMostChunks));
 }
 
-// The chunks run on the application's thread pool, whose threads outlive a
-// run: starting a thread costs as much as formatting a thousand amounts.
+// The chunks run on a thread pool, whose threads outlive a run: starting a
+// thread costs as much as formatting a thousand amounts.
 // Each thread takes the next chunk left until none is, so a thread slowed
 // down (by the system, or by fresh memory to touch) holds no one up.
 void ParallelChunks::Run(qsizetype count, int chunks, const Work& work)
@@ -24,7 +36,7 @@ void ParallelChunks::Run(qsizetype count, int chunks, const Work& work)
         for (int chunk = next++; chunk < chunks; chunk = next++)
             work(count * chunk / chunks, count * (chunk + 1) / chunks, chunk);
     };
-    QThreadPool& pool = *QThreadPool::globalInstance();
+    QThreadPool& pool = Pool();
     const int helpers = std::min(chunks, std::max(pool.maxThreadCount(), 1)) - 1;
     std::latch done(helpers);
     for (int helper = 0; helper < helpers; ++helper) {

@@ -96,7 +96,7 @@ private:
     void selectAlone(int row);
     void toggleRow(int row);
     void selectRange(int anchor, int row);
-    void selectAll();
+    void selectAll() override;
     void moveSelectionTo(int row, bool extend);
 
     ListBoxModel& model_;
