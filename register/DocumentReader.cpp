@@ -8,6 +8,7 @@
 #include "text/AmountText.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -348,22 +349,18 @@ qint64 DocumentReader::readCount()
 
 DocumentReader::Fields DocumentReader::splitFields(const QByteArray& line)
 {
-    // One pass over the bytes: lines are short, and a search per field
-    // costs more than the reading.
     Fields fields;
     const char* const bytes = line.constData();
-    const qsizetype size = line.size();
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < size && fields.count < int(fields.views.size()) - 1; ++at) {
-        if (bytes[at] == '\t') {
-            fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, at - start);
-            start = at + 1;
-        }
+    const char* const end = bytes + line.size();
+    const char* start = bytes;
+    while (fields.count < int(fields.views.size())) {
+        const auto* tab = static_cast<const char*>(std::memchr(start, '\t', size_t(end - start)));
+        const char* const fieldEnd = tab ? tab : end;
+        fields.views[size_t(fields.count++)] = QByteArrayView(start, fieldEnd - start);
+        if (!tab)
+            break;
+        start = tab + 1;
     }
-    qsizetype end = start;
-    while (end < size && bytes[end] != '\t')
-        ++end;
-    fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, end - start);
     return fields;
 }
 

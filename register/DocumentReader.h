@@ -49,8 +49,8 @@ public:
     static constexpr int kOperationCells = 9;
 
 private:
-    // The TAB-separated fields of a row line that the reader uses, viewed in
-    // the line: no line has more than nine.
+    // The first nine TAB-separated fields of a row line, the ones any layout
+    // uses, viewed in the line.
     struct Fields
     {
         std::array<QByteArrayView, 9> views;
