@@ -21,6 +21,8 @@ public:
     // Runs work on each chunk [first, end) of [0, count), chunks numbered from
     // 0 in row order, and returns once every chunk is done. Chunks may run in
     // any order, each on one thread; the calling thread takes its share.
+    // work must not call Run itself: the chunks of the two runs would wait
+    // on each other for the pool's threads.
     static void Run(qsizetype count, int chunks, const Work& work);
 
 private:
