@@ -1,7 +1,10 @@
 #include "framework/gui/FileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace framework {
 namespace {
@@ -18,20 +21,40 @@ FileDialogs::Answer& saveAnswer()
     return answer;
 }
 
+// The dialogs open where the user last chose a file, as the system's own
+// dialogs do, and in the documents folder before that: never in whatever
+// folder the program happened to be started from.
+QString& lastFolder()
+{
+    static QString folder = [] {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QDir(documents).exists() ? documents : QDir::homePath();
+    }();
+    return folder;
+}
+
+QString remembered(const QString& chosen)
+{
+    if (!chosen.isEmpty())
+        lastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
 } // namespace
 
 QString FileDialogs::GetOpenFolderItem(const QString& filter)
 {
     if (openAnswer())
         return openAnswer()(filter, QString());
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
+    return remembered(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), lastFolder(), filter));
 }
 
 QString FileDialogs::GetSaveFolderItem(const QString& filter, const QString& suggestedName)
 {
     if (saveAnswer())
         return saveAnswer()(filter, suggestedName);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), suggestedName, filter);
+    const QString start = QDir(lastFolder()).filePath(suggestedName);
+    return remembered(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter));
 }
 
 void FileDialogs::SetOpenAnswer(Answer answer)
