@@ -334,7 +334,7 @@ QByteArray DocumentReader::readLine()
 
 QString DocumentReader::readText()
 {
-    return QString::fromUtf8(readLine());
+    return framework::TextInputStream::DecodeUtf8(readLine());
 }
 
 qint32 DocumentReader::readNumber()
@@ -371,7 +371,7 @@ QByteArrayView DocumentReader::rawField(const Fields& fields, int number)
 
 QString DocumentReader::decodedText(QByteArrayView bytes) const
 {
-    return oldest_ ? routines::CorrigeTexte(bytes.toByteArray()) : QString::fromUtf8(bytes);
+    return oldest_ ? routines::CorrigeTexte(bytes.toByteArray()) : framework::TextInputStream::DecodeUtf8(bytes);
 }
 
 QString DocumentReader::textField(const Fields& fields, int number)

@@ -71,7 +71,7 @@ public:
     // A line of the shared lists, in the encoding of the layout.
     QString ListText(const QByteArray& raw) const
     {
-        return macRomanTexts_ ? CorrigeTexte(raw) : QString::fromUtf8(raw);
+        return macRomanTexts_ ? CorrigeTexte(raw) : framework::TextInputStream::DecodeUtf8(raw);
     }
     void Skip(int lines)
     {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace framework {
 
@@ -76,7 +77,14 @@ QByteArray TextInputStream::ReadLine()
 
 QString TextInputStream::ReadLineUtf8()
 {
-    return QString::fromUtf8(ReadLine());
+    return DecodeUtf8(ReadLine());
+}
+
+QString TextInputStream::DecodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 bool TextInputStream::AtEnd() const

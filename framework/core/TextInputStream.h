@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace framework {
@@ -28,6 +29,11 @@ public:
     QByteArray ReadLine();
     // The next line decoded as UTF-8.
     QString ReadLineUtf8();
+    // UTF-8 bytes read from a file as text. A byte order mark at their start
+    // stays in the text (U+FEFF): past the file's first bytes it is a
+    // character of the text like any other, and a text read back must be the
+    // text that was written.
+    static QString DecodeUtf8(QByteArrayView bytes);
     // True once every line has been read.
     bool AtEnd() const;
 

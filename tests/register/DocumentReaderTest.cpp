@@ -683,4 +683,32 @@ TEST_F(DocumentReaderTest, ShortLinesLeaveCellsEmpty)
     EXPECT_EQ(compte.FieldOpAutoAnnee.ListCount(), 1);
 }
 
+// A byte order mark is the first bytes of a file only: anywhere else it is
+// a character of a text, and it comes back where it was written (found by
+// fuzzing, a yearly month cell starting with one lost it on reading).
+TEST_F(DocumentReaderTest, TextsStartingWithAByteOrderMarkKeepIt)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    Document document;
+    document.operations = {Fields{" ", "03/05/2006", mark + "CB", mark + "Boulangerie", mark + "Divers", "1.00"}};
+    document.yearly = {Fields{" ", "05", "", mark + "Assurance", "", "", "", " ", mark + "03"}};
+    document.jour = mark + "3";
+    document.monthKey = "202403";
+    FixtureCompte compte;
+    compte.read(bytes(document));
+    const QString bom(QChar(0xFEFF));
+    ASSERT_EQ(compte.ListOperation.ListCount(), 1);
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColNature), bom + "CB");
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), bom + "Boulangerie");
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColCategorie), bom + "Divers");
+    ASSERT_EQ(compte.FieldOpAutoAnnee.ListCount(), 1);
+    EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoDescription), bom + "Assurance");
+    EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoMoisChoisis), bom + "03");
+
+    const QStringList written = DocumentWriter(compte).Lines(1, 1, true);
+    FixtureCompte again;
+    again.read((written.join(u'\n') + u'\n').toUtf8());
+    EXPECT_EQ(DocumentWriter(again).Lines(1, 1, true), written);
+}
+
 } // namespace
