@@ -99,9 +99,9 @@ TEST_F(DetailStatTest, ThePrintoutHoldsTheHeaderTheRowsAndTheTotal)
     EXPECT_TRUE(page.contains(QStringLiteral("Loisirs"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Page 1")));
     EXPECT_TRUE(page.contains(QStringLiteral("5 mars 2024")));
-    // The default heading is one phrase centred on the narrow first column,
-    // so that it runs off the left of the table.
-    EXPECT_TRUE(page.contains(QStringLiteral("categorie statistique")));
+    // The column titles of the French table head the printout.
+    EXPECT_TRUE(page.contains(QStringLiteral("Description")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Crédit")));
     EXPECT_TRUE(page.contains(QStringLiteral("Remboursement")));
     EXPECT_TRUE(page.contains(QStringLiteral("03/01/2005")));
     EXPECT_TRUE(page.contains(QStringLiteral("-10,00")));
@@ -128,7 +128,7 @@ TEST_F(DetailStatTest, ALongDetailGoesOnOverPagesAndOnlyThePagesChosenArePrinted
     EXPECT_TRUE(toutes.last().contains(QStringLiteral("140,00")));
     for (int p = 0; p < toutes.size(); ++p) {
         EXPECT_TRUE(toutes.at(p).contains(QStringLiteral("Page %1").arg(p + 1)));
-        EXPECT_TRUE(toutes.at(p).contains(QStringLiteral("categorie statistique")));
+        EXPECT_TRUE(toutes.at(p).contains(QStringLiteral("Description")));
     }
 
     const QStringList deuxieme = imprime(window, QStringLiteral("statistics_detail_print_page2.pdf"), 2, 2);
