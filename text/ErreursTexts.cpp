@@ -8,7 +8,7 @@ namespace Erreurs {
 
 QString erreur01()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur01"_s, u"Les dates de debut et fin de recherche sont illogiques"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur01"_s, u"Les dates de début et fin de recherche sont illogiques"_s);
 }
 
 QString erreur02()
@@ -23,27 +23,27 @@ QString erreur03()
 
 QString erreur04()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur04"_s, u"Annee incorrecte"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur04"_s, u"Année incorrecte"_s);
 }
 
 QString erreur05()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur05"_s, u"Aucune nature selectionnee"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur05"_s, u"Aucune nature sélectionnée"_s);
 }
 
 QString erreur06()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur06"_s, u"Le libelle est vide"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur06"_s, u"Le libellé est vide"_s);
 }
 
 QString erreur07()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur07"_s, u"Selectionner une categorie"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur07"_s, u"Sélectionner une catégorie"_s);
 }
 
 QString erreur08()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur08"_s, u"Zones debit et credit vides"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur08"_s, u"Zones débit et crédit vides"_s);
 }
 
 QString erreur09()
@@ -53,22 +53,22 @@ QString erreur09()
 
 QString erreur10()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur10"_s, u"Valeur numerique incorrecte."_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur10"_s, u"Valeur numérique incorrecte."_s);
 }
 
 QString erreur11()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur11"_s, u"L'enregistrement du fichier n'a pu se realiser."_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur11"_s, u"L'enregistrement du fichier n'a pu se réaliser."_s);
 }
 
 QString erreur13()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur13"_s, u"Cette ligne ne peut etre supprimee, elle est necessaire au bon fonctionnement d'Tarvelin."_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur13"_s, u"Cette ligne ne peut être supprimée, elle est nécessaire au bon fonctionnement de Tarvelin."_s);
 }
 
 QString erreur14()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur14"_s, u"Cette ligne ne peut etre modifiee, elle est necessaire au bon fonctionnement d'Tarvelin."_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur14"_s, u"Cette ligne ne peut être modifiée, elle est nécessaire au bon fonctionnement de Tarvelin."_s);
 }
 
 } // namespace Erreurs

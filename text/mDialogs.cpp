@@ -8,7 +8,7 @@ namespace mDialogs {
 
 QString efEnregistrerModif()
 {
-    return framework::GetLocalizedString(u"mDialogs.efEnregistrerModif"_s, u"Enregistrer les modifications avant de fermer"_s);
+    return framework::GetLocalizedString(u"mDialogs.efEnregistrerModif"_s, u"Enregistrer les modifications avant de fermer ?"_s);
 }
 
 QString bNePasEnregistrer()
@@ -33,7 +33,7 @@ QString bSupprimerDg()
 
 QString efVoulezVousSupprimer()
 {
-    return framework::GetLocalizedString(u"mDialogs.efVoulezVousSupprimer"_s, u"Voulez-vous supprimer une ou des operation(s)"_s);
+    return framework::GetLocalizedString(u"mDialogs.efVoulezVousSupprimer"_s, u"Voulez-vous supprimer une ou des opération(s) ?"_s);
 }
 
 QString efRechercher()
@@ -63,7 +63,7 @@ QString efenteteOpAutoAnnuelles()
 
 QString efDebut()
 {
-    return framework::GetLocalizedString(u"mDialogs.efDebut"_s, u"Debut"_s);
+    return framework::GetLocalizedString(u"mDialogs.efDebut"_s, u"Début"_s);
 }
 
 QString efFin()
@@ -78,12 +78,12 @@ QString TitreStatistiques()
 
 QString efChoixGraphique()
 {
-    return framework::GetLocalizedString(u"mDialogs.efChoixGraphique"_s, u"Choix du Graphique"_s);
+    return framework::GetLocalizedString(u"mDialogs.efChoixGraphique"_s, u"Choix du graphique"_s);
 }
 
 QString efEnteteStat()
 {
-    return framework::GetLocalizedString(u"mDialogs.efEnteteStat"_s, u"Categories\tDebit\tCredit"_s);
+    return framework::GetLocalizedString(u"mDialogs.efEnteteStat"_s, u"Catégories\tDébit\tCrédit"_s);
 }
 
 QString AutresCodes()
@@ -98,12 +98,12 @@ QString Total()
 
 QString efenteteDetailStat()
 {
-    return framework::GetLocalizedString(u"mDialogs.efenteteDetailStat"_s, u"Entete tableau Détail categorie statistique"_s);
+    return framework::GetLocalizedString(u"mDialogs.efenteteDetailStat"_s, u"Entête tableau détail catégorie statistique"_s);
 }
 
 QString TitreDetailStat()
 {
-    return framework::GetLocalizedString(u"mDialogs.TitreDetailStat"_s, u"Detail Statistiques"_s);
+    return framework::GetLocalizedString(u"mDialogs.TitreDetailStat"_s, u"Détail statistiques"_s);
 }
 
 QString efProposDesc()
@@ -118,7 +118,7 @@ QString efTraducteur()
 
 QString efPreferences()
 {
-    return framework::GetLocalizedString(u"mDialogs.efPreferences"_s, u"Preferences"_s);
+    return framework::GetLocalizedString(u"mDialogs.efPreferences"_s, u"Préférences"_s);
 }
 
 QString efNatures()
@@ -128,12 +128,12 @@ QString efNatures()
 
 QString efCategories()
 {
-    return framework::GetLocalizedString(u"mDialogs.efCategories"_s, u"Categories"_s);
+    return framework::GetLocalizedString(u"mDialogs.efCategories"_s, u"Catégories"_s);
 }
 
 QString efLibelles()
 {
-    return framework::GetLocalizedString(u"mDialogs.efLibelles"_s, u"Libelles"_s);
+    return framework::GetLocalizedString(u"mDialogs.efLibelles"_s, u"Libellés"_s);
 }
 
 QString efDivers()
@@ -148,7 +148,7 @@ QString efSonorisation()
 
 QString bCreer()
 {
-    return framework::GetLocalizedString(u"mDialogs.bCreer"_s, u"Creer"_s);
+    return framework::GetLocalizedString(u"mDialogs.bCreer"_s, u"Créer"_s);
 }
 
 QString bValidationModif()
@@ -158,22 +158,22 @@ QString bValidationModif()
 
 QString helpBcreerNature()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpBcreerNature"_s, u"Saisir un nouveau type de depense, puis validez en cliquant ici."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpBcreerNature"_s, u"Saisir un nouveau type de dépense, puis validez en cliquant ici."_s);
 }
 
 QString HelpBCreerCat()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpBCreerCat"_s, u"Saisir une nouvelle categorie, puis validez en cliquant ici."_s);
+    return framework::GetLocalizedString(u"mDialogs.HelpBCreerCat"_s, u"Saisir une nouvelle catégorie, puis validez en cliquant ici."_s);
 }
 
 QString helpBcreerLibelle()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpBcreerLibelle"_s, u"Saisir un nouveau libelle, puis validez en cliquant ici."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpBcreerLibelle"_s, u"Saisir un nouveau libellé, puis validez en cliquant ici."_s);
 }
 
 QString helpbsupprimerPrefs()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpbsupprimerPrefs"_s, u"Permet de supprimer la ligne selectionnee."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpbsupprimerPrefs"_s, u"Permet de supprimer la ligne sélectionnée."_s);
 }
 
 QString helpBvalidation()
@@ -193,17 +193,17 @@ QString efValidSaisie()
 
 QString efOpenSaisie()
 {
-    return framework::GetLocalizedString(u"mDialogs.efOpenSaisie"_s, u"Ouverture fenetre saisie"_s);
+    return framework::GetLocalizedString(u"mDialogs.efOpenSaisie"_s, u"Ouverture fenêtre saisie"_s);
 }
 
 QString efModifOpe()
 {
-    return framework::GetLocalizedString(u"mDialogs.efModifOpe"_s, u"Modification operation"_s);
+    return framework::GetLocalizedString(u"mDialogs.efModifOpe"_s, u"Modification opération"_s);
 }
 
 QString efSupOpe()
 {
-    return framework::GetLocalizedString(u"mDialogs.efSupOpe"_s, u"Suppression operation"_s);
+    return framework::GetLocalizedString(u"mDialogs.efSupOpe"_s, u"Suppression opération"_s);
 }
 
 QString efAlerte()
@@ -213,7 +213,7 @@ QString efAlerte()
 
 QString efMusiqueIntroNom()
 {
-    return framework::GetLocalizedString(u"mDialogs.efMusiqueIntroNom"_s, u"Joue lors de l'ouverture d'Tarvelin"_s);
+    return framework::GetLocalizedString(u"mDialogs.efMusiqueIntroNom"_s, u"Joue lors de l'ouverture de Tarvelin"_s);
 }
 
 QString bChoisir()
@@ -223,12 +223,12 @@ QString bChoisir()
 
 QString efTitreSelectSon()
 {
-    return framework::GetLocalizedString(u"mDialogs.efTitreSelectSon"_s, u"Selectionnez le fichier .mp3 a jouer"_s);
+    return framework::GetLocalizedString(u"mDialogs.efTitreSelectSon"_s, u"Sélectionnez le fichier .mp3 à jouer"_s);
 }
 
 QString efCouleurLignesCredits()
 {
-    return framework::GetLocalizedString(u"mDialogs.efCouleurLignesCredits"_s, u"Couleur des lignes credits"_s);
+    return framework::GetLocalizedString(u"mDialogs.efCouleurLignesCredits"_s, u"Couleur des lignes crédits"_s);
 }
 
 QString efCouleurLignesDebits()
@@ -243,22 +243,22 @@ QString efCouleurLignesPaires()
 
 QString efCouleurLignesPointees()
 {
-    return framework::GetLocalizedString(u"mDialogs.efCouleurLignesPointees"_s, u"Couleur des lignes pointees"_s);
+    return framework::GetLocalizedString(u"mDialogs.efCouleurLignesPointees"_s, u"Couleur des lignes pointées"_s);
 }
 
 QString HelpSelectCouleur()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpSelectCouleur"_s, u"Cliquez pour ouvrir la fenetre de selection de la couleur."_s);
+    return framework::GetLocalizedString(u"mDialogs.HelpSelectCouleur"_s, u"Cliquez pour ouvrir la fenêtre de sélection de la couleur."_s);
 }
 
 QString ChoisirCouleurCredit()
 {
-    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurCredit"_s, u"Choisir la couleur des lignes Credits"_s);
+    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurCredit"_s, u"Choisir la couleur des lignes crédits"_s);
 }
 
 QString ChoisirCouleurDebit()
 {
-    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurDebit"_s, u"Choisir la couleur des lignes Debits"_s);
+    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurDebit"_s, u"Choisir la couleur des lignes débits"_s);
 }
 
 QString ChoisirCouleurPaires()
@@ -268,22 +268,22 @@ QString ChoisirCouleurPaires()
 
 QString ChoisirCouleurPointees()
 {
-    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurPointees"_s, u"Choisir la couleur des lignes pointees"_s);
+    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurPointees"_s, u"Choisir la couleur des lignes pointées"_s);
 }
 
 QString gbPositionListe()
 {
-    return framework::GetLocalizedString(u"mDialogs.gbPositionListe"_s, u"Position de la liste des operations a l'ouverture de la fenetre"_s);
+    return framework::GetLocalizedString(u"mDialogs.gbPositionListe"_s, u"Position de la liste des opérations à l'ouverture de la fenêtre"_s);
 }
 
 QString rbDebutListeNom()
 {
-    return framework::GetLocalizedString(u"mDialogs.rbDebutListeNom"_s, u"Debut de la liste"_s);
+    return framework::GetLocalizedString(u"mDialogs.rbDebutListeNom"_s, u"Début de la liste"_s);
 }
 
 QString HelpDebutListe()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpDebutListe"_s, u"A l'ouverture d'un compte, la liste des operations sera positionnee au debut."_s);
+    return framework::GetLocalizedString(u"mDialogs.HelpDebutListe"_s, u"À l'ouverture d'un compte, la liste des opérations sera positionnée au début."_s);
 }
 
 QString rbFinListeNom()
@@ -293,17 +293,17 @@ QString rbFinListeNom()
 
 QString HelpFinListe()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpFinListe"_s, u"A l'ouverture d'un compte, la liste des operation sera positionnee à la fin."_s);
+    return framework::GetLocalizedString(u"mDialogs.HelpFinListe"_s, u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la fin."_s);
 }
 
 QString rbNonPointeeNom()
 {
-    return framework::GetLocalizedString(u"mDialogs.rbNonPointeeNom"_s, u"Premiere operation non pointee"_s);
+    return framework::GetLocalizedString(u"mDialogs.rbNonPointeeNom"_s, u"Première opération non pointée"_s);
 }
 
 QString HelpNonPointee()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpNonPointee"_s, u"A l'ouverture d'un compte, la liste des operations sera positionnee a la premiere operation non pointee."_s);
+    return framework::GetLocalizedString(u"mDialogs.HelpNonPointee"_s, u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la première opération non pointée."_s);
 }
 
 QString rbDateJourNom()
@@ -313,17 +313,17 @@ QString rbDateJourNom()
 
 QString HelpDateJour()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpDateJour"_s, u"A l'ouverture d'un compte, la liste des operations sera positionnee a la date du jour."_s);
+    return framework::GetLocalizedString(u"mDialogs.HelpDateJour"_s, u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la date du jour."_s);
 }
 
 QString cbProposeDateJour()
 {
-    return framework::GetLocalizedString(u"mDialogs.cbProposeDateJour"_s, u"Proposer la date du jour a l'ouverture de la fenetre de saisie."_s);
+    return framework::GetLocalizedString(u"mDialogs.cbProposeDateJour"_s, u"Proposer la date du jour à l'ouverture de la fenêtre de saisie."_s);
 }
 
 QString helpProposerDateJour()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpProposerDateJour"_s, u"A l'ouverture de la fenetre de saisie..."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpProposerDateJour"_s, u"À l'ouverture de la fenêtre de saisie…"_s);
 }
 
 QString cbSauvegardeAuto()
@@ -338,32 +338,32 @@ QString helpSauvegardeAuto()
 
 QString CbLignesHoriNom()
 {
-    return framework::GetLocalizedString(u"mDialogs.CbLignesHoriNom"_s, u"Lignes horizontales pour separer les operations"_s);
+    return framework::GetLocalizedString(u"mDialogs.CbLignesHoriNom"_s, u"Lignes horizontales pour séparer les opérations"_s);
 }
 
 QString helpLignesHorizontales()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpLignesHorizontales"_s, u"Des lignes horizontales seront dessinees pour separer les operations"_s);
+    return framework::GetLocalizedString(u"mDialogs.helpLignesHorizontales"_s, u"Des lignes horizontales seront dessinées pour séparer les opérations"_s);
 }
 
 QString CbLignesVertiNom()
 {
-    return framework::GetLocalizedString(u"mDialogs.CbLignesVertiNom"_s, u"Lignes verticales pour separer les operations"_s);
+    return framework::GetLocalizedString(u"mDialogs.CbLignesVertiNom"_s, u"Lignes verticales pour séparer les opérations"_s);
 }
 
 QString helpLignesVerticales()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpLignesVerticales"_s, u"Des lignes verticales seront dessinees pour separer les colonnes"_s);
+    return framework::GetLocalizedString(u"mDialogs.helpLignesVerticales"_s, u"Des lignes verticales seront dessinées pour séparer les colonnes"_s);
 }
 
 QString CbPrintColor()
 {
-    return framework::GetLocalizedString(u"mDialogs.CbPrintColor"_s, u"Ne pas imprimer les fonds colores"_s);
+    return framework::GetLocalizedString(u"mDialogs.CbPrintColor"_s, u"Ne pas imprimer les fonds colorés"_s);
 }
 
 QString helpNoPrintColorLines()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpNoPrintColorLines"_s, u"Les couleurs attribuees aux lignes ne seront pas imprimees."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpNoPrintColorLines"_s, u"Les couleurs attribuées aux lignes ne seront pas imprimées."_s);
 }
 
 } // namespace mDialogs

@@ -18,7 +18,7 @@ QString SoldeInit()
 
 QString efListeOperations()
 {
-    return framework::GetLocalizedString(u"mFenetre1.efListeOperations"_s, u"Liste des Operations"_s);
+    return framework::GetLocalizedString(u"mFenetre1.efListeOperations"_s, u"Liste des opérations"_s);
 }
 
 QString bSaisie()
@@ -53,12 +53,12 @@ QString efentete()
 
 QString helpSoldeBanque()
 {
-    return framework::GetLocalizedString(u"mFenetre1.helpSoldeBanque"_s, u"Tarvelin calcule ce solde..."_s);
+    return framework::GetLocalizedString(u"mFenetre1.helpSoldeBanque"_s, u"Tarvelin calcule ce solde…"_s);
 }
 
 QString helpBSaisie()
 {
-    return framework::GetLocalizedString(u"mFenetre1.helpBSaisie"_s, u"Ajoute une fenetre pour saisir de nouvelles operations."_s);
+    return framework::GetLocalizedString(u"mFenetre1.helpBSaisie"_s, u"Ajoute une fenêtre pour saisir de nouvelles opérations."_s);
 }
 
 QString helpbModif()
@@ -68,22 +68,22 @@ QString helpbModif()
 
 QString helpbSupprimer()
 {
-    return framework::GetLocalizedString(u"mFenetre1.helpbSupprimer"_s, u"Permet de supprimer une ou des operation(s) selectionnee(s)."_s);
+    return framework::GetLocalizedString(u"mFenetre1.helpbSupprimer"_s, u"Permet de supprimer une ou des opération(s) sélectionnée(s)."_s);
 }
 
 QString helpbPointage()
 {
-    return framework::GetLocalizedString(u"mFenetre1.helpbPointage"_s, u"Pointe l'operation en ajoutant une croix..."_s);
+    return framework::GetLocalizedString(u"mFenetre1.helpbPointage"_s, u"Pointe l'opération en ajoutant une croix…"_s);
 }
 
 QString helpbChercher()
 {
-    return framework::GetLocalizedString(u"mFenetre1.helpbChercher"_s, u"Permet de realiser une recherche dans toutes les operations."_s);
+    return framework::GetLocalizedString(u"mFenetre1.helpbChercher"_s, u"Permet de réaliser une recherche dans toutes les opérations."_s);
 }
 
 QString HelpSoldeInit()
 {
-    return framework::GetLocalizedString(u"mFenetre1.HelpSoldeInit"_s, u"Solde avant de saisir la premiere operation."_s);
+    return framework::GetLocalizedString(u"mFenetre1.HelpSoldeInit"_s, u"Solde avant de saisir la première opération."_s);
 }
 
 QString bPrint()
@@ -93,17 +93,17 @@ QString bPrint()
 
 QString bPrintSelection()
 {
-    return framework::GetLocalizedString(u"mFenetre1.bPrintSelection"_s, u"Imprimer la selection"_s);
+    return framework::GetLocalizedString(u"mFenetre1.bPrintSelection"_s, u"Imprimer la sélection"_s);
 }
 
 QString HelpbPrint()
 {
-    return framework::GetLocalizedString(u"mFenetre1.HelpbPrint"_s, u"Imprime la totalite du fichier ou une selection de lignes"_s);
+    return framework::GetLocalizedString(u"mFenetre1.HelpbPrint"_s, u"Imprime la totalité du fichier ou une sélection de lignes"_s);
 }
 
 QString bDePointage()
 {
-    return framework::GetLocalizedString(u"mFenetre1.bDePointage"_s, u"DePointage"_s);
+    return framework::GetLocalizedString(u"mFenetre1.bDePointage"_s, u"Dépointage"_s);
 }
 
 QString Budget()
@@ -113,7 +113,7 @@ QString Budget()
 
 QString efentetebudget()
 {
-    return framework::GetLocalizedString(u"mFenetre1.efentetebudget"_s, u"Categorie\tMensuel\tAnnuel"_s);
+    return framework::GetLocalizedString(u"mFenetre1.efentetebudget"_s, u"Catégorie\tMensuel\tAnnuel"_s);
 }
 
 } // namespace mFenetre1

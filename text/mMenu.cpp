@@ -13,17 +13,17 @@ QString mFichier()
 
 QString mOuvrir()
 {
-    return framework::GetLocalizedString(u"mMenu.mOuvrir"_s, u"Ouvrir..."_s);
+    return framework::GetLocalizedString(u"mMenu.mOuvrir"_s, u"Ouvrir…"_s);
 }
 
 QString mImporter()
 {
-    return framework::GetLocalizedString(u"mMenu.mImporter"_s, u"Importer..."_s);
+    return framework::GetLocalizedString(u"mMenu.mImporter"_s, u"Importer…"_s);
 }
 
 QString mExporter()
 {
-    return framework::GetLocalizedString(u"mMenu.mExporter"_s, u"Exporter..."_s);
+    return framework::GetLocalizedString(u"mMenu.mExporter"_s, u"Exporter…"_s);
 }
 
 QString mSauvegarder()
@@ -33,12 +33,12 @@ QString mSauvegarder()
 
 QString mSauvegarderSous()
 {
-    return framework::GetLocalizedString(u"mMenu.mSauvegarderSous"_s, u"Sauvegarder Sous..."_s);
+    return framework::GetLocalizedString(u"mMenu.mSauvegarderSous"_s, u"Sauvegarder sous…"_s);
 }
 
 QString mImprimer()
 {
-    return framework::GetLocalizedString(u"mMenu.mImprimer"_s, u"Imprimer..."_s);
+    return framework::GetLocalizedString(u"mMenu.mImprimer"_s, u"Imprimer…"_s);
 }
 
 QString mQuitter()
@@ -48,12 +48,12 @@ QString mQuitter()
 
 QString mApropos()
 {
-    return framework::GetLocalizedString(u"mMenu.mApropos"_s, u"A propos d'Tarvelin..."_s);
+    return framework::GetLocalizedString(u"mMenu.mApropos"_s, u"À propos de Tarvelin…"_s);
 }
 
 QString mEdition()
 {
-    return framework::GetLocalizedString(u"mMenu.mEdition"_s, u"Edition"_s);
+    return framework::GetLocalizedString(u"mMenu.mEdition"_s, u"Édition"_s);
 }
 
 QString mAnnuler()
@@ -83,7 +83,7 @@ QString mEffacer()
 
 QString mChercher()
 {
-    return framework::GetLocalizedString(u"mMenu.mChercher"_s, u"Chercher..."_s);
+    return framework::GetLocalizedString(u"mMenu.mChercher"_s, u"Chercher…"_s);
 }
 
 QString mChercherEncore()
@@ -118,17 +118,17 @@ QString mOptions()
 
 QString mOperationsAutoMensuelles()
 {
-    return framework::GetLocalizedString(u"mMenu.mOperationsAutoMensuelles"_s, u"Operations Auto mensuelles"_s);
+    return framework::GetLocalizedString(u"mMenu.mOperationsAutoMensuelles"_s, u"Opérations auto mensuelles"_s);
 }
 
 QString mOperationsAutoAnnuelles()
 {
-    return framework::GetLocalizedString(u"mMenu.mOperationsAutoAnnuelles"_s, u"Operations Auto Annuelles"_s);
+    return framework::GetLocalizedString(u"mMenu.mOperationsAutoAnnuelles"_s, u"Opérations auto annuelles"_s);
 }
 
 QString mPreferences()
 {
-    return framework::GetLocalizedString(u"mMenu.mPreferences"_s, u"Preferences..."_s);
+    return framework::GetLocalizedString(u"mMenu.mPreferences"_s, u"Préférences…"_s);
 }
 
 QString mNouveau()
@@ -138,7 +138,7 @@ QString mNouveau()
 
 QString mImprimerSelect()
 {
-    return framework::GetLocalizedString(u"mMenu.mImprimerSelect"_s, u"Imprimer la selection"_s);
+    return framework::GetLocalizedString(u"mMenu.mImprimerSelect"_s, u"Imprimer la sélection"_s);
 }
 
 QString mFermer()
@@ -148,7 +148,7 @@ QString mFermer()
 
 QString mFormatImpression()
 {
-    return framework::GetLocalizedString(u"mMenu.mFormatImpression"_s, u"Format d'Impression..."_s);
+    return framework::GetLocalizedString(u"mMenu.mFormatImpression"_s, u"Format d'impression…"_s);
 }
 
 QString mModifier()
@@ -158,7 +158,7 @@ QString mModifier()
 
 QString mExporterSelect()
 {
-    return framework::GetLocalizedString(u"mMenu.mExporterSelect"_s, u"Exporter la selection"_s);
+    return framework::GetLocalizedString(u"mMenu.mExporterSelect"_s, u"Exporter la sélection"_s);
 }
 
 QString mBudget()

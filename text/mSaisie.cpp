@@ -18,112 +18,112 @@ QString efMois()
 
 QString efAnnee()
 {
-    return framework::GetLocalizedString(u"mSaisie.efAnnee"_s, u"Annee"_s);
+    return framework::GetLocalizedString(u"mSaisie.efAnnee"_s, u"Année"_s);
 }
 
 QString efNcheque()
 {
-    return framework::GetLocalizedString(u"mSaisie.efNcheque"_s, u"N cheque"_s);
+    return framework::GetLocalizedString(u"mSaisie.efNcheque"_s, u"N° chèque"_s);
 }
 
 QString efDebit()
 {
-    return framework::GetLocalizedString(u"mSaisie.efDebit"_s, u"Debit"_s);
+    return framework::GetLocalizedString(u"mSaisie.efDebit"_s, u"Débit"_s);
 }
 
 QString efCredit()
 {
-    return framework::GetLocalizedString(u"mSaisie.efCredit"_s, u"Credit"_s);
+    return framework::GetLocalizedString(u"mSaisie.efCredit"_s, u"Crédit"_s);
 }
 
 QString bEcritureOpeAuto()
 {
-    return framework::GetLocalizedString(u"mSaisie.bEcritureOpeAuto"_s, u"Ecriture des operations automatiques du mois"_s);
+    return framework::GetLocalizedString(u"mSaisie.bEcritureOpeAuto"_s, u"Écriture des opérations automatiques du mois"_s);
 }
 
 QString helpJour()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpJour"_s, u"Utiliser les Flèches pour incrémenter"_s);
+    return framework::GetLocalizedString(u"mSaisie.helpJour"_s, u"Utiliser les flèches pour incrémenter"_s);
 }
 
 QString HelpMois()
 {
-    return framework::GetLocalizedString(u"mSaisie.HelpMois"_s, u"Utiliser les flèches pour incémenter."_s);
+    return framework::GetLocalizedString(u"mSaisie.HelpMois"_s, u"Utiliser les flèches pour incrémenter."_s);
 }
 
 QString HelpAnnee()
 {
-    return framework::GetLocalizedString(u"mSaisie.HelpAnnee"_s, u"Utiliser les flèches pour incémenter."_s);
+    return framework::GetLocalizedString(u"mSaisie.HelpAnnee"_s, u"Utiliser les flèches pour incrémenter."_s);
 }
 
 QString HelpMenuType()
 {
-    return framework::GetLocalizedString(u"mSaisie.HelpMenuType"_s, u"Selectionnez la ligne que vous souhaitez..."_s);
+    return framework::GetLocalizedString(u"mSaisie.HelpMenuType"_s, u"Sélectionnez la ligne que vous souhaitez…"_s);
 }
 
 QString helpMenuLibelle()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpMenuLibelle"_s, u"Selectionnez l'item que vous souhaitez..."_s);
+    return framework::GetLocalizedString(u"mSaisie.helpMenuLibelle"_s, u"Sélectionnez l'item que vous souhaitez…"_s);
 }
 
 QString helpFieldCheque()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpFieldCheque"_s, u"Numero du prochain cheque."_s);
+    return framework::GetLocalizedString(u"mSaisie.helpFieldCheque"_s, u"Numéro du prochain chèque."_s);
 }
 
 QString HelpFieldLibelle()
 {
-    return framework::GetLocalizedString(u"mSaisie.HelpFieldLibelle"_s, u"Saisissez votre libelle ou selectionnez..."_s);
+    return framework::GetLocalizedString(u"mSaisie.HelpFieldLibelle"_s, u"Saisissez votre libellé ou sélectionnez…"_s);
 }
 
 QString helpMenuCategorie()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpMenuCategorie"_s, u"Selectionnez l'item que vous souhaitez..."_s);
+    return framework::GetLocalizedString(u"mSaisie.helpMenuCategorie"_s, u"Sélectionnez l'item que vous souhaitez…"_s);
 }
 
 QString helpFieldDebit()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpFieldDebit"_s, u"Indiquez ici la valeur du debit."_s);
+    return framework::GetLocalizedString(u"mSaisie.helpFieldDebit"_s, u"Indiquez ici la valeur du débit."_s);
 }
 
 QString helpFieldCredit()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpFieldCredit"_s, u"Indiquez ici la valeur du credit."_s);
+    return framework::GetLocalizedString(u"mSaisie.helpFieldCredit"_s, u"Indiquez ici la valeur du crédit."_s);
 }
 
 QString HelpOpMens()
 {
-    return framework::GetLocalizedString(u"mSaisie.HelpOpMens"_s, u"Les operations autos mensuelles et annuelles..."_s);
+    return framework::GetLocalizedString(u"mSaisie.HelpOpMens"_s, u"Les opérations autos mensuelles et annuelles…"_s);
 }
 
 QString TitreWAutoMois()
 {
-    return framework::GetLocalizedString(u"mSaisie.TitreWAutoMois"_s, u"Operations automatiques mensuelles"_s);
+    return framework::GetLocalizedString(u"mSaisie.TitreWAutoMois"_s, u"Opérations automatiques mensuelles"_s);
 }
 
 QString TitreWAutoAnnee()
 {
-    return framework::GetLocalizedString(u"mSaisie.TitreWAutoAnnee"_s, u"Operations automatiques annuelles"_s);
+    return framework::GetLocalizedString(u"mSaisie.TitreWAutoAnnee"_s, u"Opérations automatiques annuelles"_s);
 }
 
 QString TitreSaisieOpMensuelles()
 {
-    return framework::GetLocalizedString(u"mSaisie.TitreSaisieOpMensuelles"_s, u"Saisie / Modif. Operations Automatiques Mensuelles"_s);
+    return framework::GetLocalizedString(u"mSaisie.TitreSaisieOpMensuelles"_s, u"Saisie / Modif. opérations automatiques mensuelles"_s);
 }
 
 QString TitreSaisieOpAnnuelles()
 {
-    return framework::GetLocalizedString(u"mSaisie.TitreSaisieOpAnnuelles"_s, u"Saisie / Modif. Operations Automatiques annuelles"_s);
+    return framework::GetLocalizedString(u"mSaisie.TitreSaisieOpAnnuelles"_s, u"Saisie / Modif. opérations automatiques annuelles"_s);
 }
 
 QString emettreson()
 {
-    return framework::GetLocalizedString(u"mSaisie.emettreson"_s, u"Emettre un beep lors de son ecriture."_s);
+    return framework::GetLocalizedString(u"mSaisie.emettreson"_s, u"Émettre un bip lors de son écriture."_s);
 }
 
 QString HelpcbBeep()
 {
-    return framework::GetLocalizedString(u"mSaisie.HelpcbBeep"_s, u"Vous serez avertis par un beep quand cette opération s'écrira."_s);
+    return framework::GetLocalizedString(u"mSaisie.HelpcbBeep"_s, u"Vous serez avertis par un bip quand cette opération s'écrira."_s);
 }
 
 QString efPointage()

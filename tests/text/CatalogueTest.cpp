@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -31,27 +32,28 @@ struct CatalogueCase
 // the bullet and the private-use logo character, accents and apostrophes.
 const CatalogueCase trickyTexts[] = {
     {"mFenetre1.efentete", mFenetre1::efentete, u"P\tDate\ttype\tDescription\tCatégorie\tDébit\tCrédit\tSolde"_s},
-    {"mFenetre1.efentetebudget", mFenetre1::efentetebudget, u"Categorie\tMensuel\tAnnuel"_s},
+    {"mFenetre1.efentetebudget", mFenetre1::efentetebudget, u"Catégorie\tMensuel\tAnnuel"_s},
     {"mFenetre1.helpbModif", mFenetre1::helpbModif, u"Permet l'édition d'une opération sélectionnée."_s},
-    {"mFenetre1.helpSoldeBanque", mFenetre1::helpSoldeBanque, u"Tarvelin calcule ce solde..."_s},
-    {"mMenu.mApropos", mMenu::mApropos, u"A propos d'Tarvelin..."_s},
-    {"mMenu.mFormatImpression", mMenu::mFormatImpression, u"Format d'Impression..."_s},
-    {"mMenu.mSauvegarderSous", mMenu::mSauvegarderSous, u"Sauvegarder Sous..."_s},
-    {"mSaisie.helpJour", mSaisie::helpJour, u"Utiliser les Flèches pour incrémenter"_s},
-    {"mSaisie.HelpMois", mSaisie::HelpMois, u"Utiliser les flèches pour incémenter."_s},
-    {"mSaisie.HelpcbBeep", mSaisie::HelpcbBeep, u"Vous serez avertis par un beep quand cette opération s'écrira."_s},
+    {"mFenetre1.helpSoldeBanque", mFenetre1::helpSoldeBanque, u"Tarvelin calcule ce solde…"_s},
+    {"mMenu.mApropos", mMenu::mApropos, u"À propos de Tarvelin…"_s},
+    {"mMenu.mPreferences", mMenu::mPreferences, u"Préférences…"_s},
+    {"mMenu.mFormatImpression", mMenu::mFormatImpression, u"Format d'impression…"_s},
+    {"mMenu.mSauvegarderSous", mMenu::mSauvegarderSous, u"Sauvegarder sous…"_s},
+    {"mSaisie.helpJour", mSaisie::helpJour, u"Utiliser les flèches pour incrémenter"_s},
+    {"mSaisie.HelpMois", mSaisie::HelpMois, u"Utiliser les flèches pour incrémenter."_s},
+    {"mSaisie.HelpcbBeep", mSaisie::HelpcbBeep, u"Vous serez avertis par un bip quand cette opération s'écrira."_s},
     {"mSaisie.Aujourdhui", mSaisie::Aujourdhui, u"Aujourd'hui"_s},
     {"mDialogs.efCommentRecherche", mDialogs::efCommentRecherche, u"\uF8FF-G : pour continuer la recherche."_s},
     {"mDialogs.EcrireAutos", mDialogs::EcrireAutos, u"Voulez-vous écrire les opérations automatiques ?"_s},
     {"mDialogs.efenteteOpAutoMois", mDialogs::efenteteOpAutoMois, u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s},
     {"mDialogs.efenteteOpAutoAnnuelles", mDialogs::efenteteOpAutoAnnuelles, u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s},
-    {"mDialogs.efEnteteStat", mDialogs::efEnteteStat, u"Categories\tDebit\tCredit"_s},
+    {"mDialogs.efEnteteStat", mDialogs::efEnteteStat, u"Catégories\tDébit\tCrédit"_s},
     {"mDialogs.AutresCodes", mDialogs::AutresCodes, u"\u2022 Autres Codes "_s + QString(57, u'-')},
     {"mDialogs.Total", mDialogs::Total, u"\u2022\u2022Total"_s + u" ."_s.repeated(35) + u' '},
     {"mDialogs.efTraducteur", mDialogs::efTraducteur, u" "_s},
     {"mDialogs.efEnteteLibellesPrefs", mDialogs::efEnteteLibellesPrefs, u"Description\tCatégories\tType\tDébit\tCrédit\t"_s},
-    {"mDialogs.HelpFinListe", mDialogs::HelpFinListe, u"A l'ouverture d'un compte, la liste des operation sera positionnee à la fin."_s},
-    {"mDialogs.efMusiqueIntroNom", mDialogs::efMusiqueIntroNom, u"Joue lors de l'ouverture d'Tarvelin"_s},
+    {"mDialogs.HelpFinListe", mDialogs::HelpFinListe, u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la fin."_s},
+    {"mDialogs.efMusiqueIntroNom", mDialogs::efMusiqueIntroNom, u"Joue lors de l'ouverture de Tarvelin"_s},
     {"mDialogs.helpBvalidation", mDialogs::helpBvalidation, u"Validation des modifications de la ligne sélectionnée."_s},
     {"routines.PageN", routines::PageN, u"Page "_s},
     {"routines.Libelle01", routines::Libelle01, u"Retrait personnel,Argent liquide,Carte,60, "_s},
@@ -59,11 +61,13 @@ const CatalogueCase trickyTexts[] = {
     {"routines.kLettresMois", routines::kLettresMois, u"JFMAMJJASOND"_s},
     {"routines.nature00", routines::nature00, u"Cheque"_s},
     {"routines.nature04", routines::nature04, u"Virt. Auto"_s},
-    {"Erreurs.erreur11", Erreurs::erreur11, u"L'enregistrement du fichier n'a pu se realiser."_s},
+    {"Erreurs.erreur05", Erreurs::erreur05, u"Aucune nature sélectionnée"_s},
+    {"Erreurs.erreur10", Erreurs::erreur10, u"Valeur numérique incorrecte."_s},
+    {"Erreurs.erreur11", Erreurs::erreur11, u"L'enregistrement du fichier n'a pu se réaliser."_s},
     {"Erreurs.erreur13", Erreurs::erreur13,
-     u"Cette ligne ne peut etre supprimee, elle est necessaire au bon fonctionnement d'Tarvelin."_s},
+     u"Cette ligne ne peut être supprimée, elle est nécessaire au bon fonctionnement de Tarvelin."_s},
     {"Erreurs.erreur14", Erreurs::erreur14,
-     u"Cette ligne ne peut etre modifiee, elle est necessaire au bon fonctionnement d'Tarvelin."_s},
+     u"Cette ligne ne peut être modifiée, elle est nécessaire au bon fonctionnement de Tarvelin."_s},
 };
 
 class CatalogueTest : public ::testing::Test
@@ -148,4 +152,267 @@ TEST_F(CatalogueTest, UnknownLanguageOrMissingFolderFallsBackToFrench)
     EXPECT_EQ(framework::GetLocalizedString(u"mMenu.nothing"_s, u" à "_s), u" à "_s);
 }
 
+struct NamedConstant
+{
+    const char* key;
+    QString (*constant)();
+};
+
+#define CONSTANT(module, name) NamedConstant{#module "." #name, module::name}
+
+const NamedConstant everyConstant[] = {
+    CONSTANT(mFenetre1, soldebanque),
+    CONSTANT(mFenetre1, SoldeInit),
+    CONSTANT(mFenetre1, efListeOperations),
+    CONSTANT(mFenetre1, bSaisie),
+    CONSTANT(mFenetre1, bModifNom),
+    CONSTANT(mFenetre1, bSupprimer),
+    CONSTANT(mFenetre1, bPointage),
+    CONSTANT(mFenetre1, bChercher),
+    CONSTANT(mFenetre1, efentete),
+    CONSTANT(mFenetre1, helpSoldeBanque),
+    CONSTANT(mFenetre1, helpBSaisie),
+    CONSTANT(mFenetre1, helpbModif),
+    CONSTANT(mFenetre1, helpbSupprimer),
+    CONSTANT(mFenetre1, helpbPointage),
+    CONSTANT(mFenetre1, helpbChercher),
+    CONSTANT(mFenetre1, HelpSoldeInit),
+    CONSTANT(mFenetre1, bPrint),
+    CONSTANT(mFenetre1, bPrintSelection),
+    CONSTANT(mFenetre1, HelpbPrint),
+    CONSTANT(mFenetre1, bDePointage),
+    CONSTANT(mFenetre1, Budget),
+    CONSTANT(mFenetre1, efentetebudget),
+    CONSTANT(mMenu, mFichier),
+    CONSTANT(mMenu, mOuvrir),
+    CONSTANT(mMenu, mImporter),
+    CONSTANT(mMenu, mExporter),
+    CONSTANT(mMenu, mSauvegarder),
+    CONSTANT(mMenu, mSauvegarderSous),
+    CONSTANT(mMenu, mImprimer),
+    CONSTANT(mMenu, mQuitter),
+    CONSTANT(mMenu, mApropos),
+    CONSTANT(mMenu, mEdition),
+    CONSTANT(mMenu, mAnnuler),
+    CONSTANT(mMenu, mCouper),
+    CONSTANT(mMenu, mCopier),
+    CONSTANT(mMenu, mColler),
+    CONSTANT(mMenu, mEffacer),
+    CONSTANT(mMenu, mChercher),
+    CONSTANT(mMenu, mChercherEncore),
+    CONSTANT(mMenu, mCalcul),
+    CONSTANT(mMenu, mSoldeBanque),
+    CONSTANT(mMenu, mSoldeProgressif),
+    CONSTANT(mMenu, mStatistiques),
+    CONSTANT(mMenu, mOptions),
+    CONSTANT(mMenu, mOperationsAutoMensuelles),
+    CONSTANT(mMenu, mOperationsAutoAnnuelles),
+    CONSTANT(mMenu, mPreferences),
+    CONSTANT(mMenu, mNouveau),
+    CONSTANT(mMenu, mImprimerSelect),
+    CONSTANT(mMenu, mFermer),
+    CONSTANT(mMenu, mFormatImpression),
+    CONSTANT(mMenu, mModifier),
+    CONSTANT(mMenu, mExporterSelect),
+    CONSTANT(mMenu, mBudget),
+    CONSTANT(mSaisie, efJour),
+    CONSTANT(mSaisie, efMois),
+    CONSTANT(mSaisie, efAnnee),
+    CONSTANT(mSaisie, efNcheque),
+    CONSTANT(mSaisie, efDebit),
+    CONSTANT(mSaisie, efCredit),
+    CONSTANT(mSaisie, bEcritureOpeAuto),
+    CONSTANT(mSaisie, helpJour),
+    CONSTANT(mSaisie, HelpMois),
+    CONSTANT(mSaisie, HelpAnnee),
+    CONSTANT(mSaisie, HelpMenuType),
+    CONSTANT(mSaisie, helpMenuLibelle),
+    CONSTANT(mSaisie, helpFieldCheque),
+    CONSTANT(mSaisie, HelpFieldLibelle),
+    CONSTANT(mSaisie, helpMenuCategorie),
+    CONSTANT(mSaisie, helpFieldDebit),
+    CONSTANT(mSaisie, helpFieldCredit),
+    CONSTANT(mSaisie, HelpOpMens),
+    CONSTANT(mSaisie, TitreWAutoMois),
+    CONSTANT(mSaisie, TitreWAutoAnnee),
+    CONSTANT(mSaisie, TitreSaisieOpMensuelles),
+    CONSTANT(mSaisie, TitreSaisieOpAnnuelles),
+    CONSTANT(mSaisie, emettreson),
+    CONSTANT(mSaisie, HelpcbBeep),
+    CONSTANT(mSaisie, efPointage),
+    CONSTANT(mSaisie, efM1),
+    CONSTANT(mSaisie, TitreSaisieOp),
+    CONSTANT(mSaisie, TitreChercher),
+    CONSTANT(mSaisie, Aujourdhui),
+    CONSTANT(mDialogs, efEnregistrerModif),
+    CONSTANT(mDialogs, bNePasEnregistrer),
+    CONSTANT(mDialogs, bEnregistrer),
+    CONSTANT(mDialogs, bAnnuler),
+    CONSTANT(mDialogs, bSupprimerDg),
+    CONSTANT(mDialogs, efVoulezVousSupprimer),
+    CONSTANT(mDialogs, efRechercher),
+    CONSTANT(mDialogs, efCommentRecherche),
+    CONSTANT(mDialogs, EcrireAutos),
+    CONSTANT(mDialogs, efenteteOpAutoMois),
+    CONSTANT(mDialogs, efenteteOpAutoAnnuelles),
+    CONSTANT(mDialogs, efDebut),
+    CONSTANT(mDialogs, efFin),
+    CONSTANT(mDialogs, TitreStatistiques),
+    CONSTANT(mDialogs, efChoixGraphique),
+    CONSTANT(mDialogs, efEnteteStat),
+    CONSTANT(mDialogs, AutresCodes),
+    CONSTANT(mDialogs, Total),
+    CONSTANT(mDialogs, efenteteDetailStat),
+    CONSTANT(mDialogs, TitreDetailStat),
+    CONSTANT(mDialogs, efProposDesc),
+    CONSTANT(mDialogs, efTraducteur),
+    CONSTANT(mDialogs, efPreferences),
+    CONSTANT(mDialogs, efNatures),
+    CONSTANT(mDialogs, efCategories),
+    CONSTANT(mDialogs, efLibelles),
+    CONSTANT(mDialogs, efDivers),
+    CONSTANT(mDialogs, efSonorisation),
+    CONSTANT(mDialogs, bCreer),
+    CONSTANT(mDialogs, bValidationModif),
+    CONSTANT(mDialogs, helpBcreerNature),
+    CONSTANT(mDialogs, HelpBCreerCat),
+    CONSTANT(mDialogs, helpBcreerLibelle),
+    CONSTANT(mDialogs, helpbsupprimerPrefs),
+    CONSTANT(mDialogs, helpBvalidation),
+    CONSTANT(mDialogs, efEnteteLibellesPrefs),
+    CONSTANT(mDialogs, efValidSaisie),
+    CONSTANT(mDialogs, efOpenSaisie),
+    CONSTANT(mDialogs, efModifOpe),
+    CONSTANT(mDialogs, efSupOpe),
+    CONSTANT(mDialogs, efAlerte),
+    CONSTANT(mDialogs, efMusiqueIntroNom),
+    CONSTANT(mDialogs, bChoisir),
+    CONSTANT(mDialogs, efTitreSelectSon),
+    CONSTANT(mDialogs, efCouleurLignesCredits),
+    CONSTANT(mDialogs, efCouleurLignesDebits),
+    CONSTANT(mDialogs, efCouleurLignesPaires),
+    CONSTANT(mDialogs, efCouleurLignesPointees),
+    CONSTANT(mDialogs, HelpSelectCouleur),
+    CONSTANT(mDialogs, ChoisirCouleurCredit),
+    CONSTANT(mDialogs, ChoisirCouleurDebit),
+    CONSTANT(mDialogs, ChoisirCouleurPaires),
+    CONSTANT(mDialogs, ChoisirCouleurPointees),
+    CONSTANT(mDialogs, gbPositionListe),
+    CONSTANT(mDialogs, rbDebutListeNom),
+    CONSTANT(mDialogs, HelpDebutListe),
+    CONSTANT(mDialogs, rbFinListeNom),
+    CONSTANT(mDialogs, HelpFinListe),
+    CONSTANT(mDialogs, rbNonPointeeNom),
+    CONSTANT(mDialogs, HelpNonPointee),
+    CONSTANT(mDialogs, rbDateJourNom),
+    CONSTANT(mDialogs, HelpDateJour),
+    CONSTANT(mDialogs, cbProposeDateJour),
+    CONSTANT(mDialogs, helpProposerDateJour),
+    CONSTANT(mDialogs, cbSauvegardeAuto),
+    CONSTANT(mDialogs, helpSauvegardeAuto),
+    CONSTANT(mDialogs, CbLignesHoriNom),
+    CONSTANT(mDialogs, helpLignesHorizontales),
+    CONSTANT(mDialogs, CbLignesVertiNom),
+    CONSTANT(mDialogs, helpLignesVerticales),
+    CONSTANT(mDialogs, CbPrintColor),
+    CONSTANT(mDialogs, helpNoPrintColorLines),
+    CONSTANT(routines, PageN),
+    CONSTANT(routines, Categorie00),
+    CONSTANT(routines, Categorie01),
+    CONSTANT(routines, Categorie02),
+    CONSTANT(routines, Categorie03),
+    CONSTANT(routines, Categorie04),
+    CONSTANT(routines, Categorie05),
+    CONSTANT(routines, Categorie06),
+    CONSTANT(routines, Categorie07),
+    CONSTANT(routines, Categorie08),
+    CONSTANT(routines, Categorie09),
+    CONSTANT(routines, Categorie10),
+    CONSTANT(routines, Libelle00),
+    CONSTANT(routines, Libelle01),
+    CONSTANT(routines, Libelle02),
+    CONSTANT(routines, Libelle03),
+    CONSTANT(routines, Libelle04),
+    CONSTANT(routines, Libelle05),
+    CONSTANT(routines, Libelle06),
+    CONSTANT(routines, Libelle07),
+    CONSTANT(routines, Libelle08),
+    CONSTANT(routines, nature00),
+    CONSTANT(routines, nature01),
+    CONSTANT(routines, nature02),
+    CONSTANT(routines, nature03),
+    CONSTANT(routines, nature04),
+    CONSTANT(routines, SansTitre),
+    CONSTANT(routines, kLettresMois),
+    CONSTANT(routines, bOK),
+    CONSTANT(Erreurs, erreur01),
+    CONSTANT(Erreurs, erreur02),
+    CONSTANT(Erreurs, erreur03),
+    CONSTANT(Erreurs, erreur04),
+    CONSTANT(Erreurs, erreur05),
+    CONSTANT(Erreurs, erreur06),
+    CONSTANT(Erreurs, erreur07),
+    CONSTANT(Erreurs, erreur08),
+    CONSTANT(Erreurs, erreur09),
+    CONSTANT(Erreurs, erreur10),
+    CONSTANT(Erreurs, erreur11),
+    CONSTANT(Erreurs, erreur13),
+    CONSTANT(Erreurs, erreur14),
+};
+
+#undef CONSTANT
+
+// Texts written into the preferences file as settings, or compared with texts
+// read back from it, keep the unaccented spelling the files already hold.
+bool isStoredInSettings(QStringView key)
+{
+    return key.startsWith(u"routines.Categorie") || key.startsWith(u"routines.Libelle")
+        || key.startsWith(u"routines.nature");
+}
+
+// Spellings and marks French typography does not allow in a text a person reads.
+const char* const faultyFrench[] = {
+    R"(\b(operations?|selection|selectionn\w*|debits?|credits?|categories?|fenetres?|preferences|libelles?)\b)",
+    R"(\b(annee|debut|detail|premiere|pointees?|positionnee|separer|dessinees|colores|attribuees|imprimees)\b)",
+    R"(\b(realiser|totalite|creer|depenses?|numero|cheques?|etre|necessaire|supprimees?|modifiees?)\b)",
+    R"(\b(edition|emettre|ecriture|incementer|beep)\b)",
+    R"((^|\s)A( |'))",
+    R"(\bd'[^aeiouyhéèêàâ])",
+    R"(\.\.\.)",
+    R"(\S[?!;:])",
+};
+
 } // namespace
+
+// The built-in texts and the French table are two copies of the same texts;
+// only the category detail headings are a phrase when the table is missing.
+TEST_F(CatalogueTest, FrenchTableGivesTheBuiltInTexts)
+{
+    for (const NamedConstant& entry : everyConstant) {
+        if (QLatin1StringView(entry.key) == "mDialogs.efenteteDetailStat")
+            continue;
+        framework::LocalizedStrings::setLanguage(u"xx"_s);
+        const QString builtIn = entry.constant();
+        framework::LocalizedStrings::setLanguage(u"fr"_s);
+        EXPECT_EQ(entry.constant(), builtIn) << entry.key;
+    }
+}
+
+TEST_F(CatalogueTest, ShownTextsCarryTheirAccentsAndFrenchTypography)
+{
+    for (const char* language : {"xx", "fr"}) {
+        framework::LocalizedStrings::setLanguage(QString::fromLatin1(language));
+        for (const NamedConstant& entry : everyConstant) {
+            const QString key = QString::fromLatin1(entry.key);
+            if (isStoredInSettings(key))
+                continue;
+            for (const char* pattern : faultyFrench) {
+                const QRegularExpression fault(QString::fromUtf8(pattern),
+                                               QRegularExpression::CaseInsensitiveOption
+                                                   | QRegularExpression::UseUnicodePropertiesOption);
+                EXPECT_FALSE(fault.match(entry.constant()).hasMatch())
+                    << entry.key << " in language " << language << " matches " << pattern;
+            }
+        }
+    }
+}
