@@ -1,10 +1,29 @@
 #include "app/FileTypes.h"
 
+#include <QHash>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace FileTypes {
+namespace {
+
+// What a file dialog shows for a type; the type names themselves are the
+// program's own keys and stay as they are.
+QString shownName(const QString& typeName)
+{
+    static const QHash<QString, QString> names{
+        {u"Document"_s, u"Documents Tarvelin"_s},
+        {u"audio/mp3"_s, u"Fichiers MP3"_s},
+        {u"audio/MPG3"_s, u"Fichiers MPG3"_s},
+        {u"text/csv"_s, u"Fichiers CSV"_s},
+        {u"text/tab"_s, u"Fichiers texte tabulé"_s},
+        {u"text/txt"_s, u"Fichiers texte tabulé"_s},
+    };
+    return names.value(typeName, typeName);
+}
+
+} // namespace
 
 const QList<FileType>& all()
 {
@@ -66,7 +85,7 @@ QString dialogFilter(const QString& typeNames)
     for (const QString& name : typeNames.split(u';', Qt::SkipEmptyParts)) {
         const FileType* type = name == u"text/txt"_s ? &pTextTab() : find(name);
         if (type)
-            entries << name + u" ("_s + patterns(*type).join(u' ') + u')';
+            entries << shownName(name) + u" ("_s + patterns(*type).join(u' ') + u')';
     }
     return entries.join(u";;"_s);
 }

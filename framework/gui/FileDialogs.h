@@ -6,7 +6,7 @@
 namespace framework {
 
 // The open and save dialogs. The filter is a Qt file dialog filter such as
-// "Document (*.tvl);;text/csv (*.csv)". Tests install answers in place of
+// "Documents Tarvelin (*.tvl);;Fichiers CSV (*.csv)". Tests install answers in place of
 // the dialogs.
 class FileDialogs
 {

@@ -41,14 +41,15 @@ TEST(FileTypesTest, NamesThatNoTypeCarriesAreNotFound)
     EXPECT_EQ(FileTypes::find(QString()), nullptr);
 }
 
-TEST(FileTypesTest, DialogFiltersFollowTheNamesGiven)
+TEST(FileTypesTest, DialogFiltersNameTheTypesGivenInFrench)
 {
     const std::pair<QString, QString> cases[] = {
-        {u"Document"_s, u"Document (*.tvl)"_s},
-        {u"Document;text/tab;text/csv"_s, u"Document (*.tvl);;text/tab (*.txt);;text/csv (*.csv)"_s},
-        {u"text/txt;text/csv"_s, u"text/txt (*.txt);;text/csv (*.csv)"_s},
-        {u"audio/mp3;audio/MPG3"_s, u"audio/mp3 (*.mp3 *.swa);;audio/MPG3 (*.mp3 *.swa)"_s},
-        {u"image/png;text/csv"_s, u"text/csv (*.csv)"_s},
+        {u"Document"_s, u"Documents Tarvelin (*.tvl)"_s},
+        {u"Document;text/tab;text/csv"_s,
+         u"Documents Tarvelin (*.tvl);;Fichiers texte tabulé (*.txt);;Fichiers CSV (*.csv)"_s},
+        {u"text/txt;text/csv"_s, u"Fichiers texte tabulé (*.txt);;Fichiers CSV (*.csv)"_s},
+        {u"audio/mp3;audio/MPG3"_s, u"Fichiers MP3 (*.mp3 *.swa);;Fichiers MPG3 (*.mp3 *.swa)"_s},
+        {u"image/png;text/csv"_s, u"Fichiers CSV (*.csv)"_s},
         {u"image/png"_s, QString()},
         {QString(), QString()},
     };
