@@ -324,7 +324,7 @@ void wSaisie::Installe(Fenetre1Services& services)
 QString wSaisie::OperationDisparue()
 {
     return framework::GetLocalizedString(QStringLiteral("mSaisie.OperationDisparue"),
-                                         QStringLiteral("L'operation modifiee n'est plus dans le registre."));
+                                         QStringLiteral("L'opération modifiée n'est plus dans le registre."));
 }
 
 // ---- Accessors ----

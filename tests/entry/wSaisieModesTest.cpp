@@ -123,6 +123,7 @@ TEST_F(ModesTest, ModificationOfADeletedOperationWritesNothing)
     const QStringList before = lignes();
     ok();
     EXPECT_EQ(errors, QStringList{wSaisie::OperationDisparue()});
+    EXPECT_EQ(errors.value(0), QString::fromUtf8("L'opération modifiée n'est plus dans le registre."));
     EXPECT_EQ(lignes(), before);
     EXPECT_FALSE(registre->bmodif);
     EXPECT_TRUE(sounds.played.isEmpty());
