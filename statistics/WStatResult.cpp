@@ -99,7 +99,7 @@ void WStatResult::createControls()
     }
     radioBtnDebit_->setChecked(true);
     btnDetail_ = new framework::PushButton(graphique_, QRect(QPoint(48, 113) - origine, QSize(69, 20)),
-                                           QStringLiteral("Detail"));
+                                           QStringLiteral("Détail"));
     btnDetail_->setFont(framework::Fonts::System(12));
     btnDetail_->setEnabled(false);
 }
