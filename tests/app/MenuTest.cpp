@@ -61,17 +61,17 @@ TEST(Menu, HasItsFourMenusWithEveryItemInOrder)
     };
     const Expected items[] = {
         {"UntitledMenu5", "FileNew", "Nouveau", "Ctrl+N", false, Kind::Command},
-        {"UntitledMenu5", "FileOuvrir", "Ouvrir...", "Ctrl+O", false, Kind::Command},
+        {"UntitledMenu5", "FileOuvrir", "Ouvrir…", "Ctrl+O", false, Kind::Command},
         {"UntitledMenu5", "FileFermer", "Fermer", "Ctrl+W", true, Kind::Command},
         {"UntitledMenu5", "UntitledSeparator", "-", "", false, Kind::Command},
-        {"UntitledMenu5", "FileImport", "Importer...", "", false, Kind::Command},
-        {"UntitledMenu5", "FileExporter", "Exporter...", "", false, Kind::Command},
+        {"UntitledMenu5", "FileImport", "Importer…", "", false, Kind::Command},
+        {"UntitledMenu5", "FileExporter", "Exporter…", "", false, Kind::Command},
         {"UntitledMenu5", "FileSave", "Sauvegarder", "Ctrl+S", false, Kind::Command},
-        {"UntitledMenu5", "SaveAs", "Sauvegarder Sous...", "", false, Kind::Command},
+        {"UntitledMenu5", "SaveAs", "Sauvegarder sous…", "", false, Kind::Command},
         {"UntitledMenu5", "UntitledItem1", "-", "", false, Kind::Command},
-        {"UntitledMenu5", "FilePrintSetup", "Format d'Impression...", "", true, Kind::Command},
-        {"UntitledMenu5", "FilePrint", "Imprimer...", "Ctrl+P", false, Kind::Command},
-        {"UntitledMenu5", "FilePrintSelect", "Imprimer la selection", "", false, Kind::Command},
+        {"UntitledMenu5", "FilePrintSetup", "Format d'impression…", "", true, Kind::Command},
+        {"UntitledMenu5", "FilePrint", "Imprimer…", "Ctrl+P", false, Kind::Command},
+        {"UntitledMenu5", "FilePrintSelect", "Imprimer la sélection", "", false, Kind::Command},
         {"UntitledMenu5", "FileQuit", "Quitter", "Ctrl+Q", true, Kind::Quit},
         {"UntitledMenu2", "EditUndo", "Annuler", "Ctrl+Z", false, Kind::Command},
         {"UntitledMenu2", "UntitledMenu4", "-", "", false, Kind::Command},
@@ -80,17 +80,17 @@ TEST(Menu, HasItsFourMenusWithEveryItemInOrder)
         {"UntitledMenu2", "EditPaste", "Coller", "Ctrl+V", false, Kind::Command},
         {"UntitledMenu2", "EditClear", "Effacer", "", false, Kind::Command},
         {"UntitledMenu2", "UntitledMenu3", "-", "", false, Kind::Command},
-        {"UntitledMenu2", "EditionChercher", "Chercher...", "Ctrl+F", false, Kind::Command},
+        {"UntitledMenu2", "EditionChercher", "Chercher…", "Ctrl+F", false, Kind::Command},
         {"UntitledMenu2", "EditionChercherencore", "Chercher encore", "Ctrl+G", false, Kind::Command},
         {"UntitledMenu0", "CalculSoldeBanque", "Solde Banque", "", false, Kind::Command},
         {"UntitledMenu0", "CalculSoldes", "Solde Progressif", "", false, Kind::Command},
         {"UntitledMenu0", "UntitledMenu1", "-", "", false, Kind::Command},
         {"UntitledMenu0", "CalculBudget", "Budget", "", true, Kind::Command},
         {"UntitledMenu0", "CalculStatistiques", "Statistiques", "", false, Kind::Command},
-        {"Options", "OpAutoMois", "Operations Auto mensuelles", "", false, Kind::Command},
-        {"Options", "OpAutoAnnee", "Operations Auto Annuelles", "", false, Kind::Command},
-        {"Options", "OptPrefs", "Preferences...", "", false, Kind::Preferences},
-        {"Options", "apropostarvelin", "A propos d'Tarvelin...", "", false, Kind::About},
+        {"Options", "OpAutoMois", "Opérations auto mensuelles", "", false, Kind::Command},
+        {"Options", "OpAutoAnnee", "Opérations auto annuelles", "", false, Kind::Command},
+        {"Options", "OptPrefs", "Préférences…", "", false, Kind::Preferences},
+        {"Options", "apropostarvelin", "À propos de Tarvelin…", "", false, Kind::About},
     };
     Menu* bar = Menu::Shared();
     EXPECT_EQ(bar, Menu::Shared());
@@ -100,7 +100,7 @@ TEST(Menu, HasItsFourMenusWithEveryItemInOrder)
         EXPECT_FALSE(menu->AutoEnable());
         EXPECT_TRUE(menu->KeyboardShortcut().isEmpty());
     }
-    EXPECT_EQ(menus, QStringList({s("UntitledMenu5=Fichier"), s("UntitledMenu2=Edition"),
+    EXPECT_EQ(menus, QStringList({s("UntitledMenu5=Fichier"), s("UntitledMenu2=Édition"),
                                   s("UntitledMenu0=Calcul"), s("Options=Options")}));
 
     const QList<MenuItem*> actual = bar->Items();

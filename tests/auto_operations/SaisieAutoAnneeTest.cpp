@@ -54,7 +54,7 @@ TEST_F(SaisieAutoAnneeTest, ANewLineOpensWithTheLastEntryMonthTickedWhenItHasTwo
 {
     EXPECT_EQ(sonsJoues(), QStringList{"Pop.mp3"});
     EXPECT_TRUE(saisie->isVisible());
-    EXPECT_EQ(saisie->Title(), QLatin1String("Saisie / Modif. Operations Automatiques annuelles"));
+    EXPECT_EQ(saisie->Title(), QStringLiteral("Saisie / Modif. opérations automatiques annuelles"));
     EXPECT_EQ(saisie->pCompte(), liste);
     EXPECT_EQ(saisie->pNumOp, -1);
     EXPECT_EQ(saisie->Left(), 650);
@@ -134,11 +134,11 @@ TEST_F(SaisieAutoAnneeTest, OkChecksTheFormInItsOrder)
         {"2,5", {1}, "Taxe", "Logement", "10", "", "Jour incorrect"},
         {"abc", {}, "", "", "", "", "Jour incorrect"},
         {"31", {}, "", "", "", "", "Mois incorrect"},
-        {"31", {2}, "", "Logement", "10", "", "Le libelle est vide"},
-        {"31", {2}, "Taxe", "", "10", "", "Selectionner une categorie"},
-        {"31", {2}, "Taxe", "Logement", "", "", "Zones debit et credit vides"},
-        {"31", {2}, "Taxe", "Logement", "1O", "x", "Valeur numerique incorrecte."},
-        {"31", {2}, "Taxe", "Logement", "10", "+-1", "Valeur numerique incorrecte."},
+        {"31", {2}, "", "Logement", "10", "", "Le libellé est vide"},
+        {"31", {2}, "Taxe", "", "10", "", "Sélectionner une catégorie"},
+        {"31", {2}, "Taxe", "Logement", "", "", "Zones débit et crédit vides"},
+        {"31", {2}, "Taxe", "Logement", "1O", "x", "Valeur numérique incorrecte."},
+        {"31", {2}, "Taxe", "Logement", "10", "+-1", "Valeur numérique incorrecte."},
     };
     for (const Cas& each : cas) {
         SCOPED_TRACE(each.erreur);

@@ -44,7 +44,7 @@ TEST_F(SaisieAutoMoisTest, ANewLineOpensOnTheLastEntryDayWhereTheAccountKeepsThe
 {
     EXPECT_EQ(sonsJoues(), QStringList{"Pop.mp3"});
     EXPECT_TRUE(saisie->isVisible());
-    EXPECT_EQ(saisie->Title(), QLatin1String("Saisie / Modif. Operations Automatiques Mensuelles"));
+    EXPECT_EQ(saisie->Title(), QStringLiteral("Saisie / Modif. opérations automatiques mensuelles"));
     EXPECT_EQ(saisie->pCompte(), liste);
     EXPECT_EQ(saisie->pNumOp, -1);
     EXPECT_EQ(saisie->Left(), 650);
@@ -118,11 +118,11 @@ TEST_F(SaisieAutoMoisTest, OkChecksTheFormInItsOrder)
         {"5,5", "Gym", "Loisirs", "30", "", "Jour incorrect", ""},
         {"1e1", "Gym", "Loisirs", "30", "", "Jour incorrect", ""},
         {"32", "", "", "", "", "Jour incorrect", ""},
-        {"31", "", "Loisirs", "30", "", "Le libelle est vide", ""},
-        {"31", "Gym", "", "30", "", "Selectionner une categorie", ""},
-        {"31", "Gym", "Loisirs", "", "", "Zones debit et credit vides", ""},
-        {"31", "Gym", "Loisirs", "3a", "x", "Valeur numerique incorrecte.", ""},
-        {"31", "Gym", "Loisirs", "30", "1-", "Valeur numerique incorrecte.", ""},
+        {"31", "", "Loisirs", "30", "", "Le libellé est vide", ""},
+        {"31", "Gym", "", "30", "", "Sélectionner une catégorie", ""},
+        {"31", "Gym", "Loisirs", "", "", "Zones débit et crédit vides", ""},
+        {"31", "Gym", "Loisirs", "3a", "x", "Valeur numérique incorrecte.", ""},
+        {"31", "Gym", "Loisirs", "30", "1-", "Valeur numérique incorrecte.", ""},
         {"31", "Gym", "Loisirs", "234,5", "", "", "31|Carte|Gym|Loisirs|234,50|"},
         {" 7 ", "   ", "Loisirs", "0", "", "", "07|Carte|   |Loisirs||"},
         {"9", "Deux\tlignes\n", "Loisirs", " ", "12", "", "09|Carte|Deux lignes |Loisirs||12,00"},
@@ -156,7 +156,7 @@ TEST_F(SaisieAutoMoisTest, TheDayIsZeroFilledOnceItsCheckPassedEvenWhenALaterOne
 {
     remplit("5", "Carte", "", "Loisirs", "30");
     ok();
-    EXPECT_EQ(messages(), QStringList{"Le libelle est vide"});
+    EXPECT_EQ(messages(), QStringList{"Le libellé est vide"});
     EXPECT_EQ(saisie->FieldJour()->text(), QLatin1String("05"));
 }
 
@@ -166,7 +166,7 @@ TEST_F(SaisieAutoMoisTest, ANatureOutsideTheListIsStoredEmpty)
     EXPECT_EQ(saisie->MenuType()->ListIndex(), -1);
     EXPECT_EQ(saisie->MenuCategorie()->ListIndex(), -1);
     ok();
-    EXPECT_EQ(messages(), QStringList{"Selectionner une categorie"});
+    EXPECT_EQ(messages(), QStringList{"Sélectionner une catégorie"});
     saisie->SelCategorie("LOISIRS");
     saisie->FieldDebit()->setText("4");
     ok();

@@ -44,7 +44,7 @@ TEST_F(WAutoAnneeTest, OpeningSortsTheRowsByFirstMonthAndDayAndRebuildsTheirMont
     ajoute(premier->FieldOpAutoAnnee, rangee("", "20 ..M.........", "Mars et janvier", "0301"));
     WAutoAnnee* liste = ouvreAnnee(*premier);
 
-    EXPECT_EQ(liste->Title(), QLatin1String("Operations automatiques annuelles"));
+    EXPECT_EQ(liste->Title(), QStringLiteral("Opérations automatiques annuelles"));
     EXPECT_EQ(lignes(liste->ListOperation, 9),
               QStringList({"\u266A|05 J....J......|Virement|Janvier|Logement|10,00|||0106",
                            " |15 ..M.........|Virement|Mars|Logement|10,00|||03",

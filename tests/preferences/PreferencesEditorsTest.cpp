@@ -187,7 +187,7 @@ TEST_F(EditorsTest, ALibelleSelectedAloneFillsTheEditingRow)
 }
 
 // Amounts: cleaned when they read as amounts, kept as typed after a beep
-// when they do not, " " when zero or empty; "Creer" passes the debit
+// when they do not, " " when zero or empty; "Créer" passes the debit
 // through the display form first.
 TEST_F(EditorsTest, LibelleAmountsFollowTheAmountRule)
 {

@@ -145,7 +145,7 @@ protected:
             list.SetSelected(row, true);
     }
 
-    // The enabled state of "Creer", "Validation Modif." and "Supprimer".
+    // The enabled state of "Créer", "Validation Modif." and "Supprimer".
     static std::string etatBoutons(framework::PushButton* nouveau, framework::PushButton* modif,
                                    framework::PushButton* suppr)
     {

@@ -14,7 +14,7 @@ TEST_F(LoadTest, OpeningCopiesEverySettingIntoTheControls)
     Preferences* window = ouvre();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Title(), s("Preferences"));
+    EXPECT_EQ(window->Title(), s("Préférences"));
     EXPECT_EQ(window->TabPanel1()->Value(), int(Preferences::PageNatures));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint) << "no close box";
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);

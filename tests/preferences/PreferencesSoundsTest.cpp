@@ -21,10 +21,10 @@ TEST_F(SoundsTest, EachSwatchChoosesItsOwnColourAtOnce)
         const char* prompt;
     };
     const Case cases[] = {
-        {window->RectCredit(), &routines::gColorCredit, "Choisir la couleur des lignes Credits"},
-        {window->RectDebit(), &routines::gColorDebit, "Choisir la couleur des lignes Debits"},
+        {window->RectCredit(), &routines::gColorCredit, "Choisir la couleur des lignes crédits"},
+        {window->RectDebit(), &routines::gColorDebit, "Choisir la couleur des lignes débits"},
         {window->RectPaires(), &routines::gColorPaires, "Choisir la couleur des lignes paires"},
-        {window->RectPointees(), &routines::gColorPointees, "Choisir la couleur des lignes pointees"},
+        {window->RectPointees(), &routines::gColorPointees, "Choisir la couleur des lignes pointées"},
     };
     for (const Case& test : cases) {
         const framework::Color before = *test.setting;
@@ -82,9 +82,7 @@ TEST_F(SoundsTest, TheStartUpMusicIsChosenWithTheOpenDialog)
     EXPECT_EQ(window->efMusiqueIntro()->text(), music);
     EXPECT_EQ(sounds.played, QStringList({music}));
     ASSERT_EQ(filters.size(), 1);
-    EXPECT_TRUE(filters[0].contains(s("audio/mp3")) && filters[0].contains(s("audio/MPG3"))
-                && filters[0].contains(s("*.mp3")))
-        << filters[0].toStdString();
+    EXPECT_EQ(filters[0], s("Fichiers MP3 (*.mp3 *.swa);;Fichiers MPG3 (*.mp3 *.swa)"));
 
     openAnswer = folder.filePath(s("absent.mp3"));
     window->PushButton1()->click();

@@ -93,7 +93,7 @@ TEST_F(CommandesTest, PointingMarksEverySelectedRowFromTheFirstOnesMark)
     fenetre->ButtonPointage()->click();
     EXPECT_EQ(colonne(*fenetre, Compte::ColPointage),
               QStringList({" ", " ", "x", "X", " ", "x", "x", " "}));
-    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("DePointage"));
+    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dépointage"));
     // Rows 2, 3, 5 and 6 pointed: debits 30, 40, 60 and 70.
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 200));
     EXPECT_EQ(sons.joues, QStringList{son(routines::SonPointage)});

@@ -53,26 +53,26 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
     };
     const Controle controles[] = {
         {fenetre->ListOperationView(), QRect(0, 93, 747, 202), {}, {}, true, 12},
-        {fenetre->StaticText1(), QRect(13, 13, 180, 16), QStringLiteral("Liste des Operations"), {}, true, 14},
+        {fenetre->StaticText1(), QRect(13, 13, 180, 16), QStringLiteral("Liste des opérations"), {}, true, 14},
         {fenetre->Boutonsaisie(), QRect(4, 53, 96, 20), QStringLiteral("Saisie"),
-         QStringLiteral("Ajoute une fenetre pour saisir de nouvelles operations."), true, 0},
+         QStringLiteral("Ajoute une fenêtre pour saisir de nouvelles opérations."), true, 0},
         {fenetre->ButtonModif(), QRect(106, 53, 80, 20), QStringLiteral("Modif."),
          QStringLiteral("Permet l'édition d'une opération sélectionnée."), false, 12},
         {fenetre->StaticText2(), QRect(515, 56, 105, 16), QStringLiteral("Solde Init."), {}, true, 12},
         {fenetre->ButtonSup(), QRect(192, 53, 83, 20), QStringLiteral("Supprimer"),
-         QStringLiteral("Permet de supprimer une ou des operation(s) selectionnee(s)."), false, 12},
-        {fenetre->FieldSoldeBanqueEdit(), QRect(460, 10, 90, 22), {}, QStringLiteral("Tarvelin calcule ce solde..."),
+         QStringLiteral("Permet de supprimer une ou des opération(s) sélectionnée(s)."), false, 12},
+        {fenetre->FieldSoldeBanqueEdit(), QRect(460, 10, 90, 22), {}, QStringLiteral("Tarvelin calcule ce solde…"),
          true, 12},
         {fenetre->StaticText3(), QRect(363, 13, 90, 16), QStringLiteral("Solde Banque"), {}, true, 12},
         {fenetre->ButtonPointage(), QRect(280, 53, 150, 20), QStringLiteral("Pointage"),
-         QStringLiteral("Pointe l'operation en ajoutant une croix..."), false, 12},
+         QStringLiteral("Pointe l'opération en ajoutant une croix…"), false, 12},
         {fenetre->ButtonChercher(), QRect(436, 53, 77, 20), QStringLiteral("Chercher"),
-         QStringLiteral("Permet de realiser une recherche dans toutes les operations."), true, 12},
+         QStringLiteral("Permet de réaliser une recherche dans toutes les opérations."), true, 12},
         {fenetre->BoutonPrint(), QRect(176, 14, 169, 20), QStringLiteral("Imprimer"),
-         QStringLiteral("Imprime la totalite du fichier ou une selection de lignes"), true, 0},
+         QStringLiteral("Imprime la totalité du fichier ou une sélection de lignes"), true, 0},
         {fenetre->Canvas1(), QRect(683, 7, 55, 45), {}, {}, true, 0},
         {fenetre->FieldSoldeInitEdit(), QRect(515, 72, 100, 20), {},
-         QStringLiteral("Solde avant de saisir la premiere operation."), true, 12},
+         QStringLiteral("Solde avant de saisir la première opération."), true, 12},
     };
     for (const Controle& controle : controles) {
         SCOPED_TRACE(controle.cadre.x());
@@ -171,12 +171,12 @@ TEST_F(Fenetre1Test, MenuItemsFollowTheRowAndSelectionCounts)
         const char* exporter;
     };
     const Cas cas[] = {
-        {0, 0, false, false, "Exporter..."},
-        {1, 1, false, false, "Exporter..."},
-        {2, 0, true, false, "Exporter..."},
-        {2, 1, true, false, "Exporter..."},
-        {3, 2, true, true, "Exporter la selection"},
-        {3, 3, true, true, "Exporter la selection"},
+        {0, 0, false, false, "Exporter…"},
+        {1, 1, false, false, "Exporter…"},
+        {2, 0, true, false, "Exporter…"},
+        {2, 1, true, false, "Exporter…"},
+        {3, 2, true, true, "Exporter la sélection"},
+        {3, 3, true, true, "Exporter la sélection"},
     };
     for (const Cas& each : cas) {
         fenetre->ListOperation.DeleteAllRows();
@@ -188,7 +188,7 @@ TEST_F(Fenetre1Test, MenuItemsFollowTheRowAndSelectionCounts)
         SCOPED_TRACE(each.lignes * 10 + each.choisies);
         EXPECT_EQ(actif("CalculStatistiques"), each.statistiques);
         EXPECT_EQ(actif("FilePrintSelect"), each.impressionSelection);
-        EXPECT_EQ(menu->Item(QStringLiteral("FileExporter"))->Text(), QString::fromLatin1(each.exporter));
+        EXPECT_EQ(menu->Item(QStringLiteral("FileExporter"))->Text(), QString::fromUtf8(each.exporter));
         for (const char* toujours : {"FileImport", "FileExporter", "FileSave", "FilePrint", "FilePrintSetup",
                                      "SaveAs", "CalculSoldeBanque", "CalculSoldes", "OpAutoMois", "OpAutoAnnee",
                                      "EditClear", "EditionChercher", "EditionChercherencore"})
@@ -291,7 +291,7 @@ TEST_F(Fenetre1Test, DoubleClickPointsAndUnpointsTheFirstSelectedRow)
     fenetre->bmodif = false;
     fenetre->ListOperation_DoubleClick();
     EXPECT_EQ(liste.Cell(0, Compte::ColPointage), QLatin1String("x"));
-    EXPECT_EQ(fenetre->ButtonPointage()->text(), QLatin1String("DePointage"));
+    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dépointage"));
     EXPECT_EQ(sons.joues.size(), 2);
     EXPECT_TRUE(fenetre->bmodif);
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), soldeInitial);
@@ -321,14 +321,14 @@ TEST_F(Fenetre1Test, TheSelectionDrivesTheRowButtons)
     };
     using L = QStringList;
     liste.SetListIndex(1);
-    EXPECT_EQ(boutons(), (L{"on", "on", "on", "DePointage", "Imprimer"}));
+    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer"}));
     liste.SetListIndex(0);
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer"}));
     liste.SetSelected(1, true);
     liste.SetSelected(2, true);
-    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer la selection"}));
+    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer la sélection"}));
     liste.SetSelected(0, false);
-    EXPECT_EQ(boutons(), (L{"on", "on", "on", "DePointage", "Imprimer la selection"}));
+    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer la sélection"}));
     liste.SetListIndex(-1);
     EXPECT_EQ(boutons(), (L{"off", "off", "off", "Pointage", "Imprimer"}));
 }
