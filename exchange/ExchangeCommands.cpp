@@ -43,7 +43,7 @@ void ExchangeCommands::FileExporter(Fenetre1& fenetre)
 
 void ExchangeCommands::Print(Fenetre1& fenetre, qint32 first, qint32 last)
 {
-    RegisterPrint::Print(fenetre, fenetre.PageSetup, first, last);
+    RegisterPrint::Print(fenetre, fenetre.PageSetup, first, last, &fenetre);
 }
 
 void ExchangeCommands::PrintSetup(Fenetre1& fenetre)

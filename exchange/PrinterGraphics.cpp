@@ -1,11 +1,15 @@
 #include "exchange/PrinterGraphics.h"
 
 #include "framework/gui/Fonts.h"
+#include "framework/gui/ProgressWindow.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QtMath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -37,8 +41,9 @@ QColor qColor(const framework::Color& color)
 } // namespace
 
 PrinterGraphics::PrinterGraphics(QPrinter& printer)
-    : printer_(printer)
+    : printer_(printer), metrics_(QFont())
 {
+    writeBesideTarget();
     painter_.begin(&printer_);
     scale_ = printer_.resolution() / 72.0;
     SetFont(QStringLiteral("Courrier"), 9);
@@ -47,8 +52,72 @@ PrinterGraphics::PrinterGraphics(QPrinter& printer)
 
 PrinterGraphics::~PrinterGraphics()
 {
+    Finish();
+}
+
+void PrinterGraphics::writeBesideTarget()
+{
+    if (printer_.outputFormat() != QPrinter::PdfFormat || printer_.outputFileName().isEmpty())
+        return;
+    target_ = printer_.outputFileName();
+    const QFileInfo info(target_);
+    QTemporaryFile partial(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    partial.setAutoRemove(false);
+    if (!partial.open()) {
+        // The folder takes no new file: the printer reports the failure.
+        target_.clear();
+        return;
+    }
+    printer_.setOutputFileName(partial.fileName());
+}
+
+bool PrinterGraphics::Finish()
+{
+    if (finished_)
+        return false;
+    finished_ = true;
+    const bool complete = painter_.isActive() && !Stopped();
+    progress_.reset();
+    if (!complete && painter_.isActive())
+        printer_.abort();
     if (painter_.isActive())
         painter_.end();
+    return putOutputInPlace(complete);
+}
+
+bool PrinterGraphics::putOutputInPlace(bool keep)
+{
+    if (target_.isEmpty())
+        return keep;
+    const QString partial = printer_.outputFileName();
+    printer_.setOutputFileName(target_);
+    // rename replaces an older file in one step, as a save does.
+    if (keep && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target_).constData()) == 0)
+        return true;
+    QFile::remove(partial);
+    return false;
+}
+
+void PrinterGraphics::SetLayoutOnly(bool layoutOnly)
+{
+    layoutOnly_ = layoutOnly;
+}
+
+void PrinterGraphics::ShowProgress(QWidget* parent, int pageCount, std::function<QString(int, int)> text,
+                                   const QString& cancelText)
+{
+    pagesInRun_ = pageCount;
+    pagesStarted_ = 1;
+    if (pageCount <= PagesWithoutProgress)
+        return;
+    progressText_ = std::move(text);
+    progress_ = std::make_unique<framework::ProgressWindow>(parent, pageCount, cancelText);
+    progress_->Advance(1, progressText_(1, pageCount));
+}
+
+bool PrinterGraphics::Stopped() const
+{
+    return progress_ && progress_->Cancelled();
 }
 
 bool PrinterGraphics::IsActive() const
@@ -68,11 +137,13 @@ int PrinterGraphics::Height() const
 
 int PrinterGraphics::TextHeight() const
 {
-    return qCeil(QFontMetricsF(font_, &printer_).height() / scale_);
+    return qCeil(metrics_.height() / scale_);
 }
 
 int PrinterGraphics::FirstPage() const
 {
+    if (layoutOnly_)
+        return std::numeric_limits<int>::max();
     if (printer_.printRange() != QPrinter::PageRange || printer_.fromPage() < 1)
         return 1;
     return printer_.fromPage();
@@ -80,6 +151,8 @@ int PrinterGraphics::FirstPage() const
 
 int PrinterGraphics::LastPage() const
 {
+    if (layoutOnly_)
+        return 0;
     if (printer_.printRange() != QPrinter::PageRange || printer_.toPage() < 1)
         return std::numeric_limits<int>::max();
     return printer_.toPage();
@@ -88,6 +161,9 @@ int PrinterGraphics::LastPage() const
 void PrinterGraphics::NextPage()
 {
     printer_.newPage();
+    ++pagesStarted_;
+    if (progress_)
+        progress_->Advance(pagesStarted_, progressText_(qMin(pagesStarted_, pagesInRun_), pagesInRun_));
 }
 
 void PrinterGraphics::SetFont(const QString& family, int size)
@@ -95,17 +171,27 @@ void PrinterGraphics::SetFont(const QString& family, int size)
     const bool bold = font_.bold();
     font_ = police(family, size);
     font_.setBold(bold);
-    painter_.setFont(font_);
+    applyFont();
 }
 
 void PrinterGraphics::SetBold(bool bold)
 {
+    if (font_.bold() == bold)
+        return;
     font_.setBold(bold);
+    applyFont();
+}
+
+void PrinterGraphics::applyFont()
+{
     painter_.setFont(font_);
+    metrics_ = QFontMetricsF(font_, &printer_);
 }
 
 void PrinterGraphics::SetForeColor(const framework::Color& color)
 {
+    if (color == color_)
+        return;
     color_ = color;
     applyPen();
 }
@@ -133,7 +219,7 @@ void PrinterGraphics::applyPen()
 
 int PrinterGraphics::StringWidth(const QString& text) const
 {
-    return qRound(QFontMetricsF(font_, &printer_).horizontalAdvance(text) / scale_);
+    return qRound(metrics_.horizontalAdvance(text) / scale_);
 }
 
 void PrinterGraphics::DrawString(const QString& text, int x, int y)

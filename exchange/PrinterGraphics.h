@@ -3,17 +3,29 @@
 #include "framework/core/Color.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <memory>
 
 class QPrinter;
+class QWidget;
+
+namespace framework {
+class ProgressWindow;
+}
 
 // The drawing surface of a print run. Coordinates and sizes are whole
 // points (1/72 inch) from the top left corner of the printable area, which
 // is Width() by Height(); a text is drawn with its baseline at y. Each
 // drawing takes the current colour; lines take the pen size too. The print
-// job ends when the surface is destroyed.
+// job ends with Finish, or when the surface is destroyed.
+//
+// A PDF file is written beside its name and takes that name only when the
+// run ends complete, so that a run stopped half way leaves no partial file
+// and an older file of that name as it was.
 class PrinterGraphics
 {
 public:
@@ -36,6 +48,21 @@ public:
     // Ends the sheet being drawn and starts a new one.
     void NextPage();
 
+    // While on, nothing is drawn and no page is in the range, so that a run
+    // goes through its layout only and counts its pages.
+    void SetLayoutOnly(bool layoutOnly);
+    // A progress window over parent for a run of pageCount pages in the
+    // range, each new page advancing it with text(n, m) for page n of m; a
+    // run of a few pages shows none. cancelText names the button that stops
+    // the run.
+    void ShowProgress(QWidget* parent, int pageCount, std::function<QString(int, int)> text,
+                      const QString& cancelText);
+    // True once the user stopped the run: the caller draws no more.
+    bool Stopped() const;
+    // Ends the job: kept when complete, aborted and its partial output
+    // removed when stopped. False when no output was kept.
+    bool Finish();
+
     // A named font at a size in points, regular. A family the system lacks
     // ("Courrier", "Monaco") prints in a narrow sans face when one is
     // installed, so that a date fits a tenth of an A4 page's width, else
@@ -51,12 +78,27 @@ public:
     void DrawLine(int x1, int y1, int x2, int y2);
     void FillRect(int x, int y, int width, int height);
 
+    // Runs of at most this many pages show no progress window.
+    static constexpr int PagesWithoutProgress = 3;
+
 private:
     double device(int points) const;
     void applyPen();
+    void applyFont();
+    void writeBesideTarget();
+    bool putOutputInPlace(bool keep);
 
     QPrinter& printer_;
     QPainter painter_;
+    QFontMetricsF metrics_;
+    bool layoutOnly_ = false;
+    bool finished_ = false;
+    // The PDF file asked for, while the run writes beside it.
+    QString target_;
+    std::unique_ptr<framework::ProgressWindow> progress_;
+    std::function<QString(int, int)> progressText_;
+    int pagesInRun_ = 0;
+    int pagesStarted_ = 1;
     // Device pixels per point.
     double scale_ = 1;
     QFont font_;

@@ -8,6 +8,7 @@
 #include "settings/Settings.h"
 #include "text/AmountText.h"
 #include "text/RoutinesTexts.h"
+#include "text/mDialogs.h"
 #include "text/mFenetre1.h"
 
 #include <QLocale>
@@ -93,7 +94,8 @@ QString RegisterPrint::DateAbregee(const QDate& date)
     return locale.toString(date, format);
 }
 
-void RegisterPrint::Print(const Compte& compte, const QPageLayout& pageSetup, qint32 first, qint32 last)
+void RegisterPrint::Print(const Compte& compte, const QPageLayout& pageSetup, qint32 first, qint32 last,
+                          QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(pageSetup);
@@ -102,6 +104,21 @@ void RegisterPrint::Print(const Compte& compte, const QPageLayout& pageSetup, qi
     PrinterGraphics g(printer);
     if (!g.IsActive())
         return;
+    g.SetLayoutOnly(true);
+    const qint32 pages = PrintRun(compte, g, first, last);
+    g.SetLayoutOnly(false);
+    g.ShowProgress(parent, PagesInRange(g, pages), &routines::ImpressionPage, mDialogs::bAnnuler());
+    PrintRun(compte, g, first, last);
+    g.Finish();
+}
+
+int RegisterPrint::PagesInRange(const PrinterGraphics& g, qint32 pages)
+{
+    return qMax(0, qMin(pages, g.LastPage()) - g.FirstPage() + 1);
+}
+
+qint32 RegisterPrint::PrintRun(const Compte& compte, PrinterGraphics& g, qint32 first, qint32 last)
+{
     g.SetFont(QStringLiteral("Courrier"), 9);
     g.SetBold(false);
     qint32 page = 1;
@@ -112,15 +129,16 @@ void RegisterPrint::Print(const Compte& compte, const QPageLayout& pageSetup, qi
     PrintEnteteTableau(compte, g, page, line);
     if (last > 0) {
         PrintOperations(compte, g, page, line, first, last);
-        return;
+        return page;
     }
     qint64 remaining = -qint64(last);
-    for (qint32 i = qMax(first, 1); remaining > 0 && i <= compte.ListOperation.ListCount(); ++i) {
+    for (qint32 i = qMax(first, 1); remaining > 0 && i <= compte.ListOperation.ListCount() && !g.Stopped(); ++i) {
         if (compte.ListOperation.Selected(i - 1)) {
             PrintOperations(compte, g, page, line, i, -i);
             --remaining;
         }
     }
+    return page;
 }
 
 void RegisterPrint::PrintSetup(QPageLayout& pageSetup)
@@ -221,6 +239,8 @@ void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qi
             line = 1;
             if (g.FirstPage() < page && page <= g.LastPage())
                 g.NextPage();
+            if (g.Stopped())
+                return;
             PrintEntetePage(compte, g, page, line);
             PrintEnteteTableau(compte, g, page, line);
         }

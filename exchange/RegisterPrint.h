@@ -10,6 +10,7 @@
 class Compte;
 class PrinterGraphics;
 class QPageLayout;
+class QWidget;
 
 namespace framework {
 class ListBoxModel;
@@ -34,8 +35,15 @@ public:
     static constexpr int MargeDroite = 10;
 
     // Asks the print dialog over pageSetup and prints; nothing when the
-    // user cancels.
-    static void Print(const Compte& compte, const QPageLayout& pageSetup, qint32 first, qint32 last);
+    // user cancels. A long run shows its progress over parent and stops,
+    // leaving no output, when the user asks.
+    static void Print(const Compte& compte, const QPageLayout& pageSetup, qint32 first, qint32 last,
+                      QWidget* parent = nullptr);
+    // The whole run on g: every page laid out, those in g's range drawn,
+    // until g is stopped. The number of pages of the printout.
+    static qint32 PrintRun(const Compte& compte, PrinterGraphics& g, qint32 first, qint32 last);
+    // How many of a printout's pages g's range holds.
+    static int PagesInRange(const PrinterGraphics& g, qint32 pages);
     // The page setup dialog on pageSetup, which changes only when accepted.
     static void PrintSetup(QPageLayout& pageSetup);
 

@@ -2,6 +2,7 @@
 
 #include "exchange/PrintDialogs.h"
 #include "exchange/PrinterGraphics.h"
+#include "exchange/RegisterPrint.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/MenuItem.h"
@@ -9,6 +10,7 @@
 #include "register_window/Fenetre1.h"
 #include "statistics/ImpressionDetail.h"
 #include "statistics/LignesDetail.h"
+#include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
 
 #include <QPageSize>
@@ -167,8 +169,15 @@ void DetailStat::Print()
     if (!PrintDialogs::OpenPrinterDialog(printer))
         return;
     PrinterGraphics g(printer);
-    if (g.IsActive())
-        ImpressionDetail(ListOpSel, Title(), g).Print();
+    if (!g.IsActive())
+        return;
+    ImpressionDetail impression(ListOpSel, Title(), g);
+    g.SetLayoutOnly(true);
+    const qint32 pages = impression.Print();
+    g.SetLayoutOnly(false);
+    g.ShowProgress(this, RegisterPrint::PagesInRange(g, pages), &routines::ImpressionPage, mDialogs::bAnnuler());
+    impression.Print();
+    g.Finish();
 }
 
 void DetailStat::PrintSetup()

@@ -19,7 +19,7 @@ ImpressionDetail::ImpressionDetail(const framework::ListBoxModel& liste, const Q
 {
 }
 
-void ImpressionDetail::Print()
+qint32 ImpressionDetail::Print()
 {
     g_.SetFont(QStringLiteral("Monaco"), TaillePolice);
     g_.SetBold(false);
@@ -28,6 +28,7 @@ void ImpressionDetail::Print()
     PrintEntetePage();
     PrintEnteteTableau();
     PrintOperations();
+    return page_;
 }
 
 bool ImpressionDetail::visible() const
@@ -59,6 +60,8 @@ void ImpressionDetail::PrintOperations()
             line_ = 1;
             if (g_.FirstPage() < page_ && page_ <= g_.LastPage())
                 g_.NextPage();
+            if (g_.Stopped())
+                return;
             PrintEntetePage();
             PrintEnteteTableau();
         }

@@ -21,7 +21,8 @@ class ImpressionDetail
 public:
     ImpressionDetail(const framework::ListBoxModel& liste, const QString& titre, PrinterGraphics& g);
 
-    void Print();
+    // One run, stopped with g; the number of pages of the printout.
+    qint32 Print();
 
 private:
     // The page header on line 1; the line becomes 3.

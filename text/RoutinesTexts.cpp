@@ -11,6 +11,13 @@ QString PageN()
     return framework::GetLocalizedString(u"routines.PageN"_s, u"Page "_s);
 }
 
+QString ImpressionPage(int page, int pages)
+{
+    return framework::GetLocalizedString(u"routines.ImpressionPage"_s, u"Impression\u2026 page %1 sur %2"_s)
+        .arg(page)
+        .arg(pages);
+}
+
 QString Categorie00()
 {
     return framework::GetLocalizedString(u"routines.Categorie00"_s, u"Depense ordinaire"_s);

@@ -9,6 +9,8 @@
 namespace routines {
 
 QString PageN();
+// The progress of a printout: page page of pages.
+QString ImpressionPage(int page, int pages);
 QString Categorie00();
 QString Categorie01();
 QString Categorie02();

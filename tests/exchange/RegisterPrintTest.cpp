@@ -1,6 +1,8 @@
 #include "exchange/PrintDialogs.h"
+#include "exchange/PrinterGraphics.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/core/Clock.h"
+#include "framework/gui/ProgressWindow.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "text/mFenetre1.h"
 
@@ -10,6 +12,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QWidget>
 
 namespace {
 
@@ -47,6 +50,7 @@ protected:
     void TearDown() override
     {
         PrintDialogs::SetPrintAnswer({});
+        framework::ProgressWindow::SetObserver({});
         framework::Clock::reset();
         routines::ResetSettings();
         ExchangeTest::TearDown();
@@ -315,6 +319,73 @@ TEST_F(RegisterPrintTest, SnapshotOfAPrintedPage)
     const QImage page = image(pdf, 1, 110, QStringLiteral(TARVELIN_TEST_OUTPUT "/exchange_register_print_page1"));
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(page.width(), 800);
+}
+
+// A long printout shows its pages one by one over the window it prints
+// for; a short one shows nothing.
+TEST_F(RegisterPrintTest, LongPrintShowsItsProgressPageByPage)
+{
+    remplit(300);
+    QWidget window;
+    QStringList texts;
+    bool withCancel = false;
+    framework::ProgressWindow::SetObserver([&](framework::ProgressWindow& progress, int) {
+        texts << progress.Text();
+        withCancel = progress.HasCancelButton() && progress.IsVisible();
+    });
+    const QString pdf = dossier.filePath(QStringLiteral("long.pdf"));
+    PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    RegisterPrint::Print(compte, pageSetup, 1, 300, &window);
+    const int count = pages(pdf);
+    ASSERT_GT(count, PrinterGraphics::PagesWithoutProgress);
+    ASSERT_EQ(texts.size(), count);
+    EXPECT_EQ(texts.first(), QStringLiteral("Impression… page 1 sur %1").arg(count));
+    EXPECT_EQ(texts.last(), QStringLiteral("Impression… page %1 sur %1").arg(count));
+    EXPECT_TRUE(withCancel);
+
+    texts.clear();
+    EXPECT_FALSE(imprime(1, 40).isEmpty());
+    EXPECT_TRUE(texts.isEmpty()) << "one page shows no progress";
+}
+
+// Stopping a printout leaves no partial file, and an older file of the
+// same name as it was; the print range counts only its own pages.
+TEST_F(RegisterPrintTest, StoppedPrintLeavesNoPartialFile)
+{
+    remplit(400);
+    const QString pdf = dossier.filePath(QStringLiteral("stopped.pdf"));
+    const QByteArray older("older printout");
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    int lastStep = 0;
+    QString lastText;
+    framework::ProgressWindow::SetObserver([&](framework::ProgressWindow& progress, int step) {
+        lastStep = step;
+        lastText = progress.Text();
+        if (step == 2)
+            progress.Cancel();
+    });
+    PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 6);
+        return true;
+    });
+    RegisterPrint::Print(compte, pageSetup, 1, 400);
+    EXPECT_EQ(lastStep, 2) << "the run goes no further once stopped";
+    EXPECT_EQ(lastText, QStringLiteral("Impression… page 2 sur 5"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), older);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stopped.pdf")});
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QProgressDialog;
+class QWidget;
+
+namespace framework {
+
+// The progress of long work over the window it works for: a text, a bar of
+// steps and, where the work can stop safely, a cancel button. The window is
+// window-modal, so the other windows stay usable, and every step lets the
+// pending events through, so that every window stays painted. Work that
+// cannot be stopped safely has no cancel button.
+class ProgressWindow
+{
+public:
+    // Steps run from 1 to steps. An empty cancelText leaves the cancel
+    // button out.
+    ProgressWindow(QWidget* parent, int steps, const QString& cancelText);
+    ~ProgressWindow();
+    ProgressWindow(const ProgressWindow&) = delete;
+    ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+    // Shows step with its text; false once the user asked to stop.
+    bool Advance(int step, const QString& text);
+    bool Cancelled() const;
+    // As the cancel button does.
+    void Cancel();
+    QString Text() const;
+    bool IsVisible() const;
+    bool HasCancelButton() const;
+
+    // Tests watch every step in place of a user: the observer is called
+    // after the window shows each step, and may cancel.
+    using Observer = std::function<void(ProgressWindow& window, int step)>;
+    static void SetObserver(Observer observer);
+
+private:
+    QPointer<QProgressDialog> dialog_;
+    bool cancellable_ = false;
+};
+
+} // namespace framework
