@@ -200,6 +200,11 @@ TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
         << filtre.toStdString();
     ASSERT_EQ(fenetre->ListOperation.ListCount(), 5);
     EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColDescription), "Marché");
+    // The balances follow from the register, not from the file's 845,30.
+    const double debit = routines::Util2Dble(fenetre->ListOperation.Cell(4, Compte::ColDebit));
+    EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColSolde),
+              routines::Dble2Util(123456.78 + 20 + 40 - 10 - 30 - debit));
+    EXPECT_EQ(fenetre->FieldSoldeBanque, routines::Dble2Util(123456.78 - 10 - debit));
     EXPECT_TRUE(fenetre->bmodif);
 }
 

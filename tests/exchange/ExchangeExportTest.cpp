@@ -34,7 +34,8 @@ protected:
 
 TEST_F(ExchangeExportTest, TxtFileIsUtf8TabTerminatedFieldsWithExchangeAmounts)
 {
-    const QByteArray expected = "X\t05\t03\t2009\tCarte\tSuper March\xC3\xA9\tD\xC3\xA9pense ordinaire\t12,50\t0,00\t845,30\t\n"
+    const QByteArray expected = "X\t05\t03\t2009\tCarte\tSuper March\xC3\xA9\tD\xC3\xA9pense ordinaire\t12,50\t0,00\t"
+                                "845,30\t\n"
                                 " \t06\t03\t2009\t1234567\tSalaire \"mars\"\tSalaire\t0,00\t1234,56\t-2079,86\t\n"
                                 "\t07\t03\t2009\tVirt. Auto\tTab here  newline\t\xC3\x89pargne\t0,50\t0,00\t-0,50\t\n";
     EXPECT_EQ(exporte("export.txt", 1, 3), expected);
@@ -44,7 +45,8 @@ TEST_F(ExchangeExportTest, TxtFileIsUtf8TabTerminatedFieldsWithExchangeAmounts)
 TEST_F(ExchangeExportTest, CsvFileQuotesEveryFieldAndDoublesQuotesInside)
 {
     const QByteArray expected =
-        "\"X\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\xC3\xA9\",\"D\xC3\xA9pense ordinaire\",\"12,50\",\"0,00\","
+        "\"X\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\xC3\xA9\",\"D\xC3\xA9pense ordinaire\",\"12,50\","
+        "\"0,00\","
         "\"845,30\",\n"
         "\" \",\"06\",\"03\",\"2009\",\"1234567\",\"Salaire \"\"mars\"\"\",\"Salaire\",\"0,00\",\"1234,56\","
         "\"-2079,86\",\n"

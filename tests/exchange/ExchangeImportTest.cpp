@@ -348,7 +348,8 @@ TEST_F(ExchangeImportFileTest, BadLineAddsNothingAndNamesItsLine)
 
 TEST_F(ExchangeImportFileTest, BlankLinesAreSkipped)
 {
-    importe("blancs.txt", "\n \t \r\nX\t02\t02\t2024\tCB\tdeux\tDivers\t5\t\t\t\r\n\r\n\n \t03\t02\t2024\tCB\ttrois\n\n");
+    importe("blancs.txt",
+            "\n \t \r\nX\t02\t02\t2024\tCB\tdeux\tDivers\t5\t\t\t\r\n\r\n\n \t03\t02\t2024\tCB\ttrois\n\n");
     EXPECT_TRUE(erreurs.isEmpty());
     ASSERT_EQ(compte.ListOperation.ListCount(), 3);
     EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColDescription), "deux");
@@ -380,7 +381,9 @@ TEST_F(ExchangeImportFileTest, LineLimitCountsTheLinesAFileHolds)
 TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16AfterItsMark)
 {
     const QString line = QString::fromUtf8("X\t02\t02\t2024\tCB\tNoël « Müller » €\tDépense\t5\t\t\t\r\n");
-    const auto utf16 = [&line](QStringConverter::Encoding encoding) { return QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(line)); };
+    const auto utf16 = [&line](QStringConverter::Encoding encoding) {
+        return QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(line));
+    };
     const struct
     {
         const char* name;
