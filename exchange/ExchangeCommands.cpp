@@ -8,6 +8,8 @@
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 
+#include <QFileInfo>
+
 void ExchangeCommands::Install()
 {
     Fenetre1Services& services = Fenetre1Services::Installed();
@@ -34,11 +36,31 @@ void ExchangeCommands::FileExporter(Fenetre1& fenetre)
     const bool selection = list.SelCount() > 1;
     const qint32 first = selection ? list.ListIndex() + 1 : 1;
     const qint32 last = selection ? -list.SelCount() : list.ListCount();
-    const QString path = framework::FileDialogs::GetSaveFolderItem(
-        FileTypes::dialogFilter(QStringLiteral("Document;text/tab;text/csv")), fenetre.framework::Window::Title());
+    const QString path = framework::FileDialogs::GetSaveFolderItemWithSuffix(
+        FileTypes::dialogFilter(QStringLiteral("Document;text/tab;text/csv")), nomPropose(fenetre));
     if (path.isEmpty())
         return;
-    ExchangeExport::Exporter(fenetre, path, first, last, &fenetre);
+    ExchangeExport::Exporter(fenetre, path, first, last, &fenetre, comptesOuverts());
+}
+
+QString ExchangeCommands::nomPropose(const Fenetre1& fenetre)
+{
+    // The account's own name without its suffix: the chosen kind of file
+    // adds its own, and the account's file is never what is proposed.
+    const QString title = fenetre.framework::Window::Title();
+    const QFileInfo file(fenetre.myFile);
+    return !fenetre.myFile.isEmpty() && title == file.fileName() ? file.completeBaseName() : title;
+}
+
+QStringList ExchangeCommands::comptesOuverts()
+{
+    QStringList files;
+    for (framework::Window* window : framework::Window::Stack()) {
+        const auto* fenetre = qobject_cast<Fenetre1*>(window);
+        if (fenetre && !fenetre->IsClosed() && !fenetre->myFile.isEmpty())
+            files << fenetre->myFile;
+    }
+    return files;
 }
 
 void ExchangeCommands::Print(Fenetre1& fenetre, qint32 first, qint32 last)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class Fenetre1;
@@ -16,9 +18,16 @@ public:
     static void FileImport(Fenetre1& fenetre);
     // Nothing for an empty register. The selected rows when two or more are
     // selected, else the whole register, go to the file the user names
-    // (".txt", ".csv" or ".tvl"); the window's title is proposed.
+    // (".txt", ".csv" or ".tvl", the chosen kind's suffix added to a name
+    // without one); the window's title is proposed, without the suffix of
+    // the account's file. A file open as an account is never written over.
     static void FileExporter(Fenetre1& fenetre);
     // Prints rows first to last, or -last selected rows from row first.
     static void Print(Fenetre1& fenetre, qint32 first, qint32 last);
     static void PrintSetup(Fenetre1& fenetre);
+
+private:
+    static QString nomPropose(const Fenetre1& fenetre);
+    // The files of the accounts open in register windows.
+    static QStringList comptesOuverts();
 };

@@ -1,6 +1,6 @@
 #include "exchange/ExchangeExport.h"
 
-#include "exchange/MacRomanEncoder.h"
+#include "exchange/ExchangeMessages.h"
 #include "framework/core/MacFileInfo.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/TextOutputStream.h"
@@ -10,6 +10,7 @@
 #include "text/ErreursTexts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -115,13 +116,32 @@ bool ExchangeExport::exporterDocument(Compte& compte, const QString& path, qint3
     return true;
 }
 
-bool ExchangeExport::Exporter(Compte& compte, const QString& path, qint32 first, qint32 last, QObject* window)
+bool ExchangeExport::estUnCompteOuvert(const Compte& compte, const QString& path,
+                                       const QStringList& comptesOuverts)
 {
+    // A file not there yet is no account; the canonical path of one that is
+    // resolves every link and "..", as the writing would.
+    const QString cible = QFileInfo(path).canonicalFilePath();
+    if (cible.isEmpty())
+        return false;
+    const auto memeFichier = [&cible](const QString& file) {
+        return !file.isEmpty() && QFileInfo(file).canonicalFilePath() == cible;
+    };
+    return memeFichier(compte.myFile) || std::any_of(comptesOuverts.begin(), comptesOuverts.end(), memeFichier);
+}
+
+bool ExchangeExport::Exporter(Compte& compte, const QString& path, qint32 first, qint32 last, QObject* window,
+                              const QStringList& comptesOuverts)
+{
+    if (estUnCompteOuvert(compte, path, comptesOuverts)) {
+        Erreurs::ErreurStr(ExchangeMessages::FichierDUnCompteOuvert(QFileInfo(path).fileName()), window);
+        return false;
+    }
     bool written = false;
     if (extension(path, QLatin1String(".tvl"))) {
         written = exporterDocument(compte, path, first, last);
     } else if (extension(path, QLatin1String(".txt")) || extension(path, QLatin1String(".csv"))) {
-        framework::TextOutputStream stream(MacRomanEncoder::FromUnicode);
+        framework::TextOutputStream stream;
         if (stream.Create(path)) {
             if (extension(path, QLatin1String(".txt")))
                 ExporterTXT(compte, stream, first, last);

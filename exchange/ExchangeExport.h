@@ -14,7 +14,8 @@ class TextOutputStream;
 // Writes register rows to exchange files: one line per operation, in the
 // order of the register, with ten fields: mark, day, month, year, nature,
 // description, category, debit, credit and running balance, the amounts in
-// exchange form ("-####0.00", zero included). No header line.
+// exchange form ("-####0.00", zero included). No header line. The text is
+// UTF-8, what the programs that open such files on this system read.
 //   TXT: every field followed by a TAB.
 //   CSV: every field between double quotes and followed by a comma.
 // A TAB, CR or LF inside a text would start a new field or line on reading:
@@ -41,11 +42,15 @@ public:
     // changed flag is kept, since its own file is not what was written).
     // Any other name, or a file that cannot be written, is reported with
     // erreur11 over window and writes nothing: a file already there stays
-    // as it was. True when the file was written.
-    static bool Exporter(Compte& compte, const QString& path, qint32 first, qint32 last, QObject* window);
+    // as it was. The file of an open account (the account's own, or one of
+    // comptesOuverts, whatever path leads to it) is never written over: it
+    // is reported and nothing is written. True when the file was written.
+    static bool Exporter(Compte& compte, const QString& path, qint32 first, qint32 last, QObject* window,
+                         const QStringList& comptesOuverts = {});
 
 private:
     static void exporter(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
                          QString (*ligne)(const QStringList&));
     static bool exporterDocument(Compte& compte, const QString& path, qint32 first, qint32 last);
+    static bool estUnCompteOuvert(const Compte& compte, const QString& path, const QStringList& comptesOuverts);
 };

@@ -1,15 +1,18 @@
 #include "exchange/ExchangeImport.h"
 
-#include "framework/core/TextInputStream.h"
+#include "exchange/ExchangeMessages.h"
+#include "framework/core/MacRoman.h"
 #include "register/Compte.h"
 #include "text/AmountText.h"
 #include "text/DateText.h"
 #include "text/Erreurs.h"
-#include "text/ErreursTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 
 namespace {
@@ -46,14 +49,82 @@ bool extension(const QString& path, QLatin1String ending)
     return QFileInfo(path).fileName().right(4).compare(ending, Qt::CaseInsensitive) == 0;
 }
 
-qint64 nombreLignes(const QByteArray& content)
+bool finDeLigne(QChar c)
 {
-    qint64 lines = 1;
-    for (qsizetype at = 0; at < content.size(); ++at) {
-        if (content[at] == '\n' || (content[at] == '\r' && (at + 1 == content.size() || content[at + 1] != '\n')))
+    return c == u'\n' || c == u'\r';
+}
+
+// Lines end at LF, CR or CRLF; the end of the last line ends no other.
+qint64 nombreLignes(const QString& text)
+{
+    qint64 lines = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == u'\n' || (text[at] == u'\r' && (at + 1 == text.size() || text[at + 1] != u'\n')))
             ++lines;
     }
-    return lines;
+    return !text.isEmpty() && !finDeLigne(text.back()) ? lines + 1 : lines;
+}
+
+// The line that starts at `start`; start is left at the next one.
+QStringView ligneSuivante(const QString& text, qsizetype& start)
+{
+    qsizetype end = start;
+    while (end < text.size() && !finDeLigne(text[end]))
+        ++end;
+    const QStringView line = QStringView(text).mid(start, end - start);
+    if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+        ++end;
+    start = end + 1;
+    return line;
+}
+
+bool estBlanche(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+// The register row of one line (columns 0 to 7); false when an amount is
+// refused.
+bool rangee(const Champs& champs, QStringList& cells)
+{
+    cells = {champs[0],
+             routines::formatagedate(champs[1], 2) + u'/' + routines::formatagedate(champs[2], 2) + u'/'
+                 + routines::formatagedate(champs[3], 4),
+             champs[4], champs[5], champs[6]};
+    for (int k = 7; k < NombreChamps; ++k) {
+        QString montant = champs[k];
+        if (!routines::CheckFloat(montant))
+            return false;
+        cells << routines::Asc2Util(montant);
+    }
+    return true;
+}
+
+// The byte order mark, when there was one, is already left out: a second
+// one is a character of the text.
+bool decode(QStringDecoder::Encoding encoding, QByteArrayView bytes, QString& text)
+{
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// The decoder lets a surrogate without its pair through.
+bool surrogatesAppaires(const QString& text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            ++at;
+        else if (text[at].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+bool decodeUtf16(QStringDecoder::Encoding encoding, QByteArrayView bytes, QString& text)
+{
+    return bytes.size() % 2 == 0 && decode(encoding, bytes, text) && !text.contains(QChar(0))
+        && surrogatesAppaires(text);
 }
 
 } // namespace
@@ -90,66 +161,99 @@ QString ExchangeImport::ExtraireChamp(const QString& line, qint32& position)
     return fin(comma + 1);
 }
 
-bool ExchangeImport::ImporterTXT(Compte& compte, framework::TextInputStream& stream, QObject* window)
+bool ExchangeImport::Texte(const QByteArray& content, QString& text)
 {
-    return importer(compte, stream, window, Variante::TXT);
-}
-
-bool ExchangeImport::ImporterCSV(Compte& compte, framework::TextInputStream& stream, QObject* window)
-{
-    return importer(compte, stream, window, Variante::CSV);
-}
-
-bool ExchangeImport::importer(Compte& compte, framework::TextInputStream& stream, QObject* window,
-                              Variante variante)
-{
-    framework::ListBoxModel& list = compte.ListOperation;
-    do {
-        list.AddRow(QStringLiteral(" "));
-        const int row = list.ListCount() - 1;
-        const QString line = routines::CorrigeTexte(stream.ReadLine());
-        const Champs champs = variante == Variante::TXT ? champsTXT(line) : champsCSV(line);
-        list.SetCell(row, Compte::ColPointage, champs[0]);
-        list.SetCell(row, Compte::ColDate,
-                     routines::formatagedate(champs[1], 2) + u'/' + routines::formatagedate(champs[2], 2) + u'/'
-                         + routines::formatagedate(champs[3], 4));
-        list.SetCell(row, Compte::ColNature, champs[4]);
-        list.SetCell(row, Compte::ColDescription, champs[5]);
-        list.SetCell(row, Compte::ColCategorie, champs[6]);
-        for (int k = 7; k < NombreChamps; ++k) {
-            QString montant = champs[k];
-            if (!routines::CheckFloat(montant)) {
-                Erreurs::ErreurStr(Erreurs::erreur10(), window);
-                return false;
-            }
-            list.SetCell(row, Compte::ColDebit + (k - 7), routines::Asc2Util(montant));
-        }
-    } while (!stream.AtEnd());
+    const QByteArrayView bytes(content);
+    if (bytes.startsWith("\xFF\xFE"))
+        return decodeUtf16(QStringDecoder::Utf16LE, bytes.sliced(2), text);
+    if (bytes.startsWith("\xFE\xFF"))
+        return decodeUtf16(QStringDecoder::Utf16BE, bytes.sliced(2), text);
+    if (bytes.contains('\0'))
+        return false;
+    const QByteArrayView utf8 = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    if (!decode(QStringDecoder::Utf8, utf8, text))
+        text = framework::MacRoman::ToUnicode(content);
     return true;
 }
 
-bool ExchangeImport::litFichier(const QString& path, QByteArray& content)
+bool ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, QObject* window,
+                                 const QString& fileName)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly) || file.size() > TailleMaximum)
+    return importer(compte, content, window, fileName, Variante::TXT);
+}
+
+bool ExchangeImport::ImporterCSV(Compte& compte, const QByteArray& content, QObject* window,
+                                 const QString& fileName)
+{
+    return importer(compte, content, window, fileName, Variante::CSV);
+}
+
+bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
+                              Variante variante)
+{
+    QString text;
+    if (!Texte(content, text)) {
+        Erreurs::ErreurStr(ExchangeMessages::PasUnFichierTexte(fileName), window);
         return false;
+    }
+    if (nombreLignes(text) > LignesMaximum) {
+        Erreurs::ErreurStr(ExchangeMessages::FichierTropGrand(fileName), window);
+        return false;
+    }
+    QList<QStringList> rows;
+    qint64 number = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const QStringView line = ligneSuivante(text, start);
+        ++number;
+        if (estBlanche(line))
+            continue;
+        const QString ligne = line.toString();
+        rows.append(QStringList());
+        if (!rangee(variante == Variante::TXT ? champsTXT(ligne) : champsCSV(ligne), rows.back())) {
+            Erreurs::ErreurStr(ExchangeMessages::LigneIncorrecte(number), window);
+            return false;
+        }
+    }
+    compte.AjouteOperations(std::move(rows));
+    return true;
+}
+
+bool ExchangeImport::litFichier(const QString& path, QByteArray& content, QString& refus)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        refus = ExchangeMessages::FichierIlisible(name);
+        return false;
+    }
+    if (file.size() > TailleMaximum) {
+        refus = ExchangeMessages::FichierTropGrand(name);
+        return false;
+    }
     content = file.read(TailleMaximum + 1);
-    return file.error() == QFileDevice::NoError && content.size() <= TailleMaximum
-        && nombreLignes(content) <= LignesMaximum;
+    if (file.error() != QFileDevice::NoError)
+        refus = ExchangeMessages::FichierIlisible(name);
+    else if (content.size() > TailleMaximum)
+        refus = ExchangeMessages::FichierTropGrand(name);
+    return refus.isEmpty();
 }
 
 void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window)
 {
+    const QString name = QFileInfo(path).fileName();
     const bool txt = extension(path, QLatin1String(".txt"));
-    QByteArray content;
-    if ((!txt && !extension(path, QLatin1String(".csv"))) || !litFichier(path, content)) {
-        Erreurs::ErreurStr(Erreurs::erreur11(), window);
-    } else {
-        framework::TextInputStream stream(std::move(content));
-        if (txt)
-            ImporterTXT(compte, stream, window);
-        else
-            ImporterCSV(compte, stream, window);
+    if (!txt && !extension(path, QLatin1String(".csv"))) {
+        Erreurs::ErreurStr(ExchangeMessages::NomNonReconnu(name), window);
+        return;
     }
-    compte.bmodif = true;
+    QByteArray content;
+    QString refus;
+    if (!litFichier(path, content, refus)) {
+        Erreurs::ErreurStr(refus, window);
+        return;
+    }
+    if (txt)
+        ImporterTXT(compte, content, window, name);
+    else
+        ImporterCSV(compte, content, window, name);
 }

@@ -1,27 +1,27 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
 
 class Compte;
 
-namespace framework {
-class TextInputStream;
-}
-
-// Reads exchange files (see ExchangeExport) into the register: one row
-// appended at the end for each line read, without sorting the register or
-// recomputing its balances. Lines are Mac Roman text. Each row is built in
-// column order: the mark as read, the date "dd/mm/yyyy" from the day, month
-// and year padded (not checked), nature, description and category, then
-// the debit, credit and balance checked with CheckFloat and shown in display
-// form. An amount CheckFloat refuses is reported with erreur10 over window
-// and ends the import there: that row keeps the cells written before it.
-// At least one line is always read: an empty file gives one empty row.
+// Reads exchange files (see ExchangeExport) into the register: one row for
+// each line that is not blank, added after the register's last row without
+// sorting it; the balances are then computed from the register (the file's
+// balance column is not kept). Each row holds the mark as read, the date
+// "dd/mm/yyyy" from the day, month and year padded (not checked), nature,
+// description and category, then the debit, credit and balance checked with
+// CheckFloat and shown in display form.
 //
-// The readers take the stream as it is (tests and fuzzers pass one over
-// bytes in memory); they neither open nor close it.
+// An import adds all of its rows or none: a line whose amount CheckFloat
+// refuses is reported with its number over window and nothing is added.
+//
+// The bytes are text in UTF-16 when they start with its byte order mark,
+// else UTF-8 (with or without its mark) when they are valid UTF-8, else Mac
+// Roman, the encoding older versions wrote. Bytes that are no text (a NUL,
+// broken UTF-16) are refused whole.
 class ExchangeImport
 {
 public:
@@ -31,10 +31,14 @@ public:
     static constexpr qint64 TailleMaximum = 64 * 1024 * 1024;
     static constexpr qint64 LignesMaximum = 1'000'000;
 
-    // True when the stream was read to its end, false when an amount
-    // stopped the import.
-    static bool ImporterTXT(Compte& compte, framework::TextInputStream& stream, QObject* window = nullptr);
-    static bool ImporterCSV(Compte& compte, framework::TextInputStream& stream, QObject* window = nullptr);
+    // The readers of the two variants over the bytes of a file named
+    // fileName (for the messages). True when the rows were added (none for
+    // a file of blank lines); false, nothing added, when a line or the file
+    // was refused and reported.
+    static bool ImporterTXT(Compte& compte, const QByteArray& content, QObject* window = nullptr,
+                            const QString& fileName = QString());
+    static bool ImporterCSV(Compte& compte, const QByteArray& content, QObject* window = nullptr,
+                            const QString& fileName = QString());
 
     // The CSV field that starts at character `position` (counted from 1) of
     // line; position is left at the start of the next field. A quoted field
@@ -44,15 +48,20 @@ public:
     // position stays just past the end.
     static QString ExtraireChamp(const QString& line, qint32& position);
 
+    // The text of a file's bytes, decoded as above; false for bytes that
+    // are no text.
+    static bool Texte(const QByteArray& content, QString& text);
+
     // The import command once the file is chosen: ".txt" or ".csv" by the
     // last four characters of the name, letter case ignored. Another name,
-    // or a file that cannot be read or is too large, is reported with
-    // erreur11 over window and nothing is read. The changed flag is set in
-    // every case, as a file was chosen.
+    // a file that cannot be read, is too large or holds no text, is reported
+    // with the reason over window and nothing is read.
     static void Importer(Compte& compte, const QString& path, QObject* window);
 
 private:
     enum class Variante { TXT, CSV };
-    static bool importer(Compte& compte, framework::TextInputStream& stream, QObject* window, Variante variante);
-    static bool litFichier(const QString& path, QByteArray& content);
+    static bool importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
+                         Variante variante);
+    // The file's bytes, or the reason it cannot be read.
+    static bool litFichier(const QString& path, QByteArray& content, QString& refus);
 };

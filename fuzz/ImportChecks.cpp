@@ -1,7 +1,6 @@
 #include "fuzz/ImportChecks.h"
 
 #include "exchange/ExchangeImport.h"
-#include "framework/core/TextInputStream.h"
 #include "fuzz/FuzzSupport.h"
 #include "register/Compte.h"
 #include "text/AmountText.h"
@@ -11,15 +10,16 @@ namespace fuzzing {
 
 namespace {
 
-// The lines a stream hands out, the way the import reads them: at least one.
-int LineCount(const QByteArray& content)
+// The lines of the file's text that are not blank, the rows an import adds.
+qsizetype LineCount(const QByteArray& content)
 {
-    framework::TextInputStream stream(content);
-    int lines = 0;
-    do {
-        stream.ReadLine();
-        ++lines;
-    } while (!stream.AtEnd());
+    QString text;
+    if (!ExchangeImport::Texte(content, text))
+        return 0;
+    qsizetype lines = 0;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    for (const QString& line : text.split(u'\n'))
+        lines += line.trimmed().isEmpty() ? 0 : 1;
     return lines;
 }
 
@@ -44,19 +44,15 @@ void CheckImport(const QByteArray& content, ExchangeFormat format)
     int errors = 0;
     Erreurs::setReporter([&errors](const QString&, QObject*) { ++errors; });
     Compte compte;
-    framework::TextInputStream stream(content);
-    const bool complete = format == ExchangeFormat::TXT ? ExchangeImport::ImporterTXT(compte, stream)
-                                                        : ExchangeImport::ImporterCSV(compte, stream);
+    const bool complete = format == ExchangeFormat::TXT ? ExchangeImport::ImporterTXT(compte, content)
+                                                        : ExchangeImport::ImporterCSV(compte, content);
     Erreurs::setReporter({});
     const int rows = compte.ListOperation.ListCount();
     if (complete != (errors == 0))
         Fail("the import's result and its error reports disagree", content);
-    if (complete && rows != LineCount(content))
-        Fail("the import did not add one row per line", content);
-    if (rows < 1)
-        Fail("the import added no row", content);
-    // An import stopped by an amount leaves that row's later cells empty.
-    CheckAmounts(compte, complete ? rows : rows - 1);
+    if (rows != (complete ? LineCount(content) : 0))
+        Fail("the import did not add one row per line that is not blank, or none", content);
+    CheckAmounts(compte, rows);
 }
 
 } // namespace fuzzing

@@ -272,6 +272,16 @@ void Compte::SoldeBlanc()
         ListOperation.SetCell(row, ColSolde, QString());
 }
 
+void Compte::AjouteOperations(QList<QStringList> rows)
+{
+    if (rows.isEmpty())
+        return;
+    ListOperation.AddRowsCells(std::move(rows));
+    CalcSolde();
+    CalcSoldeBanque();
+    bmodif = true;
+}
+
 // ---- Sorting of the register list ----
 
 namespace {

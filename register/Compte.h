@@ -118,6 +118,12 @@ public:
     void CalcSolde();
     void CalcSoldeBanque();
     void SoldeBlanc();
+    // Rows read from another program's file (columns 0 to 7 each, the
+    // balance ignored), added after the register's last row in one go; the
+    // running balances and the bank balance are then computed from the
+    // register, as after any insertion, and the account is changed. Nothing
+    // at all happens for no row.
+    void AjouteOperations(QList<QStringList> rows);
 
     // Sorting of the register list.
     bool ListOperation_CompareRows(int row1, int row2, int column, int& result);

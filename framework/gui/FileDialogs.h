@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace framework {
 
@@ -21,6 +22,16 @@ public:
     // Nothing installed: the real dialogs.
     static void SetOpenAnswer(Answer answer);
     static void SetSaveAnswer(Answer answer);
+
+    // The save dialog of a choice of file kinds: a chosen name without a
+    // suffix takes that of the filter entry chosen with it ("(*.csv)" adds
+    // ".csv"), before the dialog asks whether to replace a file already there.
+    static QString GetSaveFolderItemWithSuffix(const QString& filter, const QString& suggestedName);
+    // filter, suggested name -> chosen path and the filter entry chosen with
+    // it. Without one installed, the save answer serves, no entry chosen.
+    using FilterAnswer =
+        std::function<std::pair<QString, QString>(const QString& filter, const QString& suggestedName)>;
+    static void SetSaveFilterAnswer(FilterAnswer answer);
 };
 
 } // namespace framework

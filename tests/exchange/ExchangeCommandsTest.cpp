@@ -33,6 +33,7 @@ protected:
     {
         PrintDialogs::SetPrintAnswer({});
         PrintDialogs::SetPageSetupAnswer({});
+        framework::FileDialogs::SetSaveFilterAnswer({});
         FenetreTest::TearDown();
     }
 
@@ -52,6 +53,27 @@ protected:
             ++dialogues;
             return path;
         });
+    }
+
+    // The save dialog answers name in the test folder under the filter
+    // entry that holds pattern, and remembers what it was offered.
+    void enregistreSousFiltre(const QString& name, const QString& pattern)
+    {
+        framework::FileDialogs::SetSaveFilterAnswer([=, this](const QString& filter, const QString& suggested) {
+            filtreOffert = filter;
+            nomPropose = suggested;
+            ++dialogues;
+            QString entry;
+            for (const QString& candidate : filter.split(";;"))
+                entry = candidate.contains(pattern) ? candidate : entry;
+            return std::pair{dossier.filePath(name), entry};
+        });
+    }
+
+    static bool ecrit(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 
     Fenetre1* fenetre = nullptr;
@@ -91,6 +113,63 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheSelectionOnlyWhenSeveralRowsAreSelec
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
+TEST_F(ExchangeCommandsTest, ExportNameTakesTheSuffixOfTheChosenFilter)
+{
+    const struct
+    {
+        const char* name;
+        const char* pattern;
+        const char* written;
+        const char* firstBytes;
+    } cases[] = {
+        {"sans suffixe", "*.csv", "sans suffixe.csv", "\"X\","},
+        {"tabulations", "*.txt", "tabulations.txt", "X\t"},
+        {"document", "*.tvl", "document.tvl", "-300"},
+        {"garde.csv", "*.txt", "garde.csv", "\"X\","},
+    };
+    for (const auto& c : cases) {
+        enregistreSousFiltre(QString::fromUtf8(c.name), QString::fromLatin1(c.pattern));
+        fenetre->_FileExporter_Action();
+        EXPECT_TRUE(contenu(dossier.filePath(QString::fromUtf8(c.written))).startsWith(c.firstBytes)) << c.name;
+        EXPECT_FALSE(QFile::exists(dossier.filePath(QString::fromUtf8(c.name))) && QString(c.name) != c.written)
+            << c.name;
+    }
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+}
+
+TEST_F(ExchangeCommandsTest, ExportNeverWritesOverAnOpenAccount)
+{
+    const QString own = dossier.filePath("compte.tvl");
+    const QString other = dossier.filePath("autre.tvl");
+    ASSERT_TRUE(ecrit(own, "le compte"));
+    ASSERT_TRUE(ecrit(other, "un autre compte"));
+    fenetre->myFile = own;
+    fenetre->Compte::Title = "compte.tvl";
+    fenetre->SetTitle("compte.tvl");
+    Fenetre1* autre = nouvelle();
+    autre->myFile = other;
+
+    // Taken as proposed, the name gets the suffix of the chosen filter.
+    framework::FileDialogs::SetSaveFilterAnswer([&](const QString& filter, const QString& suggested) {
+        nomPropose = suggested;
+        QString entry;
+        for (const QString& candidate : filter.split(";;"))
+            entry = candidate.contains("*.tvl") ? candidate : entry;
+        return std::pair{dossier.filePath(suggested), entry};
+    });
+    fenetre->_FileExporter_Action();
+    EXPECT_NE(nomPropose, "compte.tvl");
+    enregistreSousFiltre("autre", "*.tvl");
+    fenetre->_FileExporter_Action();
+
+    EXPECT_EQ(contenu(own), "le compte");
+    EXPECT_EQ(contenu(other), "un autre compte");
+    ASSERT_EQ(erreurs.size(), 2);
+    EXPECT_TRUE(erreurs[0].contains("compte.tvl")) << erreurs[0].toStdString();
+    EXPECT_TRUE(erreurs[1].contains("autre.tvl")) << erreurs[1].toStdString();
+    EXPECT_FALSE(fenetre->bmodif);
+}
+
 TEST_F(ExchangeCommandsTest, CancelledDialogsChangeNothing)
 {
     framework::FileDialogs::SetOpenAnswer([](const QString&, const QString&) { return QString(); });
@@ -121,6 +200,11 @@ TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
         << filtre.toStdString();
     ASSERT_EQ(fenetre->ListOperation.ListCount(), 5);
     EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColDescription), "Marché");
+    // The balances follow from the register, not from the file's 845,30.
+    const double debit = routines::Util2Dble(fenetre->ListOperation.Cell(4, Compte::ColDebit));
+    EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColSolde),
+              routines::Dble2Util(123456.78 + 20 + 40 - 10 - 30 - debit));
+    EXPECT_EQ(fenetre->FieldSoldeBanque, routines::Dble2Util(123456.78 - 10 - debit));
     EXPECT_TRUE(fenetre->bmodif);
 }
 

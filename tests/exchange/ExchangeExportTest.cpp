@@ -1,5 +1,4 @@
 #include "exchange/ExchangeExport.h"
-#include "exchange/MacRomanEncoder.h"
 #include "framework/core/TextOutputStream.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "text/ErreursTexts.h"
@@ -33,11 +32,12 @@ protected:
     Compte compte;
 };
 
-TEST_F(ExchangeExportTest, TxtFileIsMacRomanTabTerminatedFieldsWithExchangeAmounts)
+TEST_F(ExchangeExportTest, TxtFileIsUtf8TabTerminatedFieldsWithExchangeAmounts)
 {
-    const QByteArray expected = "X\t05\t03\t2009\tCarte\tSuper March\x8E\tD\x8Epense ordinaire\t12,50\t0,00\t845,30\t\n"
+    const QByteArray expected = "X\t05\t03\t2009\tCarte\tSuper March\xC3\xA9\tD\xC3\xA9pense ordinaire\t12,50\t0,00\t"
+                                "845,30\t\n"
                                 " \t06\t03\t2009\t1234567\tSalaire \"mars\"\tSalaire\t0,00\t1234,56\t-2079,86\t\n"
-                                "\t07\t03\t2009\tVirt. Auto\tTab here  newline\t\x83pargne\t0,50\t0,00\t-0,50\t\n";
+                                "\t07\t03\t2009\tVirt. Auto\tTab here  newline\t\xC3\x89pargne\t0,50\t0,00\t-0,50\t\n";
     EXPECT_EQ(exporte("export.txt", 1, 3), expected);
     EXPECT_TRUE(erreurs.isEmpty());
 }
@@ -45,11 +45,12 @@ TEST_F(ExchangeExportTest, TxtFileIsMacRomanTabTerminatedFieldsWithExchangeAmoun
 TEST_F(ExchangeExportTest, CsvFileQuotesEveryFieldAndDoublesQuotesInside)
 {
     const QByteArray expected =
-        "\"X\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\x8E\",\"D\x8Epense ordinaire\",\"12,50\",\"0,00\","
+        "\"X\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\xC3\xA9\",\"D\xC3\xA9pense ordinaire\",\"12,50\","
+        "\"0,00\","
         "\"845,30\",\n"
         "\" \",\"06\",\"03\",\"2009\",\"1234567\",\"Salaire \"\"mars\"\"\",\"Salaire\",\"0,00\",\"1234,56\","
         "\"-2079,86\",\n"
-        "\"\",\"07\",\"03\",\"2009\",\"Virt. Auto\",\"Tab here  newline\",\"\x83pargne\",\"0,50\",\"0,00\","
+        "\"\",\"07\",\"03\",\"2009\",\"Virt. Auto\",\"Tab here  newline\",\"\xC3\x89pargne\",\"0,50\",\"0,00\","
         "\"-0,50\",\n";
     EXPECT_EQ(exporte("export.CSV", 1, 3), expected);
 }
@@ -149,35 +150,7 @@ TEST_F(ExchangeExportTest, DocumentFormSortsTheRegisterAndKeepsItsChangedFlag)
     }
 }
 
-TEST(MacRomanEncoderTest, CharactersOutsideTheTableTakeTheirNearestForm)
-{
-    const struct
-    {
-        const char* utf8;
-        QByteArray macRoman;
-    } cases[] = {
-        {"plain ASCII \"'", "plain ASCII \"'"},
-        {"éèêëàçùÉÀœ€", "\x8E\x8F\x90\x91\x88\x8D\x9D\x83\xCB\xCF\xDB"},
-        {"e\xCC\x81t\xC3\xA9", "\x8Et\x8E"},       // decomposed accent composed first
-        {"1\xE2\x80\xAF" "234", "1 234"},          // narrow no-break space
-        {"\xEF\xAC\x80" "aire", "ffaire"},         // ligature
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "?\x97" "dz"}, // Ł has no nearer form
-        {"\xF0\x9F\x98\x80!", "?!"},               // outside the BMP
-        {"\xE2\x99\xAA", "?"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(MacRomanEncoder::FromUnicode(QString::fromUtf8(c.utf8)), c.macRoman) << c.utf8;
-}
-
-TEST(MacRomanEncoderTest, EveryMacRomanCharacterKeepsItsByte)
-{
-    QByteArray all;
-    for (int byte = 1; byte < 256; ++byte)
-        all.append(char(byte));
-    EXPECT_EQ(MacRomanEncoder::FromUnicode(routines::CorrigeTexte(all)), all);
-}
-
-TEST(MacRomanOutputStreamTest, FailedStreamKeepsTheFileThatWasThere)
+TEST(ExchangeOutputStreamTest, FailedStreamKeepsTheFileThatWasThere)
 {
     QTemporaryDir dossier;
     const QString path = dossier.filePath("garde.txt");
@@ -186,7 +159,7 @@ TEST(MacRomanOutputStreamTest, FailedStreamKeepsTheFileThatWasThere)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("ancien");
     }
-    framework::TextOutputStream stream(MacRomanEncoder::FromUnicode);
+    framework::TextOutputStream stream;
     ASSERT_TRUE(stream.Create(path));
     EXPECT_TRUE(stream.WriteLine(QStringLiteral("nouveau")));
     stream.Cancel();
@@ -195,6 +168,35 @@ TEST(MacRomanOutputStreamTest, FailedStreamKeepsTheFileThatWasThere)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "ancien");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExchangeExportTest, NeverWritesOverAFileOpenAsAnAccount)
+{
+    const QString own = dossier.filePath("compte.tvl");
+    const QString other = dossier.filePath("autre.tvl");
+    ASSERT_TRUE(ecrit(own, "le compte"));
+    ASSERT_TRUE(ecrit(other, "un autre compte"));
+    ASSERT_TRUE(QFile::link(other, dossier.filePath("lien.txt")));
+    compte.myFile = own;
+    const QStringList ouverts = {own, other};
+    for (const QString& path : {own, dossier.path() + "/./compte.tvl", other, dossier.filePath("lien.txt")}) {
+        erreurs.clear();
+        EXPECT_FALSE(ExchangeExport::Exporter(compte, path, 1, 3, nullptr, ouverts)) << path.toStdString();
+        ASSERT_EQ(erreurs.size(), 1) << path.toStdString();
+        EXPECT_TRUE(erreurs[0].contains(QFileInfo(path).fileName())) << erreurs[0].toStdString();
+        EXPECT_NE(erreurs[0], Erreurs::erreur11());
+    }
+    EXPECT_EQ(contenu(own), "le compte");
+    EXPECT_EQ(contenu(other), "un autre compte");
+    EXPECT_FALSE(compte.bmodif);
+
+    erreurs.clear();
+    EXPECT_TRUE(ExchangeExport::Exporter(compte, dossier.filePath("copie.tvl"), 1, 3, nullptr, ouverts));
+    EXPECT_TRUE(erreurs.isEmpty());
 }
 
 } // namespace

@@ -1,25 +1,20 @@
 #include "exchange/ExchangeImport.h"
+#include "exchange/ExchangeMessages.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "text/ErreursTexts.h"
 
+#include <QDir>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 
 namespace {
 
 class ExchangeImportTest : public ExchangeTest
 {
 protected:
-    bool importeTXT(const QByteArray& bytes)
-    {
-        framework::TextInputStream stream(bytes);
-        return ExchangeImport::ImporterTXT(compte, stream);
-    }
+    bool importeTXT(const QByteArray& bytes) { return ExchangeImport::ImporterTXT(compte, bytes); }
 
-    bool importeCSV(const QByteArray& bytes)
-    {
-        framework::TextInputStream stream(bytes);
-        return ExchangeImport::ImporterCSV(compte, stream);
-    }
+    bool importeCSV(const QByteArray& bytes) { return ExchangeImport::ImporterCSV(compte, bytes); }
 
     Compte compte;
 };
@@ -64,7 +59,7 @@ TEST_F(ExchangeImportTest, WorkedCsvLineBecomesARegisterRow)
                            "\"12,50\",\"0,00\",\"845,30\",\n"));
     ASSERT_EQ(compte.ListOperation.ListCount(), 1);
     EXPECT_EQ(rangee(compte, 0), QStringList({"X", "05/03/2009", "Carte", "Super Marché", "Dépense ordinaire",
-                                              "12,50", "", "845,30", ""}));
+                                              "12,50", "", "-12,50", ""}));
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
@@ -76,24 +71,25 @@ TEST_F(ExchangeImportTest, TxtLinesAppendRowsAfterTheRegisterWithoutSorting)
                            "\n"
                            "X\t123\t12\t2024\t\tsept champs\tDivers\r\n"
                            " \t01\t02\t2009\tCB\tonze\tDivers\t1\t2\t3\tignored\textra"));
-    ASSERT_EQ(compte.ListOperation.ListCount(), 5);
+    ASSERT_EQ(compte.ListOperation.ListCount(), 4);
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), "existante");
-    EXPECT_EQ(rangee(compte, 1),
-              QStringList({"x", "05/03/0009", "CB", "Noël", "Cadeaux", routines::Dble2Util(-1234.56), "", "", ""}));
-    EXPECT_EQ(rangee(compte, 2), QStringList({"", "00/00/0000", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(rangee(compte, 3), QStringList({"X", "23/12/2024", "", "sept champs", "Divers", "", "", "", ""}));
-    EXPECT_EQ(rangee(compte, 4), QStringList({" ", "01/02/2009", "CB", "onze", "Divers", "1,00", "2,00", "3,00", ""}));
+    EXPECT_EQ(rangee(compte, 1), QStringList({"x", "05/03/0009", "CB", "Noël", "Cadeaux",
+                                              routines::Dble2Util(-1234.56), "", routines::Dble2Util(1233.56), ""}));
+    EXPECT_EQ(rangee(compte, 2),
+              QStringList({"X", "23/12/2024", "", "sept champs", "Divers", "", "", routines::Dble2Util(1233.56), ""}));
+    EXPECT_EQ(rangee(compte, 3), QStringList({" ", "01/02/2009", "CB", "onze", "Divers", "1,00", "2,00",
+                                              routines::Dble2Util(1234.56), ""}));
     EXPECT_EQ(compte.TriListOperation, 1);
-    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), routines::Dble2Util(-1)) << "balances not recomputed";
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), routines::Dble2Util(-1)) << "from the register";
+    EXPECT_EQ(compte.FieldSoldeBanque, routines::Dble2Util(1234.56));
 }
 
-TEST_F(ExchangeImportTest, EmptyInputAppendsOneEmptyRow)
+TEST_F(ExchangeImportTest, EmptyInputAddsNothing)
 {
     EXPECT_TRUE(importeTXT(""));
-    EXPECT_TRUE(importeCSV(""));
-    ASSERT_EQ(compte.ListOperation.ListCount(), 2);
-    for (int row : {0, 1})
-        EXPECT_EQ(rangee(compte, row), QStringList({"", "00/00/0000", "", "", "", "", "", "", ""}));
+    EXPECT_TRUE(importeCSV("\r\n \r\n"));
+    EXPECT_EQ(compte.ListOperation.ListCount(), 0);
+    EXPECT_FALSE(compte.bmodif);
 }
 
 TEST_F(ExchangeImportTest, AmountFormsUnderFrenchAndAmericanSettings)
@@ -120,40 +116,38 @@ TEST_F(ExchangeImportTest, AmountFormsUnderFrenchAndAmericanSettings)
     for (const auto& c : cases) {
         ScopedDefaultLocale locale{QLocale(c.language, c.territory)};
         Compte un;
-        framework::TextInputStream stream(QByteArray("\t01\t01\t2024\tCB\td\tc\t") + c.field + "\t\t\t");
-        EXPECT_TRUE(ExchangeImport::ImporterTXT(un, stream)) << c.field;
+        EXPECT_TRUE(ExchangeImport::ImporterTXT(un, QByteArray("\t01\t01\t2024\tCB\td\tc\t") + c.field + "\t\t\t"))
+            << c.field;
         EXPECT_EQ(un.ListOperation.Cell(0, Compte::ColDebit), routines::Dble2Util(c.amount)) << c.field;
     }
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
-TEST_F(ExchangeImportTest, RejectedAmountEndsTheImportAtItsRow)
+TEST_F(ExchangeImportTest, RejectedAmountAddsNothing)
 {
     const struct
     {
         const char* file;
-        QStringList lastRow;
+        qint64 line;
     } cases[] = {
         {"X\t01\t02\t2024\tCB\tun\tDivers\t1\t\t\t\n"
          " \t02\t02\t2024\tCB\tdeux\tDivers\tdouze\t3\t4\t\n"
          " \t03\t02\t2024\tCB\ttrois\tDivers\t1\t\t\t\n",
-         {" ", "02/02/2024", "CB", "deux", "Divers", "", "", "", ""}},
+         2},
         {"X\t01\t02\t2024\tCB\tun\tDivers\t1\t\t\t\n"
          " \t02\t02\t2024\tCB\tdeux\tDivers\t5\t1,2,3\t4\t\n",
-         {" ", "02/02/2024", "CB", "deux", "Divers", "5,00", "", "", ""}},
-        {"X\t01\t02\t2024\tCB\tun\tDivers\t1\t\t\t\n"
-         " \t02\t02\t2024\tCB\tdeux\tDivers\t5\t6\t7-\t\n",
-         {" ", "02/02/2024", "CB", "deux", "Divers", "5,00", "6,00", "", ""}},
+         2},
+        {"\r\n\r\nX\t01\t02\t2024\tCB\tun\tDivers\t1\t\t\t\r\n"
+         " \t02\t02\t2024\tCB\tdeux\tDivers\t5\t6\t7-\t\r\n",
+         4},
     };
     for (const auto& c : cases) {
         Compte partiel;
         erreurs.clear();
-        framework::TextInputStream stream(c.file);
-        EXPECT_FALSE(ExchangeImport::ImporterTXT(partiel, stream));
-        EXPECT_EQ(erreurs, QStringList{Erreurs::erreur10()});
-        ASSERT_EQ(partiel.ListOperation.ListCount(), 2);
-        EXPECT_EQ(partiel.ListOperation.Cell(0, Compte::ColDebit), "1,00");
-        EXPECT_EQ(rangee(partiel, 1), c.lastRow);
+        EXPECT_FALSE(ExchangeImport::ImporterTXT(partiel, c.file));
+        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(c.line)});
+        EXPECT_EQ(partiel.ListOperation.ListCount(), 0);
+        EXPECT_FALSE(partiel.bmodif);
     }
 }
 
@@ -163,21 +157,22 @@ TEST_F(ExchangeImportTest, CsvLinesFromOtherWritersAndDamagedLines)
                            " ,03,02,2024,CB,plain,Divers,12,50,0\n"
                            "\" \",\"04\",\"02\",\"2024\",\"CB\",\"unterminated"));
     ASSERT_EQ(compte.ListOperation.ListCount(), 3);
-    EXPECT_EQ(rangee(compte, 0), QStringList({" ", "02/02/2024", "CB", "Le \"Bon\" coin", "Divers", "2,00", "", "", ""}));
-    EXPECT_EQ(rangee(compte, 1), QStringList({" ", "03/02/2024", "CB", "plain", "Divers", "12,00", "50,00", "", ""}));
-    EXPECT_EQ(rangee(compte, 2), QStringList({" ", "04/02/2024", "CB", "unterminated", "", "", "", "", ""}));
+    EXPECT_EQ(rangee(compte, 0),
+              QStringList({" ", "02/02/2024", "CB", "Le \"Bon\" coin", "Divers", "2,00", "", "-2,00", ""}));
+    EXPECT_EQ(rangee(compte, 1),
+              QStringList({" ", "03/02/2024", "CB", "plain", "Divers", "12,00", "50,00", "36,00", ""}));
+    EXPECT_EQ(rangee(compte, 2), QStringList({" ", "04/02/2024", "CB", "unterminated", "", "", "", "36,00", ""}));
 }
 
 TEST_F(ExchangeImportTest, LoneQuoteInAQuotedFieldShiftsTheFieldsAfterIt)
 {
     EXPECT_FALSE(importeCSV("\"X\",\"01\",\"02\",\"2024\",\"CB\",\"Le \"Bon\" coin\",\"Divers\",\"1\",\"\",\"\",\n"
                             "\"X\",\"01\",\"02\",\"2024\",\"CB\",\"never read\",\"Divers\",\"1\",\"\",\"\",\n"));
-    EXPECT_EQ(erreurs, QStringList{Erreurs::erreur10()});
-    ASSERT_EQ(compte.ListOperation.ListCount(), 1);
-    EXPECT_EQ(rangee(compte, 0), QStringList({"X", "01/02/2024", "CB", "Le ", "on\" coin\"", "", "", "", ""}));
+    EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(1)});
+    EXPECT_EQ(compte.ListOperation.ListCount(), 0);
 }
 
-TEST_F(ExchangeImportTest, MalformedInputNeverStopsTheReaderEarlyOrCrashes)
+TEST_F(ExchangeImportTest, MalformedInputAddsEveryLineOrNone)
 {
     QRandomGenerator random(20240305);
     const QByteArray alphabet("\t\",\r\n\"x-0123456789.,\xCA\xFF abc");
@@ -186,16 +181,17 @@ TEST_F(ExchangeImportTest, MalformedInputNeverStopsTheReaderEarlyOrCrashes)
         const int size = random.bounded(200);
         for (int i = 0; i < size; ++i)
             bytes.append(alphabet.at(random.bounded(int(alphabet.size()))));
+        QString text;
+        ASSERT_TRUE(ExchangeImport::Texte(bytes, text));
+        qsizetype lines = 0;
+        for (const QString& line : text.replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n'))
+            lines += line.trimmed().isEmpty() ? 0 : 1;
         Compte txt;
         Compte csv;
-        framework::TextInputStream streamTxt(bytes);
-        framework::TextInputStream streamCsv(bytes);
-        const bool completeTxt = ExchangeImport::ImporterTXT(txt, streamTxt);
-        const bool completeCsv = ExchangeImport::ImporterCSV(csv, streamCsv);
-        EXPECT_TRUE(!completeTxt || streamTxt.AtEnd());
-        EXPECT_TRUE(!completeCsv || streamCsv.AtEnd());
-        EXPECT_GE(txt.ListOperation.ListCount(), 1);
-        EXPECT_GE(csv.ListOperation.ListCount(), 1);
+        const bool completeTxt = ExchangeImport::ImporterTXT(txt, bytes);
+        const bool completeCsv = ExchangeImport::ImporterCSV(csv, bytes);
+        EXPECT_EQ(txt.ListOperation.ListCount(), completeTxt ? lines : 0);
+        EXPECT_EQ(csv.ListOperation.ListCount(), completeCsv ? lines : 0);
     }
 }
 
@@ -208,7 +204,7 @@ TEST_F(ExchangeImportTest, LongLineIsReadInOnePass)
     EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColPointage).size(), 4 * 1024 * 1024 + 3);
 }
 
-TEST_F(ExchangeImportTest, CommandChoosesTheReaderByNameAndAlwaysMarksTheAccountChanged)
+TEST_F(ExchangeImportTest, CommandChoosesTheReaderByName)
 {
     const QByteArray txt = "X\t01\t02\t2024\tCB\tun\tDivers\t1\t\t\t\n";
     const QByteArray csv = "\"X\",\"01\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"1\",\"\",\"\",\n";
@@ -227,13 +223,13 @@ TEST_F(ExchangeImportTest, CommandChoosesTheReaderByNameAndAlwaysMarksTheAccount
         const QString path = dossier.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(ecrit(path, c.content));
         ExchangeImport::Importer(cible, path, nullptr);
-        EXPECT_TRUE(cible.bmodif) << c.name;
+        EXPECT_EQ(cible.bmodif, c.imported) << c.name;
         if (c.imported) {
             EXPECT_TRUE(erreurs.isEmpty()) << c.name;
             ASSERT_EQ(cible.ListOperation.ListCount(), 1) << c.name;
             EXPECT_EQ(cible.ListOperation.Cell(0, Compte::ColDescription), "un") << c.name;
         } else {
-            EXPECT_EQ(erreurs, QStringList{Erreurs::erreur11()}) << c.name;
+            EXPECT_EQ(erreurs, QStringList{ExchangeMessages::NomNonReconnu(QString::fromLatin1(c.name))}) << c.name;
             EXPECT_EQ(cible.ListOperation.ListCount(), 0) << c.name;
         }
     }
@@ -249,19 +245,211 @@ TEST_F(ExchangeImportTest, UnreadableOrOversizedFilesAreRefusedWhole)
         ASSERT_TRUE(file.resize(ExchangeImport::TailleMaximum + 1));
     }
     const QString tooManyLines = dossier.filePath("lignes.csv");
-    ASSERT_TRUE(ecrit(tooManyLines, QByteArray(ExchangeImport::LignesMaximum, '\n')));
-    const QString enough = dossier.filePath("assez.csv");
-    ASSERT_TRUE(ecrit(enough, QByteArray(10, '\n')));
-    for (const QString& path : {missing, tooLarge, tooManyLines, dossier.path() + "/.txt"}) {
+    ASSERT_TRUE(ecrit(tooManyLines, QByteArray(ExchangeImport::LignesMaximum + 1, '\n')));
+    const QString folder = dossier.path() + "/dossier.txt";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const struct
+    {
+        QString path;
+        QString message;
+    } cases[] = {
+        {missing, ExchangeMessages::FichierIlisible("absent.txt")},
+        {tooLarge, ExchangeMessages::FichierTropGrand("large.txt")},
+        {tooManyLines, ExchangeMessages::FichierTropGrand("lignes.csv")},
+        {folder, ExchangeMessages::FichierIlisible("dossier.txt")},
+    };
+    for (const auto& c : cases) {
         Compte cible;
         erreurs.clear();
-        ExchangeImport::Importer(cible, path, nullptr);
-        EXPECT_EQ(erreurs, QStringList{Erreurs::erreur11()}) << path.toStdString();
+        ExchangeImport::Importer(cible, c.path, nullptr);
+        EXPECT_EQ(erreurs, QStringList{c.message}) << c.path.toStdString();
         EXPECT_EQ(cible.ListOperation.ListCount(), 0);
-        EXPECT_TRUE(cible.bmodif);
+        EXPECT_FALSE(cible.bmodif);
     }
-    ExchangeImport::Importer(compte, enough, nullptr);
-    EXPECT_EQ(compte.ListOperation.ListCount(), 10);
+}
+
+} // namespace
+
+namespace {
+
+class ExchangeImportFileTest : public ExchangeTest
+{
+protected:
+    void SetUp() override
+    {
+        ExchangeTest::SetUp();
+        compte.FieldSoldeInit = "100,00";
+        ligne(compte, "X", "01/02/2024", "CB", "existante", "Divers", 10, 0, 90);
+        compte.FieldSoldeBanque = "90,00";
+        compte.TriListOperation = 1;
+    }
+
+    void importe(const char* name, const QByteArray& content)
+    {
+        const QString path = dossier.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(ecrit(path, content));
+        erreurs.clear();
+        ExchangeImport::Importer(compte, path, nullptr);
+    }
+
+    QList<QStringList> registre() const
+    {
+        QList<QStringList> rows;
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
+            rows << rangee(compte, row);
+        return rows;
+    }
+
+    Compte compte;
+};
+
+TEST_F(ExchangeImportFileTest, BalancesAreComputedFromTheRegisterNotTakenFromTheFile)
+{
+    importe("soldes.txt", "X\t02\t02\t2024\tCB\tdeux\tDivers\t5\t\t999,99\t\n"
+                          " \t03\t02\t2024\tCB\ttrois\tDivers\t\t20\t-1\t\n");
+    EXPECT_TRUE(erreurs.isEmpty());
+    ASSERT_EQ(compte.ListOperation.ListCount(), 3);
+    EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColSolde), "85,00");
+    EXPECT_EQ(compte.ListOperation.Cell(2, Compte::ColSolde), "105,00");
+    EXPECT_EQ(compte.FieldSoldeBanque, "85,00");
+    EXPECT_TRUE(compte.bmodif);
+}
+
+TEST_F(ExchangeImportFileTest, BadLineAddsNothingAndNamesItsLine)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        int line;
+    } cases[] = {
+        {"premiere.txt", "X\t02\t02\t2024\tCB\tdeux\tDivers\tdouze\t\t\t\n", 1},
+        {"troisieme.txt",
+         "X\t02\t02\t2024\tCB\tdeux\tDivers\t1\t\t\t\n\n \t03\t02\t2024\tCB\ttrois\tDivers\t5\t1,2,3\t\t\n", 3},
+        {"solde.csv",
+         "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"deux\",\"Divers\",\"1\",\"\",\"\",\r\n"
+         "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"deux\",\"Divers\",\"1\",\"\",\"\",\r\n"
+         "\r\n"
+         "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"Le \"Bon\" coin\",\"Divers\",\"1\",\"\",\"\",\r\n"
+         "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"deux\",\"Divers\",\"1\",\"\",\"\",\r\n",
+         4},
+    };
+    const QList<QStringList> avant = registre();
+    for (const auto& c : cases) {
+        importe(c.name, c.content);
+        EXPECT_EQ(registre(), avant) << c.name;
+        EXPECT_EQ(compte.FieldSoldeBanque, "90,00") << c.name;
+        EXPECT_FALSE(compte.bmodif) << c.name;
+        ASSERT_EQ(erreurs.size(), 1) << c.name;
+        EXPECT_TRUE(erreurs[0].contains(QStringLiteral("ligne %1").arg(c.line))) << erreurs[0].toStdString();
+        EXPECT_NE(erreurs[0], Erreurs::erreur11());
+    }
+}
+
+TEST_F(ExchangeImportFileTest, BlankLinesAreSkipped)
+{
+    importe("blancs.txt",
+            "\n \t \r\nX\t02\t02\t2024\tCB\tdeux\tDivers\t5\t\t\t\r\n\r\n\n \t03\t02\t2024\tCB\ttrois\n\n");
+    EXPECT_TRUE(erreurs.isEmpty());
+    ASSERT_EQ(compte.ListOperation.ListCount(), 3);
+    EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColDescription), "deux");
+    EXPECT_EQ(compte.ListOperation.Cell(2, Compte::ColDescription), "trois");
+
+    compte.bmodif = false;
+    importe("vide.csv", "");
+    importe("blanc.csv", "\r\n\r\n");
+    EXPECT_TRUE(erreurs.isEmpty());
+    EXPECT_EQ(compte.ListOperation.ListCount(), 3);
+    EXPECT_FALSE(compte.bmodif);
+}
+
+TEST_F(ExchangeImportFileTest, LineLimitCountsTheLinesAFileHolds)
+{
+    QByteArray exact(ExchangeImport::LignesMaximum - 1, '\n');
+    exact += "X\t02\t02\t2024\tCB\tdernière\tDivers\t5\t\t\t\n";
+    importe("exact.txt", exact);
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+    ASSERT_EQ(compte.ListOperation.ListCount(), 2);
+    EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColDescription), "dernière");
+
+    importe("plus.txt", QByteArray(ExchangeImport::LignesMaximum, '\n') + "X");
+    ASSERT_EQ(erreurs.size(), 1);
+    EXPECT_TRUE(erreurs[0].contains("trop grand")) << erreurs[0].toStdString();
+    EXPECT_EQ(compte.ListOperation.ListCount(), 2);
+}
+
+TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16AfterItsMark)
+{
+    const QString line = QString::fromUtf8("X\t02\t02\t2024\tCB\tNoël « Müller » €\tDépense\t5\t\t\t\r\n");
+    const auto utf16 = [&line](QStringConverter::Encoding encoding) {
+        return QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(line));
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"utf8.txt", line.toUtf8()},
+        {"bom.txt", "\xEF\xBB\xBF" + line.toUtf8()},
+        {"macroman.txt", "X\t02\t02\t2024\tCB\tNo\x91l \xC7 M\x9Fller \xC8 \xDB\tD\x8Epense\t5\t\t\t\r\n"},
+        {"utf16le.txt", utf16(QStringConverter::Utf16LE)},
+        {"utf16be.txt", utf16(QStringConverter::Utf16BE)},
+    };
+    for (const auto& c : cases) {
+        Compte cible;
+        erreurs.clear();
+        const QString path = dossier.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(ecrit(path, c.content));
+        ExchangeImport::Importer(cible, path, nullptr);
+        EXPECT_TRUE(erreurs.isEmpty()) << c.name;
+        ASSERT_EQ(cible.ListOperation.ListCount(), 1) << c.name;
+        EXPECT_EQ(rangee(cible, 0).mid(0, 6),
+                  QStringList({"X", "02/02/2024", "CB", "Noël « Müller » €", "Dépense", "5,00"}))
+            << c.name;
+    }
+
+    for (const QByteArray& broken : {QByteArray("\xFF\xFE" "X\0\t", 5), QByteArray("\xFE\xFF\xD8\x00\x00\x41", 6),
+                                     QByteArray("X\0\t\0" "0\0" "2\0", 8)}) {
+        erreurs.clear();
+        ASSERT_TRUE(ecrit(dossier.filePath("casse.txt"), broken));
+        ExchangeImport::Importer(compte, dossier.filePath("casse.txt"), nullptr);
+        ASSERT_EQ(erreurs.size(), 1) << broken.toHex().toStdString();
+        EXPECT_TRUE(erreurs[0].contains("n'est pas un fichier texte")) << erreurs[0].toStdString();
+        EXPECT_EQ(compte.ListOperation.ListCount(), 1);
+    }
+}
+
+TEST_F(ExchangeImportFileTest, RefusalsSayWhy)
+{
+    const QString tooLarge = dossier.filePath("large.txt");
+    {
+        QFile file(tooLarge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(ExchangeImport::TailleMaximum + 1));
+    }
+    const QString binary = dossier.filePath("image.csv");
+    ASSERT_TRUE(ecrit(binary, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)));
+    const QString misnamed = dossier.filePath("compte.tvl");
+    ASSERT_TRUE(ecrit(misnamed, "X\t02\t02\t2024\tCB\tdeux\tDivers\t5\t\t\t\n"));
+    const struct
+    {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {tooLarge, "trop grand"},
+        {binary, "n'est pas un fichier texte"},
+        {misnamed, ".csv"},
+        {dossier.filePath("absent.txt"), "absent.txt"},
+    };
+    const QList<QStringList> avant = registre();
+    for (const auto& c : cases) {
+        erreurs.clear();
+        ExchangeImport::Importer(compte, c.path, nullptr);
+        ASSERT_EQ(erreurs.size(), 1) << c.path.toStdString();
+        EXPECT_TRUE(erreurs[0].contains(QString::fromUtf8(c.reason))) << erreurs[0].toStdString();
+        EXPECT_EQ(registre(), avant);
+        EXPECT_FALSE(compte.bmodif);
+    }
 }
 
 } // namespace

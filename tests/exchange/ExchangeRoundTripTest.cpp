@@ -14,6 +14,12 @@ protected:
         ligne(compte, " ", "07/03/2009", "Virt. Auto", "", "Épargne", 0.01, 0.02, 0);
         ligne(compte, "", "31/12/2099", "", "\"", "", 0, 0, -0.5);
         ligne(compte, " ", "01/01/2010", "CB", "Œuvre € ß ≠ ∞", "Loisirs", 99999999.99, 0, -99999999.99);
+        ligne(compte, "X", "02/01/2010", "Łódź", "Ça coûte 5 €; « très » cher, dit-il: \"non\"", "Crédit ✓ 😀", 0,
+              3, 0);
+        // The balances as the register computes them: an import computes its own.
+        compte.FieldSoldeInit = "1000,00";
+        compte.TriListOperation = 1;
+        compte.CalcSolde();
     }
 };
 
@@ -26,7 +32,12 @@ TEST_P(ExchangeRoundTripTest, ExportedRowsReadBackEqual)
         remplit(source);
         const QString path = dossier.filePath(QString::fromLatin1(GetParam()));
         ASSERT_TRUE(ExchangeExport::Exporter(source, path, 1, source.ListOperation.ListCount(), nullptr));
+        QString text;
+        ASSERT_TRUE(ExchangeImport::Texte(contenu(path), text));
+        EXPECT_EQ(text.toUtf8(), contenu(path)) << "written as UTF-8";
         Compte copie;
+        copie.FieldSoldeInit = "1000,00";
+        copie.TriListOperation = 1;
         ExchangeImport::Importer(copie, path, nullptr);
         EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
         ASSERT_EQ(copie.ListOperation.ListCount(), source.ListOperation.ListCount());

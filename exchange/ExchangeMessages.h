@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Why an import or an export did not happen, as the error sheet says it.
+// Each text is looked up under "Echange.<name>" in the table of the user
+// interface language, the French text serving when there is no translation;
+// "%1" stands for the file's name or the line's number.
+namespace ExchangeMessages {
+
+QString LigneIncorrecte(qint64 line);
+QString FichierTropGrand(const QString& fileName);
+QString PasUnFichierTexte(const QString& fileName);
+QString NomNonReconnu(const QString& fileName);
+QString FichierIlisible(const QString& fileName);
+QString FichierDUnCompteOuvert(const QString& fileName);
+
+} // namespace ExchangeMessages
