@@ -1,5 +1,7 @@
 #include "framework/gui/FileDialogs.h"
 
+#include "framework/gui/Window.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -46,15 +48,28 @@ QString FileDialogs::GetOpenFolderItem(const QString& filter)
 {
     if (openAnswer())
         return openAnswer()(filter, QString());
-    return remembered(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), lastFolder(), filter));
+    return remembered(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), StartFolder(), filter));
 }
 
 QString FileDialogs::GetSaveFolderItem(const QString& filter, const QString& suggestedName)
 {
     if (saveAnswer())
         return saveAnswer()(filter, suggestedName);
-    const QString start = QDir(lastFolder()).filePath(suggestedName);
+    const QString start = QDir(StartFolder()).filePath(suggestedName);
     return remembered(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter));
+}
+
+QString FileDialogs::StartFolder()
+{
+    for (const Window* window : Window::Stack()) {
+        if (window->WindowKind() != Window::Kind::Document || !window->isVisible() || window->IsClosed())
+            continue;
+        const QString folder = QFileInfo(window->DocumentFile()).absolutePath();
+        if (!window->DocumentFile().isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+        break;
+    }
+    return lastFolder();
 }
 
 void FileDialogs::SetOpenAnswer(Answer answer)

@@ -18,6 +18,11 @@ public:
     static QString GetOpenFolderItem(const QString& filter);
     static QString GetSaveFolderItem(const QString& filter, const QString& suggestedName);
 
+    // The folder the dialogs open in: that of the document in front when it
+    // has a file, else where the user last chose a file, else the documents
+    // folder.
+    static QString StartFolder();
+
     // Nothing installed: the real dialogs.
     static void SetOpenAnswer(Answer answer);
     static void SetSaveAnswer(Answer answer);

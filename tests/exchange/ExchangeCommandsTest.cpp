@@ -119,6 +119,7 @@ TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
     EXPECT_FALSE(fenetre->_FileImport_Action());
     EXPECT_TRUE(filtre.contains("*.txt") && filtre.contains("*.csv") && !filtre.contains("*.tvl"))
         << filtre.toStdString();
+    EXPECT_TRUE(filtre.endsWith(";;Tous les fichiers (*)")) << filtre.toStdString();
     ASSERT_EQ(fenetre->ListOperation.ListCount(), 5);
     EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColDescription), "Marché");
     EXPECT_TRUE(fenetre->bmodif);
