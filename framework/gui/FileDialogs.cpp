@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QWindow>
 
 namespace framework {
 namespace {
@@ -42,21 +46,90 @@ QString remembered(const QString& chosen)
     return chosen;
 }
 
+// The suffix of a filter entry's first pattern: "Document (*.tvl)" gives
+// "tvl", "Tous les fichiers (*)" nothing.
+QString suffixOf(const QString& filterEntry)
+{
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([^ )*?]+)"));
+    return firstPattern.match(filterEntry).captured(1);
+}
+
+using DialogKey = std::pair<QFileDialog::AcceptMode, QString>;
+
+QHash<DialogKey, QPointer<QFileDialog>>& madeDialogs()
+{
+    static QHash<DialogKey, QPointer<QFileDialog>> dialogs;
+    return dialogs;
+}
+
+// Widgets must go before the application object: the one that runs the
+// post routines is the last moment.
+void deleteDialogs()
+{
+    for (const QPointer<QFileDialog>& dialog : std::as_const(madeDialogs()))
+        delete dialog.data();
+    madeDialogs().clear();
+}
+
+// One dialog per direction and filter, made at its first use and shown
+// again afterwards: every new dialog makes its icons afresh, and Qt's image
+// cache keeps each set, so a dialog made per use grows the program all day.
+QFileDialog& dialogFor(QFileDialog::AcceptMode mode, const QString& filter)
+{
+    QPointer<QFileDialog>& dialog = madeDialogs()[DialogKey(mode, filter)];
+    if (!dialog) {
+        static const bool cleanedUp = (qAddPostRoutine(deleteDialogs), true);
+        Q_UNUSED(cleanedUp);
+        dialog = new QFileDialog(nullptr, QString(), QString(), filter);
+        dialog->setAcceptMode(mode);
+        dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (mode == QFileDialog::AcceptSave) {
+            // A name typed without a suffix takes the chosen filter's, so
+            // that the dialog asks before replacing the file really written.
+            QFileDialog* saving = dialog;
+            QObject::connect(saving, &QFileDialog::filterSelected, saving,
+                             [saving](const QString& entry) { saving->setDefaultSuffix(suffixOf(entry)); });
+        }
+    }
+    return *dialog;
+}
+
+// The dialog shown modally over the window in front; the chosen file, or an
+// empty text when cancelled.
+QString chosenIn(QFileDialog& dialog)
+{
+    if (dialog.acceptMode() == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QWidget* over = QApplication::activeWindow();
+    if (over && over != &dialog && over->windowHandle()) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(over->windowHandle());
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (dialog.windowHandle())
+        dialog.windowHandle()->setTransientParent(nullptr);
+    return accepted ? remembered(dialog.selectedFiles().value(0)) : QString();
+}
+
 } // namespace
 
 QString FileDialogs::GetOpenFolderItem(const QString& filter)
 {
     if (openAnswer())
         return openAnswer()(filter, QString());
-    return remembered(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), StartFolder(), filter));
+    QFileDialog& dialog = dialogFor(QFileDialog::AcceptOpen, filter);
+    dialog.setDirectory(StartFolder());
+    return chosenIn(dialog);
 }
 
 QString FileDialogs::GetSaveFolderItem(const QString& filter, const QString& suggestedName)
 {
     if (saveAnswer())
         return saveAnswer()(filter, suggestedName);
-    const QString start = QDir(StartFolder()).filePath(suggestedName);
-    return remembered(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter));
+    QFileDialog& dialog = dialogFor(QFileDialog::AcceptSave, filter);
+    dialog.setDirectory(StartFolder());
+    dialog.selectFile(QDir(StartFolder()).filePath(suggestedName));
+    return chosenIn(dialog);
 }
 
 QString FileDialogs::StartFolder()
