@@ -6,8 +6,10 @@
 namespace framework {
 
 // The open and save dialogs. The filter is a Qt file dialog filter such as
-// "Document (*.tvl);;text/csv (*.csv)". Tests install answers in place of
-// the dialogs.
+// "Document (*.tvl);;text/csv (*.csv)". Each direction and filter is one
+// dialog, made at its first use and shown again after. In the save dialog a
+// name typed without a suffix takes that of the chosen filter. Tests install
+// answers in place of the dialogs.
 class FileDialogs
 {
 public:
