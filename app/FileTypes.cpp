@@ -90,4 +90,11 @@ QString dialogFilter(const QString& typeNames)
     return entries.join(u";;"_s);
 }
 
+QString openDialogFilter(const QString& typeNames)
+{
+    const QString everyFile = u"Tous les fichiers (*)"_s;
+    const QString types = dialogFilter(typeNames);
+    return types.isEmpty() ? everyFile : types + u";;"_s + everyFile;
+}
+
 } // namespace FileTypes

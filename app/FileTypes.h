@@ -39,4 +39,8 @@ QStringList patterns(const FileType& type);
 // empty and every file is shown.
 QString dialogFilter(const QString& typeNames);
 
+// The filter of an open dialog: that of the types, then every file, so that
+// a file named otherwise can still be chosen.
+QString openDialogFilter(const QString& typeNames);
+
 } // namespace FileTypes

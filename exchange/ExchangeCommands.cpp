@@ -22,7 +22,7 @@ void ExchangeCommands::Install()
 void ExchangeCommands::FileImport(Fenetre1& fenetre)
 {
     const QString path =
-        framework::FileDialogs::GetOpenFolderItem(FileTypes::dialogFilter(QStringLiteral("text/tab;text/csv")));
+        framework::FileDialogs::GetOpenFolderItem(FileTypes::openDialogFilter(QStringLiteral("text/tab;text/csv")));
     if (path.isEmpty())
         return;
     ExchangeImport::Importer(fenetre, path, &fenetre);

@@ -58,9 +58,13 @@ bool Compte::EnregistreSous()
     QString proposedName = Title;
     if (!proposedName.endsWith(QLatin1String(".tvl"), Qt::CaseInsensitive))
         proposedName += QLatin1String(".tvl");
-    const QString path = askSaveFileName(proposedName);
+    QString path = askSaveFileName(proposedName);
     if (path.isEmpty())
         return false;
+    // A name typed without a suffix would be a file that the open dialog,
+    // which lists accounts by their suffix, never shows again.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(".tvl");
     if (!writeDocument(*this, path, false)) {
         Erreurs::ErreurStr(Erreurs::erreur11(), errorWindow());
         return false;

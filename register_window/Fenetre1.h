@@ -43,6 +43,7 @@ public:
     using framework::Window::Title;
     using framework::Window::Top;
     using framework::Window::Width;
+    QString DocumentFile() const override { return myFile; }
 
     static constexpr int LargeurDessin = 747;
     static constexpr int HauteurDessin = 308;

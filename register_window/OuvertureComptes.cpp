@@ -61,7 +61,7 @@ Fenetre1* NewDoc()
 Fenetre1* FichierOuvrir()
 {
     const QString path =
-        framework::FileDialogs::GetOpenFolderItem(FileTypes::dialogFilter(QStringLiteral("Document")));
+        framework::FileDialogs::GetOpenFolderItem(FileTypes::openDialogFilter(QStringLiteral("Document")));
     if (path.isEmpty())
         return nullptr;
     return OuvreDocument(path);

@@ -1,10 +1,16 @@
 #include "framework/gui/FileDialogs.h"
 
+#include "framework/gui/Window.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QWindow>
 
 namespace framework {
 namespace {
@@ -46,18 +52,74 @@ FileDialogs::FilterAnswer& saveFilterAnswer()
     return answer;
 }
 
-// The suffix of a filter entry's first pattern, without its dot: "csv" for
-// "Fichiers CSV (*.csv)", nothing for "(*)".
-QString filterSuffix(const QString& entry)
+// The suffix of a filter entry's first pattern: "Document (*.tvl)" gives
+// "tvl", "Tous les fichiers (*)" nothing.
+QString suffixOf(const QString& filterEntry)
 {
-    const qsizetype open = entry.lastIndexOf(u'(');
-    const QString first = entry.mid(open + 1).section(u')', 0, 0).section(u' ', 0, 0);
-    return first.startsWith(QLatin1String("*.")) && first.indexOf(u'*', 1) < 0 ? first.mid(2) : QString();
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([^ )*?]+)"));
+    return firstPattern.match(filterEntry).captured(1);
+}
+
+using DialogKey = std::pair<QFileDialog::AcceptMode, QString>;
+
+QHash<DialogKey, QPointer<QFileDialog>>& madeDialogs()
+{
+    static QHash<DialogKey, QPointer<QFileDialog>> dialogs;
+    return dialogs;
+}
+
+// Widgets must go before the application object: the one that runs the
+// post routines is the last moment.
+void deleteDialogs()
+{
+    for (const QPointer<QFileDialog>& dialog : std::as_const(madeDialogs()))
+        delete dialog.data();
+    madeDialogs().clear();
+}
+
+// One dialog per direction and filter, made at its first use and shown
+// again afterwards: every new dialog makes its icons afresh, and Qt's image
+// cache keeps each set, so a dialog made per use grows the program all day.
+QFileDialog& dialogFor(QFileDialog::AcceptMode mode, const QString& filter)
+{
+    QPointer<QFileDialog>& dialog = madeDialogs()[DialogKey(mode, filter)];
+    if (!dialog) {
+        static const bool cleanedUp = (qAddPostRoutine(deleteDialogs), true);
+        Q_UNUSED(cleanedUp);
+        dialog = new QFileDialog(nullptr, QString(), QString(), filter);
+        dialog->setAcceptMode(mode);
+        dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (mode == QFileDialog::AcceptSave) {
+            // A name typed without a suffix takes the chosen filter's, so
+            // that the dialog asks before replacing the file really written.
+            QFileDialog* saving = dialog;
+            QObject::connect(saving, &QFileDialog::filterSelected, saving,
+                             [saving](const QString& entry) { saving->setDefaultSuffix(suffixOf(entry)); });
+        }
+    }
+    return *dialog;
+}
+
+// The dialog shown modally over the window in front; the chosen file, or an
+// empty text when cancelled.
+QString chosenIn(QFileDialog& dialog)
+{
+    if (dialog.acceptMode() == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QWidget* over = QApplication::activeWindow();
+    if (over && over != &dialog && over->windowHandle()) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(over->windowHandle());
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (dialog.windowHandle())
+        dialog.windowHandle()->setTransientParent(nullptr);
+    return accepted ? remembered(dialog.selectedFiles().value(0)) : QString();
 }
 
 QString withSuffix(const QString& path, const QString& entry)
 {
-    const QString suffix = filterSuffix(entry);
+    const QString suffix = suffixOf(entry);
     if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + u'.' + suffix;
@@ -69,15 +131,32 @@ QString FileDialogs::GetOpenFolderItem(const QString& filter)
 {
     if (openAnswer())
         return openAnswer()(filter, QString());
-    return remembered(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), lastFolder(), filter));
+    QFileDialog& dialog = dialogFor(QFileDialog::AcceptOpen, filter);
+    dialog.setDirectory(StartFolder());
+    return chosenIn(dialog);
 }
 
 QString FileDialogs::GetSaveFolderItem(const QString& filter, const QString& suggestedName)
 {
     if (saveAnswer())
         return saveAnswer()(filter, suggestedName);
-    const QString start = QDir(lastFolder()).filePath(suggestedName);
-    return remembered(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter));
+    QFileDialog& dialog = dialogFor(QFileDialog::AcceptSave, filter);
+    dialog.setDirectory(StartFolder());
+    dialog.selectFile(QDir(StartFolder()).filePath(suggestedName));
+    return chosenIn(dialog);
+}
+
+QString FileDialogs::StartFolder()
+{
+    for (const Window* window : Window::Stack()) {
+        if (window->WindowKind() != Window::Kind::Document || !window->isVisible() || window->IsClosed())
+            continue;
+        const QString folder = QFileInfo(window->DocumentFile()).absolutePath();
+        if (!window->DocumentFile().isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+        break;
+    }
+    return lastFolder();
 }
 
 QString FileDialogs::GetSaveFolderItemWithSuffix(const QString& filter, const QString& suggestedName)
@@ -86,16 +165,8 @@ QString FileDialogs::GetSaveFolderItemWithSuffix(const QString& filter, const QS
         const auto [path, entry] = saveFilterAnswer()(filter, suggestedName);
         return withSuffix(path, entry);
     }
-    if (saveAnswer())
-        return saveAnswer()(filter, suggestedName);
-    QFileDialog dialog(QApplication::activeWindow(), QString(), QDir(lastFolder()).filePath(suggestedName), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& entry) { dialog.setDefaultSuffix(filterSuffix(entry)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return remembered(withSuffix(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()));
+    // The real save dialog gives the chosen filter's suffix itself.
+    return GetSaveFolderItem(filter, suggestedName);
 }
 
 void FileDialogs::SetSaveFilterAnswer(FilterAnswer answer)

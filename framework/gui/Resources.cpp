@@ -31,6 +31,9 @@ QString Resources::Folder()
     const QString besideProgram = QDir(Folders::ApplicationFolder()).filePath(QStringLiteral("resources"));
     if (QFileInfo(besideProgram).isDir())
         return besideProgram;
+    const QString installed = QDir(Folders::ApplicationFolder()).filePath(QStringLiteral(TARVELIN_INSTALLED_RESOURCES));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
     const QString sourceTree = QStringLiteral(TARVELIN_RESOURCES_DIR);
     return QFileInfo(sourceTree).isDir() ? sourceTree : QString();
 }

@@ -6,7 +6,8 @@
 namespace framework {
 
 // The program's own pictures and sounds, files of its resources folder:
-// "resources" beside the program when there is one, else the one of the
+// "resources" beside the program when there is one, else the installed one
+// (share/tarvelin beside the program's bin folder), else the one of the
 // source tree it was built from. Pictures load on first use and stay;
 // one that failed to load is tried again at its next use.
 class Resources

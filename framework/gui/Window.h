@@ -93,6 +93,10 @@ public:
     bool HasMenuHandler(const QString& name) const;
     void HandleMenu(const QString& name);
 
+    // The file a document window shows, or an empty text while it has none:
+    // the file dialogs open in its folder while the window is in front.
+    virtual QString DocumentFile() const { return {}; }
+
     // The windows of the program, the most recently activated first.
     static QList<Window*> Stack();
     // Set while the application closes its windows to quit.

@@ -57,4 +57,11 @@ TEST(FileTypesTest, DialogFiltersNameTheTypesGivenInFrench)
         EXPECT_EQ(FileTypes::dialogFilter(names).toStdString(), filter.toStdString()) << names.toStdString();
 }
 
+TEST(FileTypesTest, OpenDialogsOfferEveryFileAfterTheTypes)
+{
+    EXPECT_EQ(FileTypes::openDialogFilter(u"Document"_s), FileTypes::dialogFilter(u"Document"_s) + u";;Tous les fichiers (*)"_s);
+    EXPECT_EQ(FileTypes::openDialogFilter(u"text/tab;text/csv"_s),
+              FileTypes::dialogFilter(u"text/tab;text/csv"_s) + u";;Tous les fichiers (*)"_s);
+}
+
 } // namespace

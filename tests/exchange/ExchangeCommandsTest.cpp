@@ -198,6 +198,7 @@ TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
     EXPECT_FALSE(fenetre->_FileImport_Action());
     EXPECT_TRUE(filtre.contains("*.txt") && filtre.contains("*.csv") && !filtre.contains("*.tvl"))
         << filtre.toStdString();
+    EXPECT_TRUE(filtre.endsWith(";;Tous les fichiers (*)")) << filtre.toStdString();
     ASSERT_EQ(fenetre->ListOperation.ListCount(), 5);
     EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColDescription), "Marché");
     // The balances follow from the register, not from the file's 845,30.

@@ -2,6 +2,8 @@
 
 #include "framework/gui/ListView.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 
 namespace {
@@ -221,6 +223,48 @@ TEST_F(Fenetre1FermetureTest, SaveFromTheMenuNamesTheWindowAfterItsNewFile)
     EXPECT_EQ(fenetre->Title(), QLatin1String("Epargne.tvl"));
     EXPECT_FALSE(fenetre->bmodif);
     EXPECT_TRUE(contenu(dossier.filePath(QStringLiteral("Epargne.tvl"))).startsWith("-300"));
+}
+
+TEST_F(Fenetre1FermetureTest, ANameChosenWithoutSuffixIsSavedAsAnAccountFile)
+{
+    struct Cas
+    {
+        const char* choisi;
+        const char* ecrit;
+    };
+    const Cas cas[] = {
+        {"Epargne", "Epargne.tvl"},
+        {"Epargne.tvl", "Epargne.tvl"},
+        {"Livret.TVL", "Livret.TVL"},
+        {"Compte 2024.bak", "Compte 2024.bak"},
+        {"Sous.dossier/Courant", "Sous.dossier/Courant.tvl"},
+    };
+    ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("Sous.dossier")));
+    // The two ways a name is asked for: Save As, and the save offered on closing.
+    for (const bool fermeture : {false, true}) {
+        for (const Cas& each : cas) {
+            SCOPED_TRACE(std::string(each.choisi) + (fermeture ? " on closing" : " from Save As"));
+            const QString ecrit = dossier.filePath(QString::fromUtf8(each.ecrit));
+            QFile::remove(ecrit);
+            Fenetre1* fenetre = modifiee(QString());
+            framework::FileDialogs::SetSaveAnswer(
+                [&](const QString&, const QString&) { return dossier.filePath(QString::fromUtf8(each.choisi)); });
+            if (fermeture) {
+                Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return QStringLiteral("Save"); };
+                EXPECT_TRUE(fenetre->Close());
+            } else {
+                fenetre->HandleMenu(QStringLiteral("SaveAs"));
+                EXPECT_EQ(fenetre->myFile, ecrit);
+                EXPECT_EQ(fenetre->Title(), QFileInfo(ecrit).fileName());
+                fenetre->Close();
+            }
+            EXPECT_TRUE(contenu(ecrit).startsWith("-300"));
+            if (QString::fromUtf8(each.choisi) != QString::fromUtf8(each.ecrit))
+                EXPECT_FALSE(QFile::exists(dossier.filePath(QString::fromUtf8(each.choisi))));
+            Fenetre1Services::Installed() = {};
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 TEST_F(Fenetre1FermetureTest, ZoomingRestoresTheDesignedColumnWidths)

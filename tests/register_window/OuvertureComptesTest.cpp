@@ -5,7 +5,9 @@
 #include "framework/gui/ListView.h"
 #include "framework/gui/TextField.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 namespace {
 
@@ -101,6 +103,8 @@ TEST_F(OuvertureComptesTest, OpeningThroughTheDialogReadsTheDocumentIntoANewWind
     Fenetre1* fenetre = garde(OuvertureComptes::FichierOuvrir());
     ASSERT_NE(fenetre, nullptr);
     EXPECT_TRUE(filtre.contains(QLatin1String("*.tvl")));
+    // A file named otherwise can still be chosen.
+    EXPECT_TRUE(filtre.endsWith(QLatin1String(";;Tous les fichiers (*)"))) << filtre.toStdString();
     EXPECT_EQ(fenetre->Title(), QLatin1String("Courant.tvl"));
     EXPECT_EQ(fenetre->myFile, QFileInfo(path).absoluteFilePath());
     ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
@@ -156,6 +160,45 @@ TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
     relu.Lecture(stream);
     EXPECT_EQ(relu.Left, 200);
     EXPECT_EQ(relu.Width, 800);
+}
+
+TEST_F(OuvertureComptesTest, FileDialogsStartInTheFolderOfTheAccountInFront)
+{
+    const QString habituel = framework::FileDialogs::StartFolder();
+    ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("Maison")));
+    ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("Banque 2")));
+    const QString maison = document(QStringLiteral("Maison/Courant.tvl"), {{"02/03/2024", " ", "Pain", 2, 0}});
+    const QString banque = document(QStringLiteral("Banque 2/Livret.tvl"), {{"02/03/2024", " ", "Virement", 0, 50}});
+    // Where each dialog opens, asked as the account in front shows it.
+    const auto departs = [&](Fenetre1* devant) {
+        devant->raise();
+        devant->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(devant));
+        QString ouverture, enregistrement;
+        framework::FileDialogs::SetOpenAnswer([&](const QString&, const QString&) {
+            ouverture = framework::FileDialogs::StartFolder();
+            return QString();
+        });
+        framework::FileDialogs::SetSaveAnswer([&](const QString&, const QString&) {
+            enregistrement = framework::FileDialogs::StartFolder();
+            return QString();
+        });
+        OuvertureComptes::FichierOuvrir();
+        devant->HandleMenu(QStringLiteral("SaveAs"));
+        EXPECT_EQ(ouverture, enregistrement);
+        return ouverture;
+    };
+
+    Fenetre1* premier = garde(OuvertureComptes::OpenDocument(maison));
+    ASSERT_NE(premier, nullptr);
+    EXPECT_EQ(departs(premier), QFileInfo(maison).absolutePath());
+    Fenetre1* second = garde(OuvertureComptes::OpenDocument(banque));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(departs(second), QFileInfo(banque).absolutePath());
+    EXPECT_EQ(departs(premier), QFileInfo(maison).absolutePath());
+    // An account not saved yet has no folder: the dialogs open where they usually do.
+    EXPECT_EQ(departs(nouvelle()), habituel);
+    EXPECT_NE(habituel, QFileInfo(maison).absolutePath());
 }
 
 TEST_F(OuvertureComptesTest, NothingOpensWhenTheDialogIsCancelledOrTheFileUnreadable)

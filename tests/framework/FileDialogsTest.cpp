@@ -1,0 +1,122 @@
+#include "framework/gui/FileDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// The real dialogs, shown on the offscreen display and answered from the
+// event loop that showing them runs.
+class FileDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        framework::FileDialogs::SetOpenAnswer({});
+        framework::FileDialogs::SetSaveAnswer({});
+        ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("Comptes")));
+        existant = QDir(dossier.path()).filePath(QStringLiteral("Comptes/Courant.tvl"));
+        QFile file(existant);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    // Runs dialog on the dialog shown next, and remembers it and the folder
+    // it opened in.
+    void repondra(std::function<void(QFileDialog&)> reponse)
+    {
+        QTimer::singleShot(0, [this, reponse] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            montre = dialog;
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog up";
+                return;
+            }
+            dossierOuvert = dialog->directory().absolutePath();
+            reponse(*dialog);
+        });
+    }
+
+    static void annule(QFileDialog& dialog) { dialog.reject(); }
+
+    QTemporaryDir dossier;
+    QString existant;
+    QPointer<QFileDialog> montre;
+    QString dossierOuvert;
+};
+
+TEST_F(FileDialogsTest, EachKindOfDialogIsMadeOnceAndShownAgain)
+{
+    const QString comptes = QStringLiteral("Document (*.tvl)");
+    const QString echanges = QStringLiteral("text/csv (*.csv)");
+
+    repondra([this](QFileDialog& dialog) {
+        dialog.selectFile(existant);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(framework::FileDialogs::GetOpenFolderItem(comptes), existant);
+    const QPointer<QFileDialog> ouverture = montre;
+    ASSERT_TRUE(ouverture);
+    EXPECT_FALSE(ouverture->isVisible());
+
+    // The same dialog again, in the folder of the file chosen last.
+    repondra(annule);
+    EXPECT_EQ(framework::FileDialogs::GetOpenFolderItem(comptes), QString());
+    EXPECT_EQ(montre, ouverture);
+    EXPECT_EQ(dossierOuvert, QFileInfo(existant).absolutePath());
+
+    repondra(annule);
+    framework::FileDialogs::GetOpenFolderItem(echanges);
+    const QPointer<QFileDialog> import = montre;
+    EXPECT_TRUE(import && import != ouverture);
+    repondra(annule);
+    framework::FileDialogs::GetOpenFolderItem(echanges);
+    EXPECT_EQ(montre, import);
+
+    repondra(annule);
+    framework::FileDialogs::GetSaveFolderItem(comptes, QStringLiteral("Sans titre.tvl"));
+    const QPointer<QFileDialog> enregistrement = montre;
+    EXPECT_TRUE(enregistrement && enregistrement != ouverture && enregistrement != import);
+    repondra(annule);
+    framework::FileDialogs::GetSaveFolderItem(comptes, QStringLiteral("Sans titre.tvl"));
+    EXPECT_EQ(montre, enregistrement);
+    EXPECT_TRUE(ouverture && import);
+}
+
+TEST_F(FileDialogsTest, TheSaveDialogAddsTheSuffixOfItsFilterToANameWithout)
+{
+    const QString cases[][2] = {
+        {QStringLiteral("Epargne"), QStringLiteral("Epargne.tvl")},
+        {QStringLiteral("Livret.tvl"), QStringLiteral("Livret.tvl")},
+    };
+    for (const auto& [tape, ecrit] : cases) {
+        const QString attendu = QDir(dossier.path()).filePath(QStringLiteral("Comptes/") + ecrit);
+        repondra([&](QFileDialog& dialog) {
+            // As a person types the name into the dialog's field.
+            dialog.setDirectory(QDir(dossier.path()).filePath(QStringLiteral("Comptes")));
+            auto* nom = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(nom);
+            nom->setText(tape);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        const QString choisi = framework::FileDialogs::GetSaveFolderItem(QStringLiteral("Document (*.tvl)"),
+                                                                          QStringLiteral("Sans titre.tvl"));
+        EXPECT_EQ(choisi, attendu);
+    }
+}
+
+} // namespace
