@@ -117,6 +117,9 @@ public:
     // Balances.
     void CalcSolde();
     void CalcSoldeBanque();
+    // The user confirmed an initial balance (plain form): a change of the
+    // document like any other edit. The balances are left to the caller.
+    void ChangeSoldeInit(const QString& solde);
     void SoldeBlanc();
 
     // Sorting of the register list.
