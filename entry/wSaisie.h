@@ -147,7 +147,8 @@ private:
     bool verifieDescription(oLigne& ligne);
     bool verifieCategorie(oLigne& ligne);
     bool verifieMontants(oLigne& ligne);
-    // Writes the operation; false when the operation being modified is gone.
+    // Writes the operation; false when the operation being modified is gone,
+    // the window then back to a new operation with the form kept.
     bool transmet(oLigne& ligne);
     void avanceNumeroCheque(bool natureCheque);
     void prepareOperationSuivante();
