@@ -72,7 +72,7 @@ void EcritOpAutosDial::_CreateControls0()
     setTabOrder(pushButton1, pushButton2);
 }
 
-EcritOpAutosDial* EcritOpAutosDial::EcritOpAutosDialDe(framework::Window& registre)
+EcritOpAutosDial* EcritOpAutosDial::EcritOpAutosDialDe(Fenetre1& registre)
 {
     QList<QPointer<EcritOpAutosDial>>& list = prompts();
     list.removeIf([](const QPointer<EcritOpAutosDial>& prompt) { return !prompt || prompt->IsClosed(); });
@@ -82,12 +82,12 @@ EcritOpAutosDial* EcritOpAutosDial::EcritOpAutosDialDe(framework::Window& regist
     }
     auto* prompt = framework::Window::Create<EcritOpAutosDial>();
     prompt->Get(registre);
-    connect(&registre, &QObject::destroyed, prompt, &QObject::deleteLater);
+    connect(&registre, &Fenetre1::Fermeture, prompt, &QObject::deleteLater);
     list.append(prompt);
     return prompt;
 }
 
-void EcritOpAutosDial::Demande(framework::Window& registre)
+void EcritOpAutosDial::Demande(Fenetre1& registre)
 {
     EcritOpAutosDial* prompt = EcritOpAutosDialDe(registre);
     prompt->ShowWithin(&registre);
@@ -99,20 +99,19 @@ void EcritOpAutosDial::Installe(Fenetre1Services& services)
     services.EcritOpAutos = [](Fenetre1& fenetre) { Demande(fenetre); };
 }
 
-void EcritOpAutosDial::Get(framework::Window& registre)
+void EcritOpAutosDial::Get(Fenetre1& registre)
 {
-    account = dynamic_cast<Compte*>(&registre);
-    pcompte_ = account ? &registre : nullptr;
+    pcompte_ = &registre;
 }
 
-framework::Window* EcritOpAutosDial::pcompte() const
+Fenetre1* EcritOpAutosDial::pcompte() const
 {
     return pcompte_.data();
 }
 
 void EcritOpAutosDial::PushButton1_Action()
 {
-    if (pcompte_ && account) {
+    if (Fenetre1* account = pcompte()) {
         account->AjouteOpAuto();
         account->CalcSolde();
     }

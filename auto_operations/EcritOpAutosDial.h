@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class Compte;
+class Fenetre1;
 struct Fenetre1Services;
 
 namespace framework {
@@ -26,18 +26,18 @@ class EcritOpAutosDial : public framework::Window
 public:
     EcritOpAutosDial();
 
-    // The prompt of registre (a register window, which is a Compte), made
-    // on first use; it goes when the register window goes.
-    static EcritOpAutosDial* EcritOpAutosDialDe(framework::Window& registre);
+    // The prompt of registre, made on first use; it goes when the register
+    // window closes.
+    static EcritOpAutosDial* EcritOpAutosDialDe(Fenetre1& registre);
     // Shows the prompt over the register window and binds it, without
     // waiting for the answer.
-    static void Demande(framework::Window& registre);
+    static void Demande(Fenetre1& registre);
     // Gives the register windows their prompt.
     static void Installe(Fenetre1Services& services);
 
-    void Get(framework::Window& registre);
+    void Get(Fenetre1& registre);
     // The register window the prompt asks about; nullptr once it is gone.
-    framework::Window* pcompte() const;
+    Fenetre1* pcompte() const;
 
     framework::Canvas* Canvas1() const;
     framework::Label* STerreur() const;
@@ -52,8 +52,7 @@ private:
     void CreateControls();
     void _CreateControls0();
 
-    QPointer<framework::Window> pcompte_;
-    Compte* account = nullptr;
+    QPointer<Fenetre1> pcompte_;
 
     framework::Canvas* canvas1 = nullptr;
     framework::Label* stErreur = nullptr;

@@ -7,6 +7,7 @@
 #include "framework/gui/PushButton.h"
 #include "register/Compte.h"
 #include "register/oLigne.h"
+#include "register_window/Fenetre1.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
 #include "text/mFenetre1.h"
@@ -88,10 +89,7 @@ void ListeOpAutos::creeControles(const Dessin& dessin)
 void ListeOpAutos::connecte()
 {
     ListOperation.Change = [this] { ListOperation_Change(); };
-    listOperation_->RowMoved = [this](int) {
-        if (SaisieOpAuto* saisie = saisieExistante())
-            saisie->AbandonneSiLigneDisparue();
-    };
+    listOperation_->RowMoved = [this](int) { ligneDeplacee(); };
     connect(boutonsaisie_, &PushButton::clicked, this, &ListeOpAutos::Boutonsaisie_Action);
     connect(buttonModif_, &PushButton::clicked, this, &ListeOpAutos::ButtonModif_Action);
     connect(buttonSup_, &PushButton::clicked, this, &ListeOpAutos::ButtonSup_Action);
@@ -105,34 +103,34 @@ void ListeOpAutos::AddMenuHandlers()
 
 // ---- Binding ----
 
-bool ListeOpAutos::lie(framework::Window& registre)
+void ListeOpAutos::lie(Fenetre1& registre)
 {
-    auto* account = dynamic_cast<Compte*>(&registre);
-    if (!account)
-        return false;
+    if (pWindow() != &registre)
+        CopyOpAuto();
     if (SaisieOpAuto* saisie = saisieExistante())
         saisie->Hide();
     disconnect(fermeture_);
     pWindow_ = &registre;
-    compte_ = account;
-    fermeture_ = connect(&registre, &QObject::destroyed, this, &ListeOpAutos::registreFerme);
-    return true;
+    // The closing signal comes while the register window is still whole,
+    // before any of its parts is destroyed.
+    fermeture_ = connect(&registre, &Fenetre1::Fermeture, this, &ListeOpAutos::registreFerme);
 }
 
 void ListeOpAutos::registreFerme()
 {
-    compte_ = nullptr;
+    disconnect(fermeture_);
+    pWindow_ = nullptr;
     Close();
 }
 
-framework::Window* ListeOpAutos::pWindow() const
+Fenetre1* ListeOpAutos::pWindow() const
 {
-    return compte() ? pWindow_.data() : nullptr;
+    return pWindow_ && !pWindow_->IsClosed() ? pWindow_.data() : nullptr;
 }
 
 Compte* ListeOpAutos::compte() const
 {
-    return pWindow_ && !pWindow_->IsClosed() ? compte_ : nullptr;
+    return pWindow();
 }
 
 // ---- Write back ----
@@ -218,19 +216,59 @@ void ListeOpAutos::ModifOperation()
 void ListeOpAutos::SupOperations()
 {
     const int row = ligneChoisie();
-    if (row < 0 || !compte())
+    const QPointer<Fenetre1> registre = pWindow();
+    if (row < 0 || !registre)
         return;
+    const QStringList ligne = cellules(ListOperation, row);
     joue(routines::SonAlerte);
     if (demandeSuppression().compare(reponseSupprimer, Qt::CaseInsensitive) != 0)
         return;
-    // The account may have gone while the question was up.
-    if (!compte() || row >= ListOperation.ListCount())
+    // While the question was up the list may have been bound to another
+    // account, its rows moved, or the account closed: the answer is about
+    // that line of that account, wherever it now stands, or about nothing.
+    if (!registre || registre->IsClosed())
+        return;
+    const bool liee = registre.data() == pWindow();
+    framework::ListBoxModel& lignes = liee ? ListOperation : store(*registre);
+    const int trouvee = retrouve(lignes, row, ligne);
+    if (trouvee < 0)
         return;
     joue(routines::SonSupOpe);
-    ListOperation.RemoveRow(row);
+    lignes.RemoveRow(trouvee);
+    if (!liee)
+        return;
     CopyOpAuto();
     if (SaisieOpAuto* saisie = saisieExistante())
         saisie->AbandonneSiLigneDisparue();
+}
+
+QStringList ListeOpAutos::cellules(const framework::ListBoxModel& list, int row) const
+{
+    QStringList cells;
+    for (int column = 0; column < colonnesCopiees(); ++column)
+        cells << list.Cell(row, column);
+    return cells;
+}
+
+int ListeOpAutos::retrouve(const framework::ListBoxModel& list, int row, const QStringList& wanted) const
+{
+    if (row < list.ListCount() && cellules(list, row) == wanted)
+        return row;
+    for (int other = 0; other < list.ListCount(); ++other) {
+        if (cellules(list, other) == wanted)
+            return other;
+    }
+    return -1;
+}
+
+void ListeOpAutos::ligneDeplacee()
+{
+    if (SaisieOpAuto* saisie = saisieExistante())
+        saisie->AbandonneSiLigneDisparue();
+    if (Compte* account = compte()) {
+        CopyOpAuto();
+        account->bmodif = true;
+    }
 }
 
 // ---- Window events and menus ----
@@ -283,7 +321,7 @@ bool ListeOpAutos::_FileFermer_Action()
 
 bool ListeOpAutos::_FileSave_Action()
 {
-    if (framework::Window* registre = pWindow())
+    if (Fenetre1* registre = pWindow())
         registre->HandleMenu(itemFileSave);
     return false;
 }

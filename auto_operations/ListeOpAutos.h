@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class Compte;
+class Fenetre1;
 class oLigne;
 class QMenu;
 class SaisieOpAuto;
@@ -25,9 +27,12 @@ class PushButton;
 // closes. The monthly window (WAutoMois) and the yearly one (WAutoAnnee)
 // give their store, their rows and their entry window.
 //
-// It serves the register window that opened it last, a Window that is also
-// the account (Compte). Once that window is gone the list window closes:
-// nothing is ever written into an account that no longer exists.
+// It serves the register window that opened it last, which is also the
+// account (Compte). The list is written back into that account's store when
+// the window is bound to another account or closes, and after every drag,
+// so that a reordering is never lost. Once the register window closes the
+// list window closes too: nothing is ever written into an account that no
+// longer exists.
 class ListeOpAutos : public framework::Window
 {
     Q_OBJECT
@@ -57,7 +62,7 @@ public:
 
     // The register window served and its account; nullptr before the first
     // binding and once that window is closed.
-    framework::Window* pWindow() const;
+    Fenetre1* pWindow() const;
     Compte* compte() const;
 
     // The visible list: the rows of the store, cell for cell.
@@ -95,10 +100,10 @@ public:
 protected:
     explicit ListeOpAutos(const Dessin& dessin);
 
-    // Binds the window to registre (which must be a Compte) and hides the
-    // entry window, whose line belonged to the list as it was; false when
-    // registre is no account.
-    bool lie(framework::Window& registre);
+    // Writes the list back into another account served until now, binds the
+    // window to registre and hides the entry window, whose line belonged to
+    // the list as it was.
+    void lie(Fenetre1& registre);
 
     // The store shown, and how many of its columns are copied (from 0).
     virtual framework::ListBoxModel& store(Compte& compte) const = 0;
@@ -120,11 +125,16 @@ private:
     void connecte();
     // The selected row, -1 when no row is selected.
     int ligneChoisie() const;
+    // The copied cells of a row of list.
+    QStringList cellules(const framework::ListBoxModel& list, int row) const;
+    // The row of list holding these cells, row itself first; -1 when none does.
+    int retrouve(const framework::ListBoxModel& list, int row, const QStringList& wanted) const;
+    // A row dragged to another place: the account gets the new order at once.
+    void ligneDeplacee();
     void registreFerme();
 
     QString menuItem_;
-    QPointer<framework::Window> pWindow_;
-    Compte* compte_ = nullptr;
+    QPointer<Fenetre1> pWindow_;
     QMetaObject::Connection fermeture_;
 
     framework::DraggableListView* listOperation_ = nullptr;

@@ -77,10 +77,9 @@ void WAutoAnnee::Installe(Fenetre1Services& services)
     };
 }
 
-void WAutoAnnee::get(framework::Window& registre)
+void WAutoAnnee::get(Fenetre1& registre)
 {
-    if (!lie(registre))
-        return;
+    lie(registre);
     const framework::ListBoxModel& source = compte()->FieldOpAutoAnnee;
     ListOperation.DeleteAllRows();
     oLigne ligne;

@@ -27,7 +27,7 @@ public:
 
     // Binds the window to registre (a register window, which is the account)
     // and inserts every row of its yearly store again, in key order.
-    void get(framework::Window& registre);
+    void get(Fenetre1& registre);
 
     // A new line placed in key order.
     void AjouteOperation(oLigne& ligne);

@@ -63,10 +63,9 @@ void WAutoMois::Installe(Fenetre1Services& services)
     };
 }
 
-void WAutoMois::Get(framework::Window& registre)
+void WAutoMois::Get(Fenetre1& registre)
 {
-    if (!lie(registre))
-        return;
+    lie(registre);
     const framework::ListBoxModel& source = compte()->FieldOpAutoMois;
     ListOperation.DeleteAllRows();
     for (int row = 0; row < source.ListCount(); ++row) {

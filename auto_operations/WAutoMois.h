@@ -27,7 +27,7 @@ public:
 
     // Binds the window to registre (a register window, which is the account)
     // and fills the list with the rows of its monthly store, in store order.
-    void Get(framework::Window& registre);
+    void Get(Fenetre1& registre);
 
     // A new line: the day zero-filled, placed by its day, then written back.
     void EcritOperation(oLigne& ligne);

@@ -146,11 +146,9 @@ void wSaisie::connectHandlers()
 
 // ---- Binding and loading ----
 
-void wSaisie::Set(framework::Window& registre)
+void wSaisie::Set(Fenetre1& registre)
 {
-    account = dynamic_cast<Compte*>(&registre);
-    if (!account)
-        return;
+    Compte* account = &registre;
     pCompte = &registre;
     placing = true;
     SetLeft(account->SaisieLeft);
@@ -214,14 +212,14 @@ void wSaisie::chargeLigne(int row)
     fieldCredit->setText(list.Cell(row, Compte::ColCredit));
 }
 
-framework::Window* wSaisie::Registre() const
+Fenetre1* wSaisie::Registre() const
 {
     return pCompte.data();
 }
 
 Compte* wSaisie::compte() const
 {
-    return pCompte ? account : nullptr;
+    return pCompte.data();
 }
 
 // ---- Pop-up menus ----
@@ -304,7 +302,7 @@ void wSaisie::Event_Close()
         registre->SaisieLeft = Left();
         registre->SaisieTop = Top();
     }
-    if (auto* fenetre = qobject_cast<Fenetre1*>(pCompte.data()); fenetre && fenetre->myWsaisie == this)
+    if (Fenetre1* fenetre = pCompte.data(); fenetre && fenetre->myWsaisie == this)
         fenetre->myWsaisie = nullptr;
 }
 

@@ -10,6 +10,7 @@
 
 class Compte;
 class EFCompletion;
+class Fenetre1;
 struct Fenetre1Services;
 class oLigne;
 
@@ -29,8 +30,8 @@ class UpDownArrows;
 // operation to the register in date order and clears the form for the next
 // one; the window stays open.
 //
-// It is bound once (Set) to its register window, a Window that is also the
-// account (Compte), and loaded after every opening (Get). A modification is
+// It is bound once (Set) to its register window, which is also the account
+// (Compte), and loaded after every opening (Get). A modification is
 // tied to the operation loaded, not to its row number, so that sorting,
 // deleting or inserting rows meanwhile cannot make "OK" replace another
 // operation.
@@ -41,9 +42,9 @@ public:
     wSaisie();
     ~wSaisie() override;
 
-    // Binds the window to registre (which must be a Compte), places it where
-    // the account remembers it and clears the form.
-    void Set(framework::Window& registre);
+    // Binds the window to registre, places it where the account remembers
+    // it and clears the form.
+    void Set(Fenetre1& registre);
     // Loads the form: row < 0 (or a row the register does not have) for a
     // new operation, else that row of the register for a modification.
     void Get(int row);
@@ -59,7 +60,7 @@ public:
 
     // The register window and its account; nullptr before Set and once the
     // register window is gone.
-    framework::Window* Registre() const;
+    Fenetre1* Registre() const;
     Compte* compte() const;
 
     // -1: a new operation; otherwise the row loaded for modification.
@@ -147,7 +148,8 @@ private:
     bool verifieDescription(oLigne& ligne);
     bool verifieCategorie(oLigne& ligne);
     bool verifieMontants(oLigne& ligne);
-    // Writes the operation; false when the operation being modified is gone.
+    // Writes the operation; false when the operation being modified is gone,
+    // the window then back to a new operation with the form kept.
     bool transmet(oLigne& ligne);
     void avanceNumeroCheque(bool natureCheque);
     void prepareOperationSuivante();
@@ -156,8 +158,7 @@ private:
     void pas(framework::TextField* field, int step, int low, int high, void (wSaisie::*carry)());
     void erreur(const QString& message);
 
-    QPointer<framework::Window> pCompte;
-    Compte* account = nullptr;
+    QPointer<Fenetre1> pCompte;
     // The register row loaded for modification; it follows the row through
     // sorts, insertions and deletions, and is invalid once the row is gone.
     QPersistentModelIndex operationModifiee;

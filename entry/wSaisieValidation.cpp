@@ -173,6 +173,10 @@ bool wSaisie::transmet(oLigne& ligne)
         return true;
     }
     if (!operationModifiee.isValid() || operationModifiee.model() != &registre->ListOperation) {
+        // Nothing is left to modify: the form, kept as typed, becomes a new
+        // operation, so that the next OK adds it rather than failing again.
+        pNumOp = -1;
+        operationModifiee = QPersistentModelIndex();
         erreur(OperationDisparue());
         return false;
     }

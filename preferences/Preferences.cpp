@@ -345,6 +345,8 @@ bool Preferences::_FileFermer_Action()
 
 void Preferences::Event_Close()
 {
+    if (!valide)
+        rendCouleurs();
     routines::gPrefsTop = Top();
     routines::gPrefsLeft = Left();
     routines::gPrefsWidth = Width();

@@ -28,8 +28,9 @@ class TabPanel;
 // The preferences window: the one place where the user edits the settings
 // shared by every account. It holds a working copy of them in its controls:
 // the lists, options and sounds reach the settings only through "OK", while
-// a colour chosen with a swatch is in force at once. "OK", "Annuler" and the
-// close command all close the window, which stores its frame; the next
+// a colour chosen with a swatch is in force at once, so that the registers
+// show it, and taken back by any other way of closing. "OK", "Annuler" and
+// the close command all close the window, which stores its frame; the next
 // opening builds a fresh window from the settings.
 //
 // Reach it through Shared(): there is never more than one.
@@ -177,6 +178,9 @@ private:
     void ecritDivers();
 
     bool choisitCouleur(framework::Color& setting, const QString& prompt, preferences::ColourSwatch* swatch);
+    // The four line colours as they were when the window opened.
+    void retientCouleurs();
+    void rendCouleurs();
 
     EditeurNoms editeurNatures();
     EditeurNoms editeurCategories();
@@ -189,6 +193,10 @@ private:
     static void selectionneDansMenu(framework::PopupMenu* menu, const framework::ListBoxModel& list,
                                     const QString& text);
     static void remplitMenu(framework::PopupMenu* menu, const framework::ListBoxModel& list);
+
+    std::array<framework::Color, 4> couleursOuverture{};
+    // "OK" closes the window: the colours chosen stay.
+    bool valide = false;
 
     framework::PushButton* buttonOK = nullptr;
     framework::PushButton* buttonAnnuler = nullptr;

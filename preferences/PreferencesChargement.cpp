@@ -56,6 +56,7 @@ void Preferences::Event_Open()
     for (framework::PushButton* button : {butTypeNew, butTypeModif, butTypeDel, butLibNew, butLibModif, butLibDel,
                                           butCatNew, butCatModif, butCatDel})
         button->setEnabled(false);
+    retientCouleurs();
     chargeDivers();
     placeFenetre();
     TabPanel1_Change();
@@ -150,6 +151,7 @@ void Preferences::ButtonOK_Action()
     ecritListes();
     ecritDivers();
     Erreurs::JoueSon(routines::gSonorisation.value(routines::SonValidSaisie));
+    valide = true;
     Close();
 }
 

@@ -14,7 +14,7 @@
 
 // ---- Colour swatches ----
 // The picker works on the setting itself: an accepted colour is in force at
-// once, whatever becomes of the window.
+// once, and the window gives the colours back when it closes without "OK".
 
 bool Preferences::RectCredit_MouseDown(int, int)
 {
@@ -41,6 +41,20 @@ bool Preferences::choisitCouleur(framework::Color& setting, const QString& promp
     if (preferences::ColourPicker::SelectColor(setting, prompt))
         swatch->SetFillColor(setting);
     return false;
+}
+
+void Preferences::retientCouleurs()
+{
+    couleursOuverture = {routines::gColorCredit, routines::gColorDebit, routines::gColorPaires,
+                         routines::gColorPointees};
+}
+
+void Preferences::rendCouleurs()
+{
+    routines::gColorCredit = couleursOuverture[0];
+    routines::gColorDebit = couleursOuverture[1];
+    routines::gColorPaires = couleursOuverture[2];
+    routines::gColorPointees = couleursOuverture[3];
 }
 
 // ---- Sounds ----

@@ -265,6 +265,12 @@ void Compte::CalcSoldeBanque()
     balanceFieldsChanged();
 }
 
+void Compte::ChangeSoldeInit(const QString& solde)
+{
+    FieldSoldeInit = solde;
+    bmodif = true;
+}
+
 void Compte::SoldeBlanc()
 {
     const int count = ListOperation.ListCount();

@@ -117,6 +117,9 @@ public:
     // Balances.
     void CalcSolde();
     void CalcSoldeBanque();
+    // The user confirmed an initial balance (plain form): a change of the
+    // document like any other edit. The balances are left to the caller.
+    void ChangeSoldeInit(const QString& solde);
     void SoldeBlanc();
     // Rows read from another program's file (columns 0 to 7 each, the
     // balance ignored), added after the register's last row in one go; the

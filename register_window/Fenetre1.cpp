@@ -71,7 +71,13 @@ Fenetre1::Fenetre1() : framework::Window(Kind::Document, LargeurDessin, HauteurD
     retientCadre();
 }
 
-Fenetre1::~Fenetre1() = default;
+Fenetre1::~Fenetre1()
+{
+    // The views go before the account's lists that they show.
+    delete listOperation_;
+    delete fieldOpAutoMois_;
+    delete fieldOpAutoAnnee_;
+}
 
 // ---- The form ----
 

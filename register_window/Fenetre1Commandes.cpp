@@ -193,6 +193,7 @@ bool Fenetre1::FieldSoldeInit_KeyDown(const QString& key)
     if (key == QStringLiteral("\r") || key == QStringLiteral("\x03")) {
         verrouille(*FieldSoldeInitEdit(), true);
         FieldSoldeInitEdit()->deselect();
+        ChangeSoldeInit(FieldSoldeInitEdit()->text());
         bModifSoldeInit = true;
     }
     return false;

@@ -38,6 +38,12 @@ DetailStat::DetailStat() : framework::Window(Kind::Document, LargeurDessin, Haut
     AddMenuHandlers();
 }
 
+DetailStat::~DetailStat()
+{
+    // The view goes before the list it shows.
+    delete listOpSel_;
+}
+
 DetailStat* DetailStat::Shared()
 {
     return framework::SharedWindow<DetailStat>::Get();

@@ -30,6 +30,7 @@ public:
     static inline const QString LargeursColonnes = QStringLiteral("2%,10%,9%,1*,11%,11%,11%");
 
     DetailStat();
+    ~DetailStat() override;
 
     // The shared window, created when there is none.
     static DetailStat* Shared();

@@ -64,8 +64,10 @@ void StatistiquesCategories::ecritBudgets(const Compte& compte, framework::ListB
     for (int i = 0; i < lignes; ++i) {
         const QString& ligne = compte.ListeBudget.at(i);
         const QString nom = ligne.section(QLatin1Char('\t'), 0, 0);
-        const double mensuel = framework::Val(ligne.section(QLatin1Char('\t'), 1, 1));
-        const double annuel = framework::Val(ligne.section(QLatin1Char('\t'), 2, 2));
+        // The budget editor stores amounts as the user typed them, with the
+        // decimal separator of the day: read them as the document reads amounts.
+        const double mensuel = routines::Asc2Dble(ligne.section(QLatin1Char('\t'), 1, 1));
+        const double annuel = routines::Asc2Dble(ligne.section(QLatin1Char('\t'), 2, 2));
         const QString budget = routines::Dble2Util(BudgetPeriode(mensuel, annuel, annees));
         for (int j = 0; j < liste.ListCount(); ++j) {
             if (memeNom(liste.CellRef(j, ColNom), nom))
@@ -116,9 +118,10 @@ double StatistiquesCategories::DureeAnnees()
 {
     const QDate debut = DatePeriode(routines::StatJourDebut, routines::StatMoisDebut, routines::statAnneeDebut);
     const QDate fin = DatePeriode(routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin);
-    if (!debut.isValid() || !fin.isValid())
+    if (!debut.isValid() || !fin.isValid() || fin < debut)
         return 0;
-    return static_cast<double>(debut.daysTo(fin)) / JoursParAn;
+    // The last day belongs to the period as much as the first.
+    return static_cast<double>(debut.daysTo(fin) + 1) / JoursParAn;
 }
 
 double StatistiquesCategories::BudgetPeriode(double mensuel, double annuel, double annees)

@@ -48,8 +48,8 @@ public:
     // beyond its range runs on into the next month or year, as a calendar
     // date object does (31 April is 1 May); invalid when the year is not.
     static QDate DatePeriode(const QString& jour, const QString& mois, const QString& annee);
-    // Days from the period's start to its end (the end day not counted),
-    // divided by 365; 0 when either date is not a date.
+    // Days of the period, its first and last included, divided by 365; 0
+    // when either date is not a date or the period ends before it starts.
     static double DureeAnnees();
     // The budget of a period years long: the annual amount for every whole
     // year, the monthly amount for every remaining month. A budget given

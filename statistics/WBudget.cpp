@@ -26,6 +26,12 @@ WBudget::WBudget() : framework::Window(Kind::Document, LargeurDessin, HauteurDes
     AddMenuHandlers();
 }
 
+WBudget::~WBudget()
+{
+    // The view goes before the list it shows.
+    delete listCategories_;
+}
+
 WBudget* WBudget::Shared()
 {
     return framework::SharedWindow<WBudget>::Get();

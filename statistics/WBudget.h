@@ -27,6 +27,7 @@ public:
     static constexpr int HauteurDessin = 402;
 
     WBudget();
+    ~WBudget() override;
 
     // The shared editor, created (hidden) when there is none.
     static WBudget* Shared();

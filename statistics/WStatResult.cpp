@@ -47,6 +47,12 @@ WStatResult::WStatResult() : framework::Window(Kind::Document, LargeurDessin, Ha
     AddMenuHandlers();
 }
 
+WStatResult::~WStatResult()
+{
+    // The view goes before the list it shows.
+    delete listResultat_;
+}
+
 WStatResult* WStatResult::Shared()
 {
     return framework::SharedWindow<WStatResult>::Get();

@@ -31,6 +31,7 @@ public:
     static constexpr int HauteurDessin = 505;
 
     WStatResult();
+    ~WStatResult() override;
 
     // The shared window, created when there is none.
     static WStatResult* Shared();

@@ -19,6 +19,11 @@ class ListViewDelegate;
 //
 // Rows all have the same height and nothing is measured over the rows, so a
 // list of 100,000 rows paints only what is visible.
+//
+// Lifetime: the model outlives every view over it. A window that holds a
+// model as a member deletes the views over it in its own destructor: the
+// window's child widgets are destroyed only by ~QWidget, after the members
+// (and after a base class such as Compte that holds the models).
 class ListView : public QTableView
 {
     Q_OBJECT

@@ -15,6 +15,8 @@
 #include "framework/gui/Window.h"
 #include "register/Compte.h"
 #include "register/oLigne.h"
+#include "register_window/Fenetre1.h"
+#include "register_window/Fenetre1Services.h"
 #include "register_window/Suppression.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
@@ -35,13 +37,11 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace opautos_test {
 
-// A register window as the automatic operation windows see it: a window
-// that is the account. Its Save command is counted.
-class Registre : public framework::Window, public Compte
+// A register window, hidden, whose Save command is counted.
+class Registre : public Fenetre1
 {
 public:
     Registre()
-        : Window(Kind::Document, 640, 300)
     {
         SetVisibleAtCreation(false);
         AddMenuHandler(QStringLiteral("FileSave"), [this] { ++sauvegardes; });
@@ -90,6 +90,8 @@ protected:
         framework::SoundPlayer::install(&sons);
         Erreurs::setReporter([this](const QString& message, QObject* window) { erreurs.push_back({message, window}); });
         framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
+        // A register window closes without asking.
+        Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return QStringLiteral("NoSave"); };
         premier = cree();
         second = cree();
     }
@@ -107,6 +109,7 @@ protected:
                 registre->Close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fenetre1Services::Installed() = {};
         framework::SoundPlayer::install(nullptr);
         Erreurs::setReporter({});
         framework::Clock::reset();

@@ -11,6 +11,7 @@
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
 #include "register/Compte.h"
+#include "register_window/Fenetre1.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -23,15 +24,11 @@
 
 namespace entry_test {
 
-// A register window as the entry window sees it: a window that is the account.
-class Registre : public framework::Window, public Compte
+// A register window, hidden.
+class Registre : public Fenetre1
 {
 public:
-    Registre()
-        : Window(Kind::Document, 640, 300)
-    {
-        SetVisibleAtCreation(false);
-    }
+    Registre() { SetVisibleAtCreation(false); }
 };
 
 class RecordingSounds : public framework::SoundPlayer

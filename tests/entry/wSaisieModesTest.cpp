@@ -129,6 +129,30 @@ TEST_F(ModesTest, ModificationOfADeletedOperationWritesNothing)
     EXPECT_TRUE(sounds.played.isEmpty());
 }
 
+TEST_F(ModesTest, AfterItsOperationLeftTheRegisterTheWindowAddsWhatWasTyped)
+{
+    saisie->Get(1);
+    saisie->FieldLibelle()->SetText("Librairie du port");
+    saisie->FieldDebit()->setText("42,50");
+    registre->ListOperation.RemoveRow(1);
+    const int rows = registre->ListOperation.ListCount();
+    ok();
+    EXPECT_EQ(errors, QStringList{wSaisie::OperationDisparue()});
+    EXPECT_EQ(saisie->pNumOp, -1) << "back to a new operation";
+    EXPECT_EQ(saisie->FieldLibelle()->Text(), "Librairie du port") << "the typed fields are kept";
+    EXPECT_EQ(saisie->FieldDebit()->text(), "42,50");
+    EXPECT_EQ(registre->ListOperation.ListCount(), rows);
+
+    errors.clear();
+    ok();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+    ASSERT_EQ(registre->ListOperation.ListCount(), rows + 1) << "the next OK adds them";
+    QStringList descriptions;
+    for (int row = 0; row < registre->ListOperation.ListCount(); ++row)
+        descriptions << registre->ListOperation.Cell(row, Compte::ColDescription);
+    EXPECT_TRUE(descriptions.contains("Librairie du port"));
+}
+
 TEST_F(ModesTest, PointageMarks)
 {
     struct Case

@@ -3,6 +3,7 @@
 #include "text/AmountText.h"
 
 #include <QGroupBox>
+#include <array>
 
 namespace prefs_test {
 namespace {
@@ -161,9 +162,9 @@ TEST_F(LoadTest, TheListPositionShowsAsOneOfFourButtonsAndIsWrittenAsOneOfFourVa
     }
 }
 
-// Every way of closing but "OK" drops the edits, except a colour already
-// chosen; each stores the frame.
-TEST_F(LoadTest, ClosingWithoutOkChangesNothingButTheChosenColour)
+// Every way of closing but "OK" drops the edits, a colour shown at once
+// while the window was open included; each stores the frame.
+TEST_F(LoadTest, ClosingWithoutOkChangesNothing)
 {
     const std::pair<const char*, std::function<void(Preferences*)>> ways[] = {
         {"Annuler", [](Preferences* window) { window->ButtonAnnuler()->click(); }},
@@ -173,7 +174,8 @@ TEST_F(LoadTest, ClosingWithoutOkChangesNothingButTheChosenColour)
     const QStringList libelles = routines::ListeLibelles;
     const QStringList sons = routines::gSonorisation;
     for (const auto& [name, close] : ways) {
-        routines::gColorPointees = routines::Couleur(232, 238, 255);
+        const framework::Color pointees = routines::Couleur(232, 238, 255);
+        routines::gColorPointees = pointees;
         Preferences* window = ouvre();
         window->EditCategories()->setText(s("Vacances"));
         window->ButCatNew()->click();
@@ -182,7 +184,13 @@ TEST_F(LoadTest, ClosingWithoutOkChangesNothingButTheChosenColour)
         window->TabPanel1()->SetValue(Preferences::PageDivers);
         window->CbLignesHori()->click();
         window->rbFinListe()->click();
-        QTest::mouseClick(window->RectPointees(), Qt::LeftButton);
+        const std::array<framework::Color, 3> autres{routines::gColorCredit, routines::gColorDebit,
+                                                     routines::gColorPaires};
+        for (preferences::ColourSwatch* swatch :
+             {window->RectPointees(), window->RectCredit(), window->RectDebit(), window->RectPaires()})
+            QTest::mouseClick(swatch, Qt::LeftButton);
+        EXPECT_EQ(routines::gColorPointees, pickedColour) << name << ": in force while the window is open";
+        EXPECT_EQ(routines::gColorPaires, pickedColour) << name;
         window->TabPanel1()->SetValue(Preferences::PageSonorisation);
         window->SonPopup(1)->SetListIndex(1);
         openAnswer = s("/ailleurs/autre.mp3");
@@ -198,13 +206,17 @@ TEST_F(LoadTest, ClosingWithoutOkChangesNothingButTheChosenColour)
         EXPECT_FALSE(routines::gLignesHori) << name;
         EXPECT_EQ(routines::gDebutOrFin, routines::PositionNonPointee) << name;
         EXPECT_EQ(routines::gSonorisation, sons) << name;
-        EXPECT_EQ(routines::gColorPointees, pickedColour) << name << ": the swatch wrote it at once";
+        EXPECT_EQ(routines::gColorPointees, pointees) << name;
+        EXPECT_EQ((std::array<framework::Color, 3>{routines::gColorCredit, routines::gColorDebit,
+                                                   routines::gColorPaires}),
+                  autres)
+            << name;
         EXPECT_EQ(routines::gPrefsLeft, 140) << name << ": the frame is stored";
 
         Preferences* next = ouvre();
         EXPECT_EQ(rangees(next->ListCategories).size(), 4) << name;
         EXPECT_FALSE(next->CbLignesHori()->Value()) << name;
-        EXPECT_EQ(next->RectPointees()->FillColor(), pickedColour) << name;
+        EXPECT_EQ(next->RectPointees()->FillColor(), pointees) << name;
         EXPECT_EQ(next->TabPanel1()->Value(), int(Preferences::PageNatures)) << name;
         EXPECT_EQ(next->Left(), 140) << name;
         next->ButtonAnnuler()->click();

@@ -32,3 +32,12 @@ TEST(Compte, ANewAccountStartsWithItsCreationValues)
                                  &ligne.description, &ligne.code, &ligne.debit, &ligne.credit, &ligne.solde})
         EXPECT_TRUE(field->isEmpty());
 }
+
+// An initial balance the user confirms is an edit that a close must not lose.
+TEST(Compte, AConfirmedInitialBalanceIsAChangeOfTheDocument)
+{
+    Compte compte;
+    compte.ChangeSoldeInit(QStringLiteral("1600,00"));
+    EXPECT_EQ(compte.FieldSoldeInit, QStringLiteral("1600,00"));
+    EXPECT_TRUE(compte.bmodif);
+}

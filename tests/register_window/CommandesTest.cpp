@@ -483,7 +483,32 @@ TEST_F(SoldeInitialTest, ReturnRelocksAndTheNextKeyRecomputesBothBalances)
     EXPECT_EQ(field->text(), QStringLiteral("250"));
     EXPECT_EQ(fenetre->ListOperation.Cell(2, Compte::ColSolde), Dble2Util(250 - 60));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(250 - 10));
+}
+
+TEST_F(SoldeInitialTest, AConfirmedInitialBalanceMarksTheAccountSoClosingAsks)
+{
+    Fenetre1* fenetre = registre(2);
+    framework::TextField* field = fenetre->FieldSoldeInitEdit();
+    clic(*fenetre);
+    ticks += 10;
+    clic(*fenetre);
+    field->setFocus();
+    field->selectAll();
+    tape(fenetre, QStringLiteral("1600,00"));
     EXPECT_FALSE(fenetre->bmodif);
+    QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(fenetre->FieldSoldeInit, QStringLiteral("1600,00"));
+    EXPECT_TRUE(fenetre->bmodif);
+
+    int questions = 0;
+    Fenetre1Services::Installed().SaveChanges = [&](Fenetre1&) {
+        ++questions;
+        return QStringLiteral("Cancel");
+    };
+    EXPECT_FALSE(fenetre->Close());
+    EXPECT_EQ(questions, 1);
+    Fenetre1Services::Installed().SaveChanges = {};
+    fenetre->bmodif = false;
 }
 
 TEST_F(SoldeInitialTest, LeavingTheFieldRelocksItWithoutRecomputing)

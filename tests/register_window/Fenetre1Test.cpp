@@ -456,3 +456,23 @@ TEST_F(Fenetre1Test, OpeningAnAutomaticOperationsListMarksTheAccountChanged)
 }
 
 } // namespace
+
+namespace {
+
+// A view must never outlive the list it shows, not even while the window
+// that holds both is destroyed.
+TEST_F(Fenetre1Test, TheListViewsGoBeforeTheListsTheyShow)
+{
+    Fenetre1* fenetre = nouvelle();
+    QStringList ordre;
+    for (QObject* view : std::initializer_list<QObject*>{fenetre->ListOperationView(), fenetre->FieldOpAutoMoisView(),
+                                                         fenetre->FieldOpAutoAnneeView()})
+        QObject::connect(view, &QObject::destroyed, [&ordre] { ordre << QStringLiteral("vue"); });
+    for (QObject* model : std::initializer_list<QObject*>{&fenetre->ListOperation, &fenetre->FieldOpAutoMois,
+                                                          &fenetre->FieldOpAutoAnnee})
+        QObject::connect(model, &QObject::destroyed, [&ordre] { ordre << QStringLiteral("liste"); });
+    delete fenetre;
+    EXPECT_EQ(ordre, QStringList({"vue", "vue", "vue", "liste", "liste", "liste"}));
+}
+
+} // namespace

@@ -175,29 +175,57 @@ TEST_F(StatistiquesCategoriesTest, TheBudgetColumnHoldsEachCategorysBudgetForThe
                           QStringLiteral("Logement\t \t "),
                           QStringLiteral("beyond the count\t1\t1")};
     compte.NbBudget = 7;
-    periode("1", "1", "2005", "1", "1", "2006");
+    periode("1", "1", "2005", "31", "12", "2005");
     ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
     EXPECT_EQ(colonne(liste, StatistiquesCategories::ColBudget),
               QStringList({montant(600), montant(1200), "", montant(12), ""}));
 
     compte.NbBudget = 5;
-    periode("1", "1", "2005", "31", "12", "2005");
+    periode("1", "7", "2005", "31", "12", "2005");
     ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
     EXPECT_EQ(colonne(liste, StatistiquesCategories::ColBudget),
-              QStringList({montant(50 * 12 * 364.0 / 365), montant(1200 * 364.0 / 365),
-                           montant(1500 * 12 * 364.0 / 365), "", ""}));
+              QStringList({montant(50 * 12 * 184.0 / 365), montant(1200 * 184.0 / 365),
+                           montant(1500.5 * 12 * 184.0 / 365), "", ""}));
 }
 
-TEST_F(StatistiquesCategoriesTest, ThePeriodLastsItsDaysOver365WithDaysRunningOnIntoTheNextMonth)
+TEST_F(StatistiquesCategoriesTest, BudgetAmountsKeepTheirCentsWhateverTheSeparatorAndTheLocale)
+{
+    struct Cas
+    {
+        const char* locale;
+        const char* mensuel;
+        double attendu;
+    };
+    for (const Cas& c : {Cas{"fr_FR", "12,50", 150}, Cas{"fr_FR", "12.50", 150}, Cas{"en_US", "12,50", 150},
+                         Cas{"en_US", "12.50", 150}, Cas{"C", "1 012,25", 12147}, Cas{"fr_FR", " ", 0}}) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.mensuel);
+        const ScopedDefaultLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        compte.ListeBudget = {QStringLiteral("Alimentation\t") + QString::fromLatin1(c.mensuel) + u'\t'};
+        compte.NbBudget = 1;
+        periode("1", "1", "2005", "31", "12", "2005");
+        ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+        EXPECT_EQ(liste.Cell(0, StatistiquesCategories::ColBudget), montant(c.attendu));
+    }
+}
+
+TEST_F(StatistiquesCategoriesTest, APeriodCountsBothItsFirstAndItsLastDay)
 {
     periode("1", "1", "2005", "31", "12", "2005");
-    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 364.0 / 365);
-    periode("1", "1", "2005", "1", "1", "2006");
     EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 1);
+    periode("1", "1", "2005", "1", "1", "2006");
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 366.0 / 365);
     periode("31", "4", "2005", "1", "5", "2005");
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 1.0 / 365);
+    periode("2", "5", "2005", "1", "5", "2005");
     EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 0);
     periode("", "", "", "1", "5", "2005");
     EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 0);
+
+    compte.ListeBudget = {QStringLiteral("Alimentation\t100\t1200")};
+    compte.NbBudget = 1;
+    periode("1", "1", "2005", "31", "12", "2005");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    EXPECT_EQ(liste.Cell(0, StatistiquesCategories::ColBudget), montant(1200));
 
     EXPECT_EQ(StatistiquesCategories::DatePeriode("31", "2", "2005"), QDate(2005, 3, 3));
     EXPECT_EQ(StatistiquesCategories::DatePeriode("1", "13", "2005"), QDate(2006, 1, 1));

@@ -79,22 +79,23 @@ TEST_F(WBudgetTest, SelectingARowLoadsTheFieldsAndValidatingWritesThemIntoIt)
 TEST_F(WBudgetTest, OkWritesTheBudgetLinesThatTheStatisticsThenRead)
 {
     WBudget* editor = ouvre(fenetre);
-    modifie(editor, 0, QStringLiteral("100"), QString());
+    modifie(editor, 0, QStringLiteral("12,50"), QString());
     modifie(editor, 2, QString(), QString());
     editor->PushButton1()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(fenetre->bmodif);
     EXPECT_EQ(fenetre->NbBudget, 3);
     EXPECT_EQ(fenetre->ListeBudget.mid(0, 3),
-              QStringList({"Alimentation\t100\t ", "Loisirs\t30\t", "Logement\t \t "}));
+              QStringList({"Alimentation\t12,50\t ", "Loisirs\t30\t", "Logement\t \t "}));
 
     periode("1", "1", "2005", "1", "7", "2005");
     Statistiques::DrawStatistiques(*fenetre);
     WStatResult* statistiques = framework::SharedWindow<WStatResult>::Existing();
     ASSERT_NE(statistiques, nullptr);
-    const double annees = 181.0 / 365;
+    // From 1 January to 1 July, both days included.
+    const double annees = 182.0 / 365;
     EXPECT_EQ(colonne(statistiques->ListResultat, StatistiquesCategories::ColBudget),
-              QStringList({montant(100 * 12 * annees), montant(30 * 12 * annees), "", "", ""}));
+              QStringList({montant(12.5 * 12 * annees), montant(30 * 12 * annees), "", "", ""}));
 }
 
 TEST_F(WBudgetTest, AnnulerLeavesTheAccountAndTheNextOpeningShowsItsLines)

@@ -1,0 +1,134 @@
+#include "OpAutosFixture.h"
+
+#include "framework/gui/DraggableListView.h"
+
+namespace opautos_test {
+namespace {
+
+// What the monthly and the yearly list share, each case run on both: the
+// list, its store in an account, and its opening from a register window.
+struct Liste
+{
+    const char* nom;
+    framework::ListBoxModel& (*store)(Compte&);
+    ListeOpAutos* (*ouvre)(Registre&);
+};
+
+class ListeOpAutosTest : public OpAutosTest, public ::testing::WithParamInterface<Liste>
+{
+protected:
+    static QStringList descriptions(const framework::ListBoxModel& list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list.ListCount(); ++row)
+            texts << list.Cell(row, Compte::ColAutoDescription);
+        return texts;
+    }
+
+    // Rows on days 10, 11... of January, so that both lists keep the store's order.
+    void remplit(Registre& registre, const QStringList& descriptions)
+    {
+        int jour = 10;
+        for (const QString& description : descriptions)
+            ajoute(GetParam().store(registre), {" ", QString::number(jour++), "Virement", description, "Logement",
+                                                "10,00", "", " ", "01"});
+    }
+
+    static ListeOpAutos* ouvre(Registre& registre) { return GetParam().ouvre(registre); }
+
+    // Asks to delete the selected row, does meanwhile what the user could
+    // do while the question is up, then answers "Supprimer".
+    void supprimePendant(ListeOpAutos& liste, const std::function<void()>& pendant)
+    {
+        QTimer::singleShot(0, [pendant] {
+            pendant();
+            Suppression::Shared()->Save()->click();
+        });
+        liste.SupOperations();
+    }
+};
+
+TEST_P(ListeOpAutosTest, TheDeleteAnswerActsOnTheAccountItWasAskedAboutAfterARebinding)
+{
+    remplit(*premier, {"A1", "A2", "A3"});
+    remplit(*second, {"B1", "B2", "B3"});
+    ListeOpAutos* liste = ouvre(*premier);
+    liste->ListOperation.SetListIndex(1);
+    supprimePendant(*liste, [&] { ouvre(*second); });
+
+    EXPECT_EQ(descriptions(GetParam().store(*premier)), QStringList({"A1", "A3"}));
+    EXPECT_EQ(descriptions(GetParam().store(*second)), QStringList({"B1", "B2", "B3"}));
+    EXPECT_EQ(descriptions(liste->ListOperation), QStringList({"B1", "B2", "B3"}));
+}
+
+TEST_P(ListeOpAutosTest, TheDeleteAnswerFollowsItsLineAndDropsOneThatIsGone)
+{
+    remplit(*premier, {"A1", "A2", "A3"});
+    ListeOpAutos* liste = ouvre(*premier);
+
+    // A line added above it meanwhile: the line asked about goes, not its row number.
+    liste->ListOperation.SetListIndex(1);
+    supprimePendant(*liste, [&] { liste->ListOperation.InsertRow(0, QStringLiteral(" ")); });
+    EXPECT_EQ(descriptions(liste->ListOperation), QStringList({"", "A1", "A3"}));
+
+    // The line itself gone meanwhile: nothing else goes.
+    liste->ListOperation.SetListIndex(1);
+    supprimePendant(*liste, [&] { liste->ListOperation.RemoveRow(1); });
+    EXPECT_EQ(descriptions(liste->ListOperation), QStringList({"", "A3"}));
+
+    // The account gone meanwhile: nothing reaches the account the list serves next.
+    remplit(*second, {"B1", "B2"});
+    liste->ListOperation.SetListIndex(1);
+    supprimePendant(*liste, [&] {
+        ouvre(*second);
+        premier->Close();
+    });
+    EXPECT_EQ(descriptions(GetParam().store(*second)), QStringList({"B1", "B2"}));
+}
+
+TEST_P(ListeOpAutosTest, ADraggedOrderReachesTheStoreWhenTheListIsRebound)
+{
+    remplit(*premier, {"A1", "A2", "A3"});
+    remplit(*second, {"B1"});
+    ListeOpAutos* liste = ouvre(*premier);
+    liste->ListOperationView()->MoveRow(0, 2);
+    ASSERT_EQ(descriptions(liste->ListOperation), QStringList({"A2", "A3", "A1"}));
+
+    ouvre(*second);
+    EXPECT_EQ(descriptions(GetParam().store(*premier)), QStringList({"A2", "A3", "A1"}));
+    EXPECT_EQ(descriptions(liste->ListOperation), QStringList{"B1"});
+}
+
+TEST_P(ListeOpAutosTest, ADraggedOrderIsKeptWhenTheRegisterWindowClosesFirst)
+{
+    remplit(*premier, {"A1", "A2", "A3"});
+    ListeOpAutos* liste = ouvre(*premier);
+    premier->bmodif = false;
+    liste->ListOperationView()->MoveRow(0, 2);
+
+    // The close question must see the change, and the store that a save writes must hold it.
+    EXPECT_TRUE(premier->bmodif);
+    EXPECT_EQ(descriptions(GetParam().store(*premier)), QStringList({"A2", "A3", "A1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LesDeuxListes, ListeOpAutosTest,
+    ::testing::Values(
+        Liste{"Mois", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoMois; },
+              [](Registre& registre) -> ListeOpAutos* {
+                  WAutoMois* liste = WAutoMois::Shared();
+                  liste->Show();
+                  liste->Get(registre);
+                  return liste;
+              }},
+        Liste{"Annee", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoAnnee; },
+              [](Registre& registre) -> ListeOpAutos* {
+                  WAutoAnnee* liste = WAutoAnnee::Shared();
+                  liste->Show();
+                  liste->get(registre);
+                  return liste;
+              }}),
+    [](const ::testing::TestParamInfo<Liste>& info) { return std::string(info.param.nom); });
+
+} // namespace
+} // namespace opautos_test
