@@ -1,4 +1,5 @@
-// Work on a register already read: inserting an operation, sorting by date.
+// Work on a register already read: inserting an operation, sorting by date;
+// catching up automatic operations.
 #include "bench/BenchAccounts.h"
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
@@ -60,5 +61,25 @@ void BM_SortByDate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SortByDate)->Apply(Sizes);
+
+// An account left since January 1900 with its monthly operations: every
+// month since is written at once, then the balances, as the answer "write
+// them" does.
+void BM_CatchUpAutomaticOperations(benchmark::State& state)
+{
+    // Written once: a second pass would find nothing due.
+    Compte compte;
+    compte.gDateAuto = 190001;
+    for (int operation = 0; operation < state.range(0); ++operation)
+        compte.FieldOpAutoMois.AddRowCells({" ", QString::number(1 + operation % 28), QStringLiteral("PRLV"),
+                                            QStringLiteral("Mensualité %1").arg(operation), QStringLiteral("Maison"),
+                                            QStringLiteral("12,34"), QString()});
+    for (auto _ : state) {
+        compte.AjouteOpAuto(202612);
+        compte.CalcSolde();
+    }
+    state.counters["operations"] = compte.ListOperation.ListCount();
+}
+BENCHMARK(BM_CatchUpAutomaticOperations)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
