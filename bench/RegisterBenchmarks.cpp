@@ -1,4 +1,5 @@
-// Work on a register already read: inserting an operation, sorting by date.
+// Work on a register already read: inserting an operation, sorting by date;
+// catching up automatic operations.
 #include "bench/BenchAccounts.h"
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
@@ -48,6 +49,41 @@ void BM_InsertOperation(benchmark::State& state)
 }
 BENCHMARK(BM_InsertOperation)->Apply(Sizes);
 
+void LargeSizes(benchmark::internal::Benchmark* benchmark)
+{
+    Sizes(benchmark);
+    benchmark->Arg(1000000);
+}
+
+// The worst place for an insertion: before every row, so that every running
+// balance changes. Both balances, as the entry window's "OK" does.
+void BM_InsertAtStart(benchmark::State& state)
+{
+    Compte compte;
+    ReadInto(compte, int(state.range(0)));
+    for (auto _ : state) {
+        oLigne ligne;
+        ligne.jour = QStringLiteral("01");
+        ligne.mois = QStringLiteral("01");
+        ligne.annee = QStringLiteral("1000");
+        ligne.pointage = QStringLiteral("X");
+        ligne.nature = QStringLiteral("Carte");
+        ligne.description = QStringLiteral("Boulangerie");
+        ligne.code = QStringLiteral("Alimentation");
+        ligne.debit = QStringLiteral("4,20");
+        compte.EcritOperation(ligne);
+        compte.CalcSolde();
+        compte.CalcSoldeBanque();
+
+        state.PauseTiming();
+        compte.ListOperation.RemoveRow(0);
+        compte.CalcSolde();
+        compte.CalcSoldeBanque();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertAtStart)->Apply(LargeSizes);
+
 void BM_SortByDate(benchmark::State& state)
 {
     Compte compte;
@@ -59,6 +95,40 @@ void BM_SortByDate(benchmark::State& state)
         compte.TriParDateUp();
     }
 }
-BENCHMARK(BM_SortByDate)->Apply(Sizes);
+BENCHMARK(BM_SortByDate)->Apply(LargeSizes);
+
+// A click on the "Description" heading, from the date order.
+void BM_SortByDescription(benchmark::State& state)
+{
+    Compte compte;
+    ReadInto(compte, int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        compte.TriParDateUp();
+        state.ResumeTiming();
+        compte.ListOperation.PressHeader(Compte::ColDescription);
+    }
+}
+BENCHMARK(BM_SortByDescription)->Apply(LargeSizes);
+
+// An account left since January 1900 with its monthly operations: every
+// month since is written at once, then the balances, as the answer "write
+// them" does.
+void BM_CatchUpAutomaticOperations(benchmark::State& state)
+{
+    // Written once: a second pass would find nothing due.
+    Compte compte;
+    compte.gDateAuto = 190001;
+    for (int operation = 0; operation < state.range(0); ++operation)
+        compte.FieldOpAutoMois.AddRowCells({" ", QString::number(1 + operation % 28), QStringLiteral("PRLV"),
+                                            QStringLiteral("Mensualité %1").arg(operation), QStringLiteral("Maison"),
+                                            QStringLiteral("12,34"), QString()});
+    for (auto _ : state) {
+        compte.AjouteOpAuto(202612);
+        compte.CalcSolde();
+    }
+    state.counters["operations"] = compte.ListOperation.ListCount();
+}
+BENCHMARK(BM_CatchUpAutomaticOperations)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "entry/EFCompletion.h"
 
-#include <algorithm>
+#include "register/DescriptionIndex.h"
 
 EFCompletion::EFCompletion(QWidget* parent, const QRect& frame)
     : CompletionField(parent, frame)
@@ -8,28 +8,14 @@ EFCompletion::EFCompletion(QWidget* parent, const QRect& frame)
     SetColors(QColor(0, 0, 0), QColor(144, 144, 144));
 }
 
-void EFCompletion::Set(const QStringList& list)
+void EFCompletion::Set(KnownDescriptions known)
 {
     SetText(QString());
-    CompletionList = list;
-    TrieListe();
-}
-
-void EFCompletion::TrieListe()
-{
-    // Letter case first ignored, then deciding, so that the order does not
-    // depend on the order of the entries.
-    std::stable_sort(CompletionList.begin(), CompletionList.end(), [](const QString& a, const QString& b) {
-        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
-        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
-    });
+    known_ = std::move(known);
 }
 
 QString EFCompletion::Proposal(const QString& typed) const
 {
-    for (const QString& entry : CompletionList) {
-        if (entry.startsWith(typed, Qt::CaseInsensitive))
-            return entry;
-    }
-    return QString();
+    const DescriptionIndex* known = known_ ? known_() : nullptr;
+    return known ? known->FirstBeginningWith(typed) : QString();
 }

@@ -2,7 +2,9 @@
 
 #include "framework/gui/CompletionField.h"
 
-#include <QStringList>
+#include <functional>
+
+class DescriptionIndex;
 
 // The description field of the entry window: proposes, after what the user
 // types, the rest of the first known description that begins with it
@@ -13,16 +15,15 @@ class EFCompletion : public framework::CompletionField
 public:
     EFCompletion(QWidget* parent, const QRect& frame);
 
-    // The known descriptions, in ascending order. The entry window appends
-    // each validated description and sorts the list again.
-    QStringList CompletionList;
-
-    // Replaces the known descriptions by a sorted copy of list and empties
-    // the field.
-    void Set(const QStringList& list);
-    // Sorts CompletionList.
-    void TrieListe();
+    // Where the known descriptions are, read at each keystroke so that they
+    // follow the register; nullptr when there are none (the account is
+    // closed). The field is emptied.
+    using KnownDescriptions = std::function<const DescriptionIndex*()>;
+    void Set(KnownDescriptions known);
 
 protected:
     QString Proposal(const QString& typed) const override;
+
+private:
+    KnownDescriptions known_;
 };

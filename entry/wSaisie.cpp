@@ -154,7 +154,10 @@ void wSaisie::Set(Fenetre1& registre)
     SetLeft(account->SaisieLeft);
     SetTop(account->SaisieTop);
     placing = false;
-    fieldLibelle->Set(account->LbIndex);
+    fieldLibelle->Set([this]() -> const DescriptionIndex* {
+        const Compte* registre = compte();
+        return registre ? &registre->Descriptions : nullptr;
+    });
     videFormulaire();
     fieldJour->setFocus();
     fieldJour->selectAll();

@@ -68,8 +68,6 @@ void wSaisie::BouttonOK_Action()
         return;
     compte()->CalcSolde();
     compte()->CalcSoldeBanque();
-    fieldLibelle->CompletionList.append(ligne.description);
-    fieldLibelle->TrieListe();
     avanceNumeroCheque(menuType->Text().compare(routines::nature00(), Qt::CaseInsensitive) == 0);
     prepareOperationSuivante();
     Erreurs::JoueSon(routines::gSonorisation.value(routines::SonValidSaisie));

@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -97,6 +98,8 @@ Compte::Compte()
         return ListOperation_CompareRows(row1, row2, column, result);
     };
     ListOperation.HeaderPressed = [this](int column) { return ListOperation_HeaderPressed(column); };
+    ListOperation.WatchColumnTexts(ColDescription,
+                                   [this](const QString& text, qsizetype delta) { Descriptions.Change(text, delta); });
 }
 
 Compte::~Compte() = default;
@@ -131,6 +134,82 @@ void Compte::EcritOperation(oLigne& ligne)
     const int top = ListOperation.ScrollPosition();
     if (row < top || row >= top + ListOperation.VisibleRowCount())
         ListOperation.SetScrollPosition(row);
+}
+
+void Compte::EcritOperations(std::vector<oLigne> lignes)
+{
+    if (lignes.empty())
+        return;
+    bmodif = true;
+    // Written alone, every line but a first one into an empty register
+    // puts it in date order first.
+    if (TriListOperation != 1 && (ListOperation.ListCount() > 0 || lignes.size() > 1))
+        TriParDateUp();
+    const size_t existing = size_t(ListOperation.ListCount());
+    std::vector<qint64> keys;
+    keys.reserve(existing + lignes.size());
+    for (size_t row = 0; row < existing; ++row)
+        keys.push_back(cleDate(ListOperation.CellRef(int(row), ColDate)));
+    QList<QStringList> columns(ColRangJour + 1);
+    for (QStringList& cells : columns)
+        cells.reserve(qsizetype(lignes.size()));
+    for (oLigne& ligne : lignes) {
+        ligne.jour = routines::formatagedate(ligne.jour, 2);
+        ligne.mois = routines::formatagedate(ligne.mois, 2);
+        ligne.annee = routines::formatagedate(ligne.annee, 4);
+        keys.push_back(CleDate(ligne.jour, ligne.mois, ligne.annee));
+        columns[ColPointage].append(ligne.pointage);
+        columns[ColDate].append(ligne.jour + u'/' + ligne.mois + u'/' + ligne.annee);
+        columns[ColNature].append(ligne.nature);
+        columns[ColDescription].append(ligne.description);
+        columns[ColCategorie].append(ligne.code);
+        columns[ColDebit].append(ligne.debit);
+        columns[ColCredit].append(ligne.credit);
+        columns[ColSolde].append(ligne.solde);
+        columns[ColRangJour].append(QString());
+    }
+    lignes = {};
+
+    // A line written alone lands after every row of its date, those of the
+    // lines written before it included.
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto earlier = [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
+    const auto middle = order.begin() + qsizetype(existing);
+    std::stable_sort(middle, order.end(), earlier);
+    std::inplace_merge(order.begin(), middle, order.end(), earlier);
+    ListOperation.AddRowsByColumn(std::move(columns));
+    ListOperation.Reorder(order);
+
+    std::vector<bool> isNew(order.size());
+    int lastWritten = 0;
+    for (size_t row = 0; row < order.size(); ++row) {
+        isNew[row] = size_t(order[row]) >= existing;
+        if (size_t(order[row]) == order.size() - 1)
+            lastWritten = int(row);
+    }
+    numeroteRangs(isNew);
+    const int top = ListOperation.ScrollPosition();
+    if (lastWritten < top || lastWritten >= top + ListOperation.VisibleRowCount())
+        ListOperation.SetScrollPosition(lastWritten);
+}
+
+void Compte::numeroteRangs(const std::vector<bool>& isNew)
+{
+    const int count = ListOperation.ListCount();
+    const auto sameDateAsPrevious = [this](int r) {
+        return r > 0 && ListOperation.CellRef(r - 1, ColDate) == ListOperation.CellRef(r, ColDate);
+    };
+    const auto nextRank = [this](int r) {
+        return QString::number(nombreEntier(ListOperation.CellRef(r - 1, ColRangJour)) + 1);
+    };
+    for (int row = 0; row < count; ++row) {
+        if (!isNew[size_t(row)])
+            continue;
+        ListOperation.SetCell(row, ColRangJour, sameDateAsPrevious(row) ? nextRank(row) : QStringLiteral("1"));
+        for (int next = row + 1; next < count && !isNew[size_t(next)] && sameDateAsPrevious(next); ++next)
+            ListOperation.SetCell(next, ColRangJour, nextRank(next));
+    }
 }
 
 void Compte::Classement(qint32 position, const oLigne& ligne)
@@ -368,19 +447,36 @@ void Compte::AjouteOpAuto(qint64 cleMoisCourant)
     // year 1: only the current month is then due.
     if (!estCleMois(gDateAuto))
         gDateAuto = framework::ToInt32(double(cleMoisCourant - 1));
+    std::vector<oLigne> lignes;
     while (gDateAuto < cleMoisCourant) {
         ++gDateAuto;
         const QString cle = QString::number(gDateAuto);
         const QString mois = cle.right(2);
         const QString annee = cle.left(4);
         if (mois >= QLatin1String("01") && mois <= QLatin1String("12")) {
-            EcritOpAutoAnnee(mois, annee);
-            EcritOpAutoMois(mois, annee);
+            lignesOpAutoAnnee(mois, annee, lignes);
+            lignesOpAutoMois(mois, annee, lignes);
         }
     }
+    EcritOperations(std::move(lignes));
 }
 
 void Compte::EcritOpAutoMois(const QString& mois, const QString& annee)
+{
+    std::vector<oLigne> lignes;
+    lignesOpAutoMois(mois, annee, lignes);
+    EcritOperations(std::move(lignes));
+}
+
+void Compte::EcritOpAutoAnnee(const QString& mois, const QString& annee)
+{
+    std::vector<oLigne> lignes;
+    lignesOpAutoAnnee(mois, annee, lignes);
+    EcritOperations(std::move(lignes));
+    CalcSolde();
+}
+
+void Compte::lignesOpAutoMois(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
 {
     oLigne ligne;
     const int count = FieldOpAutoMois.ListCount();
@@ -394,11 +490,11 @@ void Compte::EcritOpAutoMois(const QString& mois, const QString& annee)
         ligne.code = FieldOpAutoMois.Cell(row, ColAutoCategorie);
         ligne.debit = FieldOpAutoMois.Cell(row, ColAutoDebit);
         ligne.credit = FieldOpAutoMois.Cell(row, ColAutoCredit);
-        EcritOperation(ligne);
+        lignes.push_back(ligne);
     }
 }
 
-void Compte::EcritOpAutoAnnee(const QString& mois, const QString& annee)
+void Compte::lignesOpAutoAnnee(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
 {
     oLigne ligne;
     const double moisVoulu = framework::Val(mois);
@@ -420,10 +516,9 @@ void Compte::EcritOpAutoAnnee(const QString& mois, const QString& annee)
             ligne.jour = jourDansLeMois(FieldOpAutoAnnee.CellRef(row, ColAutoJour).left(2), piece, annee);
             if (FieldOpAutoAnnee.CellRef(row, ColAutoMarque) == MarqueBip)
                 Erreurs::JoueSon(QStringLiteral("Blow"));
-            EcritOperation(ligne);
+            lignes.push_back(ligne);
         }
     }
-    CalcSolde();
 }
 
 void Compte::CorrigeDateAuto(qint64 cleMoisCourant)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/ListBoxModel.h"
+#include "register/DescriptionIndex.h"
 #include "register/RunningBalances.h"
 #include "register/oLigne.h"
 #include "text/RoutinesTexts.h"
@@ -86,8 +87,9 @@ public:
     // Budget lines "category TAB monthly TAB annual", the first NbBudget.
     qint32 NbBudget = 0;
     QStringList ListeBudget = QStringList(6);
-    // Descriptions of the register rows, for completion in the entry window.
-    QStringList LbIndex;
+    // The distinct descriptions of the register rows, for completion in the
+    // entry window; kept up to date from the register.
+    DescriptionIndex Descriptions;
     qint32 SaisieLeft = 100;
     qint32 SaisieTop = 100;
     qint32 NumOpEdit = -1;
@@ -107,6 +109,10 @@ public:
 
     // Register rows and date order. Positions are counted from 1.
     void EcritOperation(oLigne& ligne);
+    // EcritOperation of each line in turn, with the same register in the
+    // end, but one sort instead of a search per line: the rows are added at
+    // once and merged into the date order. Balances are left to the caller.
+    void EcritOperations(std::vector<oLigne> lignes);
     void Classement(qint32 position, const oLigne& ligne);
     qint32 CalIndex(const QString& jour, const QString& mois, const QString& annee);
     void RemplaceOperation(qint32 row, oLigne& ligne);
@@ -164,8 +170,6 @@ public:
     // After reading an older document: two-letter category codes become
     // category names.
     void UtiliserLibelleCategories();
-    // LbIndex := the descriptions of every register row.
-    void InitlbIndex();
 
 protected:
     // The register window asks "should the due months be written?" without
@@ -181,6 +185,14 @@ protected:
     virtual QString askSaveFileName(const QString& proposedName);
 
 private:
+    // The lines of the automatic operations due in a month, appended to
+    // lignes in the order they are written.
+    void lignesOpAutoMois(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const;
+    void lignesOpAutoAnnee(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const;
+    // The same-day ranks of the new rows of a batch (isNew[row]), as
+    // Classement numbers a row written alone.
+    void numeroteRangs(const std::vector<bool>& isNew);
+
     // Keys of every row, read once while the register list sorts by date or
     // by an amount, so that the comparison does not parse texts again.
     void prepareSortKeys(int column);

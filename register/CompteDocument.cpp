@@ -106,12 +106,3 @@ void Compte::UtiliserLibelleCategories()
     replaceCodes(FieldOpAutoMois, ColAutoCategorie);
     replaceCodes(FieldOpAutoAnnee, ColAutoCategorie);
 }
-
-void Compte::InitlbIndex()
-{
-    const int count = ListOperation.ListCount();
-    LbIndex.clear();
-    LbIndex.reserve(count);
-    for (int row = 0; row < count; ++row)
-        LbIndex.append(ListOperation.Cell(row, ColDescription));
-}

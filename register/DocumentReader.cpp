@@ -67,7 +67,6 @@ void DocumentReader::Read(framework::TextInputStream& stream, const QDate& today
     if (version_ > AvecCategories)
         compte_.UtiliserLibelleCategories();
     readBudget();
-    compte_.InitlbIndex();
     stream_ = nullptr;
 }
 

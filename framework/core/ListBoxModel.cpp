@@ -69,6 +69,7 @@ void ListBoxModel::AddRowsByColumn(QList<QStringList> columns)
         cells.resize(first + added);
     }
     selected_.resize(size_t(first + added), false);
+    tellColumnTexts(watchedColumn_, first, first + added, 1);
     endInsertRows();
 }
 
@@ -79,6 +80,7 @@ void ListBoxModel::InsertRow(int row, const QString& firstCell)
     for (size_t column = 0; column < columns_.size(); ++column)
         columns_[column].insert(row, column == 0 ? firstCell : QString());
     selected_.insert(selected_.begin() + row, false);
+    tellColumnTexts(watchedColumn_, row, row + 1, 1);
     endInsertRows();
 }
 
@@ -88,6 +90,7 @@ void ListBoxModel::RemoveRow(int row)
         return;
     const bool wasSelected = selected_[size_t(row)];
     beginRemoveRows(QModelIndex(), row, row);
+    tellColumnTexts(watchedColumn_, row, row + 1, -1);
     for (QStringList& cells : columns_)
         cells.removeAt(row);
     selected_.erase(selected_.begin() + row);
@@ -103,6 +106,7 @@ void ListBoxModel::DeleteAllRows()
 {
     const bool hadSelection = selectedCount_ > 0;
     beginResetModel();
+    tellColumnTexts(watchedColumn_, 0, ListCount(), -1);
     for (QStringList& cells : columns_)
         cells.clear();
     selected_.clear();
@@ -169,6 +173,10 @@ bool ListBoxModel::writeCell(int row, int column, const QString& text)
     QString& cell = columns_[size_t(column)][row];
     if (cell == text)
         return false;
+    if (column == watchedColumn_) {
+        watcher_(cell, -1);
+        watcher_(text, 1);
+    }
     cell = text;
     return true;
 }
@@ -185,6 +193,31 @@ QStringList ListBoxModel::RowCells(int row) const
     for (qsizetype column = 0; column < width; ++column)
         cells.append(columns_[size_t(column)][row]);
     return cells;
+}
+
+void ListBoxModel::WatchColumnTexts(int column, ColumnTextsHandler handler)
+{
+    watchedColumn_ = handler && column >= 0 ? column : -1;
+    watcher_ = std::move(handler);
+    ensureColumns(watchedColumn_ + 1);
+    tellColumnTexts(watchedColumn_, 0, ListCount(), 1);
+}
+
+void ListBoxModel::tellColumnTexts(int column, qsizetype first, qsizetype end, qsizetype sign) const
+{
+    if (column < 0 || !watcher_)
+        return;
+    const QStringList& cells = columns_[size_t(column)];
+    // Rows read from a document share their repeated texts: a run of them
+    // is told at once.
+    qsizetype runStart = first;
+    for (qsizetype row = first + 1; row <= end; ++row) {
+        if (row < end && (cells[row].constData() == cells[runStart].constData() || cells[row] == cells[runStart]))
+            continue;
+        if (runStart < end)
+            watcher_(cells[runStart], sign * (row - runStart));
+        runStart = row;
+    }
 }
 
 // ---- Columns and heading ----
@@ -363,7 +396,18 @@ void ListBoxModel::Sort()
     if (std::is_sorted(order.begin(), order.end(), sortsBefore))
         return;
     std::stable_sort(order.begin(), order.end(), sortsBefore);
+    Reorder(order);
+}
 
+void ListBoxModel::Reorder(const std::vector<int>& order)
+{
+    if (order.size() != selected_.size())
+        return;
+    bool moved = false;
+    for (size_t to = 0; to < order.size() && !moved; ++to)
+        moved = order[to] != int(to);
+    if (!moved)
+        return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newRowOf(order.size());
     for (size_t to = 0; to < order.size(); ++to)

@@ -42,6 +42,9 @@ public:
     using CellBackgroundPaintHandler = std::function<bool(QPainter& g, const QRect& cell, int row, int column)>;
     // The pen left on the painter is the colour of the cell's text; (x, y) is
     // where the text is drawn. True when the handler drew the text itself.
+    // Told that delta more cells (fewer when negative) of the watched column
+    // hold text, so that a summary of the column can follow it.
+    using ColumnTextsHandler = std::function<void(const QString& text, qsizetype delta)>;
     using CellTextPaintHandler =
         std::function<bool(QPainter& g, const QRect& cell, int row, int column, int x, int y)>;
 
@@ -76,6 +79,10 @@ public:
     // not empty.
     QStringList RowCells(int row) const;
 
+    // Watches the cells of column: the handler is first told of every cell
+    // already there, then of every text that enters or leaves the column.
+    void WatchColumnTexts(int column, ColumnTextsHandler handler);
+
     // Columns and heading.
     int ColumnCount() const;
     void SetColumnCount(int count);
@@ -109,6 +116,9 @@ public:
     int SortedColumn() const;
     void SetSortedColumn(int column);
     void Sort();
+    // Moves the rows so that row i holds what row order[i] held; order holds
+    // every row once. Nothing moves when it is the present order.
+    void Reorder(const std::vector<int>& order);
     // A press of the heading: HeaderPressed decides; when it did not sort,
     // the column becomes the sorted column and the list sorts.
     void PressHeader(int column);
@@ -145,6 +155,9 @@ private:
     // True when row a sorts after row b in the ascending direction.
     bool sortsAfter(int a, int b, int column) const;
     void raiseChange();
+    // The watcher told of the cells first to end (excluded) of column, as
+    // runs of equal texts.
+    void tellColumnTexts(int column, qsizetype first, qsizetype end, qsizetype sign) const;
     void clampScrollPosition();
 
     // Each column holds one cell per row; there are at least as many
@@ -159,6 +172,8 @@ private:
     int selectedCount_ = 0;
     int scrollPosition_ = 0;
     int visibleRowCount_ = 0;
+    int watchedColumn_ = -1;
+    ColumnTextsHandler watcher_;
 };
 
 } // namespace framework

@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 #include "entry/EFCompletion.h"
+#include "register/DescriptionIndex.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,7 +33,9 @@ protected:
         field = new Field(&window, QRect(10, 10, 197, 22));
         next = new QLineEdit(&window);
         next->setGeometry(10, 40, 100, 22);
-        field->Set({"Loyer", "Lotissement"});
+        known.Change("Loyer", 1);
+        known.Change("Lotissement", 1);
+        field->Set([this] { return &known; });
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -51,6 +54,7 @@ protected:
                 << "character " << index << " of " << field->Text().toStdString();
     }
 
+    DescriptionIndex known;
     QWidget window;
     Field* field = nullptr;
     QLineEdit* next = nullptr;
@@ -153,14 +157,32 @@ TEST_F(EFCompletionTest, TypedPartLongerThanEveryDescription)
     EXPECT_EQ(shown(), "Lotissements|");
 }
 
-TEST_F(EFCompletionTest, SetEmptiesTheFieldAndSortsTheList)
+TEST_F(EFCompletionTest, SetEmptiesTheFieldAndProposesFromTheNewDescriptions)
 {
     type("lo");
-    field->Set({"b", "C", "a", "B"});
+    DescriptionIndex other;
+    for (const QString& description : {"b", "C", "a", "B"})
+        other.Change(description, 1);
+    field->Set([&other] { return &other; });
     EXPECT_EQ(field->Text(), "");
-    EXPECT_EQ(field->CompletionList, QStringList({"a", "B", "b", "C"}));
     type("b");
     EXPECT_EQ(shown(), "B|");
+    field->Set([] { return nullptr; });
+    type("b");
+    EXPECT_EQ(shown(), "b|") << "no descriptions once the account is gone";
+}
+
+TEST_F(EFCompletionTest, ProposalsFollowTheDescriptionsAsTheyChange)
+{
+    type("lot");
+    EXPECT_EQ(shown(), "Lot|issement");
+    known.Change("Lotissement", -1);
+    known.Change("Loto", 1);
+    type("o");
+    EXPECT_EQ(shown(), "Loto|");
+    field->SetText(QString());
+    type("lo");
+    EXPECT_EQ(shown(), "Lo|to");
 }
 
 TEST_F(EFCompletionTest, ReturnIsLeftToTheWindow)

@@ -68,7 +68,8 @@ protected:
         registre->gDateAuto = 202402;
         registre->SaisieLeft = 650;
         registre->SaisieTop = 50;
-        registre->LbIndex = {"Loyer", "Lotissement"};
+        registre->Descriptions.Change("Loyer", 1);
+        registre->Descriptions.Change("Lotissement", 1);
         saisie = framework::Window::Create<wSaisie>();
         saisie->Set(*registre);
         saisie->Get(-1);

@@ -74,7 +74,7 @@ TEST_P(ValidationTest, FirstFailedCheckReportsAndWritesNothing)
 {
     const Case& test = GetParam();
     const Form& f = test.form;
-    const QStringList known = saisie->FieldLibelle()->CompletionList;
+    const QStringList known = registre->Descriptions.Texts();
     remplit(f.jour, f.mois, f.annee, f.nature, f.description, f.categorie, f.debit, f.credit);
     ok();
     const QString expected = test.message();
@@ -83,7 +83,7 @@ TEST_P(ValidationTest, FirstFailedCheckReportsAndWritesNothing)
         EXPECT_EQ(registre->ListOperation.ListCount(), 0);
         EXPECT_FALSE(registre->bmodif);
         EXPECT_EQ(registre->numerocheque, "123456");
-        EXPECT_EQ(saisie->FieldLibelle()->CompletionList, known);
+        EXPECT_EQ(registre->Descriptions.Texts(), known);
         EXPECT_EQ(saisie->FieldLibelle()->Text(), QString(f.description)) << "the form stays as typed";
         EXPECT_TRUE(sounds.played.isEmpty()) << "no validation sound";
     } else {
@@ -150,8 +150,7 @@ TEST_F(EntryTest, NewOperationLandsAfterTheOperationsOfItsDate)
     EXPECT_EQ(saisie->FieldDebit()->text() + saisie->FieldCredit()->text() + saisie->FieldPointage()->text(), "");
     EXPECT_FALSE(saisie->CBpointage()->Value());
     EXPECT_EQ(saisie->pNumOp, -1);
-    EXPECT_EQ(saisie->FieldLibelle()->CompletionList,
-              QStringList({"Courses", "Lotissement", "Loyer", "Loyer", "Paie"}));
+    EXPECT_EQ(registre->Descriptions.Texts(), QStringList({"Courses", "Lotissement", "Loyer", "Paie"}));
 }
 
 TEST_F(EntryTest, ChequeNumberFollowsTheNature)

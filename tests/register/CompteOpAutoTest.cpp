@@ -3,7 +3,9 @@
 #include "register/Compte.h"
 #include "tests/register/CompteRows.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace compte_rows;
 using routines::Dble2Util;
@@ -262,4 +264,103 @@ TEST_F(OpAuto, MonthlyWritingLeavesBalancesToTheCallerAndYearlyWritingRecomputes
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), "");
     compte.EcritOpAutoAnnee("03", "2024");
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), Dble2Util(9));
+}
+
+namespace {
+
+// What writing the due months one operation at a time gives: each month's
+// yearly operations in their chosen months, then its monthly ones, each
+// written alone after the operations of its date, a day the month lacks
+// falling on its last day.
+void ecritUneAUne(Compte& compte, qint64 cleMoisCourant)
+{
+    const auto jour = [](const QString& cellule, int mois, int annee) {
+        return QString::number(std::min(cellule.left(2).toInt(), QDate(annee, mois, 1).daysInMonth()));
+    };
+    for (qint64 cle = compte.gDateAuto + 1; cle <= cleMoisCourant; ++cle) {
+        const int mois = int(cle % 100);
+        const int annee = int(cle / 100);
+        if (mois < 1 || mois > 12)
+            continue;
+        const auto ecrit = [&](const framework::ListBoxModel& store, int row) {
+            oLigne ligne;
+            ligne.jour = jour(store.Cell(row, Compte::ColAutoJour), mois, annee);
+            ligne.mois = QString::number(mois);
+            ligne.annee = QString::number(annee);
+            ligne.nature = store.Cell(row, Compte::ColAutoNature);
+            ligne.description = store.Cell(row, Compte::ColAutoDescription);
+            ligne.code = store.Cell(row, Compte::ColAutoCategorie);
+            ligne.debit = store.Cell(row, Compte::ColAutoDebit);
+            ligne.credit = store.Cell(row, Compte::ColAutoCredit);
+            compte.EcritOperation(ligne);
+        };
+        for (int row = 0; row < compte.FieldOpAutoAnnee.ListCount(); ++row) {
+            const QString choisis = compte.FieldOpAutoAnnee.Cell(row, Compte::ColAutoMoisChoisis);
+            for (qsizetype at = 0; at < choisis.size(); at += 2) {
+                if (choisis.mid(at, 2).toInt() == mois)
+                    ecrit(compte.FieldOpAutoAnnee, row);
+            }
+        }
+        for (int row = 0; row < compte.FieldOpAutoMois.ListCount(); ++row)
+            ecrit(compte.FieldOpAutoMois, row);
+        compte.CalcSolde();
+    }
+    compte.gDateAuto = qint32(cleMoisCourant);
+}
+
+QStringList lignes(const Compte& compte)
+{
+    QStringList rows;
+    for (int row = 0; row < compte.ListOperation.ListCount(); ++row) {
+        QStringList cells;
+        for (int column = Compte::ColPointage; column <= Compte::ColRangJour; ++column)
+            cells << compte.ListOperation.Cell(row, column);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST_F(OpAuto, CatchingUpYearsAtOnceGivesWhatWritingOneOperationAtATimeGives)
+{
+    const auto prepare = [](Compte& compte, bool enOrdre) {
+        compte.FieldSoldeInit = routines::Dble2UtilSple(100);
+        compte.gDateAuto = 202210;
+        // Days out of order, one the short months lack, and a run of
+        // operations on one date.
+        mensuelle(compte, "20", "vingt", 1.5);
+        mensuelle(compte, "05", "cinq", 2);
+        mensuelle(compte, "31", "fin", 3);
+        mensuelle(compte, "05", "cinq bis", 4);
+        annuelle(compte, "30", "0202", "deux fois en février", 7);
+        annuelle(compte, "05", "0311", "mars et novembre", 8, true);
+        // Rows already there, on dates the catch-up writes too, before and
+        // after it, with ranks as a document leaves them.
+        ajouteLigne(compte, "05/01/2023", "1", "déjà", Dble2Util(10));
+        ajouteLigne(compte, "05/01/2023", "3", "déjà encore", Dble2Util(11));
+        ajouteLigne(compte, "28/02/2023", "1", "fin février", Dble2Util(12));
+        ajouteLigne(compte, "01/01/2022", "1", "avant", Dble2Util(13));
+        ajouteLigne(compte, "01/01/2030", "1", "après", Dble2Util(14));
+        if (enOrdre)
+            compte.TriParDateUp();
+    };
+    for (bool enOrdre : {false, true}) {
+        Compte uneAUne;
+        prepare(uneAUne, enOrdre);
+        ecritUneAUne(uneAUne, 202404);
+
+        Compte enUneFois;
+        prepare(enUneFois, enOrdre);
+        enUneFois.AjouteOpAuto(202404);
+        enUneFois.CalcSolde();
+
+        EXPECT_EQ(lignes(enUneFois), lignes(uneAUne)) << enOrdre;
+        EXPECT_EQ(enUneFois.ListOperation.ListCount(), 5 + 18 * 4 + 2 * 2 + 4) << enOrdre;
+        EXPECT_EQ(enUneFois.gDateAuto, 202404) << enOrdre;
+        EXPECT_TRUE(enUneFois.bmodif) << enOrdre;
+        EXPECT_EQ(enUneFois.TriListOperation, 1) << enOrdre;
+        EXPECT_EQ(player.played, QStringList(4, "Blow.mp3")) << enOrdre;
+        player.played.clear();
+    }
 }

@@ -16,7 +16,7 @@ TEST(Compte, ANewAccountStartsWithItsCreationValues)
         EXPECT_TRUE(text->isEmpty());
     EXPECT_EQ(compte.NbBudget, 0);
     EXPECT_EQ(compte.ListeBudget, QStringList(6)) << "six empty budget entries, none in use";
-    EXPECT_TRUE(compte.LbIndex.isEmpty());
+    EXPECT_TRUE(compte.Descriptions.Texts().isEmpty());
     EXPECT_EQ(compte.SaisieLeft, 100);
     EXPECT_EQ(compte.SaisieTop, 100);
     EXPECT_EQ(compte.NumOpEdit, -1);

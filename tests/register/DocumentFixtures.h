@@ -319,7 +319,7 @@ inline QString describe(const Compte& compte)
         QStringLiteral("tri ") + QString::number(compte.TriListOperation),
         QStringLiteral("budget ") + QString::number(compte.NbBudget) + QStringLiteral(" [") + compte.ListeBudget.mid(0, compte.NbBudget).join(u'|')
             + u']',
-        QStringLiteral("index [") + compte.LbIndex.join(u'|') + u']',
+        QStringLiteral("index [") + compte.Descriptions.Texts().join(u'|') + u']',
     };
     return text + values.join(u'\n') + u'\n';
 }

@@ -98,7 +98,10 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
         if (!band.asked)
             expected << "Loyer payé" << (band.currentYearly ? "Vignette" : "Taxe foncière") << "Assurance";
         EXPECT_EQ(column(list, Compte::ColDescription), expected);
-        EXPECT_EQ(compte.LbIndex, expected);
+        QStringList distinct = expected;
+        std::sort(distinct.begin(), distinct.end(), DescriptionIndex::Before);
+        distinct.removeDuplicates();
+        EXPECT_EQ(compte.Descriptions.Texts(), distinct);
         EXPECT_EQ(list.Cell(rowOf(compte, "Café crème"), Compte::ColRangJour),
                   routines::File2Util(band.rankFromFile ? "2" : "1"));
         EXPECT_EQ(compte.TriListOperation, 1);
@@ -494,7 +497,7 @@ TEST_F(DocumentReaderTest, OperationsWrittenAtOnceGetCategoryNamesAndBalances)
     EXPECT_EQ(compte.ListOperation.Cell(loyer, Compte::ColPointage), "");
     // 941.81 after the file's rows, then the rent.
     EXPECT_EQ(compte.ListOperation.Cell(loyer, Compte::ColSolde), "291,81");
-    EXPECT_EQ(compte.LbIndex.last(), "Assurance");
+    EXPECT_EQ(compte.Descriptions.FirstBeginningWith("as"), "Assurance") << "written on reading";
 }
 
 TEST_F(DocumentReaderTest, CategoryCodes)
@@ -551,7 +554,7 @@ TEST_F(DocumentReaderTest, EmptyFileIsAnEmptyAccount)
     EXPECT_EQ(routines::gSaisieAutoAnTop, 50);
     EXPECT_EQ(compte.gDateAuto, 202402);
     EXPECT_EQ(compte.NbBudget, 0);
-    EXPECT_TRUE(compte.LbIndex.isEmpty());
+    EXPECT_TRUE(compte.Descriptions.Texts().isEmpty());
     EXPECT_EQ(compte.ListOperation.ColumnWidths(), "2%,10%,8%,1*,72,10%,10%,10%,");
     EXPECT_FALSE(compte.bmodif);
 }
