@@ -1,13 +1,14 @@
 #include "exchange/ExchangeImport.h"
 
+#include "framework/core/CheckedFile.h"
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
 #include "text/AmountText.h"
 #include "text/DateText.h"
 #include "text/Erreurs.h"
+#include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <array>
@@ -128,21 +129,16 @@ bool ExchangeImport::importer(Compte& compte, framework::TextInputStream& stream
     return true;
 }
 
-bool ExchangeImport::litFichier(const QString& path, QByteArray& content)
-{
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly) || file.size() > TailleMaximum)
-        return false;
-    content = file.read(TailleMaximum + 1);
-    return file.error() == QFileDevice::NoError && content.size() <= TailleMaximum
-        && nombreLignes(content) <= LignesMaximum;
-}
-
 void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window)
 {
     const bool txt = extension(path, QLatin1String(".txt"));
     QByteArray content;
-    if ((!txt && !extension(path, QLatin1String(".csv"))) || !litFichier(path, content)) {
+    if (!txt && !extension(path, QLatin1String(".csv"))) {
+        Erreurs::ErreurStr(Erreurs::erreur11(), window);
+    } else if (const auto lu = framework::CheckedFile::Read(path, TailleMaximum, content);
+               lu != framework::CheckedFile::Outcome::Read) {
+        Erreurs::ErreurStr(Erreurs::fichierRefuse(path, lu, TailleMaximum), window);
+    } else if (nombreLignes(content) > LignesMaximum) {
         Erreurs::ErreurStr(Erreurs::erreur11(), window);
     } else {
         framework::TextInputStream stream(std::move(content));

@@ -46,13 +46,13 @@ public:
 
     // The import command once the file is chosen: ".txt" or ".csv" by the
     // last four characters of the name, letter case ignored. Another name,
-    // or a file that cannot be read or is too large, is reported with
-    // erreur11 over window and nothing is read. The changed flag is set in
-    // every case, as a file was chosen.
+    // or a file of too many lines, is reported with erreur11 over window and
+    // nothing is read. A file that is not a regular file, is too large or
+    // cannot be read is reported with its name and the reason. The changed
+    // flag is set in every case, as a file was chosen.
     static void Importer(Compte& compte, const QString& path, QObject* window);
 
 private:
     enum class Variante { TXT, CSV };
     static bool importer(Compte& compte, framework::TextInputStream& stream, QObject* window, Variante variante);
-    static bool litFichier(const QString& path, QByteArray& content);
 };

@@ -32,6 +32,9 @@ class TextInputStream;
 class DocumentReader
 {
 public:
+    // The largest account document read: far above any real account.
+    static constexpr qint64 MaximumFileSize = qint64(1) << 30;
+
     explicit DocumentReader(Compte& compte);
 
     // today: the date of this reading, taken once by the caller.

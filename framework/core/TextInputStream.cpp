@@ -1,7 +1,5 @@
 #include "framework/core/TextInputStream.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace framework {
@@ -15,24 +13,13 @@ TextInputStream::TextInputStream(QByteArray content)
     Start(std::move(content));
 }
 
-bool TextInputStream::Open(const QString& path)
+bool TextInputStream::Open(const QString& path, qint64 maximumSize)
 {
     Close();
-    errorText_.clear();
-    if (QFileInfo(path).isDir()) {
-        errorText_ = QStringLiteral("%1 is a folder").arg(path);
+    QByteArray content;
+    outcome_ = CheckedFile::Read(path, maximumSize, content);
+    if (outcome_ != CheckedFile::Outcome::Read)
         return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errorText_ = file.errorString();
-        return false;
-    }
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        errorText_ = file.errorString();
-        return false;
-    }
     Start(std::move(content));
     return true;
 }
@@ -56,9 +43,9 @@ bool TextInputStream::IsOpen() const
     return open_;
 }
 
-QString TextInputStream::ErrorText() const
+CheckedFile::Outcome TextInputStream::Outcome() const
 {
-    return errorText_;
+    return outcome_;
 }
 
 QByteArray TextInputStream::ReadLine()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/CheckedFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -11,20 +13,25 @@ namespace framework {
 // here. Lines end at LF, CR or CRLF; a UTF-8 byte order mark in front of
 // the first line is dropped. Past the end every line reads as "".
 //
-// The whole file is read at Open: documents and preferences are small, and
-// a file that cannot be read fails at once instead of half way through.
+// The whole file is read at Open, once checked (CheckedFile): a file that
+// cannot be read fails at once instead of half way through.
 class TextInputStream
 {
 public:
+    // The largest file a stream opens unless told otherwise.
+    static constexpr qint64 DefaultMaximumSize = qint64(1) << 30;
+
     TextInputStream() = default;
     // A stream over bytes already in memory (tests, fuzzers, benchmarks).
     explicit TextInputStream(QByteArray content);
 
-    // False, with ErrorText() set, when the file cannot be opened or read.
-    bool Open(const QString& path);
+    // False, with Outcome() saying why, when the file is refused or cannot
+    // be read: a file larger than maximumSize among others.
+    bool Open(const QString& path, qint64 maximumSize = DefaultMaximumSize);
     void Close();
     bool IsOpen() const;
-    QString ErrorText() const;
+    // How the last Open went.
+    CheckedFile::Outcome Outcome() const;
 
     QByteArray ReadLine();
     // The next line decoded as UTF-8.
@@ -43,7 +50,7 @@ private:
     QByteArray content_;
     qsizetype position_ = 0;
     bool open_ = false;
-    QString errorText_;
+    CheckedFile::Outcome outcome_ = CheckedFile::Outcome::Read;
 };
 
 } // namespace framework

@@ -1,5 +1,6 @@
 #include "exchange/ExchangeImport.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
 #include <QRandomGenerator>
@@ -252,11 +253,21 @@ TEST_F(ExchangeImportTest, UnreadableOrOversizedFilesAreRefusedWhole)
     ASSERT_TRUE(ecrit(tooManyLines, QByteArray(ExchangeImport::LignesMaximum, '\n')));
     const QString enough = dossier.filePath("assez.csv");
     ASSERT_TRUE(ecrit(enough, QByteArray(10, '\n')));
-    for (const QString& path : {missing, tooLarge, tooManyLines, dossier.path() + "/.txt"}) {
+    using Outcome = framework::CheckedFile::Outcome;
+    const auto refused = [](const QString& path, Outcome outcome) {
+        return Erreurs::fichierRefuse(path, outcome, ExchangeImport::TailleMaximum);
+    };
+    const std::pair<QString, QString> cases[] = {
+        {missing, refused(missing, Outcome::Missing)},
+        {tooLarge, refused(tooLarge, Outcome::TooLarge)},
+        {tooManyLines, Erreurs::erreur11()},
+        {dossier.path() + "/.txt", refused(dossier.path() + "/.txt", Outcome::Missing)},
+    };
+    for (const auto& [path, message] : cases) {
         Compte cible;
         erreurs.clear();
         ExchangeImport::Importer(cible, path, nullptr);
-        EXPECT_EQ(erreurs, QStringList{Erreurs::erreur11()}) << path.toStdString();
+        EXPECT_EQ(erreurs, QStringList{message}) << path.toStdString();
         EXPECT_EQ(cible.ListOperation.ListCount(), 0);
         EXPECT_TRUE(cible.bmodif);
     }

@@ -108,15 +108,29 @@ TEST(TextInputStream, OpensFilesAndRefusesWhatCannotBeRead)
     stream.Close();
     EXPECT_FALSE(stream.IsOpen());
 
-    for (const QString& unreadable : {folder.filePath("missing"), folder.path()}) {
+    EXPECT_EQ(stream.Outcome(), framework::CheckedFile::Outcome::Read);
+
+    const std::pair<QString, framework::CheckedFile::Outcome> unreadables[] = {
+        {folder.filePath("missing"), framework::CheckedFile::Outcome::Missing},
+        {folder.path(), framework::CheckedFile::Outcome::Folder},
+        {QStringLiteral("/dev/zero"), framework::CheckedFile::Outcome::NotRegular},
+    };
+    for (const auto& [unreadable, outcome] : unreadables) {
         SCOPED_TRACE(unreadable.toStdString());
         TextInputStream failed;
         EXPECT_FALSE(failed.Open(unreadable));
         EXPECT_FALSE(failed.IsOpen());
-        EXPECT_FALSE(failed.ErrorText().isEmpty());
+        EXPECT_EQ(failed.Outcome(), outcome);
         EXPECT_TRUE(failed.AtEnd());
         EXPECT_EQ(failed.ReadLine(), QByteArray());
     }
+
+    // Larger than the size the caller allows: refused whole.
+    TextInputStream bounded;
+    EXPECT_FALSE(bounded.Open(path, 7));
+    EXPECT_EQ(bounded.Outcome(), framework::CheckedFile::Outcome::TooLarge);
+    EXPECT_TRUE(bounded.AtEnd());
+    EXPECT_TRUE(bounded.Open(path, 11));
 }
 
 TEST(TextOutputStream, WritesUtf8LinesWithLineFeedsAndReplacesTheFile)

@@ -166,8 +166,18 @@ TEST_F(OuvertureComptesTest, NothingOpensWhenTheDialogIsCancelledOrTheFileUnread
     EXPECT_EQ(OuvertureComptes::OpenDocument(QString()), nullptr);
     EXPECT_TRUE(erreurs.isEmpty());
 
-    EXPECT_EQ(OuvertureComptes::OpenDocument(dossier.filePath(QStringLiteral("absent.tvl"))), nullptr);
-    EXPECT_EQ(erreurs.size(), 1);
+    // The message names the file and says why it was not opened.
+    const std::pair<QString, const char*> refuses[] = {
+        {dossier.filePath(QStringLiteral("absent.tvl")), "est introuvable"},
+        {dossier.path(), "est un dossier et non un fichier"},
+    };
+    for (const auto& [path, raison] : refuses) {
+        erreurs.clear();
+        EXPECT_EQ(OuvertureComptes::OpenDocument(path), nullptr);
+        ASSERT_EQ(erreurs.size(), 1);
+        EXPECT_TRUE(erreurs.front().contains(path)) << erreurs.front().toStdString();
+        EXPECT_TRUE(erreurs.front().contains(QLatin1String(raison))) << erreurs.front().toStdString();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(framework::Window::Stack().size(), avant);
 }
