@@ -88,7 +88,12 @@ Fenetre1* OuvreDocument(const QString& path)
         Erreurs::ErreurStr(Erreurs::fichierRefuse(path, stream.Outcome(), DocumentReader::MaximumFileSize), nullptr);
         return nullptr;
     }
-    fenetre->Lecture(stream);
+    if (!fenetre->Lecture(stream)) {
+        fenetre->bmodif = false;
+        fenetre->Close();
+        Erreurs::ErreurStr(Erreurs::tropDeLignes(path, DocumentReader::MaximumRows), nullptr);
+        return nullptr;
+    }
     stream.Close();
     fenetre->myFile = QFileInfo(path).absoluteFilePath();
     fenetre->Compte::Title = QFileInfo(path).fileName();

@@ -4,6 +4,8 @@
 #include "framework/core/TextInputStream.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/TextField.h"
+#include "register/DocumentReader.h"
+#include "text/ErreursFichiers.h"
 
 #include <QFileInfo>
 
@@ -178,6 +180,23 @@ TEST_F(OuvertureComptesTest, NothingOpensWhenTheDialogIsCancelledOrTheFileUnread
         EXPECT_TRUE(erreurs.front().contains(path)) << erreurs.front().toStdString();
         EXPECT_TRUE(erreurs.front().contains(QLatin1String(raison))) << erreurs.front().toStdString();
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(framework::Window::Stack().size(), avant);
+}
+
+TEST_F(OuvertureComptesTest, ADocumentOfMoreRowsThanAnAccountCanHoldOpensNoWindow)
+{
+    const qint64 rows = DocumentReader::MaximumRows + 1;
+    const QString path = dossier.filePath(QStringLiteral("Trop long.tvl"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray content = "-300\n\n" + QByteArray::number(rows) + '\n' + QByteArray(rows, '\n');
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    const qsizetype avant = framework::Window::Stack().size();
+    EXPECT_EQ(OuvertureComptes::OpenDocument(path), nullptr);
+    EXPECT_EQ(erreurs, QStringList{Erreurs::tropDeLignes(path, DocumentReader::MaximumRows)});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(framework::Window::Stack().size(), avant);
 }
