@@ -40,12 +40,20 @@ public:
     // stays in the text (U+FEFF): past the file's first bytes it is a
     // character of the text like any other, and a text read back must be the
     // text that was written.
+    //
+    // Bytes that are not UTF-8 (a Latin-1 "Caf\xE9" in a current file) are
+    // kept, not replaced: each becomes the lone low surrogate EscapeBase +
+    // byte, which no UTF-8 text can hold, and which TextOutputStream::Utf8
+    // writes back as that byte. A text read and saved unedited keeps every
+    // byte it had.
     static QString DecodeUtf8(QByteArrayView bytes);
+    static constexpr char16_t EscapeBase = 0xDC00;
     // True once every line has been read.
     bool AtEnd() const;
 
 private:
     void Start(QByteArray content);
+    static QString DecodeUtf8Escaped(QByteArrayView bytes);
 
     QByteArray content_;
     qsizetype position_ = 0;

@@ -201,4 +201,24 @@ TEST_F(OuvertureComptesTest, ADocumentOfMoreRowsThanAnAccountCanHoldOpensNoWindo
     EXPECT_EQ(framework::Window::Stack().size(), avant);
 }
 
+// Texts holding bytes that are not UTF-8 are shown, painted and saved back
+// as they were.
+TEST_F(OuvertureComptesTest, TextsOfBytesThatAreNotUtf8AreShownAndSavedBack)
+{
+    const QString path = document(QStringLiteral("Latin.tvl"), {{"02/03/2024", " ", "Cafe", 3, 0}});
+    QByteArray content = contenu(path);
+    content.replace("Cafe", "Caf\xE9 cr\xE8me");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(path));
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_TRUE(fenetre->ListOperation.Cell(0, Compte::ColDescription).startsWith(QLatin1String("Caf")));
+    EXPECT_FALSE(fenetre->grab().isNull());
+    fenetre->HandleMenu(QStringLiteral("FileSave"));
+    EXPECT_TRUE(contenu(path).contains("\tCaf\xE9 cr\xE8me\t"));
+}
+
 } // namespace
