@@ -1,13 +1,14 @@
 #include "exchange/ExchangeImport.h"
 
 #include "exchange/ExchangeMessages.h"
+#include "framework/core/CheckedFile.h"
 #include "framework/core/MacRoman.h"
 #include "register/Compte.h"
 #include "text/AmountText.h"
 #include "text/DateText.h"
 #include "text/Erreurs.h"
+#include "text/ErreursFichiers.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QStringDecoder>
@@ -176,68 +177,6 @@ bool ExchangeImport::Texte(const QByteArray& content, QString& text)
     return true;
 }
 
-bool ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, QObject* window,
-                                 const QString& fileName)
-{
-    return importer(compte, content, window, fileName, Variante::TXT);
-}
-
-bool ExchangeImport::ImporterCSV(Compte& compte, const QByteArray& content, QObject* window,
-                                 const QString& fileName)
-{
-    return importer(compte, content, window, fileName, Variante::CSV);
-}
-
-bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
-                              Variante variante)
-{
-    QString text;
-    if (!Texte(content, text)) {
-        Erreurs::ErreurStr(ExchangeMessages::PasUnFichierTexte(fileName), window);
-        return false;
-    }
-    if (nombreLignes(text) > LignesMaximum) {
-        Erreurs::ErreurStr(ExchangeMessages::FichierTropGrand(fileName), window);
-        return false;
-    }
-    QList<QStringList> rows;
-    qint64 number = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        const QStringView line = ligneSuivante(text, start);
-        ++number;
-        if (estBlanche(line))
-            continue;
-        const QString ligne = line.toString();
-        rows.append(QStringList());
-        if (!rangee(variante == Variante::TXT ? champsTXT(ligne) : champsCSV(ligne), rows.back())) {
-            Erreurs::ErreurStr(ExchangeMessages::LigneIncorrecte(number), window);
-            return false;
-        }
-    }
-    compte.AjouteOperations(std::move(rows));
-    return true;
-}
-
-bool ExchangeImport::litFichier(const QString& path, QByteArray& content, QString& refus)
-{
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        refus = ExchangeMessages::FichierIlisible(name);
-        return false;
-    }
-    if (file.size() > TailleMaximum) {
-        refus = ExchangeMessages::FichierTropGrand(name);
-        return false;
-    }
-    content = file.read(TailleMaximum + 1);
-    if (file.error() != QFileDevice::NoError)
-        refus = ExchangeMessages::FichierIlisible(name);
-    else if (content.size() > TailleMaximum)
-        refus = ExchangeMessages::FichierTropGrand(name);
-    return refus.isEmpty();
-}
-
 void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window)
 {
     const QString name = QFileInfo(path).fileName();
@@ -247,9 +186,9 @@ void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* wind
         return;
     }
     QByteArray content;
-    QString refus;
-    if (!litFichier(path, content, refus)) {
-        Erreurs::ErreurStr(refus, window);
+    if (const auto lu = framework::CheckedFile::Read(path, TailleMaximum, content);
+        lu != framework::CheckedFile::Outcome::Read) {
+        Erreurs::ErreurStr(Erreurs::fichierRefuse(path, lu, TailleMaximum), window);
         return;
     }
     if (txt)

@@ -54,14 +54,13 @@ public:
 
     // The import command once the file is chosen: ".txt" or ".csv" by the
     // last four characters of the name, letter case ignored. Another name,
-    // a file that cannot be read, is too large or holds no text, is reported
-    // with the reason over window and nothing is read.
+    // a file that is not a regular file, cannot be read, is too large or
+    // holds no text, is reported with its name and the reason over window
+    // and nothing is read.
     static void Importer(Compte& compte, const QString& path, QObject* window);
 
 private:
     enum class Variante { TXT, CSV };
     static bool importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
                          Variante variante);
-    // The file's bytes, or the reason it cannot be read.
-    static bool litFichier(const QString& path, QByteArray& content, QString& refus);
 };

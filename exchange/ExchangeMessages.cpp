@@ -39,14 +39,6 @@ QString NomNonReconnu(const QString& fileName)
         .arg(fileName);
 }
 
-QString FichierIlisible(const QString& fileName)
-{
-    return framework::GetLocalizedString(
-               u"Echange.FichierIlisible"_s,
-               u"Importation impossible\u00A0: le fichier «\u00A0%1\u00A0» n'a pu être lu."_s)
-        .arg(fileName);
-}
-
 QString FichierDUnCompteOuvert(const QString& fileName)
 {
     return framework::GetLocalizedString(u"Echange.FichierDUnCompteOuvert"_s,

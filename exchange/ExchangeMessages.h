@@ -13,7 +13,6 @@ QString LigneIncorrecte(qint64 line);
 QString FichierTropGrand(const QString& fileName);
 QString PasUnFichierTexte(const QString& fileName);
 QString NomNonReconnu(const QString& fileName);
-QString FichierIlisible(const QString& fileName);
 QString FichierDUnCompteOuvert(const QString& fileName);
 
 } // namespace ExchangeMessages

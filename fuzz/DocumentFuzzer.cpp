@@ -3,8 +3,11 @@
 // that reads again into the very same document: write, read, write gives
 // the same lines. Only the column widths line of an upgraded older layout
 // may change once, when the reader completes it with the hidden rank column.
+// A canonical document, one the writer wrote, is read and written back byte
+// for byte, bytes that are not UTF-8 included.
 #include "framework/core/Clock.h"
 #include "framework/core/TextInputStream.h"
+#include "framework/core/TextOutputStream.h"
 #include "fuzz/FuzzSupport.h"
 #include "register/Compte.h"
 #include "register/DocumentWriter.h"
@@ -23,10 +26,19 @@ QStringList WrittenLines(Compte& compte)
     return DocumentWriter(compte).Lines(1, compte.ListOperation.ListCount(), false);
 }
 
+// The bytes of the lines as a save writes them.
+QByteArray Bytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += framework::TextOutputStream::Utf8(line) + '\n';
+    return bytes;
+}
+
 QStringList ReadAndWrite(const QStringList& lines)
 {
     Compte compte;
-    framework::TextInputStream stream(lines.join(u'\n').toUtf8() + '\n');
+    framework::TextInputStream stream(Bytes(lines));
     compte.Lecture(stream);
     return WrittenLines(compte);
 }
@@ -80,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList written = WrittenLines(first);
     const QStringList rewritten = ReadAndWrite(written);
     ExpectSameLines(written, rewritten, true);
-    ExpectSameLines(rewritten, ReadAndWrite(rewritten), false);
+    const QStringList canonical = ReadAndWrite(rewritten);
+    ExpectSameLines(rewritten, canonical, false);
+    if (Bytes(canonical) != Bytes(rewritten))
+        fuzzing::Fail("a canonical document did not write back byte for byte", Bytes(rewritten));
     return 0;
 }

@@ -161,8 +161,10 @@ public:
     static qint64 CleDate(const QString& dateText);
     static qint64 CleDate(const QString& jour, const QString& mois, const QString& annee);
 
-    // The account document (CompteDocument.cpp).
-    void Lecture(framework::TextInputStream& stream);
+    // The account document (CompteDocument.cpp). Lecture is false when the
+    // document holds more rows than an account can (DocumentReader): the
+    // account is then to be dropped.
+    bool Lecture(framework::TextInputStream& stream);
     void SaveOperation(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder);
     // True when the document was written.
     bool Enregistre(bool keepOrder);

@@ -31,9 +31,9 @@ bool writeDocument(Compte& compte, const QString& path, bool keepOrder)
 
 } // namespace
 
-void Compte::Lecture(framework::TextInputStream& stream)
+bool Compte::Lecture(framework::TextInputStream& stream)
 {
-    DocumentReader(*this).Read(stream, framework::Clock::Today());
+    return DocumentReader(*this).Read(stream, framework::Clock::Today());
 }
 
 void Compte::SaveOperation(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder)

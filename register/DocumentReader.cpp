@@ -40,25 +40,15 @@ DocumentReader::DocumentReader(Compte& compte)
 {
 }
 
-void DocumentReader::Read(framework::TextInputStream& stream, const QDate& today)
+bool DocumentReader::Read(framework::TextInputStream& stream, const QDate& today)
 {
     stream_ = &stream;
     today_ = today;
     separators_ = framework::NumberSeparators::System();
-    version_ = readNumber();
-    oldest_ = version_ >= 0;
-
-    qint64 count = version_;
-    if (!oldest_) {
-        readColumnWidths();
-        count = readCount();
-    }
-    readOperations(count);
-    readBalancesAndEntryDate();
-    readMonthly();
-    readYearly();
-    readStatisticsAndFrames();
-    readMonthKey();
+    const bool accepted = readFile();
+    stream_ = nullptr;
+    if (!accepted)
+        return false;
 
     setEntryDateToToday();
     convertOlderAmounts();
@@ -66,11 +56,29 @@ void DocumentReader::Read(framework::TextInputStream& stream, const QDate& today
     compte_.RattrapeOpAutos(Compte::CleMois(today_));
     if (version_ > AvecCategories)
         compte_.UtiliserLibelleCategories();
-    readBudget();
-    stream_ = nullptr;
+    return true;
 }
 
 // ---- Reading ----
+
+bool DocumentReader::readFile()
+{
+    version_ = readNumber();
+    oldest_ = version_ >= 0;
+    qint64 count = version_;
+    if (!oldest_) {
+        readColumnWidths();
+        count = readCount();
+    }
+    if (!readOperations(count))
+        return false;
+    readBalancesAndEntryDate();
+    if (!readMonthly() || !readYearly())
+        return false;
+    readStatisticsAndFrames();
+    readMonthKey();
+    return readBudget();
+}
 
 void DocumentReader::readColumnWidths()
 {
@@ -88,12 +96,11 @@ void DocumentReader::readColumnWidths()
     list.SetColumnWidths(widths);
 }
 
-void DocumentReader::readOperations(qint64 count)
+bool DocumentReader::readOperations(qint64 count)
 {
     std::vector<QByteArray> lines;
-    lines.reserve(size_t(std::min<qint64>(count, 1 << 20)));
-    for (qint64 index = 0; index < count && moreLines(); ++index)
-        lines.push_back(readLine());
+    if (!readCountedLines(count, lines))
+        return false;
     if (!lines.empty())
         firstStoredBalance_ = rawField(splitFields(lines.front()), 8).toByteArray();
 
@@ -112,6 +119,7 @@ void DocumentReader::readOperations(qint64 count)
     lines = {};
     // Added at the end in one go: a window showing the list is told once.
     compte_.ListOperation.AddRowsByColumn(std::move(columns));
+    return true;
 }
 
 void DocumentReader::readOperationCells(const std::vector<QByteArray>& lines, qsizetype first, qsizetype end,
@@ -179,22 +187,22 @@ QStringList DocumentReader::automaticOperationCells(const Fields& fields)
     return cells;
 }
 
-void DocumentReader::readMonthly()
+bool DocumentReader::readMonthly()
 {
-    auto& store = compte_.FieldOpAutoMois;
-    const qint64 count = readCount();
-    for (qint64 index = 0; index < count && moreLines(); ++index) {
-        const QByteArray line = readLine();
-        store.AddRowCells(automaticOperationCells(splitFields(line)));
-    }
+    std::vector<QByteArray> lines;
+    if (!readCountedLines(readCount(), lines))
+        return false;
+    for (const QByteArray& line : lines)
+        compte_.FieldOpAutoMois.AddRowCells(automaticOperationCells(splitFields(line)));
+    return true;
 }
 
-void DocumentReader::readYearly()
+bool DocumentReader::readYearly()
 {
-    auto& store = compte_.FieldOpAutoAnnee;
-    const qint64 count = readCount();
-    for (qint64 index = 0; index < count && moreLines(); ++index) {
-        const QByteArray line = readLine();
+    std::vector<QByteArray> lines;
+    if (!readCountedLines(readCount(), lines))
+        return false;
+    for (const QByteArray& line : lines) {
         const Fields fields = splitFields(line);
         QStringList cells = automaticOperationCells(fields);
         if (version_ <= AnneeCourante) {
@@ -208,8 +216,9 @@ void DocumentReader::readYearly()
             cells.append(QStringLiteral(" "));
             cells.append(date.mid(3, 2));
         }
-        store.AddRowCells(cells);
+        compte_.FieldOpAutoAnnee.AddRowCells(cells);
     }
+    return true;
 }
 
 void DocumentReader::readStatisticsAndFrames()
@@ -247,18 +256,21 @@ void DocumentReader::readMonthKey()
     compte_.gDateAuto = framework::ToInt32(year * 100 + month - (value == 1 ? 1 : 0));
 }
 
-void DocumentReader::readBudget()
+bool DocumentReader::readBudget()
 {
     if (version_ > AvecBudget)
-        return;
-    const qint64 count = readCount();
+        return true;
+    std::vector<QByteArray> budgetLines;
+    if (!readCountedLines(readCount(), budgetLines))
+        return false;
     QStringList lines;
-    for (qint64 index = 0; index < count && moreLines(); ++index)
-        lines.append(readText());
+    for (const QByteArray& line : budgetLines)
+        lines.append(framework::TextInputStream::DecodeUtf8(line));
     compte_.NbBudget = qint32(lines.size());
     if (compte_.ListeBudget.size() < lines.size())
         compte_.ListeBudget.resize(lines.size());
     std::copy(lines.cbegin(), lines.cend(), compte_.ListeBudget.begin());
+    return true;
 }
 
 // ---- After reading ----
@@ -324,6 +336,18 @@ void DocumentReader::keepStoredBalance()
 bool DocumentReader::moreLines() const
 {
     return !stream_->AtEnd();
+}
+
+bool DocumentReader::readCountedLines(qint64 count, std::vector<QByteArray>& lines)
+{
+    // The count only bounds the reading: the memory follows the lines found.
+    lines.reserve(size_t(std::min<qint64>(count, 1 << 20)));
+    for (qint64 index = 0; index < count && moreLines(); ++index) {
+        if (index == MaximumRows)
+            return false;
+        lines.push_back(readLine());
+    }
+    return true;
 }
 
 QByteArray DocumentReader::readLine()

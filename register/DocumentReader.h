@@ -28,14 +28,24 @@ class TextInputStream;
 // layout, whose texts are Mac Roman. Older layouts are upgraded on the way.
 //
 // Nothing in a file is trusted: a missing line reads as empty, a count never
-// reads past the end of the file, and numbers saturate to 32 bits.
+// reads past the end of the file nor sizes anything, a group of more than
+// MaximumRows lines refuses the document, and numbers saturate to 32 bits.
 class DocumentReader
 {
 public:
+    // The largest account document read: far above any real account.
+    static constexpr qint64 MaximumFileSize = qint64(1) << 30;
+    // The most rows of one kind (operations, automatic operations of either
+    // list, budget lines) a document may hold: more than a lifetime of
+    // operations.
+    static constexpr qint64 MaximumRows = 2'000'000;
+
     explicit DocumentReader(Compte& compte);
 
-    // today: the date of this reading, taken once by the caller.
-    void Read(framework::TextInputStream& stream, const QDate& today);
+    // today: the date of this reading, taken once by the caller. False when
+    // a counted group truly holds more than MaximumRows lines: the reading
+    // stops there, and the account is to be dropped.
+    bool Read(framework::TextInputStream& stream, const QDate& today);
 
     // Layout thresholds: a layout at or below the value has the feature.
     static constexpr qint32 AnneeCourante = -170;   // yearly lines of nine fields
@@ -57,20 +67,22 @@ private:
         int count = 0;
     };
 
-    // Reading, in file order.
+    // Reading, in file order. The counted groups are false when they hold
+    // more than MaximumRows lines.
+    bool readFile();
     void readColumnWidths();
-    void readOperations(qint64 count);
+    bool readOperations(qint64 count);
     // Writes the cells of the operation lines first to end (excluded) into
     // the rows of the same numbers of each column's cells. Safe to run on
     // several chunks of lines at once.
     void readOperationCells(const std::vector<QByteArray>& lines, qsizetype first, qsizetype end,
                             const std::array<QString*, kOperationCells>& cells) const;
     void readBalancesAndEntryDate();
-    void readMonthly();
-    void readYearly();
+    bool readMonthly();
+    bool readYearly();
     void readStatisticsAndFrames();
     void readMonthKey();
-    void readBudget();
+    bool readBudget();
     // After reading.
     void setEntryDateToToday();
     void convertOlderAmounts();
@@ -80,6 +92,9 @@ private:
     static Fields splitFields(const QByteArray& line);
     static QByteArrayView rawField(const Fields& fields, int number);
     QByteArray readLine();
+    // The lines of a group of count lines, never past the end of the file;
+    // false when there are more than MaximumRows of them.
+    bool readCountedLines(qint64 count, std::vector<QByteArray>& lines);
     QString readText();
     // A whole number line, saturated to 32 bits; 0 when it is none.
     qint32 readNumber();

@@ -4,11 +4,12 @@
 #include "framework/core/Clock.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/gui/FileDialogs.h"
+#include "register/DocumentReader.h"
 #include "register_window/Fenetre1.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
-#include "text/ErreursTexts.h"
+#include "text/ErreursFichiers.h"
 
 #include <QFileInfo>
 
@@ -81,13 +82,18 @@ Fenetre1* OuvreDocument(const QString& path)
 {
     Fenetre1* fenetre = framework::Window::Create<Fenetre1>();
     framework::TextInputStream stream;
-    if (!stream.Open(path)) {
+    if (!stream.Open(path, DocumentReader::MaximumFileSize)) {
         // Nothing was read: the empty window would pass for the account.
         fenetre->Close();
-        Erreurs::ErreurStr(Erreurs::erreur09(), nullptr);
+        Erreurs::ErreurStr(Erreurs::fichierRefuse(path, stream.Outcome(), DocumentReader::MaximumFileSize), nullptr);
         return nullptr;
     }
-    fenetre->Lecture(stream);
+    if (!fenetre->Lecture(stream)) {
+        fenetre->bmodif = false;
+        fenetre->Close();
+        Erreurs::ErreurStr(Erreurs::tropDeLignes(path, DocumentReader::MaximumRows), nullptr);
+        return nullptr;
+    }
     stream.Close();
     fenetre->myFile = QFileInfo(path).absoluteFilePath();
     fenetre->Compte::Title = QFileInfo(path).fileName();

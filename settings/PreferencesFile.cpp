@@ -6,6 +6,8 @@
 #include "framework/core/TextOutputStream.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
+#include "text/Erreurs.h"
+#include "text/ErreursFichiers.h"
 #include "text/RoutinesTexts.h"
 
 #include <QDir>
@@ -242,11 +244,14 @@ void PreferencesFile::ReadPrefs()
         return;
     }
     framework::TextInputStream stream;
-    if (!stream.Open(path)) {
+    if (!stream.Open(path, MaximumFileSize)) {
         // The defaults serve this session, but the file keeps the user's
         // lists: writing anything over it at close would lose them.
         InstallDefaults();
         fileUnreadable_ = true;
+        Erreurs::ErreurStr(Erreurs::fichierRefuse(path, stream.Outcome(), MaximumFileSize) + u' '
+                               + Erreurs::preferencesParDefaut(),
+                           nullptr);
         return;
     }
     LecturePrefs(stream);

@@ -21,14 +21,18 @@ namespace routines {
 class PreferencesFile
 {
 public:
+    // The largest preferences file read: its lists are short.
+    static constexpr qint64 MaximumFileSize = qint64(1) << 20;
+
     static QString FileName();
     // The file to read and write: beside the application when it exists
     // there, otherwise in the preferences folder (existing or not).
     static QString Locate();
 
     // Reads the file into the settings, or installs the defaults when there
-    // is no file. A file that exists but cannot be read leaves the settings
-    // as they are and will not be overwritten by SavePrefs.
+    // is no file. A file that exists but is refused (not a regular file,
+    // larger than MaximumFileSize) or cannot be read is reported; the
+    // defaults then serve, and SavePrefs will not overwrite the file.
     void ReadPrefs();
     // Reads one preferences file from its first line. Damaged content is
     // never rejected: missing lines read as empty, odd numbers as 0.

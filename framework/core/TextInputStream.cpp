@@ -1,7 +1,5 @@
 #include "framework/core/TextInputStream.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace framework {
@@ -15,24 +13,13 @@ TextInputStream::TextInputStream(QByteArray content)
     Start(std::move(content));
 }
 
-bool TextInputStream::Open(const QString& path)
+bool TextInputStream::Open(const QString& path, qint64 maximumSize)
 {
     Close();
-    errorText_.clear();
-    if (QFileInfo(path).isDir()) {
-        errorText_ = QStringLiteral("%1 is a folder").arg(path);
+    QByteArray content;
+    outcome_ = CheckedFile::Read(path, maximumSize, content);
+    if (outcome_ != CheckedFile::Outcome::Read)
         return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errorText_ = file.errorString();
-        return false;
-    }
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        errorText_ = file.errorString();
-        return false;
-    }
     Start(std::move(content));
     return true;
 }
@@ -56,9 +43,9 @@ bool TextInputStream::IsOpen() const
     return open_;
 }
 
-QString TextInputStream::ErrorText() const
+CheckedFile::Outcome TextInputStream::Outcome() const
 {
-    return errorText_;
+    return outcome_;
 }
 
 QByteArray TextInputStream::ReadLine()
@@ -84,7 +71,61 @@ QString TextInputStream::DecodeUtf8(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? DecodeUtf8Escaped(bytes) : text;
+}
+
+QString TextInputStream::DecodeUtf8Escaped(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const auto byte = [&bytes](qsizetype at) { return uchar(bytes[at]); };
+    const auto continuation = [&](qsizetype at) { return at < bytes.size() && (byte(at) & 0xC0) == 0x80; };
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const uchar lead = byte(at);
+        char32_t code = 0;
+        int length = 0;
+        char32_t smallest = 0;
+        if (lead < 0x80) {
+            code = lead;
+            length = 1;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            code = lead & 0x1F;
+            length = 2;
+            smallest = 0x80;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            code = lead & 0x0F;
+            length = 3;
+            smallest = 0x800;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
+            code = lead & 0x07;
+            length = 4;
+            smallest = 0x10000;
+        }
+        bool valid = length > 0;
+        for (int next = 1; valid && next < length; ++next) {
+            valid = continuation(at + next);
+            if (valid)
+                code = (code << 6) | (byte(at + next) & 0x3F);
+        }
+        // Only the shortest form of a scalar value is UTF-8: anything else
+        // would not come back as the same bytes.
+        valid = valid && code >= smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        if (!valid) {
+            text += QChar(char16_t(EscapeBase + lead));
+            ++at;
+            continue;
+        }
+        if (code >= 0x10000) {
+            text += QChar(QChar::highSurrogate(code));
+            text += QChar(QChar::lowSurrogate(code));
+        } else {
+            text += QChar(char16_t(code));
+        }
+        at += length;
+    }
+    return text;
 }
 
 bool TextInputStream::AtEnd() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/CheckedFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -11,20 +13,25 @@ namespace framework {
 // here. Lines end at LF, CR or CRLF; a UTF-8 byte order mark in front of
 // the first line is dropped. Past the end every line reads as "".
 //
-// The whole file is read at Open: documents and preferences are small, and
-// a file that cannot be read fails at once instead of half way through.
+// The whole file is read at Open, once checked (CheckedFile): a file that
+// cannot be read fails at once instead of half way through.
 class TextInputStream
 {
 public:
+    // The largest file a stream opens unless told otherwise.
+    static constexpr qint64 DefaultMaximumSize = qint64(1) << 30;
+
     TextInputStream() = default;
     // A stream over bytes already in memory (tests, fuzzers, benchmarks).
     explicit TextInputStream(QByteArray content);
 
-    // False, with ErrorText() set, when the file cannot be opened or read.
-    bool Open(const QString& path);
+    // False, with Outcome() saying why, when the file is refused or cannot
+    // be read: a file larger than maximumSize among others.
+    bool Open(const QString& path, qint64 maximumSize = DefaultMaximumSize);
     void Close();
     bool IsOpen() const;
-    QString ErrorText() const;
+    // How the last Open went.
+    CheckedFile::Outcome Outcome() const;
 
     QByteArray ReadLine();
     // The next line decoded as UTF-8.
@@ -33,17 +40,25 @@ public:
     // stays in the text (U+FEFF): past the file's first bytes it is a
     // character of the text like any other, and a text read back must be the
     // text that was written.
+    //
+    // Bytes that are not UTF-8 (a Latin-1 "Caf\xE9" in a current file) are
+    // kept, not replaced: each becomes the lone low surrogate EscapeBase +
+    // byte, which no UTF-8 text can hold, and which TextOutputStream::Utf8
+    // writes back as that byte. A text read and saved unedited keeps every
+    // byte it had.
     static QString DecodeUtf8(QByteArrayView bytes);
+    static constexpr char16_t EscapeBase = 0xDC00;
     // True once every line has been read.
     bool AtEnd() const;
 
 private:
     void Start(QByteArray content);
+    static QString DecodeUtf8Escaped(QByteArrayView bytes);
 
     QByteArray content_;
     qsizetype position_ = 0;
     bool open_ = false;
-    QString errorText_;
+    CheckedFile::Outcome outcome_ = CheckedFile::Outcome::Read;
 };
 
 } // namespace framework

@@ -1,5 +1,7 @@
 #include "framework/core/TextOutputStream.h"
 
+#include "framework/core/TextInputStream.h"
+
 #include <QStringEncoder>
 
 namespace framework {
@@ -81,8 +83,9 @@ bool TextOutputStream::WritePending()
     return true;
 }
 
-// A lone surrogate is written "?" by Utf8 and U+FFFD by the encoder, so
-// lines holding surrogates keep to Utf8.
+// The encoder writes U+FFFD for a lone surrogate, where Utf8 writes the
+// byte an escape stands for (or "?"), so lines holding surrogates keep to
+// Utf8.
 bool TextOutputStream::hasSurrogate(const QString& line)
 {
     // Without an early exit, the loop runs on whole vectors of characters.
@@ -143,7 +146,27 @@ QString TextOutputStream::ErrorText() const
 
 QByteArray TextOutputStream::Utf8(const QString& line)
 {
-    return line.toUtf8();
+    if (!hasSurrogate(line))
+        return line.toUtf8();
+    // The escapes of bytes a reading found invalid go back as those bytes;
+    // pairs and other lone surrogates are encoded as before.
+    QByteArray bytes;
+    bytes.reserve(line.size() * 3);
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const char16_t unit = line.at(at).unicode();
+        if (QChar::isHighSurrogate(unit) && at + 1 < line.size() && QChar::isLowSurrogate(line.at(at + 1).unicode())) {
+            ++at;
+            continue;
+        }
+        if (unit >= TextInputStream::EscapeBase + 0x80 && unit <= TextInputStream::EscapeBase + 0xFF) {
+            bytes += QStringView(line).mid(start, at - start).toUtf8();
+            bytes += char(unit - TextInputStream::EscapeBase);
+            start = at + 1;
+        }
+    }
+    bytes += QStringView(line).mid(start).toUtf8();
+    return bytes;
 }
 
 void TextOutputStream::Fail(const QString& text)

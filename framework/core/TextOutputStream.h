@@ -42,6 +42,8 @@ public:
     bool Failed() const;
     QString ErrorText() const;
 
+    // UTF-8, but the escapes TextInputStream::DecodeUtf8 makes of bytes that
+    // were not UTF-8 are written as those bytes again.
     static QByteArray Utf8(const QString& line);
 
 private:

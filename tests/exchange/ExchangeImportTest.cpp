@@ -1,6 +1,7 @@
 #include "exchange/ExchangeImport.h"
 #include "exchange/ExchangeMessages.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
 #include <QDir>
@@ -248,21 +249,21 @@ TEST_F(ExchangeImportTest, UnreadableOrOversizedFilesAreRefusedWhole)
     ASSERT_TRUE(ecrit(tooManyLines, QByteArray(ExchangeImport::LignesMaximum + 1, '\n')));
     const QString folder = dossier.path() + "/dossier.txt";
     ASSERT_TRUE(QDir().mkdir(folder));
-    const struct
-    {
-        QString path;
-        QString message;
-    } cases[] = {
-        {missing, ExchangeMessages::FichierIlisible("absent.txt")},
-        {tooLarge, ExchangeMessages::FichierTropGrand("large.txt")},
-        {tooManyLines, ExchangeMessages::FichierTropGrand("lignes.csv")},
-        {folder, ExchangeMessages::FichierIlisible("dossier.txt")},
+    using Outcome = framework::CheckedFile::Outcome;
+    const auto refused = [](const QString& path, Outcome outcome) {
+        return Erreurs::fichierRefuse(path, outcome, ExchangeImport::TailleMaximum);
     };
-    for (const auto& c : cases) {
+    const std::pair<QString, QString> cases[] = {
+        {missing, refused(missing, Outcome::Missing)},
+        {tooLarge, refused(tooLarge, Outcome::TooLarge)},
+        {tooManyLines, ExchangeMessages::FichierTropGrand("lignes.csv")},
+        {folder, refused(folder, Outcome::Folder)},
+    };
+    for (const auto& [path, message] : cases) {
         Compte cible;
         erreurs.clear();
-        ExchangeImport::Importer(cible, c.path, nullptr);
-        EXPECT_EQ(erreurs, QStringList{c.message}) << c.path.toStdString();
+        ExchangeImport::Importer(cible, path, nullptr);
+        EXPECT_EQ(erreurs, QStringList{message}) << path.toStdString();
         EXPECT_EQ(cible.ListOperation.ListCount(), 0);
         EXPECT_FALSE(cible.bmodif);
     }

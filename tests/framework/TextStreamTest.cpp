@@ -94,6 +94,31 @@ TEST(TextInputStream, DecodesUtf8OnRequest)
     EXPECT_EQ(stream.ReadLineUtf8(), QString());
 }
 
+// Bytes that are not UTF-8 are held as escapes no UTF-8 text can give, and
+// written back as the same bytes; valid texts are not touched.
+TEST(TextInputStream, BytesThatAreNotUtf8ComeBackAsTheyWere)
+{
+    const auto escape = [](int byte) { return QChar(char16_t(TextInputStream::EscapeBase + byte)); };
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Caf\xE9", QStringLiteral("Caf") + escape(0xE9)},
+        {"D\x8Epense", QStringLiteral("D") + escape(0x8E) + QStringLiteral("pense")},
+        {"\xC3\xA9t\xC3", QString::fromUtf8("\xC3\xA9t") + escape(0xC3)},
+        {"\xED\xA0\x80", QString(escape(0xED)) + escape(0xA0) + escape(0x80)},
+        {"\xC0\xAF", QString(escape(0xC0)) + escape(0xAF)},
+        {"\xF4\x90\x80\x80", QString(escape(0xF4)) + escape(0x90) + escape(0x80) + escape(0x80)},
+        {"\xF0\x9F\x98\x80\xFF", QString::fromUtf8("\xF0\x9F\x98\x80") + escape(0xFF)},
+    };
+    for (const auto& [bytes, text] : cases) {
+        SCOPED_TRACE(bytes.toHex(' ').toStdString());
+        EXPECT_EQ(TextInputStream::DecodeUtf8(bytes), text);
+        EXPECT_EQ(TextOutputStream::Utf8(text), bytes);
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+        const QByteArray bytes = "a" + QByteArray(1, char(byte)) + "\xC3\xA9";
+        EXPECT_EQ(TextOutputStream::Utf8(TextInputStream::DecodeUtf8(bytes)), bytes) << byte;
+    }
+}
+
 TEST(TextInputStream, OpensFilesAndRefusesWhatCannotBeRead)
 {
     QTemporaryDir folder;
@@ -108,15 +133,29 @@ TEST(TextInputStream, OpensFilesAndRefusesWhatCannotBeRead)
     stream.Close();
     EXPECT_FALSE(stream.IsOpen());
 
-    for (const QString& unreadable : {folder.filePath("missing"), folder.path()}) {
+    EXPECT_EQ(stream.Outcome(), framework::CheckedFile::Outcome::Read);
+
+    const std::pair<QString, framework::CheckedFile::Outcome> unreadables[] = {
+        {folder.filePath("missing"), framework::CheckedFile::Outcome::Missing},
+        {folder.path(), framework::CheckedFile::Outcome::Folder},
+        {QStringLiteral("/dev/zero"), framework::CheckedFile::Outcome::NotRegular},
+    };
+    for (const auto& [unreadable, outcome] : unreadables) {
         SCOPED_TRACE(unreadable.toStdString());
         TextInputStream failed;
         EXPECT_FALSE(failed.Open(unreadable));
         EXPECT_FALSE(failed.IsOpen());
-        EXPECT_FALSE(failed.ErrorText().isEmpty());
+        EXPECT_EQ(failed.Outcome(), outcome);
         EXPECT_TRUE(failed.AtEnd());
         EXPECT_EQ(failed.ReadLine(), QByteArray());
     }
+
+    // Larger than the size the caller allows: refused whole.
+    TextInputStream bounded;
+    EXPECT_FALSE(bounded.Open(path, 7));
+    EXPECT_EQ(bounded.Outcome(), framework::CheckedFile::Outcome::TooLarge);
+    EXPECT_TRUE(bounded.AtEnd());
+    EXPECT_TRUE(bounded.Open(path, 11));
 }
 
 TEST(TextOutputStream, WritesUtf8LinesWithLineFeedsAndReplacesTheFile)

@@ -638,6 +638,40 @@ TEST_F(DocumentReaderTest, DamagedDocumentsReadWithoutCrashOrHang)
     EXPECT_FALSE(shown.contains("inf") || shown.contains("nan") || shown.contains(QChar(0x221E))) << shown.toStdString();
 }
 
+// A header count is never taken for the number of rows: a document truly
+// holding more rows than any account (ten million empty lines under a
+// count that says so) is refused instead of filling the memory, whichever
+// counted group holds them. Up to the cap, and with a count larger than the
+// lines that follow, reading goes on as before.
+TEST_F(DocumentReaderTest, MoreRowsThanAnAccountCanHoldAreRefused)
+{
+    const qint64 cap = DocumentReader::MaximumRows;
+    const QByteArray tooMany = QByteArray::number(cap + 1) + '\n' + QByteArray(cap + 1, '\n');
+    const QByteArray balancesAndDate = "0.00\n0.00\n5\n3\n2024\n0000001\n";
+    const QByteArray afterYearly = QByteArray("\n").repeated(6) + QByteArray("0\n").repeated(10) + "202403\n";
+    const std::pair<const char*, QByteArray> groups[] = {
+        {"operations", "-300\n\n" + tooMany},
+        {"monthly", "-300\n\n0\n" + balancesAndDate + tooMany},
+        {"yearly", "-300\n\n0\n" + balancesAndDate + "0\n" + tooMany},
+        {"budget", "-300\n\n0\n" + balancesAndDate + "0\n0\n" + afterYearly + tooMany},
+        {"oldest layout", QByteArray::number(cap + 1) + '\n' + QByteArray(cap + 1, '\n')},
+    };
+    for (const auto& [group, content] : groups) {
+        SCOPED_TRACE(group);
+        FixtureCompte compte;
+        framework::TextInputStream stream(content);
+        EXPECT_FALSE(compte.Lecture(stream));
+        EXPECT_EQ(compte.ListOperation.ListCount(), 0);
+        EXPECT_EQ(compte.FieldOpAutoMois.ListCount(), 0);
+        EXPECT_EQ(compte.NbBudget, 0);
+    }
+
+    FixtureCompte lying;
+    framework::TextInputStream stream("-300\n\n" + QByteArray::number(cap * 5) + "\n \t01/01/2024\t\t\t\t\t\t\t\n");
+    EXPECT_TRUE(lying.Lecture(stream));
+    EXPECT_EQ(lying.ListOperation.ListCount(), 1);
+}
+
 // A day of more than 999 operations: its ranks, read from the file or
 // counted, keep their value through sorting and writing.
 TEST_F(DocumentReaderTest, RanksOfAThousandAndMoreKeepTheirValue)

@@ -4,6 +4,8 @@
 #include "framework/core/TextInputStream.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/TextField.h"
+#include "register/DocumentReader.h"
+#include "text/ErreursFichiers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -209,10 +211,57 @@ TEST_F(OuvertureComptesTest, NothingOpensWhenTheDialogIsCancelledOrTheFileUnread
     EXPECT_EQ(OuvertureComptes::OpenDocument(QString()), nullptr);
     EXPECT_TRUE(erreurs.isEmpty());
 
-    EXPECT_EQ(OuvertureComptes::OpenDocument(dossier.filePath(QStringLiteral("absent.tvl"))), nullptr);
-    EXPECT_EQ(erreurs.size(), 1);
+    // The message names the file and says why it was not opened.
+    const std::pair<QString, const char*> refuses[] = {
+        {dossier.filePath(QStringLiteral("absent.tvl")), "est introuvable"},
+        {dossier.path(), "est un dossier et non un fichier"},
+    };
+    for (const auto& [path, raison] : refuses) {
+        erreurs.clear();
+        EXPECT_EQ(OuvertureComptes::OpenDocument(path), nullptr);
+        ASSERT_EQ(erreurs.size(), 1);
+        EXPECT_TRUE(erreurs.front().contains(path)) << erreurs.front().toStdString();
+        EXPECT_TRUE(erreurs.front().contains(QLatin1String(raison))) << erreurs.front().toStdString();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(framework::Window::Stack().size(), avant);
+}
+
+TEST_F(OuvertureComptesTest, ADocumentOfMoreRowsThanAnAccountCanHoldOpensNoWindow)
+{
+    const qint64 rows = DocumentReader::MaximumRows + 1;
+    const QString path = dossier.filePath(QStringLiteral("Trop long.tvl"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray content = "-300\n\n" + QByteArray::number(rows) + '\n' + QByteArray(rows, '\n');
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    const qsizetype avant = framework::Window::Stack().size();
+    EXPECT_EQ(OuvertureComptes::OpenDocument(path), nullptr);
+    EXPECT_EQ(erreurs, QStringList{Erreurs::tropDeLignes(path, DocumentReader::MaximumRows)});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(framework::Window::Stack().size(), avant);
+}
+
+// Texts holding bytes that are not UTF-8 are shown, painted and saved back
+// as they were.
+TEST_F(OuvertureComptesTest, TextsOfBytesThatAreNotUtf8AreShownAndSavedBack)
+{
+    const QString path = document(QStringLiteral("Latin.tvl"), {{"02/03/2024", " ", "Cafe", 3, 0}});
+    QByteArray content = contenu(path);
+    content.replace("Cafe", "Caf\xE9 cr\xE8me");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(path));
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_TRUE(fenetre->ListOperation.Cell(0, Compte::ColDescription).startsWith(QLatin1String("Caf")));
+    EXPECT_FALSE(fenetre->grab().isNull());
+    fenetre->HandleMenu(QStringLiteral("FileSave"));
+    EXPECT_TRUE(contenu(path).contains("\tCaf\xE9 cr\xE8me\t"));
 }
 
 } // namespace

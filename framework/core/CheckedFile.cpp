@@ -1,0 +1,83 @@
+#include "framework/core/CheckedFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace framework {
+
+namespace {
+
+constexpr qint64 blockSize = 1024 * 1024;
+
+CheckedFile::Outcome outcomeOfType(const struct stat& status, qint64 maximumSize)
+{
+    if (S_ISDIR(status.st_mode))
+        return CheckedFile::Outcome::Folder;
+    if (!S_ISREG(status.st_mode))
+        return CheckedFile::Outcome::NotRegular;
+    if (status.st_size > maximumSize)
+        return CheckedFile::Outcome::TooLarge;
+    return CheckedFile::Outcome::Read;
+}
+
+CheckedFile::Outcome outcomeOfError(int error)
+{
+    return error == ENOENT || error == ENOTDIR ? CheckedFile::Outcome::Missing : CheckedFile::Outcome::Unreadable;
+}
+
+// Reads to the end of the file, but never more than one byte past
+// maximumSize: a file that grew since it was checked is caught without
+// holding more of it.
+CheckedFile::Outcome readBounded(int descriptor, qint64 expectedSize, qint64 maximumSize, QByteArray& content)
+{
+    content.reserve(qsizetype(qMin(expectedSize, maximumSize) + 1));
+    while (content.size() <= maximumSize) {
+        const qsizetype start = content.size();
+        const qint64 wanted = qMin(blockSize, maximumSize + 1 - start);
+        content.resize(start + qsizetype(wanted));
+        const ssize_t count = ::read(descriptor, content.data() + start, size_t(wanted));
+        content.resize(start + qMax<qsizetype>(count, 0));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return CheckedFile::Outcome::Unreadable;
+        if (count == 0)
+            return CheckedFile::Outcome::Read;
+    }
+    return CheckedFile::Outcome::TooLarge;
+}
+
+} // namespace
+
+CheckedFile::Outcome CheckedFile::Read(const QString& path, qint64 maximumSize, QByteArray& content)
+{
+    content.clear();
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        return Outcome::Missing;
+    // The type is known before the file is opened: opening a pipe waits for
+    // a writer, and opening some devices acts on them.
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return outcomeOfError(errno);
+    if (const Outcome outcome = outcomeOfType(status, maximumSize); outcome != Outcome::Read)
+        return outcome;
+    // Not blocking, and checked again once open, in case another file took
+    // the name in between.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return outcomeOfError(errno);
+    Outcome outcome = ::fstat(descriptor, &status) == 0 ? outcomeOfType(status, maximumSize) : Outcome::Unreadable;
+    if (outcome == Outcome::Read)
+        outcome = readBounded(descriptor, qint64(status.st_size), maximumSize, content);
+    ::close(descriptor);
+    if (outcome != Outcome::Read)
+        content.clear();
+    return outcome;
+}
+
+} // namespace framework
