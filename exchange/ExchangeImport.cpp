@@ -177,6 +177,48 @@ bool ExchangeImport::Texte(const QByteArray& content, QString& text)
     return true;
 }
 
+bool ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, QObject* window,
+                                 const QString& fileName)
+{
+    return importer(compte, content, window, fileName, Variante::TXT);
+}
+
+bool ExchangeImport::ImporterCSV(Compte& compte, const QByteArray& content, QObject* window,
+                                 const QString& fileName)
+{
+    return importer(compte, content, window, fileName, Variante::CSV);
+}
+
+bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
+                              Variante variante)
+{
+    QString text;
+    if (!Texte(content, text)) {
+        Erreurs::ErreurStr(ExchangeMessages::PasUnFichierTexte(fileName), window);
+        return false;
+    }
+    if (nombreLignes(text) > LignesMaximum) {
+        Erreurs::ErreurStr(ExchangeMessages::FichierTropGrand(fileName), window);
+        return false;
+    }
+    QList<QStringList> rows;
+    qint64 number = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const QStringView line = ligneSuivante(text, start);
+        ++number;
+        if (estBlanche(line))
+            continue;
+        const QString ligne = line.toString();
+        rows.append(QStringList());
+        if (!rangee(variante == Variante::TXT ? champsTXT(ligne) : champsCSV(ligne), rows.back())) {
+            Erreurs::ErreurStr(ExchangeMessages::LigneIncorrecte(number), window);
+            return false;
+        }
+    }
+    compte.AjouteOperations(std::move(rows));
+    return true;
+}
+
 void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window)
 {
     const QString name = QFileInfo(path).fileName();
