@@ -48,6 +48,7 @@ case "$mode" in
     with_display "$build/app/tarvelin" "$@"
     ;;
   test)
+    bash "$root/tools/check-deps"
     export QT_QPA_PLATFORM=offscreen
     (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")
     # Benchmarks are never timed here: one pass at 1,000 operations proves

@@ -1,6 +1,6 @@
-#include "exchange/PrintDialogs.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/core/Clock.h"
+#include "framework/gui/PrintDialogs.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "text/mFenetre1.h"
 
