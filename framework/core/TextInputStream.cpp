@@ -1,5 +1,7 @@
 #include "framework/core/TextInputStream.h"
 
+#include "framework/core/FileLog.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -16,6 +18,14 @@ TextInputStream::TextInputStream(QByteArray content)
 }
 
 bool TextInputStream::Open(const QString& path)
+{
+    if (openFile(path))
+        return true;
+    qCWarning(fileErrors).noquote() << "Cannot read" << path << "-" << errorText_;
+    return false;
+}
+
+bool TextInputStream::openFile(const QString& path)
 {
     Close();
     errorText_.clear();

@@ -38,6 +38,7 @@ public:
     bool AtEnd() const;
 
 private:
+    bool openFile(const QString& path);
     void Start(QByteArray content);
 
     QByteArray content_;
