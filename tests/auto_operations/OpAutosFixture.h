@@ -17,6 +17,7 @@
 #include "register/oLigne.h"
 #include "register_window/Suppression.h"
 #include "settings/Settings.h"
+#include "tests/support/QtPrinters.h"
 #include "text/Erreurs.h"
 
 #include <QApplication>
@@ -27,11 +28,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace opautos_test {
 

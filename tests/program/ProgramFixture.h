@@ -25,6 +25,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "settings/Settings.h"
 #include "tests/framework/GuiTestSupport.h"
+#include "tests/support/QtPrinters.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -42,11 +43,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace program_test {
 
