@@ -1,11 +1,14 @@
 #include "app/Capp.h"
 
+#include "app/ErreurWindow.h"
 #include "app/Menu.h"
 #include "app/apropos.h"
 #include "framework/core/SoundPlayer.h"
 #include "framework/gui/MenuItem.h"
 #include "preferences/Preferences.h"
 #include "settings/Settings.h"
+#include "text/Erreurs.h"
+#include "text/ErreursTexts.h"
 
 #include <QFileInfo>
 
@@ -90,7 +93,18 @@ void Capp::ReadPrefs()
 
 void Capp::SavePrefs()
 {
-    preferencesFile.SavePrefs();
+    if (!preferencesFile.SavePrefs())
+        reportPreferencesNotSaved();
+}
+
+// The program ends right after the save: the error sheet waits for its OK,
+// else the user would never see that this run's settings are lost.
+void Capp::reportPreferencesNotSaved()
+{
+    Erreurs::JoueSon(routines::gSonorisation.value(routines::SonAlerte));
+    ErreurWindow* sheet = ErreurWindow::Shared();
+    sheet->Initialisation(Erreurs::erreur11());
+    sheet->ShowModal();
 }
 
 void Capp::EditPreferences()

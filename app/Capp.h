@@ -8,8 +8,8 @@ class TextInputStream;
 }
 
 // The application object: reads the preferences when the program opens,
-// writes them when it closes, and handles the four menu commands that work
-// with or without an account open.
+// writes them when it closes (saying so when that fails), and handles the
+// four menu commands that work with or without an account open.
 class Capp : public framework::Application
 {
     Q_OBJECT
@@ -35,6 +35,7 @@ public:
 
 private:
     void playStartUpMusic();
+    void reportPreferencesNotSaved();
 
     routines::PreferencesFile preferencesFile;
 };

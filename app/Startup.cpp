@@ -2,7 +2,6 @@
 
 #include "app/Capp.h"
 #include "app/ErreurWindow.h"
-#include "app/FileTypes.h"
 #include "app/Menu.h"
 #include "app/apropos.h"
 #include "auto_operations/EcritOpAutosDial.h"
@@ -11,6 +10,7 @@
 #include "entry/wSaisie.h"
 #include "exchange/ExchangeCommands.h"
 #include "register_window/Fenetre1Services.h"
+#include "settings/FileTypes.h"
 #include "statistics/Statistiques.h"
 
 using namespace Qt::StringLiterals;

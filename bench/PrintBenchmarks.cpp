@@ -1,7 +1,7 @@
 // The whole register printed to a PDF file, as the print dialog's answer
 // asks, from the first row to the last with the balances.
 #include "bench/BenchAccounts.h"
-#include "exchange/PrintDialogs.h"
+#include "framework/gui/PrintDialogs.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"

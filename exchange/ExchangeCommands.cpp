@@ -1,12 +1,12 @@
 #include "exchange/ExchangeCommands.h"
 
-#include "app/FileTypes.h"
 #include "exchange/ExchangeExport.h"
 #include "exchange/ExchangeImport.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/gui/FileDialogs.h"
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
+#include "settings/FileTypes.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "exchange/RegisterPrint.h"
 
-#include "exchange/PrintDialogs.h"
-#include "exchange/PrinterGraphics.h"
 #include "framework/core/Clock.h"
 #include "framework/core/NumberText.h"
+#include "framework/gui/PrintDialogs.h"
+#include "framework/gui/PrinterGraphics.h"
 #include "register/Compte.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"

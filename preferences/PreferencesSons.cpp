@@ -1,4 +1,3 @@
-#include "app/FileTypes.h"
 #include "framework/core/SoundPlayer.h"
 #include "framework/gui/FileDialogs.h"
 #include "framework/gui/TextField.h"
@@ -6,6 +5,7 @@
 #include "preferences/ColourSwatch.h"
 #include "preferences/Preferences.h"
 #include "preferences/PreferencesSon.h"
+#include "settings/FileTypes.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
 #include "text/mDialogs.h"

@@ -43,6 +43,7 @@ void RunningBalances::Update(const QString& initialBalance)
     }
     const size_t count = amounts_.size();
     const size_t first = freshRows_;
+    Q_ASSERT(first <= count);
     readAmounts(first, count);
     balances_.resize(count);
     double balance = first > 0 ? balances_[first - 1] : routines::Util2Dble(initialBalance_, separators_);
@@ -88,6 +89,7 @@ double RunningBalances::CountedSum(const QString& initialBalance)
         freshCounted_ = 0;
     }
     const size_t count = amounts_.size();
+    Q_ASSERT(freshCounted_ <= count);
     readAmounts(freshCounted_, count);
     countedSums_.resize(count);
     double sum =

@@ -1,6 +1,5 @@
 #include "register_window/Fenetre1.h"
 
-#include "app/FileTypes.h"
 #include "framework/core/ListBoxModel.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
@@ -16,6 +15,7 @@
 #include "register_window/CouleursLignes.h"
 #include "register_window/Fenetre1Services.h"
 #include "register_window/SaveChanges.h"
+#include "settings/FileTypes.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
 #include "text/RoutinesTexts.h"

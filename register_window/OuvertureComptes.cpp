@@ -1,11 +1,11 @@
 #include "register_window/OuvertureComptes.h"
 
-#include "app/FileTypes.h"
 #include "framework/core/Clock.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/gui/FileDialogs.h"
 #include "register/DocumentReader.h"
 #include "register_window/Fenetre1.h"
+#include "settings/FileTypes.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"

@@ -1,11 +1,11 @@
 #include "statistics/DetailStat.h"
 
-#include "exchange/PrintDialogs.h"
-#include "exchange/PrinterGraphics.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/MenuItem.h"
+#include "framework/gui/PrintDialogs.h"
+#include "framework/gui/PrinterGraphics.h"
 #include "framework/gui/SharedWindow.h"
 #include "register_window/Fenetre1.h"
 #include "statistics/ImpressionDetail.h"

@@ -1,8 +1,8 @@
 #include "statistics/ImpressionDetail.h"
 
-#include "exchange/PrinterGraphics.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/core/ListBoxModel.h"
+#include "framework/gui/PrinterGraphics.h"
 #include "statistics/LignesDetail.h"
 
 namespace {

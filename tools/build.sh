@@ -7,6 +7,7 @@ mode=${1:-run}
 shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVELIN_BUILD_DIR:-$root/build}
+sanitize_build=${TARVELIN_SANITIZE_BUILD_DIR:-$root/build-sanitize}
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
           gstreamer1.0-plugins-good gstreamer1.0-plugins-base qt6-image-formats-plugins xvfb xauth poppler-utils
@@ -28,9 +29,23 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# build_all <folder> <cmake options...>
 build_all() {
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$build" -j "$(nproc)"
+  local folder=$1
+  shift
+  cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$folder" -j "$(nproc)"
+}
+
+# Every test again on a build with the address and undefined behaviour
+# sanitizers: the first fault fails its test. The leak suppressions name
+# third-party libraries only.
+run_sanitized_tests() {
+  build_all "$sanitize_build" -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF
+  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
+  (cd "$sanitize_build" && ctest --output-on-failure -j "$(nproc)" "$@")
 }
 
 with_display() {
@@ -42,12 +57,14 @@ with_display() {
 }
 
 install_missing
-build_all
 case "$mode" in
   run)
+    build_all "$build" -DTARVELIN_WERROR=OFF
     with_display "$build/app/tarvelin" "$@"
     ;;
   test)
+    bash "$root/tools/check-deps"
+    build_all "$build" -DTARVELIN_WERROR=ON
     export QT_QPA_PLATFORM=offscreen
     (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")
     # Benchmarks are never timed here: one pass at 1,000 operations proves
@@ -56,6 +73,7 @@ case "$mode" in
       "$build/bench/tarvelin_bench" --benchmark_filter='/1000$' --benchmark_min_time=0
     fi
     bash "$root/tools/fuzz.sh"
+    run_sanitized_tests "$@"
     ;;
   *)
     echo "usage: $0 run|test" >&2

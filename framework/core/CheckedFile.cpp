@@ -80,4 +80,23 @@ CheckedFile::Outcome CheckedFile::Read(const QString& path, qint64 maximumSize, 
     return outcome;
 }
 
+QString CheckedFile::Reason(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Read:
+        return QStringLiteral("read");
+    case Outcome::Missing:
+        return QStringLiteral("no such file");
+    case Outcome::Folder:
+        return QStringLiteral("a folder");
+    case Outcome::NotRegular:
+        return QStringLiteral("not a regular file");
+    case Outcome::TooLarge:
+        return QStringLiteral("larger than the limit");
+    case Outcome::Unreadable:
+        return QStringLiteral("cannot be read");
+    }
+    return QString();
+}
+
 } // namespace framework

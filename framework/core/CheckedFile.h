@@ -28,6 +28,8 @@ public:
 
     // The bytes of the file at path into content (emptied on refusal).
     static Outcome Read(const QString& path, qint64 maximumSize, QByteArray& content);
+    // The outcome in words, for the log.
+    static QString Reason(Outcome outcome);
 };
 
 } // namespace framework

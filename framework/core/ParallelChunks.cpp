@@ -9,6 +9,9 @@ namespace framework {
 
 namespace {
 
+// Set on every thread while it works on a chunk.
+thread_local bool insideChunk = false;
+
 // A pool of its own: a task of another part of the program queued on Qt's
 // global pool can never hold a run up.
 QThreadPool& Pool()
@@ -18,6 +21,11 @@ QThreadPool& Pool()
 }
 
 } // namespace
+
+bool ParallelChunks::OneThread()
+{
+    return qEnvironmentVariableIntValue("TARVELIN_ONE_THREAD") != 0;
+}
 
 int ParallelChunks::ChunkCount(qsizetype count)
 {
@@ -30,14 +38,17 @@ int ParallelChunks::ChunkCount(qsizetype count)
 // down (by the system, or by fresh memory to touch) holds no one up.
 void ParallelChunks::Run(qsizetype count, int chunks, const Work& work)
 {
+    Q_ASSERT_X(!insideChunk, "ParallelChunks::Run", "a run inside a chunk would wait on itself");
     chunks = int(std::clamp<qsizetype>(chunks, 1, std::max<qsizetype>(count, 1)));
     std::atomic<int> next = 0;
     const auto runChunks = [&] {
+        insideChunk = true;
         for (int chunk = next++; chunk < chunks; chunk = next++)
             work(count * chunk / chunks, count * (chunk + 1) / chunks, chunk);
+        insideChunk = false;
     };
     QThreadPool& pool = Pool();
-    const int helpers = std::min(chunks, std::max(pool.maxThreadCount(), 1)) - 1;
+    const int helpers = OneThread() ? 0 : std::min(chunks, std::max(pool.maxThreadCount(), 1)) - 1;
     std::latch done(helpers);
     for (int helper = 0; helper < helpers; ++helper) {
         pool.start([&runChunks, &done] {

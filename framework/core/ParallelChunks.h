@@ -25,6 +25,11 @@ public:
     // on each other for the pool's threads.
     static void Run(qsizetype count, int chunks, const Work& work);
 
+    // True when the environment variable TARVELIN_ONE_THREAD is a number
+    // other than 0: every chunk then runs on the calling thread, in order,
+    // to tell a fault of the chunking from one of the threads.
+    static bool OneThread();
+
 private:
     static constexpr qsizetype kRowsPerChunk = 4096;
     static constexpr int kMostChunks = 64;

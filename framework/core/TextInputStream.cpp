@@ -1,5 +1,7 @@
 #include "framework/core/TextInputStream.h"
 
+#include "framework/core/FileLog.h"
+
 #include <QStringDecoder>
 
 namespace framework {
@@ -18,8 +20,10 @@ bool TextInputStream::Open(const QString& path, qint64 maximumSize)
     Close();
     QByteArray content;
     outcome_ = CheckedFile::Read(path, maximumSize, content);
-    if (outcome_ != CheckedFile::Outcome::Read)
+    if (outcome_ != CheckedFile::Outcome::Read) {
+        qCWarning(fileErrors).noquote() << "Cannot read" << path << "-" << CheckedFile::Reason(outcome_);
         return false;
+    }
     Start(std::move(content));
     return true;
 }

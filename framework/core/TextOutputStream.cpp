@@ -1,5 +1,6 @@
 #include "framework/core/TextOutputStream.h"
 
+#include "framework/core/FileLog.h"
 #include "framework/core/TextInputStream.h"
 
 #include <QStringEncoder>
@@ -18,6 +19,7 @@ bool TextOutputStream::Create(const QString& path)
     Cancel();
     failed_ = false;
     errorText_.clear();
+    path_ = path;
     file_ = std::make_unique<QSaveFile>(path);
     // Unbuffered: Qt's own buffer hides a write that fails part way (a full
     // disk), and the truncated file would then replace the good one. The
@@ -173,6 +175,7 @@ void TextOutputStream::Fail(const QString& text)
 {
     failed_ = true;
     errorText_ = text.isEmpty() ? QStringLiteral("The file could not be written") : text;
+    qCWarning(fileErrors).noquote() << "Cannot write" << path_ << "-" << errorText_;
     if (file_)
         file_->cancelWriting();
 }

@@ -59,6 +59,7 @@ private:
     static constexpr qsizetype blockSize = 256 * 1024;
 
     const Encoder encode_;
+    QString path_;
     std::unique_ptr<QSaveFile> file_;
     QByteArray pending_;
     bool failed_ = false;

@@ -1,4 +1,5 @@
 #include "app/ErreurWindow.h"
+#include "app/Menu.h"
 #include "app/Startup.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Label.h"
@@ -7,7 +8,9 @@
 #include "tests/app/ShellTestSupport.h"
 #include "text/ErreursTexts.h"
 
+#include <QFile>
 #include <QTest>
+#include <QTimer>
 
 using framework::SharedWindow;
 using framework::Window;
@@ -122,6 +125,48 @@ TEST_F(ShellTest, ASecondReportOverAnotherWindowMovesTheSheetThere)
     EXPECT_EQ(sheet->parentWidget(), second);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->STerreur()->text(), Erreurs::erreur11());
+}
+
+// Quitting when the preferences cannot be written: the error sheet says so
+// and holds the quit until the user has pressed its OK; a good save says
+// nothing.
+TEST_F(ShellTest, APreferencesSaveFailingAtQuitIsReportedBeforeTheProgramEnds)
+{
+    QFile blocker(preferencesFolder.filePath(s("plain file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable folder" : "folder under a file");
+        guitest::destroyAllWindows();
+        routines::ResetSettings();
+        framework::Folders::setPreferencesFolder(writable ? preferencesFolder.path()
+                                                          : blocker.fileName() + s("/preferences"));
+        routines::gSonorisation[routines::SonAlerte] = s("Glass");
+        sounds.played.clear();
+        capp = std::make_unique<Capp>();
+        capp->SetMenuBar(Menu::Shared());
+        QString shown;
+        bool quitWaited = false;
+        QTimer::singleShot(0, [&] {
+            ErreurWindow* sheet = SharedWindow<ErreurWindow>::Existing();
+            if (!sheet || !sheet->isVisible())
+                return;
+            shown = sheet->STerreur()->text();
+            quitWaited = true;
+            QTest::keyClick(sheet->PushButton1(), Qt::Key_Return);
+        });
+        EXPECT_TRUE(capp->Quit());
+        if (writable) {
+            EXPECT_TRUE(QFile::exists(routines::PreferencesFile::Locate()));
+            EXPECT_TRUE(shown.isEmpty());
+            EXPECT_TRUE(sounds.played.isEmpty());
+        } else {
+            EXPECT_TRUE(quitWaited) << "the sheet held the quit until its OK";
+            EXPECT_EQ(shown, Erreurs::erreur11());
+            EXPECT_EQ(sounds.played, QStringList({s("Glass.mp3")}));
+        }
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

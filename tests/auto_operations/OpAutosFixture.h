@@ -19,6 +19,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "register_window/Suppression.h"
 #include "settings/Settings.h"
+#include "tests/support/QtPrinters.h"
 #include "text/Erreurs.h"
 
 #include <QApplication>
@@ -29,11 +30,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace opautos_test {
 

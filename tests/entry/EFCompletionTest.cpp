@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "entry/EFCompletion.h"
 #include "register/DescriptionIndex.h"
 

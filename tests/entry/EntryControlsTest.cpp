@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Line.h"

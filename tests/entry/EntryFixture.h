@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "entry/EFCompletion.h"
 #include "entry/wSaisie.h"
 #include "framework/core/Clock.h"

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include "app/Menu.h"
 #include "entry/EFCompletion.h"

@@ -59,6 +59,13 @@ const Case cases[] = {
     {"debit not a number", {"5", "3", "2024", "Carte", "Courses", "Alimentation", "abc", ""}, Erreurs::erreur10},
     {"credit not a number", {"5", "3", "2024", "Carte", "Courses", "Alimentation", "", "1,2,3"}, Erreurs::erreur10},
     {"credit with a sign inside", {"5", "3", "2024", "Carte", "Courses", "Alimentation", "3", "1-2"}, Erreurs::erreur10},
+    // Two checks failing at once: the earlier check speaks.
+    {"no category and debit not a number", {"5", "3", "2024", "Carte", "Courses", "", "abc", ""}, Erreurs::erreur07},
+    {"no category and credit not a number", {"5", "3", "2024", "Carte", "Courses", "", "", "1,2,3"}, Erreurs::erreur07},
+    {"bad day and no nature", {"32", "3", "2024", "", "Courses", "Alimentation", "1", ""}, Erreurs::erreur02},
+    {"no nature and empty description", {"5", "3", "2024", "", "", "Alimentation", "1", ""}, Erreurs::erreur05},
+    {"empty description and no category", {"5", "3", "2024", "Carte", "", "", "1", ""}, Erreurs::erreur06},
+    {"no category and both amounts empty", {"5", "3", "2024", "Carte", "Courses", "", "", ""}, Erreurs::erreur07},
     {"29 February 2024", {"29", "2", "2024", "Carte", "Courses", "Alimentation", "1", ""}, accepted},
     {"1 January 1900", {"1", "1", "1900", "Carte", "Courses", "Alimentation", "1", ""}, accepted},
     {"31 December 2100", {"31", "12", "2100", "Carte", "Courses", "Alimentation", "1", ""}, accepted},

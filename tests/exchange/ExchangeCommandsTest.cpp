@@ -1,6 +1,6 @@
 #include "exchange/ExchangeCommands.h"
-#include "exchange/PrintDialogs.h"
 #include "framework/core/TextInputStream.h"
+#include "framework/gui/PrintDialogs.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/register_window/FenetreFixture.h"
 #include "text/ErreursTexts.h"

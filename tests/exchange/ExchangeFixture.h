@@ -3,6 +3,7 @@
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
 #include "settings/Settings.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -13,18 +14,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Readable texts in failure messages; every test file of the executable
-// includes this header.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << "{\"" << texts.join("\", \"").toStdString() << "\"}";
-}
 
 // Exchange tests run under French number settings (decimal comma) unless a
 // test says otherwise, with the errors recorded instead of shown.

@@ -289,6 +289,42 @@ TEST(TextOutputStream, AWriteFailingPartWayKeepsThePreviousFile)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"});
 }
 
+// The disk frees up after a write failed part way: later lines and the
+// close must not write the file, else a retried write would commit a
+// broken file over the good one.
+TEST(TextOutputStream, AWriteFailedPartWayStaysFailedWhenTheDiskFreesUp)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out");
+    WriteFile(path, "previous\n");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    TextOutputStream stream;
+    const bool created = stream.Create(path);
+    int failedAt = -1;
+    for (int line = 0; line < 20000 && created && failedAt < 0; ++line) {
+        if (!stream.WriteLine(QString(40, u'x')))
+            failedAt = line;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    ASSERT_TRUE(created);
+    ASSERT_GE(failedAt, 0) << "the limit stopped a block";
+
+    const QString reason = stream.ErrorText();
+    EXPECT_FALSE(stream.WriteLine("after the disk freed up"));
+    EXPECT_FALSE(stream.WriteEncodedLine("encoded"));
+    EXPECT_FALSE(stream.Close());
+    EXPECT_TRUE(stream.Failed());
+    EXPECT_EQ(stream.ErrorText(), reason) << "the first reason is kept";
+    EXPECT_EQ(ReadFile(path), "previous\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"});
+}
+
 TEST(TextOutputStream, ReadOnlyFolderFailsCleanly)
 {
     QTemporaryDir folder;

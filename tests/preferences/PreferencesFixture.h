@@ -16,6 +16,7 @@
 #include "preferences/TabPanel.h"
 #include "settings/Settings.h"
 #include "tests/framework/GuiTestSupport.h"
+#include "tests/support/QtPrinters.h"
 #include "text/Erreurs.h"
 
 #include <QApplication>
@@ -27,17 +28,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << "{\"" << texts.join("\", \"").toStdString() << "\"}";
-}
 
 namespace prefs_test {
 

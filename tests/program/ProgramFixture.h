@@ -7,7 +7,6 @@
 #include "app/apropos.h"
 #include "entry/EFCompletion.h"
 #include "entry/wSaisie.h"
-#include "exchange/PrintDialogs.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Folders.h"
 #include "framework/core/NumberText.h"
@@ -16,6 +15,7 @@
 #include "framework/gui/Label.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/MenuItem.h"
+#include "framework/gui/PrintDialogs.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "framework/gui/TextField.h"
@@ -25,6 +25,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "settings/Settings.h"
 #include "tests/framework/GuiTestSupport.h"
+#include "tests/support/QtPrinters.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -42,11 +43,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace program_test {
 

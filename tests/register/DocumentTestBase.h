@@ -5,6 +5,7 @@
 #include "framework/core/Clock.h"
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "text/Erreurs.h"
 
@@ -12,12 +13,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// QString values shown as text in failure messages.
-static inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // Reader and writer tests: French number settings, the default categories,
 // today fixed at the fixtures' date, errors recorded instead of shown.

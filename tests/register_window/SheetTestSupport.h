@@ -4,6 +4,7 @@
 #include "framework/gui/Beep.h"
 #include "framework/gui/Window.h"
 #include "settings/Settings.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QImage>
@@ -16,11 +17,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Records the sounds started instead of playing them.
 class RecordingSoundPlayer : public framework::SoundPlayer

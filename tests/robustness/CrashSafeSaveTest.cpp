@@ -17,9 +17,10 @@ void ExpectEveryKillLeavesACompleteFile(SaveKiller& killer)
     EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(outcome.kills, killCount);
     // A harness whose kills never hit a save, or whose saves never
-    // finished, would prove nothing.
-    EXPECT_GE(outcome.killsDuringSave, killCount / 5);
-    EXPECT_GE(outcome.contentChanges, killCount / 10);
+    // finished, would prove nothing. Both are read from the child's marks,
+    // so a slow machine cannot change them.
+    EXPECT_EQ(outcome.killsDuringSave, killCount);
+    EXPECT_GE(outcome.killsAfterACompleteSave, killCount / 3);
 }
 
 } // namespace

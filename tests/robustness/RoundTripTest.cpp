@@ -159,8 +159,9 @@ TEST_P(RoundTripTest, ReadingRestoresDateOrderWithTheSameOperationsAndBalances)
 
         const std::unique_ptr<Compte> read = Read(original.myFile);
         // A register of one row or none is in order whatever its flag says.
-        if (operations > 1)
+        if (operations > 1) {
             EXPECT_EQ(read->TriListOperation, 1);
+        }
         const QList<QStringList> rows = Rows(read->ListOperation, 9, false);
         ASSERT_EQ(rows.size(), inDateOrder.size());
         for (qsizetype row = 0; row < rows.size(); ++row) {

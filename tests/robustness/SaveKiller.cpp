@@ -4,12 +4,17 @@
 #include <QFile>
 #include <QProcess>
 #include <chrono>
+#include <csignal>
 #include <random>
+#include <sys/types.h>
 #include <thread>
 
 namespace {
 
 constexpr int startTimeoutMs = 30000;
+// How long a stopped child's pipe is watched for marks still coming: the
+// child is stopped, so only marks already written can come, at once.
+constexpr int markDrainMs = 20;
 
 QByteArray ReadAll(const QString& path)
 {
@@ -59,13 +64,26 @@ QString SaveKiller::AllowedContents(const QByteArray& marks, int before)
     return QString::number(lastStarted) + QString::number(previous);
 }
 
+// Stops the child, then reads every mark it wrote before it stopped: they
+// are all in the pipe, so the marks say exactly where it stands.
+QByteArray SaveKiller::StopAndReadMarks(QProcess& child, QByteArray marks)
+{
+    ::kill(pid_t(child.processId()), SIGSTOP);
+    while (child.waitForReadyRead(markDrainMs))
+        marks += child.readAllStandardOutput();
+    return marks + child.readAllStandardOutput();
+}
+
 SaveKiller::Outcome SaveKiller::Run(int kills, unsigned seed)
 {
     Outcome outcome;
     std::mt19937 random(seed);
-    // Within the first three saves: kills land before, during, between and
-    // right at the end of saves.
-    std::uniform_int_distribution<int> delayUs(0, 3 * saveMilliseconds_ * 1000);
+    // Each kill lands inside the first, second or third save, somewhere
+    // along it. Where it lands is read from the child's marks, never
+    // guessed from the time spent: a loaded machine changes how often the
+    // child is stopped and let go on, not what a kill proves.
+    std::uniform_int_distribution<int> saveNumber(1, 3);
+    std::uniform_int_distribution<int> delayUs(0, saveMilliseconds_ * 1000);
     std::optional<int> before = CurrentContent();
     if (!before) {
         outcome.faults << QStringLiteral("the file holds neither content before the first kill");
@@ -78,10 +96,20 @@ SaveKiller::Outcome SaveKiller::Run(int kills, unsigned seed)
             outcome.faults << QStringLiteral("kill %1: the child did not start").arg(kill);
             return outcome;
         }
+        const int wanted = saveNumber(random);
+        QByteArray output = child.readAllStandardOutput();
+        while (output.count('s') < wanted && child.waitForReadyRead(startTimeoutMs))
+            output += child.readAllStandardOutput();
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        output = StopAndReadMarks(child, output);
+        // Stopped between two saves: let it go on into the next one.
+        for (int attempt = 0; output.endsWith('e') && attempt < 1000; ++attempt) {
+            ::kill(pid_t(child.processId()), SIGCONT);
+            child.waitForReadyRead(startTimeoutMs);
+            output = StopAndReadMarks(child, output);
+        }
         child.kill();
         child.waitForFinished(startTimeoutMs);
-        const QByteArray output = child.readAllStandardOutput();
         const QByteArray marks = output.mid(output.indexOf('\n') + 1);
         ++outcome.kills;
         if (marks.endsWith('s'))
@@ -96,6 +124,8 @@ SaveKiller::Outcome SaveKiller::Run(int kills, unsigned seed)
                                   .arg(allowed);
             return outcome;
         }
+        if (marks.count('e') > 0)
+            ++outcome.killsAfterACompleteSave;
         if (*now != *before)
             ++outcome.contentChanges;
         before = now;

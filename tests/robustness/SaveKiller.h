@@ -6,10 +6,13 @@
 #include <array>
 #include <optional>
 
+class QProcess;
+
 // Drives tarvelin_save_loop: lets it save one of two contents into one
-// file again and again, kills it with SIGKILL at random moments and checks
-// after every kill that the file holds exactly the content the child had
-// last saved completely, or the one it was saving when it died.
+// file again and again, stops it (SIGSTOP) inside a save, as its marks
+// tell, kills it there (SIGKILL) and checks after every kill that the file
+// holds exactly the content the child had last saved completely, or the one
+// it was saving when it died.
 class SaveKiller
 {
 public:
@@ -18,6 +21,8 @@ public:
         int kills = 0;
         // Kills that landed while a save was under way.
         int killsDuringSave = 0;
+        // Kills after the child had finished at least one save.
+        int killsAfterACompleteSave = 0;
         // Kills after which the file held the other content than before.
         int contentChanges = 0;
         QStringList faults;
@@ -33,6 +38,7 @@ public:
     Outcome Run(int kills, unsigned seed);
 
 private:
+    static QByteArray StopAndReadMarks(QProcess& child, QByteArray marks);
     // Which reference the file equals, if any.
     std::optional<int> CurrentContent() const;
     // The marks the child printed; the content the file may hold given

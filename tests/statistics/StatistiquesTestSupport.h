@@ -2,6 +2,7 @@
 
 #include "register/Compte.h"
 #include "settings/Settings.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -13,17 +14,6 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << "{\"" << texts.join(QStringLiteral("\", \"")).toStdString() << "\"}";
-}
 
 // One operation of a test register: amounts as numbers, 0 for none.
 struct Operation

@@ -1,3 +1,13 @@
+#include "framework/core/Clock.h"
+#include "framework/core/Folders.h"
+#include "framework/core/SoundPlayer.h"
+#include "framework/gui/Beep.h"
+#include "framework/gui/FileDialogs.h"
+#include "framework/gui/PrintDialogs.h"
+#include "framework/gui/Timer.h"
+#include "settings/Settings.h"
+#include "text/Erreurs.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <QDir>
@@ -16,6 +26,27 @@ void quietOffscreenNoise(QtMsgType type, const QMessageLogContext& context, cons
         return;
     fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
+
+// Puts every seam a test may have set back to the program's own after each
+// test, whatever its fixture did: a test that forgets one cannot change the
+// tests that follow it.
+class SeamReset : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        framework::Clock::reset();
+        framework::Folders::reset();
+        framework::FileDialogs::SetOpenAnswer({});
+        framework::FileDialogs::SetSaveAnswer({});
+        PrintDialogs::SetPrintAnswer({});
+        PrintDialogs::SetPageSetupAnswer({});
+        framework::SoundPlayer::install(nullptr);
+        framework::SetBeepHandler({});
+        Erreurs::setReporter({});
+        framework::Timer::UseManualTime(false);
+        routines::ResetSettings();
+    }
+};
 
 } // namespace
 
@@ -39,5 +70,6 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quietOffscreenNoise);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SeamReset);
     return RUN_ALL_TESTS();
 }

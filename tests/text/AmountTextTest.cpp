@@ -1,3 +1,4 @@
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "text/AmountText.h"
 
@@ -7,12 +8,6 @@
 #include <optional>
 
 using namespace routines;
-
-// Readable failures: gtest shows QString as text rather than as raw units.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

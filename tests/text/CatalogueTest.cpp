@@ -1,4 +1,5 @@
 #include "framework/core/LocalizedStrings.h"
+#include "tests/support/QtPrinters.h"
 #include "text/ErreursTexts.h"
 #include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
@@ -13,11 +14,6 @@
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-
-void PrintTo(const QString& text, std::ostream* stream)
-{
-    *stream << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <ostream>
 
-// Readable texts in failure messages. Every test file of the executable
-// includes this before comparing texts, so that one printer serves them all.
+// Readable texts in failure messages: gtest would show a QString as raw
+// units. Every test file that compares texts includes this, so that one
+// printer serves them all.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';

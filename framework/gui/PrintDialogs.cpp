@@ -1,4 +1,4 @@
-#include "exchange/PrintDialogs.h"
+#include "framework/gui/PrintDialogs.h"
 
 #include <QPageLayout>
 #include <QPageSetupDialog>

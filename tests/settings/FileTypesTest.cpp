@@ -1,4 +1,4 @@
-#include "app/FileTypes.h"
+#include "settings/FileTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exchange/PrinterGraphics.h"
+#include "framework/gui/PrinterGraphics.h"
 
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ProgressWindow.h"

@@ -1,0 +1,143 @@
+// The chunked reading, balancing and saving give the same account and the
+// same bytes on one thread (TARVELIN_ONE_THREAD) as on the thread pool: a
+// fault that shows on one side only lies in the threading, not the chunks.
+#include "framework/core/Clock.h"
+#include "framework/core/ParallelChunks.h"
+#include "framework/core/TextInputStream.h"
+#include "settings/PreferencesFile.h"
+#include "settings/Settings.h"
+#include "tests/robustness/RandomAccount.h"
+#include "text/Erreurs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int operations = 30000;
+
+// The environment variable set or cleared for one scope.
+class ScopedOneThread
+{
+public:
+    explicit ScopedOneThread(bool oneThread)
+        : saved_(qgetenv("TARVELIN_ONE_THREAD")), wasSet_(qEnvironmentVariableIsSet("TARVELIN_ONE_THREAD"))
+    {
+        if (oneThread)
+            qputenv("TARVELIN_ONE_THREAD", "1");
+        else
+            qunsetenv("TARVELIN_ONE_THREAD");
+    }
+    ~ScopedOneThread()
+    {
+        if (wasSet_)
+            qputenv("TARVELIN_ONE_THREAD", saved_);
+        else
+            qunsetenv("TARVELIN_ONE_THREAD");
+    }
+
+private:
+    QByteArray saved_;
+    bool wasSet_;
+};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The account saved, read back and saved again; both files' bytes.
+struct Trip
+{
+    QByteArray first;
+    QByteArray second;
+    QString bankBalance;
+};
+
+Trip SaveReadSave(const QString& folder, const QString& name)
+{
+    Trip trip;
+    Compte written;
+    random_account::Options options;
+    options.operations = operations;
+    options.seed = 7;
+    random_account::Fill(written, options);
+    written.myFile = QDir(folder).filePath(name + QStringLiteral("-1.tvl"));
+    EXPECT_TRUE(written.Enregistre(true));
+    trip.first = FileBytes(written.myFile);
+
+    Compte read;
+    framework::TextInputStream stream;
+    EXPECT_TRUE(stream.Open(written.myFile));
+    read.Lecture(stream);
+    read.myFile = QDir(folder).filePath(name + QStringLiteral("-2.tvl"));
+    read.CalcSoldeBanque();
+    trip.bankBalance = read.FieldSoldeBanque;
+    EXPECT_TRUE(read.Enregistre(true));
+    trip.second = FileBytes(read.myFile);
+    return trip;
+}
+
+} // namespace
+
+TEST(OneThread, ChunksRunOnTheCallingThreadInOrder)
+{
+    for (const bool oneThread : {false, true}) {
+        SCOPED_TRACE(oneThread ? "one thread" : "thread pool");
+        const ScopedOneThread scope(oneThread);
+        EXPECT_EQ(framework::ParallelChunks::OneThread(), oneThread);
+        QMutex mutex;
+        QList<int> order;
+        QSet<QThread*> threads;
+        framework::ParallelChunks::Run(64 * 4096, 64, [&](qsizetype, qsizetype, int chunk) {
+            QMutexLocker lock(&mutex);
+            order.append(chunk);
+            threads.insert(QThread::currentThread());
+        });
+        ASSERT_EQ(order.size(), 64);
+        if (oneThread) {
+            EXPECT_EQ(threads, QSet<QThread*>{QThread::currentThread()});
+            for (int chunk = 0; chunk < 64; ++chunk)
+                EXPECT_EQ(order.at(chunk), chunk);
+        }
+    }
+}
+
+TEST(OneThread, ReadingBalancingAndSavingGiveTheSameOnOneThreadAsOnThePool)
+{
+    routines::ResetSettings();
+    routines::PreferencesFile::InstallDefaults();
+    framework::Clock::setTodaySource([] { return random_account::Today(); });
+    QStringList errors;
+    Erreurs::setReporter([&errors](const QString& message, QObject*) { errors << message; });
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_GT(framework::ParallelChunks::ChunkCount(operations), 1) << "long enough to be cut into chunks";
+
+    Trip pool;
+    Trip alone;
+    {
+        const ScopedOneThread scope(false);
+        pool = SaveReadSave(folder.path(), QStringLiteral("pool"));
+    }
+    {
+        const ScopedOneThread scope(true);
+        alone = SaveReadSave(folder.path(), QStringLiteral("alone"));
+    }
+    EXPECT_GT(pool.first.count('\n'), operations);
+    EXPECT_TRUE(pool.first == alone.first) << "the saves of the same account differ";
+    EXPECT_TRUE(pool.second == alone.second) << "the accounts read back differ";
+    EXPECT_EQ(pool.bankBalance, alone.bankBalance);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    Erreurs::setReporter({});
+    framework::Clock::reset();
+    routines::ResetSettings();
+}
