@@ -1,3 +1,4 @@
+#include "framework/core/CheckedFile.h"
 #include "framework/core/FileLog.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
@@ -58,7 +59,7 @@ TEST(FileLog, FailedOpensAndSavesAreLoggedWithTheirPathAndReason)
              path = folder.filePath("missing.tvl");
              framework::TextInputStream stream;
              EXPECT_FALSE(stream.Open(path));
-             return stream.ErrorText();
+             return framework::CheckedFile::Reason(stream.Outcome());
          },
          "Cannot read"},
         {"folder read as a file",
@@ -66,7 +67,7 @@ TEST(FileLog, FailedOpensAndSavesAreLoggedWithTheirPathAndReason)
              path = folder.path();
              framework::TextInputStream stream;
              EXPECT_FALSE(stream.Open(path));
-             return stream.ErrorText();
+             return framework::CheckedFile::Reason(stream.Outcome());
          },
          "Cannot read"},
         {"save under a plain file",
