@@ -104,7 +104,7 @@ public:
     void Event_Open() override;
     void Event_Close() override;
     // The user moved the window.
-    void Event_Moved();
+    void Event_Moved() override;
 
     void JourDown();
     void JourUp();
@@ -124,8 +124,6 @@ protected:
     // Enables the month button when the month shown comes after the last
     // month whose automatic operations were written.
     void SetBtOpeAutos();
-
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Layout();
@@ -161,7 +159,6 @@ private:
     // The register row loaded for modification; it follows the row through
     // sorts, insertions and deletions, and is invalid once the row is gone.
     QPersistentModelIndex operationModifiee;
-    bool placing = false;
 
     framework::TextField* fieldJour = nullptr;
     framework::TextField* fieldMois = nullptr;

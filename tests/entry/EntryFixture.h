@@ -74,6 +74,7 @@ protected:
         registre->LbIndex = {"Loyer", "Lotissement"};
         saisie = framework::Window::Create<wSaisie>();
         saisie->Set(*registre);
+        saisie->Show();
         saisie->Get(-1);
     }
 
