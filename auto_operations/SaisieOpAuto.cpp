@@ -272,22 +272,8 @@ bool SaisieOpAuto::verifieMontants(oLigne& ligne)
 
 void SaisieOpAuto::place(int left, int top)
 {
-    placing_ = true;
     SetTop(top);
     SetLeft(left);
-    placing_ = false;
-}
-
-bool SaisieOpAuto::deplaceParUtilisateur() const
-{
-    return !placing_ && isVisible();
-}
-
-void SaisieOpAuto::moveEvent(QMoveEvent* event)
-{
-    Window::moveEvent(event);
-    if (deplaceParUtilisateur())
-        Event_Moved();
 }
 
 // ---- Accessors ----

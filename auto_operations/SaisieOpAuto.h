@@ -89,7 +89,7 @@ public:
 
     void Event_Open() override;
     // The user moved the window.
-    virtual void Event_Moved() = 0;
+    void Event_Moved() override = 0;
 
     // The day steps by one and wraps within 1 to 31.
     void JourUp();
@@ -127,12 +127,7 @@ protected:
     bool verifieMontants(oLigne& ligne);
     void erreur(const QString& message);
 
-    // Places the window without taking it for a move by the user.
     void place(int left, int top);
-    // The window stands where the user left it (not being placed, shown).
-    bool deplaceParUtilisateur() const;
-
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void creeControles(const Dessin& dessin);
@@ -140,7 +135,6 @@ private:
 
     QPointer<ListeOpAutos> liste_;
     QPersistentModelIndex ligneModifiee_;
-    bool placing_ = false;
 
     framework::TextField* fieldJour_ = nullptr;
     framework::TextField* fieldLibelle_ = nullptr;

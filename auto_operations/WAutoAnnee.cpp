@@ -198,8 +198,9 @@ oLigne WAutoAnnee::ligneDe(int row) const
 void WAutoAnnee::ouvreSaisie(int row, const oLigne& ligne)
 {
     SaisieAutoAnnee* saisie = SaisieAutoAnnee::Shared();
-    saisie->Show();
+    // Placed before it shows, so that the window manager does not place it.
     saisie->Get(*this, row, ligne);
+    saisie->Show();
 }
 
 SaisieOpAuto* WAutoAnnee::saisieExistante() const

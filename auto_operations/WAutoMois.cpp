@@ -150,8 +150,9 @@ oLigne WAutoMois::ligneDe(int row) const
 void WAutoMois::ouvreSaisie(int row, const oLigne& ligne)
 {
     SaisieAutoMois* saisie = SaisieAutoMois::Shared();
-    saisie->Show();
+    // Placed before it shows, so that the window manager does not place it.
     saisie->Get(*this, row, ligne);
+    saisie->Show();
 }
 
 SaisieOpAuto* WAutoMois::saisieExistante() const

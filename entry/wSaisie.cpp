@@ -22,8 +22,6 @@
 #include "text/RoutinesTexts.h"
 #include "text/mSaisie.h"
 
-#include <QMoveEvent>
-
 using framework::CheckBox;
 using framework::Label;
 using framework::PopupMenu;
@@ -51,6 +49,9 @@ void wSaisie::Layout()
     SetTitle(mSaisie::TitreSaisieOp());
     SetResizable(false);
     SetCloseBox(true);
+    // Shown once placed at the account's position: shown first, the window
+    // manager would place it itself and report that place late.
+    SetVisibleAtCreation(false);
 }
 
 void wSaisie::CreateControls()
@@ -150,10 +151,8 @@ void wSaisie::Set(Fenetre1& registre)
 {
     Compte* account = &registre;
     pCompte = &registre;
-    placing = true;
     SetLeft(account->SaisieLeft);
     SetTop(account->SaisieTop);
-    placing = false;
     fieldLibelle->Set([this]() -> const DescriptionIndex* {
         const Compte* registre = compte();
         return registre ? &registre->Descriptions : nullptr;
@@ -278,18 +277,6 @@ void wSaisie::CBpointage_Action()
     fieldPointage->setText(cbPointage->Value() ? QStringLiteral("x") : QString());
 }
 
-void wSaisie::moveEvent(QMoveEvent* event)
-{
-    Window::moveEvent(event);
-    Compte* registre = compte();
-    // Placing the window and the window system's own adjustments are no
-    // move by the user: the account only changes when the place does.
-    if (placing || !registre || !isVisible())
-        return;
-    if (Left() != registre->SaisieLeft || Top() != registre->SaisieTop)
-        Event_Moved();
-}
-
 void wSaisie::Event_Moved()
 {
     if (Compte* registre = compte()) {
@@ -314,6 +301,7 @@ void wSaisie::Installe(Fenetre1Services& services)
     services.NouveauWSaisie = [](Fenetre1& fenetre) -> framework::Window* {
         auto* saisie = framework::Window::Create<wSaisie>();
         saisie->Set(fenetre);
+        saisie->Show();
         return saisie;
     };
     services.wSaisieGet = [](framework::Window& window, int row) {

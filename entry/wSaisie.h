@@ -105,7 +105,7 @@ public:
     void Event_Open() override;
     void Event_Close() override;
     // The user moved the window.
-    void Event_Moved();
+    void Event_Moved() override;
 
     void JourDown();
     void JourUp();
@@ -125,8 +125,6 @@ protected:
     // Enables the month button when the month shown comes after the last
     // month whose automatic operations were written.
     void SetBtOpeAutos();
-
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Layout();
@@ -162,7 +160,6 @@ private:
     // The register row loaded for modification; it follows the row through
     // sorts, insertions and deletions, and is invalid once the row is gone.
     QPersistentModelIndex operationModifiee;
-    bool placing = false;
 
     framework::TextField* fieldJour = nullptr;
     framework::TextField* fieldMois = nullptr;

@@ -307,6 +307,7 @@ void Fenetre1::AfficheCompte()
     AfficheSoldes();
     listOperation_->SetColumnWidths(ListOperation.ColumnWidths());
     retientCadre();
+    KeepOnScreen();
 }
 
 void Fenetre1::AfficheSoldes()
@@ -331,13 +332,16 @@ void Fenetre1::retientCadre()
 void Fenetre1::moveEvent(QMoveEvent* event)
 {
     Window::moveEvent(event);
-    retientCadre();
+    // A frame stored on a larger screen is kept for when it is back.
+    if (!FittedOnScreen())
+        retientCadre();
 }
 
 void Fenetre1::resizeEvent(QResizeEvent* event)
 {
     Window::resizeEvent(event);
-    retientCadre();
+    if (!FittedOnScreen())
+        retientCadre();
 }
 
 // ---- Hooks of the account ----

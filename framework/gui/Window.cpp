@@ -4,6 +4,7 @@
 #include "framework/gui/Canvas.h"
 #include "framework/gui/MenuBar.h"
 #include "framework/gui/PushButton.h"
+#include "framework/gui/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -23,6 +24,9 @@ QList<Window*>& stack()
     static QList<Window*> windows;
     return windows;
 }
+
+// Requests the window manager may still answer.
+constexpr qsizetype MaximumRequestedPositions = 8;
 
 bool& applicationQuitting()
 {
@@ -129,8 +133,61 @@ int Window::Height() const
 void Window::setContentGeometry(const QRect& frame)
 {
     const int bar = menuBarHeight();
-    setGeometry(frame.x(), frame.y() - bar, frame.width(), frame.height() + bar);
+    placeGeometry(QRect(frame.x(), frame.y() - bar, frame.width(), frame.height() + bar));
     applySizeLimits();
+}
+
+void Window::placeGeometry(const QRect& wanted)
+{
+    requestedPositions.removeAll(wanted.topLeft());
+    requestedPositions.append(wanted.topLeft());
+    while (requestedPositions.size() > MaximumRequestedPositions)
+        requestedPositions.removeFirst();
+    setGeometry(wanted);
+}
+
+QMargins Window::frameMarginsGuess() const
+{
+    // Before the window manager frames a window its frame is unknown: it
+    // draws every window alike, so the last frame seen stands in for it.
+    static QMargins lastSeen;
+    if (kind == Kind::Sheet)
+        return {};
+    if (QWindow* handle = windowHandle(); handle && isVisible() && !handle->frameMargins().isNull())
+        lastSeen = handle->frameMargins();
+    return lastSeen;
+}
+
+void Window::KeepOnScreen()
+{
+    fitOnScreen();
+}
+
+void Window::fitOnScreen()
+{
+    // The offscreen platform's single screen is a fiction of its own size.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    QList<QRect> screens;
+    for (QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QMargins margins = frameMarginsGuess();
+    const QRect frame = geometry().marginsAdded(margins);
+    const QRect fitted = FitOnScreens(frame, screens);
+    if (fitted == frame)
+        return;
+    if (!resizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    placeGeometry(fitted.marginsRemoved(margins));
+    applySizeLimits();
+    fittedSizes.append(size());
+}
+
+bool Window::FittedOnScreen() const
+{
+    return !fittedSizes.isEmpty();
 }
 
 void Window::SetLeft(int left)
@@ -286,12 +343,42 @@ void Window::resizeEvent(QResizeEvent*)
 {
     layOut();
     placeSheets();
+    // Any other size is the user's.
+    if (isVisible() && !fittedSizes.contains(size()))
+        fittedSizes.clear();
 }
 
 void Window::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     placeSheets();
+    if (movedByUser()) {
+        fittedSizes.clear();
+        fitAgainWhenFramed = false;
+        Event_Moved();
+    }
+}
+
+bool Window::movedByUser()
+{
+    if (!isVisible())
+        return false;
+    const QPoint position = geometry().topLeft();
+    const qsizetype asked = requestedPositions.indexOf(position);
+    if (asked >= 0) {
+        // Reports of earlier requests can no longer come.
+        requestedPositions.remove(0, asked);
+        return false;
+    }
+    if (awaitingPlacement) {
+        // The window manager placed the window before the program did:
+        // its report comes no later than those of the program's places.
+        awaitingPlacement = false;
+        requestedPositions.prepend(position);
+        return false;
+    }
+    requestedPositions = {position};
+    return true;
 }
 
 void Window::placeSheets()
@@ -306,9 +393,11 @@ void Window::placeSheets()
 
 void Window::placeOver(Window* parent)
 {
-    // Dropped from the top of the parent's content area, centred on it.
+    // Dropped from the top of the parent's content area, centred on it,
+    // also when wider than the parent.
     const int left = parent->Left() + (parent->Width() - Width()) / 2;
     setContentGeometry(QRect(left, parent->Top(), Width(), Height()));
+    fitOnScreen();
 }
 
 void Window::bringToFront()
@@ -327,6 +416,11 @@ void Window::Show()
 void Window::showInFront()
 {
     bringToFront();
+    if (!isVisible()) {
+        awaitingPlacement = awaitingPlacement || requestedPositions.isEmpty();
+        fitAgainWhenFramed = kind != Kind::Sheet;
+        fitOnScreen();
+    }
     show();
     raise();
     activateWindow();
@@ -437,8 +531,15 @@ void Window::detachSheets()
     }
 }
 
+void Window::fitOnceFramed()
+{
+    if (fitAgainWhenFramed && isVisible() && !windowHandle()->frameMargins().isNull())
+        fitOnScreen();
+}
+
 bool Window::event(QEvent* event)
 {
+    fitOnceFramed();
     switch (event->type()) {
     case QEvent::WindowActivate:
         bringToFront();
@@ -477,6 +578,7 @@ void Window::showEvent(QShowEvent* event)
 void Window::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    fitAgainWhenFramed = false;
     if (modalLoop)
         modalLoop->quit();
     notifyApplication();

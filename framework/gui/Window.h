@@ -54,6 +54,9 @@ public:
     void SetHeight(int height);
     // Places the content area in the middle of the main screen.
     void CentreOnScreen();
+    // Moves the window wholly onto the screen holding most of it, and
+    // shrinks it only when it cannot fit; every showing does so.
+    void KeepOnScreen();
 
     QString Title() const;
     void SetTitle(const QString& title);
@@ -111,6 +114,9 @@ public:
     virtual void Event_Close() {}
     virtual void Event_Minimize() {}
     virtual void Event_Maximize() {}
+    // A move made by the user; the program's own placing and the window
+    // manager's answers to it are none.
+    virtual void Event_Moved() {}
     // Every key press that reaches the window, before its controls see it;
     // true consumes the key.
     virtual bool Event_KeyDown(const QString& key) { return false; }
@@ -128,6 +134,10 @@ public:
     void FinishCreation();
 
 protected:
+    // True while the window stands where it was moved or shrunk to fit on
+    // the screen: that place is no choice of the user's to remember.
+    bool FittedOnScreen() const;
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -153,6 +163,11 @@ private:
     void layOut();
     void applySizeLimits();
     void setContentGeometry(const QRect& content);
+    bool movedByUser();
+    void placeGeometry(const QRect& geometry);
+    void fitOnScreen();
+    void fitOnceFramed();
+    QMargins frameMarginsGuess() const;
     void attachTo(Window* parent);
     void placeOver(Window* parent);
     void placeSheets();
@@ -175,6 +190,18 @@ private:
     QList<Anchored> anchored;
     QHash<QString, std::function<void()>> menuHandlers;
     QPointer<QEventLoop> modalLoop;
+    // Places the program asked for, the latest last: the window manager
+    // reports them, sometimes late and after the window is shown.
+    QList<QPoint> requestedPositions;
+    // Shown before the program placed it: the window manager's own placing
+    // is still to be reported.
+    bool awaitingPlacement = false;
+    // The sizes the window took to fit on the screen since the user last
+    // moved or resized it; empty when it needed no fitting.
+    QList<QSize> fittedSizes;
+    // Fitted before the window manager framed the window: fitted again as
+    // the frame becomes known, until the user moves it.
+    bool fitAgainWhenFramed = false;
 };
 
 } // namespace framework

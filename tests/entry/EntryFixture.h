@@ -72,6 +72,7 @@ protected:
         registre->Descriptions.Change("Lotissement", 1);
         saisie = framework::Window::Create<wSaisie>();
         saisie->Set(*registre);
+        saisie->Show();
         saisie->Get(-1);
     }
 

@@ -248,10 +248,9 @@ TEST_F(ModesTest, PlacementAndMoves)
     EXPECT_EQ(saisie->Left(), 650);
     EXPECT_EQ(saisie->Top(), 50);
     EXPECT_FALSE(registre->bmodif) << "placing the window is no change of the account";
-    saisie->SetLeft(300);
-    saisie->SetTop(200);
-    QMoveEvent moved(saisie->pos(), QPoint(650, 50));
-    QApplication::sendEvent(saisie, &moved);
+    // Moved by the user: a place the program did not ask for.
+    saisie->windowHandle()->setPosition(300, 200);
+    QApplication::processEvents();
     EXPECT_TRUE(registre->bmodif);
     EXPECT_EQ(registre->SaisieLeft, 300);
     EXPECT_EQ(registre->SaisieTop, 200);
@@ -277,10 +276,10 @@ TEST_F(ModesTest, EachRegisterWindowHasItsOwnEntryWindow)
     autre->numerocheque = "0000009";
     QPointer<wSaisie> saisieAutre = framework::Window::Create<wSaisie>();
     saisieAutre->Set(*autre);
+    saisieAutre->Show();
     saisieAutre->Get(-1);
-    saisieAutre->SetLeft(110);
-    QMoveEvent moved(saisieAutre->pos(), QPoint(100, 120));
-    QApplication::sendEvent(saisieAutre, &moved);
+    saisieAutre->windowHandle()->setPosition(110, 120);
+    QApplication::processEvents();
     EXPECT_EQ(autre->SaisieLeft, 110);
     EXPECT_EQ(registre->SaisieLeft, 650);
     EXPECT_FALSE(registre->bmodif);

@@ -1,0 +1,69 @@
+#include "tests/windowing/WindowManagerFixture.h"
+
+#include "register_window/OuvertureComptes.h"
+
+namespace windowing_test {
+namespace {
+
+// The window manager places and confirms the entry window after the program
+// has shown it; none of that is a move by the user.
+TEST_F(UnderWindowManager, OpeningTheEntryWindowLeavesTheAccountUnchanged)
+{
+    for (int round = 0; round < 4; ++round) {
+        Fenetre1* fenetre = OuvertureComptes::NewDoc();
+        fenetre->SaisieLeft = 450;
+        ASSERT_TRUE(montree(fenetre));
+        active(fenetre);
+        ASSERT_FALSE(fenetre->bmodif);
+        clique(fenetre->Boutonsaisie());
+        QPointer<framework::Window> entree = fenetre->myWsaisie.data();
+        ASSERT_TRUE(entree);
+        ASSERT_TRUE(montree(entree));
+        EXPECT_FALSE(arrive([&] { return fenetre->bmodif; })) << "round " << round;
+        EXPECT_EQ(QPoint(entree->Left(), entree->Top()), QPoint(450, 50));
+        EXPECT_EQ(QPoint(fenetre->SaisieLeft, fenetre->SaisieTop), QPoint(450, 50));
+
+        // Moved by the user, the window marks the account and keeps its place.
+        entree->windowHandle()->setPosition(entree->windowHandle()->position() + QPoint(40, 30));
+        EXPECT_TRUE(arrive([&] { return fenetre->bmodif; })) << "round " << round;
+        EXPECT_TRUE(arrive([&] { return QPoint(fenetre->SaisieLeft, fenetre->SaisieTop) == QPoint(490, 80); }));
+        fenetre->bmodif = false;
+        fenetre->Close();
+    }
+}
+
+// Windows open wholly on the screen (1024 x 768 here), moved before they
+// are shrunk.
+TEST_F(UnderWindowManager, WindowsOpenWhollyOnTheScreen)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Cadre
+    {
+        const char* name;
+        QRect stored;
+        bool shrunk;
+    };
+    const Cadre cadres[] = {
+        {"stored on a larger screen", QRect(1900, 1300, 800, 420), false},
+        {"past the bottom", QRect(100, 600, 700, 400), false},
+        {"taller than the screen", QRect(20, 40, 700, 1500), true},
+    };
+    for (const Cadre& cadre : cadres) {
+        auto* fenetre = framework::Window::Create<Fenetre1>();
+        ASSERT_TRUE(montree(fenetre));
+        fenetre->Compte::Left = cadre.stored.x();
+        fenetre->Compte::Top = cadre.stored.y();
+        fenetre->Compte::Width = cadre.stored.width();
+        fenetre->Compte::Height = cadre.stored.height();
+        fenetre->AfficheCompte();
+        EXPECT_TRUE(arrive([&] { return ecran.contains(fenetre->frameGeometry()); }, Patience))
+            << cadre.name << ": " << fenetre->frameGeometry().x() << "," << fenetre->frameGeometry().y();
+        EXPECT_EQ(fenetre->Width(), cadre.stored.width()) << cadre.name;
+        EXPECT_EQ(fenetre->Height() < cadre.stored.height(), cadre.shrunk) << cadre.name;
+        fenetre->bmodif = false;
+        fenetre->Close();
+    }
+}
+
+} // namespace
+} // namespace windowing_test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tests/program/ProgramFixture.h"
+
+#include <QProcess>
+
+namespace windowing_test {
+
+// The program on an X display that openbox manages. The window manager
+// answers later than the program asks: every check waits for its condition,
+// never longer than a bound.
+class UnderWindowManager : public program_test::ProgramTest
+{
+protected:
+    static constexpr int Patience = 3000;
+
+    // Waits until the window is on the screen and its frame is drawn.
+    static bool montree(QWidget* window)
+    {
+        return QTest::qWaitForWindowExposed(window, Patience)
+               && QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, Patience);
+    }
+
+    // True when the condition came true before the bound; used to show that
+    // something the window manager might send late does not happen.
+    static bool arrive(const std::function<bool()>& condition, int bound = 1000)
+    {
+        return QTest::qWaitFor(condition, bound);
+    }
+
+    // A property of the window's frame as the window manager publishes it.
+    static QString proprieteCadre(QWidget* window, const char* name)
+    {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(window->winId()), QString::fromLatin1(name)});
+        xprop.waitForFinished(Patience);
+        return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    }
+};
+
+} // namespace windowing_test
