@@ -437,7 +437,7 @@ TEST_F(ExchangeImportFileTest, RefusalsSayWhy)
         QString path;
         const char* reason;
     } cases[] = {
-        {tooLarge, "trop grand"},
+        {tooLarge, "trop volumineux"},
         {binary, "n'est pas un fichier texte"},
         {misnamed, ".csv"},
         {dossier.filePath("absent.txt"), "absent.txt"},
