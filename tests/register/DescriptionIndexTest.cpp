@@ -57,7 +57,7 @@ TEST(DescriptionIndex, ProposesWhatTheWholeListOfRowsProposed)
 TEST(DescriptionIndex, KeepsEachTextOnceInOrderUntilItsLastRowLeaves)
 {
     DescriptionIndex index;
-    for (const QString& description : {"b", "C", "a", "B", "b", "a"})
+    for (const char* description : {"b", "C", "a", "B", "b", "a"})
         index.Change(description, 1);
     EXPECT_EQ(index.Texts(), QStringList({"a", "B", "b", "C"}));
     index.Change("b", -1);
