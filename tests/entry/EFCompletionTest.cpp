@@ -161,7 +161,7 @@ TEST_F(EFCompletionTest, SetEmptiesTheFieldAndProposesFromTheNewDescriptions)
 {
     type("lo");
     DescriptionIndex other;
-    for (const QString& description : {"b", "C", "a", "B"})
+    for (const char* description : {"b", "C", "a", "B"})
         other.Change(description, 1);
     field->Set([&other] { return &other; });
     EXPECT_EQ(field->Text(), "");
