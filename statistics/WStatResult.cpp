@@ -112,8 +112,9 @@ void WStatResult::createControls()
     SetHeight(HauteurDessin + hauteur - HauteurListe);
 
     // The pie choice and the detail button lie on the chart, in its
-    // coordinates, and follow it when the splitter moves it.
-    const QPoint origine = graphique_->pos();
+    // coordinates, and follow it when the splitter moves it. Their places
+    // are those of the design, whatever the list's height.
+    const QPoint origine(MargeGraphique, HauteurListe + HauteurSeparation);
     groupBox1_ = new QGroupBox(mDialogs::efChoixGraphique(), graphique_);
     groupBox1_->setGeometry(QRect(QPoint(255, 105) - origine, QSize(185, 42)));
     groupBox1_->setFont(framework::Fonts::System(12));

@@ -72,8 +72,11 @@ TEST_F(WStatResultTest, OpensShowingEightRowsUnderHeadingsForEveryColumn)
     framework::ListView* liste = w->ListResultatView();
     ASSERT_EQ(w->ListResultat.ListCount(), 8);
     EXPECT_TRUE(liste->viewport()->rect().contains(liste->CellRect(7, 0))) << "the eighth row is hidden";
-    // The chart keeps its height under the taller list.
+    // The chart keeps its height under the taller list, and the controls on
+    // it their places.
     EXPECT_EQ(w->Graphique()->height(), 370);
+    EXPECT_EQ(w->BtnDetail()->parentWidget(), w->Graphique());
+    EXPECT_EQ(w->BtnDetail()->pos(), QPoint(44, 8));
     EXPECT_GE(w->Content()->height(), w->Graphique()->geometry().bottom());
 
     QStringList titres;
