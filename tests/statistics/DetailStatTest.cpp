@@ -121,7 +121,8 @@ TEST_F(DetailStatTest, AnAmountTooWideForItsColumnIsPrintedWithAnEllipsis)
     QString sansBlancs = pages.at(0);
     sansBlancs.remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_FALSE(sansBlancs.contains(QString(large).remove(u' ')));
-    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("987")) && pages.at(0).contains(QChar(0x2026))) << pages.at(0).toStdString();
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("987")) && pages.at(0).contains(QChar(0x2026)))
+        << pages.at(0).toStdString();
 }
 
 TEST_F(DetailStatTest, ALongDetailGoesOnOverPagesAndOnlyThePagesChosenArePrinted)
