@@ -253,7 +253,7 @@ void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qi
                 ligneGrise(g, x, top, x, bottom);
             for (int j = 0; j < columns; ++j) {
                 const int w = widths.value(j);
-                const QString& text = list.CellRef(r - 1, j);
+                const QString text = g.ElidedString(list.CellRef(r - 1, j), w - 6);
                 g.SetForeColor(c);
                 g.FillRect(x + 1, (line - 1) * th + 4, w, th);
                 g.SetForeColor(framework::Color::Black());

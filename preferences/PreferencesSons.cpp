@@ -69,7 +69,8 @@ void Preferences::Son_Change(Son* member)
 void Preferences::PushButton1_Action()
 {
     const QString chosen = framework::FileDialogs::GetOpenFolderItem(
-        FileTypes::dialogFilter(FileTypes::pAudioMp3().Name + u';' + FileTypes::pAudioMPG3().Name));
+        FileTypes::dialogFilter(FileTypes::pAudioMp3().Name + u';' + FileTypes::pAudioMPG3().Name),
+        mDialogs::efTitreSelectSon());
     if (chosen.isEmpty()) {
         efMusiqueIntroField->clear();
         return;

@@ -89,7 +89,7 @@ void ImpressionDetail::printRow(int r)
     g_.DrawLine(x, top, x, bottom);
     for (int j = 0; j < widths.size(); ++j) {
         const int w = widths.at(j);
-        const QString& text = liste_.CellRef(r - 1, j);
+        const QString text = g_.ElidedString(liste_.CellRef(r - 1, j), w - RetraitTexte);
         g_.SetForeColor(fond);
         g_.FillRect(x + 1, top, w, th);
         g_.SetForeColor(framework::Color::Black());

@@ -16,15 +16,18 @@
 #include "text/Erreurs.h"
 #include "text/ErreursTexts.h"
 #include "text/mDialogs.h"
+#include "text/mFenetre1.h"
 #include "text/mSaisie.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -33,6 +36,23 @@ constexpr int HauteurSeparation = 10;
 constexpr int MargeGraphique = 4;
 constexpr int LargeurGraphique = 636;
 constexpr int HauteurGraphique = 370;
+constexpr int LignesVisibles = 8;
+// The window's frame, unknown before it is shown.
+constexpr int MargeCadre = 40;
+
+// The list's height that shows LignesVisibles rows under the headings,
+// within what the screen leaves above the chart, and never below that of
+// the design.
+int hauteurListe(const framework::ListView& liste)
+{
+    const int voulue = liste.horizontalHeader()->sizeHint().height() + LignesVisibles * liste.RowHeight() +
+                       2 * liste.frameWidth();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const int permise =
+        ecran ? ecran->availableGeometry().height() - MargeCadre - (WStatResult::HauteurDessin - HauteurListe)
+              : voulue;
+    return std::max(HauteurListe, std::min(voulue, permise));
+}
 
 } // namespace
 
@@ -62,7 +82,8 @@ void WStatResult::createControls()
 {
     QWidget* content = Content();
     ListResultat.SetColumnCount(StatistiquesCategories::NbColonnes);
-    ListResultat.SetHeading(mDialogs::efEnteteStat());
+    // The catalogue's heading names three columns; the fourth is the budget.
+    ListResultat.SetHeading(mDialogs::efEnteteStat() + u'\t' + mFenetre1::Budget());
     listResultat_ = new framework::ListView(ListResultat, content);
     listResultat_->setObjectName(QStringLiteral("ListResultat"));
     listResultat_->setGeometry(0, 0, LargeurDessin, HauteurListe);
@@ -75,21 +96,25 @@ void WStatResult::createControls()
     listResultat_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The user does not resize these columns.
     listResultat_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int hauteur = hauteurListe(*listResultat_);
+    listResultat_->resize(LargeurDessin, hauteur);
 
-    canvas1_ = new framework::Canvas(content, QRect(0, HauteurListe, LargeurDessin, HauteurSeparation));
+    canvas1_ = new framework::Canvas(content, QRect(0, hauteur, LargeurDessin, HauteurSeparation));
     canvas1_->setObjectName(QStringLiteral("Canvas1"));
     canvas1_->SetBackdrop(framework::Resources::poignee());
     canvas1_->installEventFilter(this);
 
-    graphique_ = new framework::Canvas(content, QRect(MargeGraphique, HauteurListe + HauteurSeparation,
+    graphique_ = new framework::Canvas(content, QRect(MargeGraphique, hauteur + HauteurSeparation,
                                                       LargeurGraphique, HauteurGraphique));
     graphique_->setObjectName(QStringLiteral("Graphique"));
     graphique_->SetBackdrop(framework::Resources::Papierhell());
     graphique_->setFocusPolicy(Qt::NoFocus);
+    SetHeight(HauteurDessin + hauteur - HauteurListe);
 
     // The pie choice and the detail button lie on the chart, in its
-    // coordinates, and follow it when the splitter moves it.
-    const QPoint origine = graphique_->pos();
+    // coordinates, and follow it when the splitter moves it. Their places
+    // are those of the design, whatever the list's height.
+    const QPoint origine(MargeGraphique, HauteurListe + HauteurSeparation);
     groupBox1_ = new QGroupBox(mDialogs::efChoixGraphique(), graphique_);
     groupBox1_->setGeometry(QRect(QPoint(255, 105) - origine, QSize(185, 42)));
     groupBox1_->setFont(framework::Fonts::System(12));

@@ -376,6 +376,7 @@ make_grip() {
 }
 
 make_sounds
+python3 "$root/tools/make-beep.py"
 make_paper
 make_piggy
 make_about

@@ -1,6 +1,8 @@
 #include "framework/gui/Beep.h"
 
-#include <QApplication>
+#include "framework/core/SoundPlayer.h"
+
+#include <QString>
 
 namespace framework {
 namespace {
@@ -15,10 +17,14 @@ std::function<void()>& beepHandler()
 
 void Beep()
 {
-    if (beepHandler())
+    if (beepHandler()) {
         beepHandler()();
-    else
-        QApplication::beep();
+        return;
+    }
+    // The display's bell, which most desktops mute, would leave the user
+    // without any feedback: the beep is a sound of the program's own.
+    if (SoundPlayer* player = SoundPlayer::installed())
+        player->play(QStringLiteral("Bip.wav"));
 }
 
 void SetBeepHandler(std::function<void()> handler)

@@ -4,11 +4,12 @@
 
 namespace framework {
 
-// The system's alert beep.
+// The alert beep: a short sound of the program's own, through the
+// installed sound player.
 void Beep();
 
 // Tests count the beeps instead of sounding them; an empty handler brings
-// back the system's beep.
+// back the sound.
 void SetBeepHandler(std::function<void()> handler);
 
 } // namespace framework

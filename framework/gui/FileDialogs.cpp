@@ -21,6 +21,12 @@ FileDialogs::Answer& openAnswer()
     return answer;
 }
 
+FileDialogs::TitledAnswer& titledOpenAnswer()
+{
+    static FileDialogs::TitledAnswer answer;
+    return answer;
+}
+
 FileDialogs::Answer& saveAnswer()
 {
     static FileDialogs::Answer answer;
@@ -129,9 +135,20 @@ QString withSuffix(const QString& path, const QString& entry)
 
 QString FileDialogs::GetOpenFolderItem(const QString& filter)
 {
+    return GetOpenFolderItem(filter, QString());
+}
+
+QString FileDialogs::GetOpenFolderItem(const QString& filter, const QString& title)
+{
+    if (titledOpenAnswer())
+        return titledOpenAnswer()(filter, title);
     if (openAnswer())
         return openAnswer()(filter, QString());
     QFileDialog& dialog = dialogFor(QFileDialog::AcceptOpen, filter);
+    // Each filter has its own dialog, so a title set here is not shown over
+    // another kind of choice.
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     dialog.setDirectory(StartFolder());
     return chosenIn(dialog);
 }
@@ -177,6 +194,11 @@ void FileDialogs::SetSaveFilterAnswer(FilterAnswer answer)
 void FileDialogs::SetOpenAnswer(Answer answer)
 {
     openAnswer() = std::move(answer);
+}
+
+void FileDialogs::SetTitledOpenAnswer(TitledAnswer answer)
+{
+    titledOpenAnswer() = std::move(answer);
 }
 
 void FileDialogs::SetSaveAnswer(Answer answer)

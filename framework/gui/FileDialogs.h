@@ -19,6 +19,8 @@ public:
 
     // The chosen file, or an empty text when the user cancelled.
     static QString GetOpenFolderItem(const QString& filter);
+    // The open dialog under a title saying what to choose.
+    static QString GetOpenFolderItem(const QString& filter, const QString& title);
     static QString GetSaveFolderItem(const QString& filter, const QString& suggestedName);
 
     // The folder the dialogs open in: that of the document in front when it
@@ -29,6 +31,10 @@ public:
     // Nothing installed: the real dialogs.
     static void SetOpenAnswer(Answer answer);
     static void SetSaveAnswer(Answer answer);
+    // filter, title (empty when none) -> chosen path. Without one installed,
+    // the open answer serves.
+    using TitledAnswer = std::function<QString(const QString& filter, const QString& title)>;
+    static void SetTitledOpenAnswer(TitledAnswer answer);
 
     // The save dialog of a choice of file kinds: a chosen name without a
     // suffix takes that of the filter entry chosen with it ("(*.csv)" adds

@@ -36,15 +36,20 @@ void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QPoint origin = TextOrigin(cell, column, text, metrics);
     const bool drawnByHandler =
         model.CellTextPaint && model.CellTextPaint(*painter, cell, row, column, origin.x(), origin.y());
-    if (!drawnByHandler && !text.isEmpty()) {
-        // Decimal columns are never shortened: a cut amount would read as
-        // another amount. The cell's edge clips what does not fit.
-        const bool keepWhole = view_.ColumnAlignment(column) == ListView::Alignment::Decimal;
-        const bool fits = keepWhole || origin.x() + metrics.horizontalAdvance(text) <= cell.right() + 1;
-        const int room = cell.right() + 1 - TextMargin - origin.x();
-        painter->drawText(origin, fits ? text : metrics.elidedText(text, Qt::ElideRight, std::max(room, 0)));
-    }
+    if (!drawnByHandler && !text.isEmpty())
+        painter->drawText(origin, ShownText(cell, origin, text, metrics));
     painter->restore();
+}
+
+QString ListViewDelegate::ShownText(const QRect& cell, const QPoint& origin, const QString& text,
+                                    const QFontMetrics& metrics)
+{
+    // Amounts too: one cut at the cell's edge would read as another amount,
+    // the ellipsis says it is not whole.
+    if (origin.x() + metrics.horizontalAdvance(text) <= cell.right() + 1)
+        return text;
+    const int room = cell.right() + 1 - TextMargin - origin.x();
+    return metrics.elidedText(text, Qt::ElideRight, std::max(room, 0));
 }
 
 QSize ListViewDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const

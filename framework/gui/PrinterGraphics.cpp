@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <QtMath>
+
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -220,6 +222,13 @@ void PrinterGraphics::applyPen()
 int PrinterGraphics::StringWidth(const QString& text) const
 {
     return qRound(metrics_.horizontalAdvance(text) / scale_);
+}
+
+QString PrinterGraphics::ElidedString(const QString& text, int width) const
+{
+    if (StringWidth(text) <= width)
+        return text;
+    return metrics_.elidedText(text, Qt::ElideRight, std::max(0.0, width * scale_));
 }
 
 void PrinterGraphics::DrawString(const QString& text, int x, int y)

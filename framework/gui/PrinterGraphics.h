@@ -74,6 +74,9 @@ public:
     void SetPenSize(int width, int height);
 
     int StringWidth(const QString& text) const;
+    // The text whole when it is at most width wide, else shortened with an
+    // ellipsis to fit: a cut amount would read as another amount.
+    QString ElidedString(const QString& text, int width) const;
     void DrawString(const QString& text, int x, int y);
     void DrawLine(int x1, int y1, int x2, int y2);
     void FillRect(int x, int y, int width, int height);

@@ -232,6 +232,20 @@ TEST_F(RegisterPrintTest, PageRangePrintsOnlyThosePagesWithTheirNumbers)
     EXPECT_EQ(texte(range, 2), texte(all, 3));
 }
 
+// Its last figures cut off, an amount would read as another amount.
+TEST_F(RegisterPrintTest, AnAmountTooWideForItsColumnIsPrintedWithAnEllipsis)
+{
+    remplit(2);
+    const QString large = QStringLiteral("987 654 321 760 783,79");
+    compte.ListOperation.SetCell(0, Compte::ColDebit, large);
+    const QString pdf = imprime(1, 2);
+    ASSERT_EQ(pages(pdf), 1);
+    const QString page = texte(pdf, 1);
+    EXPECT_FALSE(sansBlancs(page).contains(sansBlancs(large)));
+    EXPECT_TRUE(page.contains(QStringLiteral("987")) && page.contains(QChar(0x2026))) << page.toStdString();
+    EXPECT_TRUE(page.contains(compte.ListOperation.Cell(0, Compte::ColSolde))) << "the amounts that fit are whole";
+}
+
 TEST_F(RegisterPrintTest, SelectionPrintLeavesBalancesOut)
 {
     remplit(10);

@@ -97,6 +97,24 @@ TEST_F(FileDialogsTest, EachKindOfDialogIsMadeOnceAndShownAgain)
     EXPECT_TRUE(ouverture && import);
 }
 
+TEST_F(FileDialogsTest, TheOpenDialogShowsTheTitleItIsGiven)
+{
+    const QString titre = QStringLiteral("Sélectionnez le fichier .mp3 à jouer");
+    repondra(annule);
+    framework::FileDialogs::GetOpenFolderItem(QStringLiteral("Fichiers MP3 (*.mp3)"), titre);
+    ASSERT_TRUE(montre);
+    EXPECT_EQ(montre->windowTitle(), titre);
+
+    QString titreRecu;
+    framework::FileDialogs::SetTitledOpenAnswer([&](const QString&, const QString& title) {
+        titreRecu = title;
+        return QString();
+    });
+    framework::FileDialogs::GetOpenFolderItem(QStringLiteral("Fichiers MP3 (*.mp3)"), titre);
+    framework::FileDialogs::SetTitledOpenAnswer({});
+    EXPECT_EQ(titreRecu, titre) << "an installed answer is told the title";
+}
+
 TEST_F(FileDialogsTest, TheSaveDialogAddsTheSuffixOfItsFilterToANameWithout)
 {
     const QString cases[][2] = {

@@ -208,6 +208,32 @@ TEST_F(ListViewTest, DecimalColumnsLineUpTheirSeparators)
               cell.right() + 1 - framework::ListViewDelegate::TextMargin);
 }
 
+// An amount cut at the cell's edge reads as another amount: one that does
+// not fit is shortened with a visible ellipsis, in every alignment.
+TEST_F(ListViewTest, AnAmountTooWideForItsCellIsElidedNeverCut)
+{
+    auto* delegate = qobject_cast<framework::ListViewDelegate*>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QFontMetrics metrics(view->font());
+    const QString montant = QStringLiteral("7 760 783") + QLocale().decimalPoint() + QStringLiteral("79");
+    const int largeur = metrics.horizontalAdvance(montant);
+    view->SetColumnAlignment(2, ListView::Alignment::Decimal);
+    view->SetColumnAlignmentOffset(2, -20);
+    view->SetColumnAlignment(3, ListView::Alignment::Right);
+    for (int colonne : {1, 2, 3}) {
+        const QRect etroite(100, 0, largeur / 2, 16);
+        const QPoint origine = delegate->TextOrigin(etroite, colonne, montant, metrics);
+        const QString montre = delegate->ShownText(etroite, origine, montant, metrics);
+        EXPECT_TRUE(montre.endsWith(QChar(0x2026))) << colonne << ' ' << montre.toStdString();
+        EXPECT_LE(origine.x() + metrics.horizontalAdvance(montre), etroite.right() + 1) << colonne;
+
+        const QRect large(100, 0, largeur + 60, 16);
+        EXPECT_EQ(delegate->ShownText(large, delegate->TextOrigin(large, colonne, montant, metrics), montant, metrics),
+                  montant)
+            << colonne;
+    }
+}
+
 TEST_F(ListViewTest, ATextOnlyItsMarginsTooWideKeepsItsEveryCharacter)
 {
     auto* delegate = qobject_cast<framework::ListViewDelegate*>(view->itemDelegate());

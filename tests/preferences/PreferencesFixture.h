@@ -83,8 +83,9 @@ protected:
             colour = pickedColour;
             return true;
         });
-        framework::FileDialogs::SetOpenAnswer([this](const QString& filter, const QString&) {
+        framework::FileDialogs::SetTitledOpenAnswer([this](const QString& filter, const QString& title) {
             filters << filter;
+            titles << title;
             return openAnswer;
         });
     }
@@ -96,7 +97,7 @@ protected:
         Erreurs::setReporter({});
         framework::SetBeepHandler({});
         preferences::ColourPicker::SetAnswer({});
-        framework::FileDialogs::SetOpenAnswer({});
+        framework::FileDialogs::SetTitledOpenAnswer({});
         routines::ResetSettings();
         QLocale::setDefault(QLocale::c());
     }
@@ -167,6 +168,7 @@ protected:
     bool pickerAccepts = true;
     framework::Color pickedColour{10, 20, 30};
     QStringList filters;
+    QStringList titles;
     QString openAnswer;
 };
 

@@ -83,6 +83,7 @@ TEST_F(SoundsTest, TheStartUpMusicIsChosenWithTheOpenDialog)
     EXPECT_EQ(sounds.played, QStringList({music}));
     ASSERT_EQ(filters.size(), 1);
     EXPECT_EQ(filters[0], s("Fichiers MP3 (*.mp3 *.swa);;Fichiers MPG3 (*.mp3 *.swa)"));
+    EXPECT_EQ(titles, QStringList({s("Sélectionnez le fichier .mp3 à jouer")}));
 
     openAnswer = folder.filePath(s("absent.mp3"));
     window->PushButton1()->click();

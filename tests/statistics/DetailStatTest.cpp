@@ -1,9 +1,11 @@
 #include "FenetresFixture.h"
 
 #include "framework/gui/ListView.h"
+#include "statistics/LignesDetail.h"
 
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -107,6 +109,20 @@ TEST_F(DetailStatTest, ThePrintoutHoldsTheHeaderTheRowsAndTheTotal)
     EXPECT_TRUE(page.contains(QStringLiteral("-10,00")));
     EXPECT_TRUE(page.contains(QStringLiteral("---------")));
     EXPECT_TRUE(page.contains(QStringLiteral("Total")));
+}
+
+TEST_F(DetailStatTest, AnAmountTooWideForItsColumnIsPrintedWithAnEllipsis)
+{
+    DetailStat* window = detail();
+    const QString large = QStringLiteral("987 654 321 760 783 456,79");
+    window->ListOpSel.SetCell(0, LignesDetail::ColDebit, large);
+    const QStringList pages = imprime(window, QStringLiteral("statistics_detail_wide_amount.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    QString sansBlancs = pages.at(0);
+    sansBlancs.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_FALSE(sansBlancs.contains(QString(large).remove(u' ')));
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("987")) && pages.at(0).contains(QChar(0x2026)))
+        << pages.at(0).toStdString();
 }
 
 TEST_F(DetailStatTest, ALongDetailGoesOnOverPagesAndOnlyThePagesChosenArePrinted)

@@ -3,6 +3,7 @@
 #include "framework/gui/Canvas.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/PushButton.h"
+#include "statistics/StatistiquesCategories.h"
 #include "text/mDialogs.h"
 
 #include <QClipboard>
@@ -63,6 +64,25 @@ TEST_F(WStatResultTest, ShowsTheTotalsOfThePeriodWithDetailDisabledUntilARowIsSe
     w->ListResultat.SetListIndex(-1);
     EXPECT_FALSE(w->BtnDetail()->isEnabled());
     EXPECT_TRUE(erreurs.isEmpty());
+}
+
+TEST_F(WStatResultTest, OpensShowingEightRowsUnderHeadingsForEveryColumn)
+{
+    WStatResult* w = calcule();
+    framework::ListView* liste = w->ListResultatView();
+    ASSERT_EQ(w->ListResultat.ListCount(), 8);
+    EXPECT_TRUE(liste->viewport()->rect().contains(liste->CellRect(7, 0))) << "the eighth row is hidden";
+    // The chart keeps its height under the taller list, and the controls on
+    // it their places.
+    EXPECT_EQ(w->Graphique()->height(), 370);
+    EXPECT_EQ(w->BtnDetail()->parentWidget(), w->Graphique());
+    EXPECT_EQ(w->BtnDetail()->pos(), QPoint(44, 8));
+    EXPECT_GE(w->Content()->height(), w->Graphique()->geometry().bottom());
+
+    QStringList titres;
+    for (int colonne = 0; colonne < StatistiquesCategories::NbColonnes; ++colonne)
+        titres << liste->model()->headerData(colonne, Qt::Horizontal).toString();
+    EXPECT_EQ(titres, QStringList({"Catégories", "Débit", "Crédit", "Budget"}));
 }
 
 TEST_F(WStatResultTest, ARunWhileTheWindowIsOpenReplacesItsRows)
@@ -128,20 +148,20 @@ TEST_F(WStatResultTest, TheSplitterMovesTheListsBottomAndTheChartTogether)
 {
     WStatResult* w = calcule();
     const int hauteur = w->Height();
-    ASSERT_EQ(w->ListResultatView()->height(), 95);
+    const int liste = w->ListResultatView()->height();
     EXPECT_TRUE(w->Canvas1_MouseDown(200, 3));
-    w->Canvas1_MouseDrag(210, 43);
-    EXPECT_EQ(w->Canvas1()->y(), 135);
-    EXPECT_EQ(w->ListResultatView()->height(), 135);
-    EXPECT_EQ(w->Graphique()->y(), 145);
+    w->Canvas1_MouseDrag(210, -37);
+    EXPECT_EQ(w->Canvas1()->y(), liste - 40);
+    EXPECT_EQ(w->ListResultatView()->height(), liste - 40);
+    EXPECT_EQ(w->Graphique()->y(), liste - 30);
     EXPECT_EQ(w->Graphique()->height(), 370);
     EXPECT_EQ(w->Height(), hauteur);
 
     // A resize keeps the splitter where it was put.
     w->SetWidth(500);
     QApplication::processEvents();
-    EXPECT_EQ(w->ListResultatView()->geometry(), QRect(0, 0, 500, 135));
-    EXPECT_EQ(w->Graphique()->geometry(), QRect(4, 145, 476, 370));
+    EXPECT_EQ(w->ListResultatView()->geometry(), QRect(0, 0, 500, liste - 40));
+    EXPECT_EQ(w->Graphique()->geometry(), QRect(4, liste - 30, 476, 370));
 
     // Dragged out of the window, the strip stops at its edges.
     w->Canvas1_MouseDown(0, 5);

@@ -37,6 +37,7 @@ class SeamReset : public ::testing::EmptyTestEventListener
         framework::Clock::reset();
         framework::Folders::reset();
         framework::FileDialogs::SetOpenAnswer({});
+        framework::FileDialogs::SetTitledOpenAnswer({});
         framework::FileDialogs::SetSaveAnswer({});
         PrintDialogs::SetPrintAnswer({});
         PrintDialogs::SetPageSetupAnswer({});
