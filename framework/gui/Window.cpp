@@ -424,6 +424,17 @@ void Window::showInFront()
     show();
     raise();
     activateWindow();
+    raiseSheets();
+}
+
+void Window::raiseSheets()
+{
+    // A sheet shown before its window stays above it: with no window
+    // manager the window shown last would otherwise cover it.
+    for (Window* child : findChildren<Window*>(Qt::FindDirectChildrenOnly)) {
+        if (child->attachedAsSheet && child->isVisible())
+            child->raise();
+    }
 }
 
 void Window::attachTo(Window* parent)

@@ -171,6 +171,7 @@ private:
     void attachTo(Window* parent);
     void placeOver(Window* parent);
     void placeSheets();
+    void raiseSheets();
     void detachSheets();
     void runModalLoop();
     bool pressButton(bool defaultRole);
