@@ -540,7 +540,7 @@ bool Fenetre1::Event_ContextualMenuAction(const QString& itemText)
                 myWsaisie = nouveau(*this);
         }
         if (myWsaisie)
-            myWsaisie->Show();
+            myWsaisie->ShowAbove(this);
         ModifOperation();
     } else if (est(mFenetre1::bSupprimer())) {
         SupOperations();

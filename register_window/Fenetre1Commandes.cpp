@@ -43,7 +43,7 @@ void afficheSaisie(Fenetre1& fenetre)
 {
     prepareSaisie(fenetre);
     if (fenetre.myWsaisie)
-        fenetre.myWsaisie->Show();
+        fenetre.myWsaisie->ShowAbove(&fenetre);
 }
 
 void chargeSaisie(Fenetre1& fenetre, int row)
@@ -145,7 +145,7 @@ void Fenetre1::doSearch()
 {
     indexRecherche = 0;
     DialChercher* palette = DialChercher::Shared();
-    palette->Show();
+    palette->ShowAbove(this);
     palette->Get(this);
 }
 

@@ -413,6 +413,24 @@ void Window::Show()
     showInFront();
 }
 
+void Window::ShowAbove(Window* owner)
+{
+    // X11 reads the owner only as the window is shown: a window shown
+    // for another owner is shown again for this one.
+    QWindow* ownerHandle = nullptr;
+    if (owner) {
+        owner->winId();
+        ownerHandle = owner->windowHandle();
+    }
+    winId();
+    if (windowHandle()->transientParent() != ownerHandle) {
+        if (isVisible())
+            hide();
+        windowHandle()->setTransientParent(ownerHandle);
+    }
+    Show();
+}
+
 void Window::showInFront()
 {
     bringToFront();
@@ -424,6 +442,17 @@ void Window::showInFront()
     show();
     raise();
     activateWindow();
+    raiseSheets();
+}
+
+void Window::raiseSheets()
+{
+    // A sheet shown before its window stays above it: with no window
+    // manager the window shown last would otherwise cover it.
+    for (Window* child : findChildren<Window*>(Qt::FindDirectChildrenOnly)) {
+        if (child->attachedAsSheet && child->isVisible())
+            child->raise();
+    }
 }
 
 void Window::attachTo(Window* parent)

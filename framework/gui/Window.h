@@ -80,6 +80,9 @@ public:
     void Anchor(QWidget* control, Qt::Edges edges);
 
     void Show();
+    // Shown above owner and kept above it while both are shown; the
+    // window keeps what its controls hold.
+    void ShowAbove(Window* owner);
     // As a sheet over parent, blocking that window only; returns at once.
     void ShowWithin(Window* parent);
     // As a sheet over parent; returns when the window is hidden or closed.
@@ -171,6 +174,7 @@ private:
     void attachTo(Window* parent);
     void placeOver(Window* parent);
     void placeSheets();
+    void raiseSheets();
     void detachSheets();
     void runModalLoop();
     bool pressButton(bool defaultRole);
