@@ -279,11 +279,8 @@ void wSaisie::CBpointage_Action()
 
 void wSaisie::Event_Moved()
 {
-    if (Compte* registre = compte()) {
-        registre->bmodif = true;
-        registre->SaisieLeft = Left();
-        registre->SaisieTop = Top();
-    }
+    if (Compte* registre = compte())
+        registre->PlaceSaisie(Left(), Top());
 }
 
 void wSaisie::Event_Close()

@@ -107,9 +107,7 @@ bool ExchangeExport::exporterDocument(Compte& compte, const QString& path, qint3
     framework::TextOutputStream stream;
     if (!stream.Create(path))
         return false;
-    const bool modifie = compte.bmodif;
-    compte.SaveOperation(stream, first, last, false);
-    compte.bmodif = modifie;
+    compte.CopieOperations(stream, first, last, false);
     if (!stream.Close())
         return false;
     framework::MacFileInfo::SetTypeAndCreator(path, QStringLiteral("QHGd"), QStringLiteral("QHGB"));
