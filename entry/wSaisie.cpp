@@ -178,7 +178,7 @@ void wSaisie::Get(int row)
         operationModifiee = QPersistentModelIndex(registre->ListOperation.index(row, 0));
         chargeLigne(row);
     }
-    cbPointage->SetValue(fieldPointage->text().compare(QLatin1String("x"), Qt::CaseInsensitive) == 0);
+    cbPointage->SetValue(Compte::EstPointee(fieldPointage->text()));
     fieldJour->setFocus();
     fieldJour->selectAll();
 }
@@ -274,7 +274,7 @@ void wSaisie::PushButtonToday_Action()
 
 void wSaisie::CBpointage_Action()
 {
-    fieldPointage->setText(cbPointage->Value() ? QStringLiteral("x") : QString());
+    fieldPointage->setText(cbPointage->Value() ? Compte::MarquePointee : QString());
 }
 
 void wSaisie::Event_Moved()

@@ -81,10 +81,9 @@ void ExchangeExport::ExporterCSV(Compte& compte, framework::TextOutputStream& st
 void ExchangeExport::exporter(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
                               QString (*ligne)(const QStringList&))
 {
-    framework::ListBoxModel& list = compte.ListOperation;
+    const framework::ListBoxModel& list = compte.ListOperation;
     const auto ecrit = [&](int row) {
-        if (list.CellRef(row, Compte::ColPointage).compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
-            list.SetCell(row, Compte::ColPointage, QStringLiteral("X"));
+        compte.ConfirmePointage(row);
         stream.WriteLine(ligne(Champs(compte, row)));
     };
     const qint64 count = list.ListCount();

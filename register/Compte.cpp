@@ -378,6 +378,12 @@ void Compte::ChangePointage(int row, bool pointee)
     bmodif = true;
 }
 
+void Compte::ConfirmePointage(int row)
+{
+    if (EstPointee(ListOperation.CellRef(row, ColPointage)))
+        ListOperation.SetCell(row, ColPointage, MarquePointeeEnregistree);
+}
+
 void Compte::SupprimeSelection()
 {
     int remaining = ListOperation.SelCount();

@@ -61,6 +61,8 @@ public:
     // Mark of a pointed row as the user sets it; "X" (older documents, the
     // exports) counts as pointed too.
     static inline const QString MarquePointee = QStringLiteral("x");
+    // Mark of a row pointed before this session: documents keep only it.
+    static inline const QString MarquePointeeEnregistree = QStringLiteral("X");
     static bool EstPointee(const QString& marque);
     static inline const QString LargeursColonnes = QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%,0");
 
@@ -139,6 +141,9 @@ public:
     bool PointeSelection();
     // Points or unpoints one row.
     void ChangePointage(int row, bool pointee);
+    // A pointed row takes the mark documents keep, as exported rows do; the
+    // account keeps its changed state, its content being the same.
+    void ConfirmePointage(int row);
     // Removes every selected row from the list index on; the balances are
     // left to the caller. With nothing selected nothing goes, yet the
     // account counts as changed: the user confirmed a deletion.
