@@ -267,7 +267,7 @@ void ListeOpAutos::ligneDeplacee()
         saisie->AbandonneSiLigneDisparue();
     if (Compte* account = compte()) {
         CopyOpAuto();
-        account->bmodif = true;
+        account->MarqueModifie();
     }
 }
 

@@ -178,7 +178,7 @@ void wSaisie::Get(int row)
         operationModifiee = QPersistentModelIndex(registre->ListOperation.index(row, 0));
         chargeLigne(row);
     }
-    cbPointage->SetValue(fieldPointage->text().compare(QLatin1String("x"), Qt::CaseInsensitive) == 0);
+    cbPointage->SetValue(Compte::EstPointee(fieldPointage->text()));
     fieldJour->setFocus();
     fieldJour->selectAll();
 }
@@ -274,16 +274,13 @@ void wSaisie::PushButtonToday_Action()
 
 void wSaisie::CBpointage_Action()
 {
-    fieldPointage->setText(cbPointage->Value() ? QStringLiteral("x") : QString());
+    fieldPointage->setText(cbPointage->Value() ? Compte::MarquePointee : QString());
 }
 
 void wSaisie::Event_Moved()
 {
-    if (Compte* registre = compte()) {
-        registre->bmodif = true;
-        registre->SaisieLeft = Left();
-        registre->SaisieTop = Top();
-    }
+    if (Compte* registre = compte())
+        registre->PlaceSaisie(Left(), Top());
 }
 
 void wSaisie::Event_Close()

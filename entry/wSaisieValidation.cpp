@@ -61,8 +61,8 @@ void wSaisie::BouttonOK_Action()
     ligne.pointage = fieldPointage->text();
     // A mark "X" stays "X" while the operation it belongs to is modified
     // with the box left on; a new operation ticked is "x".
-    if (pNumOp >= 0 && ligne.pointage == QLatin1String("x") && PointageSave == QLatin1String("X"))
-        ligne.pointage = QStringLiteral("X");
+    if (pNumOp >= 0 && ligne.pointage == Compte::MarquePointee && PointageSave == Compte::MarquePointeeEnregistree)
+        ligne.pointage = Compte::MarquePointeeEnregistree;
     if (!verifieDate(ligne) || !verifieNature(ligne) || !verifieDescription(ligne) || !verifieCategorie(ligne)
         || !verifieMontants(ligne) || !transmet(ligne))
         return;

@@ -81,10 +81,9 @@ void ExchangeExport::ExporterCSV(Compte& compte, framework::TextOutputStream& st
 void ExchangeExport::exporter(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
                               QString (*ligne)(const QStringList&))
 {
-    framework::ListBoxModel& list = compte.ListOperation;
+    const framework::ListBoxModel& list = compte.ListOperation;
     const auto ecrit = [&](int row) {
-        if (list.CellRef(row, Compte::ColPointage).compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
-            list.SetCell(row, Compte::ColPointage, QStringLiteral("X"));
+        compte.ConfirmePointage(row);
         stream.WriteLine(ligne(Champs(compte, row)));
     };
     const qint64 count = list.ListCount();
@@ -107,9 +106,7 @@ bool ExchangeExport::exporterDocument(Compte& compte, const QString& path, qint3
     framework::TextOutputStream stream;
     if (!stream.Create(path))
         return false;
-    const bool modifie = compte.bmodif;
-    compte.SaveOperation(stream, first, last, false);
-    compte.bmodif = modifie;
+    compte.CopieOperations(stream, first, last, false);
     if (!stream.Close())
         return false;
     framework::MacFileInfo::SetTypeAndCreator(path, QStringLiteral("QHGd"), QStringLiteral("QHGB"));

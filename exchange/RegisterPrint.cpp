@@ -81,7 +81,7 @@ framework::Color RegisterPrint::CouleurLigne(const Compte& compte, qint32 r)
         c = routines::gColorCredit;
     if (r % 2 == 0)
         c = teinte(c, routines::gColorPaires);
-    if (compte.ListOperation.CellRef(row, Compte::ColPointage).compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
+    if (Compte::EstPointee(compte.ListOperation.CellRef(row, Compte::ColPointage)))
         c = teinte(c, routines::gColorPointees);
     return c;
 }

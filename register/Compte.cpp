@@ -55,13 +55,6 @@ qint64 cleDate(QStringView dateText)
         + nombreEntier(dateText.left(2));
 }
 
-// "X" or "x": a character compared, not texts, for the bank balance reads
-// the mark of every row.
-bool estPointee(const QString& marque)
-{
-    return marque.size() == 1 && (marque.front() == u'X' || marque.front() == u'x');
-}
-
 bool estCleMois(qint64 cle)
 {
     const qint64 annee = cle / 100;
@@ -88,10 +81,17 @@ QString jourDansLeMois(const QString& jour, const QString& mois, const QString& 
 
 } // namespace
 
+// A character compared, not texts, for the bank balance reads the mark of
+// every row.
+bool Compte::EstPointee(const QString& marque)
+{
+    return marque.size() == 1 && (marque.front() == u'X' || marque.front() == u'x');
+}
+
 Compte::Compte()
     : ListOperation(NbColonnesOperation), FieldOpAutoMois(NbColonnesOpAutoMois),
       FieldOpAutoAnnee(NbColonnesOpAutoAnnee),
-      balances_(ListOperation, {ColPointage, ColDebit, ColCredit, ColSolde}, estPointee)
+      balances_(ListOperation, {ColPointage, ColDebit, ColCredit, ColSolde}, &Compte::EstPointee)
 {
     ListOperation.SetColumnWidths(LargeursColonnes);
     ListOperation.CompareRows = [this](int row1, int row2, int column, int& result) {
@@ -355,6 +355,73 @@ void Compte::SoldeBlanc()
     const int count = ListOperation.ListCount();
     for (int row = 0; row < count; ++row)
         ListOperation.SetCell(row, ColSolde, QString());
+}
+
+bool Compte::PointeSelection()
+{
+    const int first = ListOperation.ListIndex();
+    int remaining = ListOperation.SelCount();
+    const bool pointee = !EstPointee(ListOperation.CellRef(first, ColPointage));
+    for (int row = first; remaining > 0 && row < ListOperation.ListCount(); ++row) {
+        if (!ListOperation.Selected(row))
+            continue;
+        ListOperation.SetCell(row, ColPointage, pointee ? MarquePointee : QStringLiteral(" "));
+        --remaining;
+    }
+    bmodif = true;
+    return pointee;
+}
+
+void Compte::ChangePointage(int row, bool pointee)
+{
+    ListOperation.SetCell(row, ColPointage, pointee ? MarquePointee : QStringLiteral(" "));
+    bmodif = true;
+}
+
+void Compte::ConfirmePointage(int row)
+{
+    if (EstPointee(ListOperation.CellRef(row, ColPointage)))
+        ListOperation.SetCell(row, ColPointage, MarquePointeeEnregistree);
+}
+
+void Compte::SupprimeSelection()
+{
+    int remaining = ListOperation.SelCount();
+    for (int row = qMax(ListOperation.ListIndex(), 0); remaining > 0 && row < ListOperation.ListCount();) {
+        if (ListOperation.Selected(row)) {
+            ListOperation.RemoveRow(row);
+            --remaining;
+        } else {
+            ++row;
+        }
+    }
+    bmodif = true;
+}
+
+void Compte::ChangeBudget(const QStringList& lignes)
+{
+    NbBudget = static_cast<qint32>(lignes.size());
+    // One spare entry after the lines, as the account has always held.
+    ListeBudget = lignes;
+    ListeBudget.append(QString());
+    bmodif = true;
+}
+
+void Compte::PlaceSaisie(qint32 left, qint32 top)
+{
+    bmodif = true;
+    SaisieLeft = left;
+    SaisieTop = top;
+}
+
+void Compte::MarqueModifie()
+{
+    bmodif = true;
+}
+
+void Compte::OublieModifications()
+{
+    bmodif = false;
 }
 
 void Compte::AjouteOperations(QList<QStringList> rows)

@@ -58,6 +58,12 @@ public:
     static constexpr int NbColonnesOpAutoAnnee = 9;
     // Mark of a yearly automatic operation that rings when it is written.
     static inline const QString MarqueBip = QStringLiteral("\u266A");
+    // Mark of a pointed row as the user sets it; "X" (older documents, the
+    // exports) counts as pointed too.
+    static inline const QString MarquePointee = QStringLiteral("x");
+    // Mark of a row pointed before this session: documents keep only it.
+    static inline const QString MarquePointeeEnregistree = QStringLiteral("X");
+    static bool EstPointee(const QString& marque);
     static inline const QString LargeursColonnes = QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%,0");
 
     Compte();
@@ -127,6 +133,31 @@ public:
     // document like any other edit. The balances are left to the caller.
     void ChangeSoldeInit(const QString& solde);
     void SoldeBlanc();
+
+    // User edits that are no insertion: each marks the account changed.
+    // Points every selected row, or unpoints them all when the first
+    // selected one is pointed; returns whether they are now pointed. A row
+    // must be selected.
+    bool PointeSelection();
+    // Points or unpoints one row.
+    void ChangePointage(int row, bool pointee);
+    // A pointed row takes the mark documents keep, as exported rows do; the
+    // account keeps its changed state, its content being the same.
+    void ConfirmePointage(int row);
+    // Removes every selected row from the list index on; the balances are
+    // left to the caller. With nothing selected nothing goes, yet the
+    // account counts as changed: the user confirmed a deletion.
+    void SupprimeSelection();
+    // The budget lines, "category TAB monthly TAB annual" each.
+    void ChangeBudget(const QStringList& lignes);
+    // Where the user left the entry window.
+    void PlaceSaisie(qint32 left, qint32 top);
+    // The account counts as changed though nothing was edited yet: opening
+    // an operation or an automatic operation list for editing does so,
+    // whatever follows.
+    void MarqueModifie();
+    // Nothing to save: a new account just set up, or one dropped unread.
+    void OublieModifications();
     // Rows read from another program's file (columns 0 to 7 each, the
     // balance ignored), added after the register's last row in one go; the
     // running balances and the bank balance are then computed from the
@@ -166,6 +197,9 @@ public:
     // account is then to be dropped.
     bool Lecture(framework::TextInputStream& stream);
     void SaveOperation(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder);
+    // SaveOperation into another file than the account's: the account keeps
+    // its changed state, since its own file is not written.
+    void CopieOperations(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder);
     // True when the document was written.
     bool Enregistre(bool keepOrder);
     bool EnregistreSous();

@@ -41,6 +41,13 @@ void Compte::SaveOperation(framework::TextOutputStream& stream, qint32 first, qi
     DocumentWriter(*this).Write(stream, first, last, keepOrder);
 }
 
+void Compte::CopieOperations(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder)
+{
+    const bool modifie = bmodif;
+    SaveOperation(stream, first, last, keepOrder);
+    bmodif = modifie;
+}
+
 bool Compte::Enregistre(bool keepOrder)
 {
     if (myFile.isEmpty())

@@ -12,11 +12,6 @@
 
 namespace {
 
-bool estPointee(const QString& marque)
-{
-    return marque == QLatin1String("X") || marque == QLatin1String("x");
-}
-
 // The n-th entry (from 1) of a text split at commas; "" when there is none.
 QString nthField(const QStringList& entries, int number)
 {
@@ -143,8 +138,8 @@ void DocumentReader::readOperationCells(const std::vector<QByteArray>& lines, qs
         for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column)
             cells[size_t(column)][index] = previousTexts[size_t(column)];
         QString& mark = cells[Compte::ColPointage][index];
-        if (mark.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
-            mark = QStringLiteral("X");
+        if (Compte::EstPointee(mark))
+            mark = Compte::MarquePointeeEnregistree;
         cells[Compte::ColDebit][index] = amountField(fields, 6);
         cells[Compte::ColCredit][index] = amountField(fields, 7);
         // The running balances stay empty: every one but a lone row's is
@@ -309,7 +304,7 @@ void DocumentReader::positionList()
     if (position == routines::PositionNonPointee) {
         position = count - 1;
         for (int row = 0; row < count - 1; ++row) {
-            if (!estPointee(list.CellRef(row, Compte::ColPointage))) {
+            if (!Compte::EstPointee(list.CellRef(row, Compte::ColPointage))) {
                 position = row;
                 break;
             }

@@ -15,11 +15,6 @@ namespace {
 
 const QChar tab = u'\t';
 
-bool estPointee(const QString& marque)
-{
-    return marque == QLatin1String("X") || marque == QLatin1String("x");
-}
-
 QString entier(qint64 value)
 {
     return QString::number(value);
@@ -276,7 +271,7 @@ double DocumentWriter::bankBalance(double initial, const std::vector<int>& rows)
     const auto& list = compte_.ListOperation;
     double balance = initial;
     for (int row : rows) {
-        if (estPointee(list.CellRef(row, Compte::ColPointage)))
+        if (Compte::EstPointee(list.CellRef(row, Compte::ColPointage)))
             balance = (balance - routines::Util2Dble(list.CellRef(row, Compte::ColDebit)))
                 + routines::Util2Dble(list.CellRef(row, Compte::ColCredit));
     }

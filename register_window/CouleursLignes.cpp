@@ -6,14 +6,6 @@
 #include "text/AmountText.h"
 
 namespace CouleursLignes {
-namespace {
-
-bool estPointee(const QString& marque)
-{
-    return marque.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 framework::Color Melange(framework::Color couleur, framework::Color reglage)
 {
@@ -35,14 +27,14 @@ std::optional<framework::Color> Fond(const framework::ListBoxModel& liste, int r
         couleur = routines::gColorCredit;
     if (row % 2 == 0)
         couleur = Melange(couleur, routines::gColorPaires);
-    if (estPointee(liste.CellRef(row, Compte::ColPointage)))
+    if (Compte::EstPointee(liste.CellRef(row, Compte::ColPointage)))
         couleur = Melange(couleur, routines::gColorPointees);
     return couleur;
 }
 
 std::optional<framework::Color> Texte(const framework::ListBoxModel& liste, int row)
 {
-    if (liste.CellRef(row, Compte::ColPointage) == QLatin1String("x"))
+    if (liste.CellRef(row, Compte::ColPointage) == Compte::MarquePointee)
         return routines::gColorPointage;
     return std::nullopt;
 }

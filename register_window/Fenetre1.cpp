@@ -32,11 +32,6 @@
 
 namespace {
 
-bool estPointee(const QString& marque)
-{
-    return marque.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0;
-}
-
 QString son(int slot)
 {
     return slot < routines::gSonorisation.size() ? routines::gSonorisation.at(slot) : QString();
@@ -393,16 +388,11 @@ void Fenetre1::ListOperation_DoubleClick()
     const int row = ListOperation.ListIndex();
     if (row < 0)
         return;
-    if (estPointee(ListOperation.CellRef(row, ColPointage))) {
-        ListOperation.SetCell(row, ColPointage, QStringLiteral(" "));
-        buttonPointage_->setText(mFenetre1::bPointage());
-    } else {
-        ListOperation.SetCell(row, ColPointage, QStringLiteral("x"));
-        buttonPointage_->setText(mFenetre1::bDePointage());
-    }
+    const bool pointee = !EstPointee(ListOperation.CellRef(row, ColPointage));
+    ChangePointage(row, pointee);
+    buttonPointage_->setText(pointee ? mFenetre1::bDePointage() : mFenetre1::bPointage());
     Erreurs::JoueSon(son(routines::SonPointage));
     CalcSoldeBanque();
-    bmodif = true;
 }
 
 void Fenetre1::ListOperation_Change()
@@ -412,7 +402,7 @@ void Fenetre1::ListOperation_Change()
     buttonModif_->setEnabled(selection);
     buttonSup_->setEnabled(selection);
     buttonPointage_->setEnabled(selection);
-    buttonPointage_->setText(selection && estPointee(ListOperation.CellRef(row, ColPointage))
+    buttonPointage_->setText(selection && EstPointee(ListOperation.CellRef(row, ColPointage))
                                  ? mFenetre1::bDePointage()
                                  : mFenetre1::bPointage());
     boutonPrint_->setText(ListOperation.SelCount() > 1 ? mFenetre1::bPrintSelection() : mFenetre1::bPrint());
@@ -667,7 +657,7 @@ bool Fenetre1::_OpAutoMois_Action()
 {
     if (const auto& opAutoMois = Fenetre1Services::Installed().OpAutoMois)
         opAutoMois(*this);
-    bmodif = true;
+    MarqueModifie();
     return false;
 }
 
@@ -675,7 +665,7 @@ bool Fenetre1::_OpAutoAnnee_Action()
 {
     if (const auto& opAutoAnnee = Fenetre1Services::Installed().OpAutoAnnee)
         opAutoAnnee(*this);
-    bmodif = true;
+    MarqueModifie();
     return false;
 }
 

@@ -20,11 +20,6 @@ namespace {
 // unlock it.
 constexpr qint64 DelaiDeverrouillage = 20;
 
-bool estPointee(const QString& marque)
-{
-    return marque.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0;
-}
-
 void joue(int slot)
 {
     Erreurs::JoueSon(routines::gSonorisation.value(slot));
@@ -94,7 +89,7 @@ void Fenetre1::ModifOperation()
     const int row = ListOperation.ListIndex();
     joue(routines::SonModifOpe);
     chargeSaisie(*this, row);
-    bmodif = true;
+    MarqueModifie();
 }
 
 void Fenetre1::PointageOperations()
@@ -102,41 +97,21 @@ void Fenetre1::PointageOperations()
     const int first = ListOperation.ListIndex();
     if (first < 0)
         return;
-    int remaining = ListOperation.SelCount();
-    const bool wasPointed = estPointee(ListOperation.Cell(first, ColPointage));
-    const QString mark = wasPointed ? QStringLiteral(" ") : QStringLiteral("x");
-    for (int row = first; remaining > 0 && row < ListOperation.ListCount(); ++row) {
-        if (!ListOperation.Selected(row))
-            continue;
-        ListOperation.SetCell(row, ColPointage, mark);
-        --remaining;
-    }
+    const bool pointee = PointeSelection();
     joue(routines::SonPointage);
-    ButtonPointage()->setText(wasPointed ? mFenetre1::bPointage() : mFenetre1::bDePointage());
+    ButtonPointage()->setText(pointee ? mFenetre1::bDePointage() : mFenetre1::bPointage());
     CalcSoldeBanque();
-    bmodif = true;
 }
 
 void Fenetre1::SupOperations()
 {
-    int row = ListOperation.ListIndex();
-    int remaining = ListOperation.SelCount();
     joue(routines::SonAlerte);
     const QString answer = Suppression::Shared()->Demande(this);
     // "Cancel", and any answer but "Delete", leaves the register as it was.
     if (answer.compare(Suppression::Supprimer, Qt::CaseInsensitive) != 0)
         return;
     joue(routines::SonSupOpe);
-    // With nothing selected the walk has nowhere to start: nothing goes.
-    for (row = qMax(row, 0); remaining > 0 && row < ListOperation.ListCount();) {
-        if (ListOperation.Selected(row)) {
-            ListOperation.RemoveRow(row);
-            --remaining;
-        } else {
-            ++row;
-        }
-    }
-    bmodif = true;
+    SupprimeSelection();
     CalcSolde();
     CalcSoldeBanque();
 }

@@ -55,7 +55,7 @@ Fenetre1* NewDoc()
     // writing of automatic operations.
     fenetre->gDateAuto = today.year() * 100 + today.month() - 1;
     fenetre->TriListOperation = 1;
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     return fenetre;
 }
 
@@ -89,7 +89,7 @@ Fenetre1* OuvreDocument(const QString& path)
         return nullptr;
     }
     if (!fenetre->Lecture(stream)) {
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
         fenetre->Close();
         Erreurs::ErreurStr(Erreurs::tropDeLignes(path, DocumentReader::MaximumRows), nullptr);
         return nullptr;

@@ -60,12 +60,7 @@ QStringList Lignes(const framework::ListBoxModel& liste)
 
 void Ecrit(const framework::ListBoxModel& liste, Compte& compte)
 {
-    const QStringList lignes = Lignes(liste);
-    compte.NbBudget = static_cast<qint32>(lignes.size());
-    // One spare entry after the lines, as the account has always held.
-    compte.ListeBudget = lignes;
-    compte.ListeBudget.append(QString());
-    compte.bmodif = true;
+    compte.ChangeBudget(Lignes(liste));
 }
 
 } // namespace LignesBudget
