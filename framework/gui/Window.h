@@ -182,6 +182,10 @@ private:
     void showInFront();
 
     Kind kind;
+    // Fitted before the window manager framed the window: fitted again as
+    // the frame becomes known, until the user moves it. Declared before the
+    // content, whose making already sends this window events.
+    bool fitAgainWhenFramed = false;
     Canvas* content;
     MenuBar* menuBar = nullptr;
     QMenuBar* menuBarWidget = nullptr;
@@ -203,9 +207,6 @@ private:
     // The sizes the window took to fit on the screen since the user last
     // moved or resized it; empty when it needed no fitting.
     QList<QSize> fittedSizes;
-    // Fitted before the window manager framed the window: fitted again as
-    // the frame becomes known, until the user moves it.
-    bool fitAgainWhenFramed = false;
 };
 
 } // namespace framework
