@@ -2,16 +2,13 @@
 // the settings in the shape the rest of the program relies on. A canonical
 // file, one the writer wrote from a reading, reads and saves back byte for
 // byte, bytes that are not UTF-8 included.
-#include "framework/core/Folders.h"
 #include "framework/core/TextInputStream.h"
+#include "framework/core/TextOutputStream.h"
 #include "fuzz/FuzzSupport.h"
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -23,17 +20,15 @@ void CheckList(const char* name, const QStringList& list, qint32 count)
                           + QByteArray::number(list.size()));
 }
 
-// The settings as a save at close writes them.
+// The bytes a save at close writes for the settings as they are. Made in
+// memory rather than through a real save: a save syncs the disk, which
+// would leave the fuzzer a few hundred inputs a minute.
 QByteArray Saved()
 {
-    static QTemporaryDir folder;
-    framework::Folders::setApplicationFolder(folder.path());
-    framework::Folders::setPreferencesFolder(folder.path());
-    routines::PreferencesFile preferences;
-    if (!preferences.SavePrefs())
-        fuzzing::Fail("the preferences could not be saved", folder.path().toUtf8());
-    QFile file(QDir(folder.path()).filePath(routines::PreferencesFile::FileName()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray content;
+    for (const QString& line : routines::PreferencesFile::CurrentLayoutLines())
+        content += framework::TextOutputStream::Utf8(line) + '\n';
+    return content;
 }
 
 QByteArray ReadAndSave(const QByteArray& content)

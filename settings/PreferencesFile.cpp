@@ -191,35 +191,6 @@ QString CleanLibelle(const QString& text)
     return OneLine(text);
 }
 
-// Every line of the current layout, in order.
-QStringList CurrentLayoutLines()
-{
-    QStringList lines;
-    lines << Number(currentLayout);
-    AppendList(lines, ListeCategories, NbCategories, OneField);
-    AppendList(lines, ListeLibelles, NbLibelles, CleanLibelle);
-    AppendList(lines, ListeNature, nbNature, OneField);
-    AppendColour(lines, gColorCredit);
-    AppendColour(lines, gColorDebit);
-    // Digits only for every position the program stores; a negative value
-    // from an edited file keeps its sign rather than coming back positive.
-    lines << Number(gDebutOrFin);
-    AppendBoolean(lines, gDateJour);
-    AppendBoolean(lines, gSauvegardeAuto);
-    for (int i = 0; i < reservedLineCount; ++i)
-        lines << reservedLine;
-    AppendBoolean(lines, gLignesHori);
-    AppendBoolean(lines, gLignesVerti);
-    AppendBoolean(lines, gNoPrintColor);
-    AppendColour(lines, gColorPaires);
-    lines << fixedLine;
-    for (int slot = 0; slot < NombreSons; ++slot)
-        lines << OneField(gSonorisation.value(slot));
-    lines << Number(gPrefsTop) << Number(gPrefsLeft) << Number(gPrefsWidth) << Number(gPrefsHeight);
-    AppendColour(lines, gColorPointees);
-    return lines;
-}
-
 } // namespace
 
 QString PreferencesFile::FileName()
@@ -256,6 +227,34 @@ void PreferencesFile::ReadPrefs()
     }
     LecturePrefs(stream);
     stream.Close();
+}
+
+QStringList PreferencesFile::CurrentLayoutLines()
+{
+    QStringList lines;
+    lines << Number(currentLayout);
+    AppendList(lines, ListeCategories, NbCategories, OneField);
+    AppendList(lines, ListeLibelles, NbLibelles, CleanLibelle);
+    AppendList(lines, ListeNature, nbNature, OneField);
+    AppendColour(lines, gColorCredit);
+    AppendColour(lines, gColorDebit);
+    // Digits only for every position the program stores; a negative value
+    // from an edited file keeps its sign rather than coming back positive.
+    lines << Number(gDebutOrFin);
+    AppendBoolean(lines, gDateJour);
+    AppendBoolean(lines, gSauvegardeAuto);
+    for (int i = 0; i < reservedLineCount; ++i)
+        lines << reservedLine;
+    AppendBoolean(lines, gLignesHori);
+    AppendBoolean(lines, gLignesVerti);
+    AppendBoolean(lines, gNoPrintColor);
+    AppendColour(lines, gColorPaires);
+    lines << fixedLine;
+    for (int slot = 0; slot < NombreSons; ++slot)
+        lines << OneField(gSonorisation.value(slot));
+    lines << Number(gPrefsTop) << Number(gPrefsLeft) << Number(gPrefsWidth) << Number(gPrefsHeight);
+    AppendColour(lines, gColorPointees);
+    return lines;
 }
 
 void PreferencesFile::LecturePrefs(framework::TextInputStream& stream)

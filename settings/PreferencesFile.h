@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace framework {
 class TextInputStream;
@@ -40,6 +41,8 @@ public:
     // Writes the settings in the current layout, replacing the file only
     // once it is completely written. False when nothing was written.
     bool SavePrefs();
+    // The lines SavePrefs writes, in order, from the settings as they are.
+    static QStringList CurrentLayoutLines();
 
     // The settings of a first run.
     static void InstallDefaults();
