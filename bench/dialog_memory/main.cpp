@@ -6,6 +6,7 @@
 // closing accounts should leave it where it was after the first few.
 #include "app/Menu.h"
 #include "bench/OffscreenMessages.h"
+#include "bench/memory/ProcessMemory.h"
 #include "framework/core/Clock.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Timer.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -24,19 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-// VmRSS: the memory the process has resident now, in kB.
-long ResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // One cycle: the open dialog chooses path, the account opens, then closes.
 bool OpenAndClose(const QString& path)
@@ -92,9 +79,9 @@ int main(int argc, char** argv)
             return 1;
         }
         if (cycle == firstFew)
-            afterFirstFew = ResidentKilobytes();
+            afterFirstFew = ProcessMemoryKilobytes("VmRSS");
     }
-    const long atEnd = ResidentKilobytes();
+    const long atEnd = ProcessMemoryKilobytes("VmRSS");
     std::printf("open and close through the open dialog: %.1f MB resident after %d cycles, %.1f MB after %d "
                 "(%+.1f MB)\n",
                 afterFirstFew / 1024.0, firstFew, atEnd / 1024.0, cycles, (atEnd - afterFirstFew) / 1024.0);

@@ -6,6 +6,7 @@
 // process, so that the figure counts the window alone, not the generator.
 #include "app/Menu.h"
 #include "bench/OffscreenMessages.h"
+#include "bench/memory/ProcessMemory.h"
 #include "framework/core/Clock.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Timer.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QPixmap>
 #include <QProcess>
@@ -24,19 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-// VmHWM: the most memory the process ever had resident, in kB.
-long PeakResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 int WriteDocument(const QString& path, int operations)
 {
@@ -48,7 +35,6 @@ int WriteDocument(const QString& path, int operations)
     compte.myFile = path;
     return compte.Enregistre(false) ? 0 : 1;
 }
-
 
 } // namespace
 
@@ -74,7 +60,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the account could not be generated\n");
         return 1;
     }
-    const long before = PeakResidentKilobytes();
+    const long before = ProcessMemoryKilobytes("VmHWM");
 
     framework::Application program;
     program.SetMenuBar(Menu::Shared());
@@ -87,7 +73,7 @@ int main(int argc, char** argv)
     fenetre->grab();
     QCoreApplication::processEvents();
     std::printf("%d operations in a register window: peak resident memory %.1f MB (%.1f MB before opening)\n",
-                fenetre->ListOperation.ListCount(), PeakResidentKilobytes() / 1024.0, before / 1024.0);
+                fenetre->ListOperation.ListCount(), ProcessMemoryKilobytes("VmHWM") / 1024.0, before / 1024.0);
     fenetre->bmodif = false;
     fenetre->Close();
     return 0;
