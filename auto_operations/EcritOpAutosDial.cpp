@@ -1,5 +1,6 @@
 #include "auto_operations/EcritOpAutosDial.h"
 
+#include "auto_operations/RattrapageOpAutos.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
@@ -111,11 +112,10 @@ Fenetre1* EcritOpAutosDial::pcompte() const
 
 void EcritOpAutosDial::PushButton1_Action()
 {
-    if (Fenetre1* account = pcompte()) {
-        account->AjouteOpAuto();
-        account->CalcSolde();
-    }
+    // Hidden first: a long writing shows its progress over the account.
     Hide();
+    if (Fenetre1* account = pcompte(); account && RattrapageOpAutos::Ecrit(*account))
+        account->CalcSolde();
 }
 
 void EcritOpAutosDial::PushButton2_Action()

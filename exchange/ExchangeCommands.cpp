@@ -2,11 +2,14 @@
 
 #include "exchange/ExchangeExport.h"
 #include "exchange/ExchangeImport.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/gui/FileDialogs.h"
+#include "framework/gui/LongWorkProgress.h"
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "settings/FileTypes.h"
+#include "text/mDialogs.h"
 
 #include <QFileInfo>
 
@@ -25,7 +28,15 @@ void ExchangeCommands::FileImport(Fenetre1& fenetre)
         framework::FileDialogs::GetOpenFolderItem(FileTypes::openDialogFilter(QStringLiteral("text/tab;text/csv")));
     if (path.isEmpty())
         return;
-    ExchangeImport::Importer(fenetre, path, &fenetre);
+    framework::LongWorkProgress progress(&fenetre, mDialogs::bAnnuler());
+    ExchangeImport::Importer(fenetre, path, &fenetre, [&progress](qint64 ligne, qint64 lignes) {
+        if (lignes < LignesImportSansProgression)
+            return true;
+        if (ligne < lignes)
+            return progress.Advance(int(ligne), int(lignes), ExchangeMessages::ImportationLigne(ligne + 1, lignes));
+        progress.Finish(ExchangeMessages::ImportationAjout());
+        return true;
+    });
 }
 
 void ExchangeCommands::FileExporter(Fenetre1& fenetre)

@@ -14,6 +14,11 @@ public:
     // Hands the commands to the register windows (Fenetre1Services).
     static void Install();
 
+    // A file of this many lines or more is read in about half a second or
+    // more: its import shows its progress over the window, with "Annuler"
+    // while the lines are read, without it while the rows are added.
+    static constexpr qint64 LignesImportSansProgression = 30'000;
+
     // Asks for a ".txt" or ".csv" file and appends its operations.
     static void FileImport(Fenetre1& fenetre);
     // Nothing for an empty register. The selected rows when two or more are

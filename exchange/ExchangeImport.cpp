@@ -190,20 +190,24 @@ bool ExchangeImport::ImporterCSV(Compte& compte, const QByteArray& content, QObj
 }
 
 bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
-                              Variante variante)
+                              Variante variante, const Avancement& avancement)
 {
     QString text;
     if (!Texte(content, text)) {
         Erreurs::ErreurStr(ExchangeMessages::PasUnFichierTexte(fileName), window);
         return false;
     }
-    if (nombreLignes(text) > LignesMaximum) {
+    const qint64 lignes = nombreLignes(text);
+    if (lignes > LignesMaximum) {
         Erreurs::ErreurStr(ExchangeMessages::FichierTropGrand(fileName), window);
         return false;
     }
+    const qint64 pas = qMax<qint64>(lignes / 100, 1);
     QList<QStringList> rows;
     qint64 number = 0;
     for (qsizetype start = 0; start < text.size();) {
+        if (avancement && number % pas == 0 && !avancement(number, lignes))
+            return false;
         const QStringView line = ligneSuivante(text, start);
         ++number;
         if (estBlanche(line))
@@ -215,11 +219,13 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
             return false;
         }
     }
+    if (avancement && !avancement(lignes, lignes))
+        return false;
     compte.AjouteOperations(std::move(rows));
     return true;
 }
 
-void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window)
+void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement)
 {
     const QString name = QFileInfo(path).fileName();
     const bool txt = extension(path, QLatin1String(".txt"));
@@ -233,8 +239,5 @@ void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* wind
         Erreurs::ErreurStr(Erreurs::fichierRefuse(path, lu, TailleMaximum), window);
         return;
     }
-    if (txt)
-        ImporterTXT(compte, content, window, name);
-    else
-        ImporterCSV(compte, content, window, name);
+    importer(compte, content, window, name, txt ? Variante::TXT : Variante::CSV, avancement);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class Compte;
 
@@ -31,6 +32,12 @@ public:
     static constexpr qint64 TailleMaximum = 64 * 1024 * 1024;
     static constexpr qint64 LignesMaximum = 1'000'000;
 
+    // Told of the lines read so far out of the file's lines, at every
+    // hundredth of the file, and once more with every line read, just
+    // before the rows are added, which cannot stop. While it answers false
+    // the import stops: nothing is added and nothing is reported.
+    using Avancement = std::function<bool(qint64 ligne, qint64 lignes)>;
+
     // The readers of the two variants over the bytes of a file named
     // fileName (for the messages). True when the rows were added (none for
     // a file of blank lines); false, nothing added, when a line or the file
@@ -56,11 +63,12 @@ public:
     // last four characters of the name, letter case ignored. Another name,
     // a file that is not a regular file, cannot be read, is too large or
     // holds no text, is reported with its name and the reason over window
-    // and nothing is read.
-    static void Importer(Compte& compte, const QString& path, QObject* window);
+    // and nothing is read. avancement, when given, follows the reading.
+    static void Importer(Compte& compte, const QString& path, QObject* window,
+                         const Avancement& avancement = {});
 
 private:
     enum class Variante { TXT, CSV };
     static bool importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
-                         Variante variante);
+                         Variante variante, const Avancement& avancement = {});
 };

@@ -47,4 +47,17 @@ QString FichierDUnCompteOuvert(const QString& fileName)
         .arg(fileName);
 }
 
+QString ImportationLigne(qint64 line, qint64 lines)
+{
+    return framework::GetLocalizedString(u"Echange.ImportationLigne"_s, u"Importation\u2026 ligne %1 sur %2"_s)
+        .arg(line)
+        .arg(lines);
+}
+
+QString ImportationAjout()
+{
+    return framework::GetLocalizedString(u"Echange.ImportationAjout"_s,
+                                         u"Importation\u2026 ajout des opérations au registre"_s);
+}
+
 } // namespace ExchangeMessages

@@ -15,4 +15,8 @@ QString PasUnFichierTexte(const QString& fileName);
 QString NomNonReconnu(const QString& fileName);
 QString FichierDUnCompteOuvert(const QString& fileName);
 
+// The progress of a long import: the lines read, then the rows added.
+QString ImportationLigne(qint64 line, qint64 lines);
+QString ImportationAjout();
+
 } // namespace ExchangeMessages

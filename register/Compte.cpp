@@ -62,6 +62,15 @@ bool estCleMois(qint64 cle)
     return annee >= 1900 && annee <= 2100 && mois >= 0 && mois <= 12;
 }
 
+// The month keys after cle up to last included that are months.
+int nombreMoisApres(qint64 cle, qint64 last)
+{
+    int count = 0;
+    for (qint64 next = cle + 1; next <= last; ++next)
+        count += next % 100 >= 1 && next % 100 <= 12 ? 1 : 0;
+    return count;
+}
+
 int joursDuMois(qint64 mois, qint64 annee)
 {
     static constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -508,12 +517,15 @@ void Compte::AjouteOpAuto()
     AjouteOpAuto(CleMois(framework::Clock::Today()));
 }
 
-void Compte::AjouteOpAuto(qint64 cleMoisCourant)
+void Compte::AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancement)
 {
+    const qint32 dateAutoAvant = gDateAuto;
     // A key that is no month would make the loop write every month since
     // year 1: only the current month is then due.
     if (!estCleMois(gDateAuto))
         gDateAuto = framework::ToInt32(double(cleMoisCourant - 1));
+    const int moisDus = avancement ? nombreMoisApres(gDateAuto, cleMoisCourant) : 0;
+    int moisFaits = 0;
     std::vector<oLigne> lignes;
     while (gDateAuto < cleMoisCourant) {
         ++gDateAuto;
@@ -523,6 +535,10 @@ void Compte::AjouteOpAuto(qint64 cleMoisCourant)
         if (mois >= QLatin1String("01") && mois <= QLatin1String("12")) {
             lignesOpAutoAnnee(mois, annee, lignes);
             lignesOpAutoMois(mois, annee, lignes);
+            if (avancement && !avancement(++moisFaits, moisDus)) {
+                gDateAuto = dateAutoAvant;
+                return;
+            }
         }
     }
     EcritOperations(std::move(lignes));

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -170,9 +171,14 @@ public:
     bool ListOperation_HeaderPressed(int column);
 
     // Automatic operations: writes every month due up to today's month
-    // (today read once), or up to the given month key.
+    // (today read once), or up to the given month key. avancement, when
+    // given, is told of each due month once its operations are made (month
+    // counted from 1, due months), the last one just before they are all
+    // written in one go; while it answers false nothing is written and
+    // gDateAuto keeps its value.
+    using AvancementOpAuto = std::function<bool(int mois, int moisDus)>;
     void AjouteOpAuto();
-    void AjouteOpAuto(qint64 cleMoisCourant);
+    void AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancement = {});
     void EcritOpAutoMois(const QString& mois, const QString& annee);
     void EcritOpAutoAnnee(const QString& mois, const QString& annee);
     // At the end of reading a document, with the current month key read once:

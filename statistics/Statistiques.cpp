@@ -10,7 +10,12 @@ namespace Statistiques {
 
 void DrawStatistiques(Fenetre1& compte)
 {
-    WStatResult::Shared()->Get(compte);
+    StatistiquesCategories statistiques;
+    framework::ListBoxModel liste(StatistiquesCategories::NbColonnes);
+    const StatistiquesCategories::Issue issue = WStatResult::Calcule(compte, statistiques, liste);
+    if (issue == StatistiquesCategories::Issue::Arretee)
+        return;
+    WStatResult::Shared()->Get(compte, statistiques, issue, liste);
     WStatResult::Shared()->Show();
 }
 

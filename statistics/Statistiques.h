@@ -7,7 +7,8 @@ struct Fenetre1Services;
 namespace Statistiques {
 
 // Runs the statistics of compte over the period of the settings in the
-// shared statistics window and shows it, also when the period was empty.
+// shared statistics window and shows it, also when the period was empty;
+// stopped by the user, shows nothing.
 void DrawStatistiques(Fenetre1& compte);
 
 // The statistics command: the period sheet over compte, bound to it. The

@@ -27,7 +27,8 @@ void ajouteA(framework::ListBoxModel& liste, int row, int column, double amount)
 
 } // namespace
 
-StatistiquesCategories::Issue StatistiquesCategories::Calcule(Compte& compte, framework::ListBoxModel& liste)
+StatistiquesCategories::Issue StatistiquesCategories::Calcule(Compte& compte, framework::ListBoxModel& liste,
+                                                              const Avancement& avancement)
 {
     TotalDebit = 0;
     TotalCredit = 0;
@@ -42,7 +43,8 @@ StatistiquesCategories::Issue StatistiquesCategories::Calcule(Compte& compte, fr
 
     ajouteLignes(liste);
     ecritBudgets(compte, liste);
-    additionne(compte, liste);
+    if (!additionne(compte, liste, avancement))
+        return Issue::Arretee;
     const int total = routines::NbCategories + 1;
     liste.SetCell(total, ColDebit, routines::Dble2Util(TotalDebit));
     liste.SetCell(total, ColCredit, routines::Dble2Util(TotalCredit));
@@ -76,13 +78,19 @@ void StatistiquesCategories::ecritBudgets(const Compte& compte, framework::ListB
     }
 }
 
-void StatistiquesCategories::additionne(const Compte& compte, framework::ListBoxModel& liste)
+bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBoxModel& liste,
+                                        const Avancement& avancement)
 {
     const framework::ListBoxModel& registre = compte.ListOperation;
     const int autres = routines::NbCategories;
     // Rows that the register no longer has are not read.
     const qint32 fin = std::min(indexFin, registre.ListCount());
-    for (qint32 r = std::max(indexDebut, 1); r <= fin; ++r) {
+    const qint32 debut = std::max(indexDebut, 1);
+    const qint64 operations = qMax<qint64>(fin - debut + 1, 0);
+    const qint64 pas = qMax<qint64>(operations / 100, 1);
+    for (qint32 r = debut; r <= fin; ++r) {
+        if (avancement && (r - debut) % pas == 0 && !avancement(r - debut, operations))
+            return false;
         const QString& categorie = registre.CellRef(r - 1, Compte::ColCategorie);
         const double debit = routines::Util2Dble(registre.CellRef(r - 1, Compte::ColDebit));
         const double credit = routines::Util2Dble(registre.CellRef(r - 1, Compte::ColCredit));
@@ -101,6 +109,7 @@ void StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
             ajouteA(liste, autres, ColCredit, credit);
         }
     }
+    return true;
 }
 
 QDate StatistiquesCategories::DatePeriode(const QString& jour, const QString& mois, const QString& annee)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class Compte;
 
@@ -29,11 +30,18 @@ public:
         // No operation lies within the period (or it ends before it starts).
         PeriodeVide,
         Calculee,
+        // The user stopped the computation: liste is to be dropped.
+        Arretee,
     };
+
+    // Told of the period's operations added up so far out of all of them,
+    // at every hundredth of the period; the computation stops while it
+    // answers false.
+    using Avancement = std::function<bool(qint64 operation, qint64 operations)>;
 
     // Empties liste and fills it for compte; sorts compte's register by date
     // first when it is not in date order.
-    Issue Calcule(Compte& compte, framework::ListBoxModel& liste);
+    Issue Calcule(Compte& compte, framework::ListBoxModel& liste, const Avancement& avancement = {});
 
     // Sums of the period's operations.
     double TotalDebit = 0;
@@ -60,5 +68,6 @@ public:
 private:
     void ajouteLignes(framework::ListBoxModel& liste) const;
     void ecritBudgets(const Compte& compte, framework::ListBoxModel& liste) const;
-    void additionne(const Compte& compte, framework::ListBoxModel& liste);
+    // False when avancement stopped it.
+    bool additionne(const Compte& compte, framework::ListBoxModel& liste, const Avancement& avancement);
 };

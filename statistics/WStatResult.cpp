@@ -1,8 +1,10 @@
 #include "statistics/WStatResult.h"
 
 #include "framework/gui/Canvas.h"
+#include "framework/core/LocalizedStrings.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ListView.h"
+#include "framework/gui/LongWorkProgress.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/Resources.h"
@@ -52,6 +54,14 @@ int hauteurListe(const framework::ListView& liste)
         ecran ? ecran->availableGeometry().height() - MargeCadre - (WStatResult::HauteurDessin - HauteurListe)
               : voulue;
     return std::max(HauteurListe, std::min(voulue, permise));
+}
+
+QString texteProgression(qint64 operation, qint64 operations)
+{
+    return framework::GetLocalizedString(QStringLiteral("Statistiques.Progression"),
+                                         QStringLiteral("Statistiques\u2026 opération %1 sur %2"))
+        .arg(operation)
+        .arg(operations);
 }
 
 } // namespace
@@ -189,18 +199,34 @@ framework::PushButton* WStatResult::BtnDetail() const
 
 // ---- The statistics ----
 
-void WStatResult::Get(Fenetre1& compte)
+StatistiquesCategories::Issue WStatResult::Calcule(Fenetre1& compte, StatistiquesCategories& statistiques,
+                                                   framework::ListBoxModel& liste)
+{
+    if (const WStatResult* ouverte = framework::SharedWindow<WStatResult>::Existing()) {
+        // An empty register leaves the period's rows as they were.
+        statistiques.indexDebut = ouverte->indexDebut;
+        statistiques.indexFin = ouverte->indexFin;
+    }
+    framework::LongWorkProgress progress(&compte, mDialogs::bAnnuler());
+    return statistiques.Calcule(compte, liste, [&progress](qint64 operation, qint64 operations) {
+        return operations < OperationsSansProgression
+            || progress.Advance(int(operation), int(operations), texteProgression(operation + 1, operations));
+    });
+}
+
+void WStatResult::Get(Fenetre1& compte, const StatistiquesCategories& statistiques,
+                      StatistiquesCategories::Issue issue, const framework::ListBoxModel& liste)
 {
     pCompte = &compte;
-    StatistiquesCategories statistiques;
-    // An empty register leaves the period's rows as they were.
-    statistiques.indexDebut = indexDebut;
-    statistiques.indexFin = indexFin;
-    const StatistiquesCategories::Issue issue = statistiques.Calcule(compte, ListResultat);
     TotalDebit = statistiques.TotalDebit;
     TotalCredit = statistiques.TotalCredit;
     indexDebut = statistiques.indexDebut;
     indexFin = statistiques.indexFin;
+    QList<QStringList> rows;
+    for (int row = 0; row < liste.ListCount(); ++row)
+        rows << liste.RowCells(row);
+    ListResultat.DeleteAllRows();
+    ListResultat.AddRowsCells(std::move(rows));
     ListResultat_Change();
     // The chart shows the rows just computed, not those of the last run.
     graphique_->update();

@@ -2,6 +2,7 @@
 
 #include "framework/core/ListBoxModel.h"
 #include "framework/gui/Window.h"
+#include "statistics/StatistiquesCategories.h"
 
 #include <QPointer>
 #include <QRect>
@@ -36,10 +37,20 @@ public:
     // The shared window, created when there is none.
     static WStatResult* Shared();
 
+    // Statistics of this many operations or more take about half a second
+    // or more: they show their progress over the register window, with
+    // "Annuler".
+    static constexpr qint64 OperationsSansProgression = 500'000;
+
     // Computes the statistics of compte over the period of the settings
-    // into the list; a period without operations is reported over this
-    // window and leaves the list empty.
-    void Get(Fenetre1& compte);
+    // into liste, from the period's rows of an open window when the
+    // register is empty. Arretee when the user stopped them.
+    static StatistiquesCategories::Issue Calcule(Fenetre1& compte, StatistiquesCategories& statistiques,
+                                                 framework::ListBoxModel& liste);
+    // Shows statistics computed for compte in the list; a period without
+    // operations is reported over this window and leaves the list empty.
+    void Get(Fenetre1& compte, const StatistiquesCategories& statistiques, StatistiquesCategories::Issue issue,
+             const framework::ListBoxModel& liste);
 
     framework::ListBoxModel ListResultat;
     // The register window the statistics were computed for; null once it

@@ -1,9 +1,11 @@
 #include "app/Menu.h"
 #include "auto_operations/EcritOpAutosDial.h"
+#include "auto_operations/RattrapageOpAutos.h"
 #include "framework/core/Clock.h"
 #include "framework/core/SoundPlayer.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Label.h"
+#include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/Timer.h"
 #include "register_window/Fenetre1.h"
@@ -55,6 +57,7 @@ protected:
             }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        framework::ProgressWindow::SetObserver({});
         Fenetre1Services::Installed() = {};
         Erreurs::setReporter({});
         framework::Clock::reset();
@@ -158,6 +161,78 @@ TEST_F(EcritOpAutosDialTest, ThePromptGoesWithItsRegisterWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(prompt.isNull());
+}
+
+// What a progress window showed at each step.
+struct Etape
+{
+    QString text;
+    bool cancel = false;
+};
+
+// Accounts left since December 2003 with enough monthly operations for
+// their catch-up to be long; the progress shown is recorded, stopped at the
+// step numbered stopAt (counted from 1).
+class LongCatchUpTest : public EcritOpAutosDialTest
+{
+protected:
+    static constexpr int MoisDus = 20 * 12 + 3;
+
+    Fenetre1* compteLongtempsEnRetard()
+    {
+        Fenetre1* fenetre = compteEnRetard("Loyer", 1);
+        for (int row = 1; row * MoisDus < RattrapageOpAutos::OperationsSansProgression; ++row)
+            fenetre->FieldOpAutoMois.AddRowCells({"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""});
+        fenetre->gDateAuto = 200312;
+        return fenetre;
+    }
+
+    void observe(int stopAt = 0)
+    {
+        framework::ProgressWindow::SetObserver([this, stopAt](framework::ProgressWindow& window, int) {
+            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible()});
+            if (etapes.size() == stopAt)
+                window.Cancel();
+        });
+    }
+
+    QList<Etape> etapes;
+};
+
+TEST_F(LongCatchUpTest, ShowsTheMonthsMadeThenTheWritingWithoutAnnuler)
+{
+    observe();
+    Fenetre1* court = compteEnRetard("Assurance", 20);
+    EcritOpAutosDial::EcritOpAutosDialDe(*court)->PushButton1()->click();
+    EXPECT_EQ(lignes(*court).size(), 3);
+    EXPECT_TRUE(etapes.isEmpty()) << "a short catch-up shows nothing";
+
+    Fenetre1* fenetre = compteLongtempsEnRetard();
+    const int operations = fenetre->FieldOpAutoMois.ListCount() * MoisDus;
+    ASSERT_GE(operations, RattrapageOpAutos::OperationsSansProgression);
+    EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), operations);
+    EXPECT_EQ(fenetre->gDateAuto, 202403);
+    ASSERT_EQ(etapes.size(), MoisDus + 1) << "every month, then the writing";
+    EXPECT_EQ(etapes.first().text, QStringLiteral("Opérations automatiques… mois 1 sur %1").arg(MoisDus));
+    EXPECT_EQ(etapes.at(MoisDus - 1).text,
+              QStringLiteral("Opérations automatiques… mois %1 sur %1").arg(MoisDus));
+    EXPECT_TRUE(etapes.first().cancel);
+    EXPECT_EQ(etapes.last().text, QStringLiteral("Opérations automatiques… écriture dans le registre"));
+    EXPECT_FALSE(etapes.last().cancel) << "the months are written all at once";
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(LongCatchUpTest, StoppedCatchUpWritesNothingAndAsksAgainNextTime)
+{
+    Fenetre1* fenetre = compteLongtempsEnRetard();
+    observe(2);
+    EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
+    EXPECT_EQ(etapes.size(), 2) << "the run goes no further once stopped";
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
+    EXPECT_EQ(fenetre->gDateAuto, 200312);
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->isVisible());
 }
 
 // The prompt as it shows over the register window that asks.

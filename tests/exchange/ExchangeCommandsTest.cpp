@@ -1,6 +1,7 @@
 #include "exchange/ExchangeCommands.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/gui/PrintDialogs.h"
+#include "framework/gui/ProgressWindow.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/register_window/FenetreFixture.h"
 #include "text/ErreursTexts.h"
@@ -34,6 +35,7 @@ protected:
         PrintDialogs::SetPrintAnswer({});
         PrintDialogs::SetPageSetupAnswer({});
         framework::FileDialogs::SetSaveFilterAnswer({});
+        framework::ProgressWindow::SetObserver({});
         FenetreTest::TearDown();
     }
 
@@ -207,6 +209,66 @@ TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
               routines::Dble2Util(123456.78 + 20 + 40 - 10 - 30 - debit));
     EXPECT_EQ(fenetre->FieldSoldeBanque, routines::Dble2Util(123456.78 - 10 - debit));
     EXPECT_TRUE(fenetre->bmodif);
+}
+
+// What a progress window showed at each step.
+struct Etape
+{
+    QString text;
+    bool cancel = false;
+};
+
+// A file of `lines` operations, chosen in the open dialog; steps record the
+// progress shown, stopped at the step numbered stopAt (counted from 1).
+class LongImportTest : public ExchangeCommandsTest
+{
+protected:
+    void importe(qint64 lines, int stopAt = 0)
+    {
+        const QString path = dossier.filePath("long.txt");
+        ASSERT_TRUE(ecrit(path, QByteArray("x\t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lines)));
+        framework::FileDialogs::SetOpenAnswer([path](const QString&, const QString&) { return path; });
+        framework::ProgressWindow::SetObserver([this, stopAt](framework::ProgressWindow& window, int) {
+            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible()});
+            if (etapes.size() == stopAt)
+                window.Cancel();
+        });
+        fenetre->_FileImport_Action();
+    }
+
+    QList<Etape> etapes;
+};
+
+TEST_F(LongImportTest, LongFileShowsTheLinesReadThenTheAddingWithoutAnnuler)
+{
+    const qint64 lines = ExchangeCommands::LignesImportSansProgression;
+    importe(lines);
+    ASSERT_EQ(fenetre->ListOperation.ListCount(), 4 + lines);
+    ASSERT_EQ(etapes.size(), 101) << "every hundredth of the file, then the adding";
+    EXPECT_EQ(etapes.first().text, QStringLiteral("Importation… ligne 1 sur %1").arg(lines));
+    EXPECT_EQ(etapes.at(99).text, QStringLiteral("Importation… ligne %1 sur %2").arg(lines / 100 * 99 + 1).arg(lines));
+    EXPECT_TRUE(etapes.first().cancel);
+    EXPECT_EQ(etapes.last().text, QStringLiteral("Importation… ajout des opérations au registre"));
+    EXPECT_FALSE(etapes.last().cancel) << "the rows are added whole or not at all";
+    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(erreurs.isEmpty());
+}
+
+TEST_F(LongImportTest, ShorterFileShowsNothing)
+{
+    importe(ExchangeCommands::LignesImportSansProgression - 1);
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4 + ExchangeCommands::LignesImportSansProgression - 1);
+    EXPECT_TRUE(etapes.isEmpty());
+}
+
+TEST_F(LongImportTest, StoppedImportLeavesTheAccountAsItWas)
+{
+    importe(ExchangeCommands::LignesImportSansProgression, 2);
+    EXPECT_EQ(etapes.size(), 2) << "the reading goes no further once stopped";
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4);
+    EXPECT_EQ(fenetre->ListOperation.Cell(3, Compte::ColDescription), "quatre");
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(erreurs.isEmpty()) << "stopping is no error";
 }
 
 TEST_F(ExchangeCommandsTest, PrintCommandsUseTheWindowPageSetup)

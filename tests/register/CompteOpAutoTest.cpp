@@ -206,6 +206,39 @@ TEST_F(OpAuto, JanuaryKeyStepsOverTheInvalidMonthsBetweenTwoYears)
     EXPECT_EQ(compte.gDateAuto, 202401);
 }
 
+// The months told are those written, counted over the turn of the year;
+// answering false at any of them, the last included, writes nothing and
+// leaves the key as it was, one that is no month too.
+TEST_F(OpAuto, TheProgressOfACatchUpCountsItsMonthsAndCanStopIt)
+{
+    const struct
+    {
+        qint32 key;
+        int stopAt;
+        QList<std::pair<int, int>> told;
+    } cases[] = {
+        {202310, 0, {{1, 4}, {2, 4}, {3, 4}, {4, 4}}},
+        {202310, 2, {{1, 4}, {2, 4}}},
+        {202310, 4, {{1, 4}, {2, 4}, {3, 4}, {4, 4}}},
+        {12, 1, {{1, 1}}},
+        {202402, 0, {}},
+    };
+    for (const auto& c : cases) {
+        Compte compte;
+        compte.gDateAuto = c.key;
+        mensuelle(compte, "15", "m", 1);
+        QList<std::pair<int, int>> told;
+        compte.AjouteOpAuto(202402, [&](int mois, int moisDus) {
+            told.append({mois, moisDus});
+            return mois != c.stopAt;
+        });
+        EXPECT_EQ(told, c.told) << c.key << " " << c.stopAt;
+        EXPECT_EQ(compte.ListOperation.ListCount(), c.stopAt ? 0 : int(c.told.size())) << c.key << " " << c.stopAt;
+        EXPECT_EQ(compte.gDateAuto, c.stopAt ? c.key : 202402) << c.key << " " << c.stopAt;
+        EXPECT_EQ(compte.bmodif, !c.stopAt && !c.told.isEmpty()) << c.key << " " << c.stopAt;
+    }
+}
+
 TEST_F(OpAuto, YearlyOperationIsWrittenInItsChosenMonthsOnlyAndRingsEachTime)
 {
     aujourdhui(2024, 12, 31);

@@ -2,6 +2,7 @@
 
 #include "framework/gui/Canvas.h"
 #include "framework/gui/ListView.h"
+#include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "statistics/StatistiquesCategories.h"
 #include "text/mDialogs.h"
@@ -233,6 +234,96 @@ TEST_F(WStatResultTest, SnapshotsOfTheDebitAndCreditPies)
     enregistreImage(w, QStringLiteral("statistics_window_debits.png"));
     w->RadioBtnCredit_Action();
     enregistreImage(w, QStringLiteral("statistics_window_credits.png"));
+}
+
+// What a progress window showed at each step.
+struct Etape
+{
+    QString text;
+    bool cancel = false;
+};
+
+// An account of as many operations in the period as make the statistics
+// long (all dated 15 January 2024, one euro of Loisirs each), after the
+// operations of the fixture; the progress shown is recorded, stopped at the
+// step numbered stopAt (counted from 1).
+class LongStatisticsTest : public WStatResultTest
+{
+protected:
+    static constexpr qint64 Operations = WStatResult::OperationsSansProgression;
+
+    void TearDown() override
+    {
+        framework::ProgressWindow::SetObserver({});
+        WStatResultTest::TearDown();
+    }
+
+    Fenetre1* grandCompte()
+    {
+        Fenetre1* grand = nouvelle({});
+        QList<QStringList> columns(Compte::ColRangJour + 1);
+        const QStringList cells = {" ", "15/01/2024", "CB", "Sortie", "Loisirs", "1,00", "", "", "1"};
+        for (int column = 0; column <= Compte::ColRangJour; ++column)
+            columns[column] = QStringList(Operations, cells.at(column));
+        grand->ListOperation.AddRowsByColumn(std::move(columns));
+        grand->TriListOperation = 1;
+        // A new account sets the period afresh.
+        periode("1", "1", "2024", "31", "1", "2024");
+        return grand;
+    }
+
+    void observe(int stopAt = 0)
+    {
+        framework::ProgressWindow::SetObserver([this, stopAt](framework::ProgressWindow& window, int) {
+            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible()});
+            if (etapes.size() == stopAt)
+                window.Cancel();
+        });
+    }
+
+    QList<Etape> etapes;
+};
+
+TEST_F(LongStatisticsTest, ManyOperationsShowTheirProgressWithAnnuler)
+{
+    observe();
+    ASSERT_NE(calcule(), nullptr);
+    EXPECT_TRUE(etapes.isEmpty()) << "a short run shows nothing";
+
+    Fenetre1* grand = grandCompte();
+    Statistiques::DrawStatistiques(*grand);
+    WStatResult* w = framework::SharedWindow<WStatResult>::Existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pCompte, grand);
+    EXPECT_DOUBLE_EQ(w->TotalDebit, double(Operations));
+    ASSERT_EQ(etapes.size(), 100) << "every hundredth of the period";
+    EXPECT_EQ(etapes.first().text, QStringLiteral("Statistiques… opération 1 sur %1").arg(Operations));
+    EXPECT_EQ(etapes.last().text,
+              QStringLiteral("Statistiques… opération %1 sur %2").arg(Operations / 100 * 99 + 1).arg(Operations));
+    EXPECT_TRUE(etapes.first().cancel);
+    EXPECT_TRUE(erreurs.isEmpty());
+}
+
+TEST_F(LongStatisticsTest, StoppedStatisticsShowNothingAndLeaveAnOpenWindowAsItWas)
+{
+    Fenetre1* grand = grandCompte();
+    observe(2);
+    Statistiques::DrawStatistiques(*grand);
+    EXPECT_EQ(etapes.size(), 2) << "the run goes no further once stopped";
+    EXPECT_EQ(framework::SharedWindow<WStatResult>::Existing(), nullptr);
+
+    WStatResult* w = calcule();
+    ASSERT_NE(w, nullptr);
+    const QStringList alimentation = ligne(w->ListResultat, 0);
+    etapes.clear();
+    Statistiques::DrawStatistiques(*grand);
+    EXPECT_EQ(etapes.size(), 2);
+    EXPECT_EQ(framework::SharedWindow<WStatResult>::Existing(), w);
+    EXPECT_EQ(w->pCompte, fenetre);
+    EXPECT_EQ(ligne(w->ListResultat, 0), alimentation);
+    EXPECT_EQ(w->indexFin, 9);
+    EXPECT_TRUE(erreurs.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// Importing an exchange file as large as an account's whole life.
+#include "bench/BenchAccounts.h"
+#include "exchange/ExchangeExport.h"
+#include "exchange/ExchangeImport.h"
+#include "framework/core/TextInputStream.h"
+#include "register/Compte.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+// The TAB-separated file of every operation of a generated account.
+QByteArray FichierTXT(int operations)
+{
+    Compte compte;
+    framework::TextInputStream stream(bench::Document(operations).bytes);
+    compte.Lecture(stream);
+    QByteArray bytes;
+    for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
+        bytes += ExchangeExport::LigneTXT(ExchangeExport::Champs(compte, row)).toUtf8() + '\n';
+    return bytes;
+}
+
+// The file read into an empty account; the account is dropped outside the
+// timing.
+void BM_ImportFile(benchmark::State& state)
+{
+    const QByteArray bytes = FichierTXT(int(state.range(0)));
+    for (auto _ : state) {
+        auto compte = std::make_unique<Compte>();
+        benchmark::DoNotOptimize(ExchangeImport::ImporterTXT(*compte, bytes));
+        state.PauseTiming();
+        compte.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_ImportFile)->Apply(Sizes);
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "framework/gui/LongWorkProgress.h"
+
+#include <QWidget>
+
+namespace framework {
+
+LongWorkProgress::LongWorkProgress(QWidget* parent, const QString& cancelText)
+    : parent_(parent), cancelText_(cancelText)
+{
+}
+
+LongWorkProgress::~LongWorkProgress() = default;
+
+bool LongWorkProgress::Advance(int step, int steps, const QString& text)
+{
+    if (!window_)
+        window_ = std::make_unique<ProgressWindow>(parent_.data(), steps, cancelText_);
+    return window_->Advance(step, text);
+}
+
+void LongWorkProgress::Finish(const QString& text)
+{
+    if (!window_)
+        return;
+    // The new window shows before the old one goes, so that nothing flickers.
+    auto last = std::make_unique<ProgressWindow>(parent_.data(), 1, QString());
+    last->Advance(1, text);
+    window_ = std::move(last);
+}
+
+bool LongWorkProgress::IsShown() const
+{
+    return window_ != nullptr;
+}
+
+} // namespace framework
