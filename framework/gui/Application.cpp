@@ -2,6 +2,7 @@
 
 #include "framework/gui/ApplicationWindow.h"
 #include "framework/gui/MenuBar.h"
+#include "framework/gui/ProgressWindow.h"
 #include "framework/gui/Window.h"
 
 #include <QApplication>
@@ -88,6 +89,10 @@ bool Application::Quit()
 {
     if (quitting || closed)
         return false;
+    if (ProgressWindow::AnyRunning()) {
+        ProgressWindow::RaiseRunning();
+        return false;
+    }
     quitting = true;
     Window::SetApplicationQuitting(true);
     QList<QPointer<Window>> windows;

@@ -1,6 +1,8 @@
 #include "framework/gui/ProgressWindow.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPointer>
 #include <QProgressDialog>
 
 namespace framework {
@@ -11,6 +13,12 @@ ProgressWindow::Observer& observer()
 {
     static ProgressWindow::Observer watcher;
     return watcher;
+}
+
+QList<QPointer<QProgressDialog>>& running()
+{
+    static QList<QPointer<QProgressDialog>> windows;
+    return windows;
 }
 
 } // namespace
@@ -27,10 +35,12 @@ ProgressWindow::ProgressWindow(QWidget* parent, int steps, const QString& cancel
     dialog_->setCancelButtonText(cancelText);
     if (!cancellable_)
         dialog_->setCancelButton(nullptr);
+    running().append(dialog_);
 }
 
 ProgressWindow::~ProgressWindow()
 {
+    running().removeOne(dialog_);
     delete dialog_.data();
 }
 
@@ -76,6 +86,21 @@ bool ProgressWindow::HasCancelButton() const
 void ProgressWindow::SetObserver(Observer watcher)
 {
     observer() = std::move(watcher);
+}
+
+bool ProgressWindow::AnyRunning()
+{
+    return !running().isEmpty();
+}
+
+void ProgressWindow::RaiseRunning()
+{
+    for (const QPointer<QProgressDialog>& dialog : std::as_const(running())) {
+        if (dialog) {
+            dialog->raise();
+            dialog->activateWindow();
+        }
+    }
 }
 
 } // namespace framework

@@ -38,6 +38,14 @@ public:
     using Observer = std::function<void(ProgressWindow& window, int step)>;
     static void SetObserver(Observer observer);
 
+    // True while a progress window exists anywhere. The work it shows runs
+    // on the stack of the window it serves, so no window may close and the
+    // program may not quit until it ends.
+    static bool AnyRunning();
+    // Brings the running progress windows to the front, to show the user
+    // why a close or the quit was refused.
+    static void RaiseRunning();
+
 private:
     QPointer<QProgressDialog> dialog_;
     bool cancellable_ = false;

@@ -3,6 +3,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/MenuBar.h"
+#include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/ScreenFit.h"
 
@@ -615,6 +616,11 @@ void Window::hideEvent(QHideEvent* event)
 
 void Window::closeEvent(QCloseEvent* event)
 {
+    if (!closed && ProgressWindow::AnyRunning()) {
+        ProgressWindow::RaiseRunning();
+        event->ignore();
+        return;
+    }
     if (!closed && Event_CancelClose(applicationQuitting())) {
         event->ignore();
         return;

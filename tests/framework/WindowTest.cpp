@@ -1,6 +1,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/MenuBar.h"
+#include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "framework/gui/TextField.h"
@@ -214,6 +215,27 @@ TEST_F(WindowTest, CloseCheckMayKeepTheWindowAndCloseRunsOnce)
     EXPECT_TRUE(window->Close());
     EXPECT_EQ(window->closeChecks, 2);
     EXPECT_EQ(window->closedEvents, 1);
+}
+
+// Long work keeps every window alive until it ends: the work runs on the
+// stack of the window it serves, and the events it lets through may carry a
+// close of that window, of the window that owns it, or the quit.
+TEST_F(WindowTest, NoWindowClosesAndTheProgramDoesNotQuitWhileLongWorkRuns)
+{
+    auto* working = Window::Create<CountingWindow>();
+    auto* other = Window::Create<CountingWindow>();
+    {
+        framework::ProgressWindow progress(working, 3, QString());
+        progress.Advance(1, QStringLiteral("1"));
+        EXPECT_FALSE(application->Quit());
+        EXPECT_FALSE(other->Close());
+        EXPECT_FALSE(working->Close());
+        EXPECT_FALSE(working->IsClosed());
+        EXPECT_FALSE(other->IsClosed());
+        EXPECT_EQ(working->closeChecks + other->closeChecks, 0);
+    }
+    EXPECT_TRUE(other->Close());
+    EXPECT_TRUE(working->Close());
 }
 
 } // namespace
