@@ -26,6 +26,7 @@
 #include "settings/Settings.h"
 #include "tests/framework/GuiTestSupport.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/UserInput.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -128,25 +129,6 @@ public:
     {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
-    }
-
-    // Keys typed into whatever has the focus in the window.
-    static void tape(QWidget* window, const QString& keys)
-    {
-        for (const QChar character : keys)
-            QTest::keyClick(window->windowHandle(), character.toLatin1());
-    }
-
-    static void touche(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
-    }
-
-    static void clique(QWidget* control)
-    {
-        QWidget* window = control->window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          control->mapTo(window, control->rect().center()));
     }
 
     static void cliqueLigne(framework::ListView* view, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

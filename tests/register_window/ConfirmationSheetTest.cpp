@@ -74,13 +74,6 @@ framework::PushButton* bouton(FeuilleConfirmation* sheet, const char* name)
     return qstrcmp(name, "Cancel") == 0 ? suppression->Cancel() : suppression->Save();
 }
 
-// The key as the window system hands it over: to the sheet's window, which
-// gives it to the control that has the focus.
-void touche(FeuilleConfirmation* sheet, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(sheet->windowHandle(), key, modifiers);
-}
-
 void fais(Geste geste, FeuilleConfirmation* sheet, std::unique_ptr<Window>& parent)
 {
     switch (geste) {
