@@ -2,6 +2,7 @@
 
 #include "framework/gui/MenuItem.h"
 #include "tests/support/ListColumn.h"
+#include "text/MenuItems.h"
 
 namespace opautos_test {
 namespace {
@@ -151,8 +152,8 @@ TEST_F(WAutoAnneeTest, MenusAndBindingFollowTheRegisterWindowThatOpenedItLast)
     ajoute(premier->FieldOpAutoAnnee, rangee("", "05", "Premier", "01"));
     ajoute(second->FieldOpAutoAnnee, rangee("", "05", "Second", "01"));
     WAutoAnnee* liste = ouvreAnnee(*premier);
-    framework::MenuItem* opening = liste->MenuBarItem(QStringLiteral("OpAutoAnnee"));
-    framework::MenuItem* monthly = liste->MenuBarItem(QStringLiteral("OpAutoMois"));
+    framework::MenuItem* opening = liste->MenuBarItem(MenuItems::OpAutoAnnee);
+    framework::MenuItem* monthly = liste->MenuBarItem(MenuItems::OpAutoMois);
     ASSERT_TRUE(opening && monthly);
     opening->SetEnabled(true);
     monthly->SetEnabled(true);
@@ -166,7 +167,7 @@ TEST_F(WAutoAnneeTest, MenusAndBindingFollowTheRegisterWindowThatOpenedItLast)
     EXPECT_EQ(ouvreAnnee(*second), liste);
     EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList{"Second"});
     EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription), QStringList({"Premier", "Ajout"}));
-    liste->HandleMenu(QStringLiteral("FileSave"));
+    liste->HandleMenu(MenuItems::FileSave);
     EXPECT_EQ(second->sauvegardes, 1);
     EXPECT_EQ(premier->sauvegardes, 0);
 

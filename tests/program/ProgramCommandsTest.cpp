@@ -16,6 +16,7 @@
 #include "statistics/WBudget.h"
 #include "statistics/WStatResult.h"
 #include "tests/support/ListColumn.h"
+#include "text/MenuItems.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -133,7 +134,7 @@ public:
     // through its list window and entry window.
     void ajouteLoyerMensuel()
     {
-        ASSERT_TRUE(choisit(fenetre, "OpAutoMois"));
+        ASSERT_TRUE(choisit(fenetre, MenuItems::OpAutoMois));
         WAutoMois* liste = WAutoMois::Existing();
         ASSERT_TRUE(liste && liste->isVisible());
         clique(liste->Boutonsaisie());
@@ -189,7 +190,7 @@ const Commande commandes[] = {
      [](ProgramCommands& t, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          t.repondra<Suppression>([](Suppression& sheet) { return sheet.Cancel(); });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "EditClear"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::EditClear));
          EXPECT_EQ(f.ListOperation.ListCount(), 3);
      }},
     {"BoutonChercher",
@@ -205,7 +206,7 @@ const Commande commandes[] = {
      }},
     {"ChercherPuisChercherEncore",
      [](ProgramCommands&, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "EditionChercher"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::EditionChercher));
          DialChercher* palette = framework::SharedWindow<DialChercher>::Existing();
          ASSERT_TRUE(palette && palette->isVisible());
          ProgramTest::active(palette);
@@ -224,17 +225,17 @@ const Commande commandes[] = {
      }},
     {"Imprimer",
      [](ProgramCommands& t, Fenetre1& f) {
-         const QString pages = t.imprimeEnPdf([&f] { EXPECT_TRUE(ProgramTest::choisit(&f, "FilePrint")); });
+         const QString pages = t.imprimeEnPdf([&f] { EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FilePrint)); });
          EXPECT_TRUE(pages.contains("Petit compte")) << pages.toStdString();
          EXPECT_TRUE(pages.contains("Essence"));
      }},
     {"ImprimerLaSelection",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_FALSE(ProgramTest::choisit(&f, "FilePrintSelect")) << "disabled with one row or none";
+         EXPECT_FALSE(ProgramTest::choisit(&f, MenuItems::FilePrintSelect)) << "disabled with one row or none";
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          ProgramTest::cliqueLigne(f.ListOperationView(), 2, Qt::ControlModifier);
          const QString pages =
-             t.imprimeEnPdf([&f] { EXPECT_TRUE(ProgramTest::choisit(&f, "FilePrintSelect")); });
+             t.imprimeEnPdf([&f] { EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FilePrintSelect)); });
          EXPECT_TRUE(pages.contains("Boulangerie") && pages.contains("Essence"));
          EXPECT_FALSE(pages.contains("Salaire"));
      }},
@@ -244,18 +245,18 @@ const Commande commandes[] = {
              layout.setOrientation(QPageLayout::Landscape);
              return true;
          });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FilePrintSetup"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FilePrintSetup));
          EXPECT_EQ(f.PageSetup.orientation(), QPageLayout::Landscape);
      }},
     {"ExporterPuisImporter",
      [](ProgramCommands& t, Fenetre1& f) {
          const QString echange = t.dossier.filePath("echange.txt");
          framework::FileDialogs::SetSaveAnswer([echange](const QString&, const QString&) { return echange; });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileExporter"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileExporter));
          EXPECT_EQ(ProgramCommands::contenu(echange).count('\n'), 3);
          EXPECT_FALSE(f.bmodif);
          framework::FileDialogs::SetOpenAnswer([echange](const QString&, const QString&) { return echange; });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileImport"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileImport));
          EXPECT_EQ(f.ListOperation.ListCount(), 6);
          EXPECT_TRUE(f.bmodif);
      }},
@@ -263,7 +264,7 @@ const Commande commandes[] = {
      [](ProgramCommands& t, Fenetre1& f) {
          const QString copie = t.dossier.filePath("Copie.tvl");
          framework::FileDialogs::SetSaveAnswer([copie](const QString&, const QString&) { return copie; });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "SaveAs"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::SaveAs));
          QCoreApplication::processEvents();
          EXPECT_TRUE(ProgramCommands::contenu(copie).contains("\tEssence\t"));
          EXPECT_EQ(f.Title(), "Copie.tvl");
@@ -273,20 +274,20 @@ const Commande commandes[] = {
          ProgramTest::cliqueLigne(f.ListOperationView(), 2);
          clique(f.ButtonPointage());
          EXPECT_TRUE(f.bmodif);
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileSave"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileSave));
          EXPECT_FALSE(f.bmodif);
          EXPECT_TRUE(t.pointeeDansLeFichier("Essence"));
      }},
     {"CalculDesSoldes",
      [](ProgramCommands&, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "CalculSoldes"));
-         EXPECT_TRUE(ProgramTest::choisit(&f, "CalculSoldeBanque"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculSoldes));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculSoldeBanque));
          EXPECT_EQ(f.ListOperation.Cell(2, Compte::ColSolde), ProgramTest::montant(1000 - 7.8 + 2100 - 60));
          EXPECT_EQ(f.FieldSoldeBanqueEdit()->text(), ProgramTest::montant(3100));
      }},
     {"Statistiques",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "CalculStatistiques"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculStatistiques));
          DialStat* periode = framework::SharedWindow<DialStat>::Existing();
          ASSERT_TRUE(periode && periode->isVisible());
          t.choisitDans(periode->PopJourDeb(), "1");
@@ -312,7 +313,7 @@ const Commande commandes[] = {
      }},
     {"Budget",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "CalculBudget"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculBudget));
          WBudget* budget = framework::SharedWindow<WBudget>::Existing();
          ASSERT_TRUE(budget && budget->isVisible());
          int voiture = -1;
@@ -338,7 +339,7 @@ const Commande commandes[] = {
      }},
     {"OperationsAutomatiquesAnnuelles",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "OpAutoAnnee"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::OpAutoAnnee));
          WAutoAnnee* liste = WAutoAnnee::Existing();
          ASSERT_TRUE(liste && liste->isVisible());
          clique(liste->Boutonsaisie());
@@ -383,7 +384,7 @@ const Commande commandes[] = {
      }},
     {"Preferences",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "OptPrefs"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::OptPrefs));
          Preferences* preferences = framework::SharedWindow<Preferences>::Existing();
          ASSERT_TRUE(preferences && preferences->isVisible());
          t.remplace(preferences->EditTypes(), "Especes");
@@ -399,7 +400,7 @@ const Commande commandes[] = {
      }},
     {"APropos",
      [](ProgramCommands&, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "apropostarvelin"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::AProposTarvelin));
          apropos* fenetre = framework::SharedWindow<apropos>::Existing();
          EXPECT_TRUE(fenetre && fenetre->isVisible());
      }},
@@ -428,12 +429,12 @@ const Commande commandes[] = {
          ProgramTest::cliqueLigne(f.ListOperationView(), 2);
          clique(f.ButtonPointage());
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Cancel(); });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileFermer"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileFermer));
          ASSERT_FALSE(f.IsClosed());
          EXPECT_TRUE(f.bmodif);
          const QPointer<Fenetre1> garde = &f;
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Save(); });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileFermer"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileFermer));
          guitest::flushDeletes();
          EXPECT_TRUE(!garde || garde->IsClosed());
          EXPECT_TRUE(t.pointeeDansLeFichier("Essence"));
@@ -444,7 +445,7 @@ const Commande commandes[] = {
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          clique(f.ButtonPointage());
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.NoSave(); });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileQuit"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileQuit));
          guitest::flushDeletes();
          EXPECT_EQ(t.registre(), nullptr);
          for (framework::Window* window : framework::Window::Stack())

@@ -139,11 +139,11 @@ public:
     // The menu holding the item opened in the window's menu bar, as a person
     // opens it, and the item chosen; false (and nothing chosen) when the item
     // was disabled.
-    static bool choisit(QWidget* window, const char* name)
+    static bool choisit(QWidget* window, const QString& name)
     {
-        framework::MenuItem* item = Menu::Shared()->Item(QString::fromLatin1(name));
+        framework::MenuItem* item = Menu::Shared()->Item(name);
         if (!item) {
-            ADD_FAILURE() << "no menu item " << name;
+            ADD_FAILURE() << "no menu item " << name.toStdString();
             return false;
         }
         QMenuBar* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -168,7 +168,7 @@ public:
                 return true;
             }
         }
-        ADD_FAILURE() << "menu item " << name << " not in the bar";
+        ADD_FAILURE() << "menu item " << name.toStdString() << " not in the bar";
         return false;
     }
 

@@ -11,6 +11,7 @@
 #include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
 #include "tests/support/ListColumn.h"
+#include "text/MenuItems.h"
 
 #include <QTest>
 #include <QWindow>
@@ -233,7 +234,7 @@ protected:
         return palette;
     }
 
-    static void chercheEncore(Fenetre1& fenetre) { fenetre.HandleMenu(QStringLiteral("EditionChercherencore")); }
+    static void chercheEncore(Fenetre1& fenetre) { fenetre.HandleMenu(MenuItems::EditionChercherencore); }
 };
 
 TEST_F(RechercheTest, FindThenFindAgainWalksDownTheHitsAndBeepsAtTheEnd)
@@ -338,7 +339,7 @@ TEST_F(RechercheTest, EachRegisterWindowKeepsItsOwnLastSearch)
     b->ListOperation.SetCell(7, Compte::ColDescription, QStringLiteral("Loyer"));
     cherche(*a, QStringLiteral("ordinaire"));
 
-    b->HandleMenu(QStringLiteral("EditionChercher"));
+    b->HandleMenu(MenuItems::EditionChercher);
     DialChercher* palette = DialChercher::Shared();
     EXPECT_EQ(palette->pCompte, b);
     EXPECT_EQ(palette->FieldChercher()->text(), QString());
@@ -497,7 +498,7 @@ TEST_F(SoldeInitialTest, AConfirmedInitialBalanceMarksTheAccountSoClosingAsks)
     int questions = 0;
     Fenetre1Services::Installed().SaveChanges = [&](Fenetre1&) {
         ++questions;
-        return QStringLiteral("Cancel");
+        return SaveChanges::Annuler;
     };
     EXPECT_FALSE(fenetre->Close());
     EXPECT_EQ(questions, 1);
