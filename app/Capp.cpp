@@ -9,6 +9,7 @@
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
 #include "text/ErreursTexts.h"
+#include "text/MenuItems.h"
 
 #include <QFileInfo>
 
@@ -56,7 +57,8 @@ void Capp::playStartUpMusic()
 
 void Capp::Event_EnableMenuItems()
 {
-    for (const QString& name : {u"FileOuvrir"_s, u"apropostarvelin"_s, u"FileNew"_s, u"OptPrefs"_s, u"FileQuit"_s}) {
+    for (const QString& name : {MenuItems::FileOuvrir, MenuItems::AProposTarvelin, MenuItems::FileNew,
+                                MenuItems::OptPrefs, MenuItems::FileQuit}) {
         if (framework::MenuItem* item = GetMenuBar()->Item(name))
             item->SetEnabled(true);
     }

@@ -1,5 +1,6 @@
 #include "app/Menu.h"
 
+#include "text/MenuItems.h"
 #include "text/mMenu.h"
 
 using framework::MenuItem;
@@ -46,55 +47,55 @@ void Menu::addSeparator(const QString& menuName, const QString& name)
 
 void Menu::Untitled1()
 {
-    const QString menu = u"UntitledMenu5"_s;
+    const QString& menu = MenuItems::MenuFichier;
     addMenu(menu, mMenu::mFichier());
-    addItem(menu, u"FileNew"_s, mMenu::mNouveau(), "Ctrl+N");
-    addItem(menu, u"FileOuvrir"_s, mMenu::mOuvrir(), "Ctrl+O");
-    addItem(menu, u"FileFermer"_s, mMenu::mFermer(), "Ctrl+W", true);
+    addItem(menu, MenuItems::FileNew, mMenu::mNouveau(), "Ctrl+N");
+    addItem(menu, MenuItems::FileOuvrir, mMenu::mOuvrir(), "Ctrl+O");
+    addItem(menu, MenuItems::FileFermer, mMenu::mFermer(), "Ctrl+W", true);
     addSeparator(menu, u"UntitledSeparator"_s);
-    addItem(menu, u"FileImport"_s, mMenu::mImporter());
-    addItem(menu, u"FileExporter"_s, mMenu::mExporter());
-    addItem(menu, u"FileSave"_s, mMenu::mSauvegarder(), "Ctrl+S");
-    addItem(menu, u"SaveAs"_s, mMenu::mSauvegarderSous());
+    addItem(menu, MenuItems::FileImport, mMenu::mImporter());
+    addItem(menu, MenuItems::FileExporter, mMenu::mExporter());
+    addItem(menu, MenuItems::FileSave, mMenu::mSauvegarder(), "Ctrl+S");
+    addItem(menu, MenuItems::SaveAs, mMenu::mSauvegarderSous());
     addSeparator(menu, u"UntitledItem1"_s);
-    addItem(menu, u"FilePrintSetup"_s, mMenu::mFormatImpression(), nullptr, true);
-    addItem(menu, u"FilePrint"_s, mMenu::mImprimer(), "Ctrl+P");
-    addItem(menu, u"FilePrintSelect"_s, mMenu::mImprimerSelect());
-    addItem(menu, u"FileQuit"_s, mMenu::mQuitter(), "Ctrl+Q", true, MenuItem::Kind::Quit);
+    addItem(menu, MenuItems::FilePrintSetup, mMenu::mFormatImpression(), nullptr, true);
+    addItem(menu, MenuItems::FilePrint, mMenu::mImprimer(), "Ctrl+P");
+    addItem(menu, MenuItems::FilePrintSelect, mMenu::mImprimerSelect());
+    addItem(menu, MenuItems::FileQuit, mMenu::mQuitter(), "Ctrl+Q", true, MenuItem::Kind::Quit);
 }
 
 void Menu::Untitled2()
 {
-    const QString menu = u"UntitledMenu2"_s;
+    const QString& menu = MenuItems::MenuEdition;
     addMenu(menu, mMenu::mEdition());
-    addItem(menu, u"EditUndo"_s, mMenu::mAnnuler(), "Ctrl+Z");
+    addItem(menu, MenuItems::EditUndo, mMenu::mAnnuler(), "Ctrl+Z");
     addSeparator(menu, u"UntitledMenu4"_s);
-    addItem(menu, u"EditCut"_s, mMenu::mCouper(), "Ctrl+X");
-    addItem(menu, u"EditCopy"_s, mMenu::mCopier(), "Ctrl+C");
-    addItem(menu, u"EditPaste"_s, mMenu::mColler(), "Ctrl+V");
-    addItem(menu, u"EditClear"_s, mMenu::mEffacer());
+    addItem(menu, MenuItems::EditCut, mMenu::mCouper(), "Ctrl+X");
+    addItem(menu, MenuItems::EditCopy, mMenu::mCopier(), "Ctrl+C");
+    addItem(menu, MenuItems::EditPaste, mMenu::mColler(), "Ctrl+V");
+    addItem(menu, MenuItems::EditClear, mMenu::mEffacer());
     addSeparator(menu, u"UntitledMenu3"_s);
-    addItem(menu, u"EditionChercher"_s, mMenu::mChercher(), "Ctrl+F");
-    addItem(menu, u"EditionChercherencore"_s, mMenu::mChercherEncore(), "Ctrl+G");
+    addItem(menu, MenuItems::EditionChercher, mMenu::mChercher(), "Ctrl+F");
+    addItem(menu, MenuItems::EditionChercherencore, mMenu::mChercherEncore(), "Ctrl+G");
 }
 
 void Menu::Untitled3()
 {
-    const QString menu = u"UntitledMenu0"_s;
+    const QString& menu = MenuItems::MenuCalcul;
     addMenu(menu, mMenu::mCalcul());
-    addItem(menu, u"CalculSoldeBanque"_s, mMenu::mSoldeBanque());
-    addItem(menu, u"CalculSoldes"_s, mMenu::mSoldeProgressif());
+    addItem(menu, MenuItems::CalculSoldeBanque, mMenu::mSoldeBanque());
+    addItem(menu, MenuItems::CalculSoldes, mMenu::mSoldeProgressif());
     addSeparator(menu, u"UntitledMenu1"_s);
-    addItem(menu, u"CalculBudget"_s, mMenu::mBudget(), nullptr, true);
-    addItem(menu, u"CalculStatistiques"_s, mMenu::mStatistiques());
+    addItem(menu, MenuItems::CalculBudget, mMenu::mBudget(), nullptr, true);
+    addItem(menu, MenuItems::CalculStatistiques, mMenu::mStatistiques());
 }
 
 void Menu::Untitled4()
 {
-    const QString menu = u"Options"_s;
+    const QString& menu = MenuItems::MenuOptions;
     addMenu(menu, mMenu::mOptions());
-    addItem(menu, u"OpAutoMois"_s, mMenu::mOperationsAutoMensuelles());
-    addItem(menu, u"OpAutoAnnee"_s, mMenu::mOperationsAutoAnnuelles());
-    addItem(menu, u"OptPrefs"_s, mMenu::mPreferences(), nullptr, false, MenuItem::Kind::Preferences);
-    addItem(menu, u"apropostarvelin"_s, mMenu::mApropos(), nullptr, false, MenuItem::Kind::About);
+    addItem(menu, MenuItems::OpAutoMois, mMenu::mOperationsAutoMensuelles());
+    addItem(menu, MenuItems::OpAutoAnnee, mMenu::mOperationsAutoAnnuelles());
+    addItem(menu, MenuItems::OptPrefs, mMenu::mPreferences(), nullptr, false, MenuItem::Kind::Preferences);
+    addItem(menu, MenuItems::AProposTarvelin, mMenu::mApropos(), nullptr, false, MenuItem::Kind::About);
 }

@@ -12,8 +12,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "settings/FileTypes.h"
 #include "statistics/Statistiques.h"
-
-using namespace Qt::StringLiterals;
+#include "text/MenuItems.h"
 
 namespace startup {
 
@@ -32,10 +31,10 @@ std::unique_ptr<Capp> _NewAppInstance()
 void _ApplicationAddMenuHandlers(Capp& application)
 {
     Capp* target = &application;
-    application.AddMenuHandler(u"FileOuvrir"_s, [target] { target->_FileOuvrir_Action(); });
-    application.AddMenuHandler(u"FileNew"_s, [target] { target->_FileNew_Action(); });
-    application.AddMenuHandler(u"OptPrefs"_s, [target] { target->_OptPrefs_Action(); });
-    application.AddMenuHandler(u"apropostarvelin"_s, [target] { target->_apropostarvelin_Action(); });
+    application.AddMenuHandler(MenuItems::FileOuvrir, [target] { target->_FileOuvrir_Action(); });
+    application.AddMenuHandler(MenuItems::FileNew, [target] { target->_FileNew_Action(); });
+    application.AddMenuHandler(MenuItems::OptPrefs, [target] { target->_OptPrefs_Action(); });
+    application.AddMenuHandler(MenuItems::AProposTarvelin, [target] { target->_apropostarvelin_Action(); });
 }
 
 void _MakeDefaultView()

@@ -8,8 +8,10 @@
 #include "register/Compte.h"
 #include "register/oLigne.h"
 #include "register_window/Fenetre1.h"
+#include "register_window/Suppression.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
+#include "text/MenuItems.h"
 #include "text/mFenetre1.h"
 #include "text/mMenu.h"
 
@@ -21,10 +23,6 @@ namespace {
 
 constexpr int textSize = 12;
 constexpr int decimalOffset = -20;
-
-const QString itemFileSave = QStringLiteral("FileSave");
-const QString itemFileFermer = QStringLiteral("FileFermer");
-const QString reponseSupprimer = QStringLiteral("Delete");
 
 void joue(int slot)
 {
@@ -97,8 +95,8 @@ void ListeOpAutos::connecte()
 
 void ListeOpAutos::AddMenuHandlers()
 {
-    AddMenuHandler(itemFileFermer, [this] { _FileFermer_Action(); });
-    AddMenuHandler(itemFileSave, [this] { _FileSave_Action(); });
+    AddMenuHandler(MenuItems::FileFermer, [this] { _FileFermer_Action(); });
+    AddMenuHandler(MenuItems::FileSave, [this] { _FileSave_Action(); });
 }
 
 // ---- Binding ----
@@ -221,7 +219,7 @@ void ListeOpAutos::SupOperations()
         return;
     const QStringList ligne = cellules(ListOperation, row);
     joue(routines::SonAlerte);
-    if (demandeSuppression().compare(reponseSupprimer, Qt::CaseInsensitive) != 0)
+    if (demandeSuppression().compare(Suppression::Supprimer, Qt::CaseInsensitive) != 0)
         return;
     // While the question was up the list may have been bound to another
     // account, its rows moved, or the account closed: the answer is about
@@ -291,7 +289,7 @@ void ListeOpAutos::Event_Close()
 
 void ListeOpAutos::Event_EnableMenuItems()
 {
-    if (framework::MenuItem* save = MenuBarItem(itemFileSave))
+    if (framework::MenuItem* save = MenuBarItem(MenuItems::FileSave))
         save->SetEnabled(true);
     if (framework::MenuItem* opening = MenuBarItem(menuItem_))
         opening->SetEnabled(false);
@@ -322,7 +320,7 @@ bool ListeOpAutos::_FileFermer_Action()
 bool ListeOpAutos::_FileSave_Action()
 {
     if (Fenetre1* registre = pWindow())
-        registre->HandleMenu(itemFileSave);
+        registre->HandleMenu(MenuItems::FileSave);
     return false;
 }
 

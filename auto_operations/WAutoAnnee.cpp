@@ -11,6 +11,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "register_window/Suppression.h"
 #include "text/DateText.h"
+#include "text/MenuItems.h"
 #include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
 #include "text/mSaisie.h"
@@ -33,7 +34,7 @@ ListeOpAutos::Dessin dessin()
     form.boutonsaisie = QRect(7, 53, 101, 20);
     form.buttonModif = QRect(120, 53, 71, 20);
     form.buttonSup = QRect(209, 53, 88, 20);
-    form.menuItem = QStringLiteral("OpAutoAnnee");
+    form.menuItem = MenuItems::OpAutoAnnee;
     return form;
 }
 

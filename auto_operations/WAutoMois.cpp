@@ -9,6 +9,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "register_window/Suppression.h"
 #include "text/DateText.h"
+#include "text/MenuItems.h"
 #include "text/mDialogs.h"
 #include "text/mSaisie.h"
 
@@ -28,7 +29,7 @@ ListeOpAutos::Dessin dessin()
     form.boutonsaisie = QRect(5, 53, 107, 20);
     form.buttonModif = QRect(124, 53, 71, 20);
     form.buttonSup = QRect(213, 53, 97, 20);
-    form.menuItem = QStringLiteral("OpAutoMois");
+    form.menuItem = MenuItems::OpAutoMois;
     return form;
 }
 

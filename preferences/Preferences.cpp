@@ -12,6 +12,7 @@
 #include "preferences/PreferencesSon.h"
 #include "preferences/TabPanel.h"
 #include "settings/Settings.h"
+#include "text/MenuItems.h"
 #include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
 #include "text/mFenetre1.h"
@@ -119,7 +120,7 @@ Preferences::Preferences()
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     createControls();
     connectHandlers();
-    AddMenuHandler(QStringLiteral("FileFermer"), [this] { _FileFermer_Action(); });
+    AddMenuHandler(MenuItems::FileFermer, [this] { _FileFermer_Action(); });
 }
 
 Preferences::~Preferences()

@@ -335,6 +335,7 @@ bool DocumentReader::moreLines() const
 
 bool DocumentReader::readCountedLines(qint64 count, std::vector<QByteArray>& lines)
 {
+    Q_ASSERT(count >= 0);
     // The count only bounds the reading: the memory follows the lines found.
     lines.reserve(size_t(std::min<qint64>(count, 1 << 20)));
     for (qint64 index = 0; index < count && moreLines(); ++index) {

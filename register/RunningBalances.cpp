@@ -44,6 +44,7 @@ void RunningBalances::Update(const QString& initialBalance)
     const size_t count = amounts_.size();
     const size_t first = freshRows_;
     Q_ASSERT(first <= count);
+    Q_ASSERT(count == size_t(list_.ListCount()) && first <= balances_.size());
     readAmounts(first, count);
     balances_.resize(count);
     double balance = first > 0 ? balances_[first - 1] : routines::Util2Dble(initialBalance_, separators_);
@@ -90,6 +91,7 @@ double RunningBalances::CountedSum(const QString& initialBalance)
     }
     const size_t count = amounts_.size();
     Q_ASSERT(freshCounted_ <= count);
+    Q_ASSERT(count == size_t(list_.ListCount()) && freshCounted_ <= countedSums_.size());
     readAmounts(freshCounted_, count);
     countedSums_.resize(count);
     double sum =

@@ -18,6 +18,7 @@
 #include "settings/FileTypes.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
+#include "text/MenuItems.h"
 #include "text/RoutinesTexts.h"
 #include "text/mFenetre1.h"
 #include "text/mMenu.h"
@@ -434,18 +435,20 @@ void Fenetre1::Event_Deactivate()
 
 void Fenetre1::Event_EnableMenuItems()
 {
-    const auto enable = [this](const char* name, bool enabled) {
-        if (framework::MenuItem* item = MenuBarItem(QString::fromLatin1(name)))
+    const auto enable = [this](const QString& name, bool enabled) {
+        if (framework::MenuItem* item = MenuBarItem(name))
             item->SetEnabled(enabled);
     };
-    for (const char* name : {"FileImport", "FileExporter", "FileSave", "FilePrint", "FilePrintSetup", "SaveAs",
-                             "CalculSoldeBanque", "CalculSoldes", "OpAutoMois", "OpAutoAnnee", "EditClear",
-                             "EditionChercher", "EditionChercherencore"})
+    for (const QString& name :
+         {MenuItems::FileImport, MenuItems::FileExporter, MenuItems::FileSave, MenuItems::FilePrint,
+          MenuItems::FilePrintSetup, MenuItems::SaveAs, MenuItems::CalculSoldeBanque, MenuItems::CalculSoldes,
+          MenuItems::OpAutoMois, MenuItems::OpAutoAnnee, MenuItems::EditClear, MenuItems::EditionChercher,
+          MenuItems::EditionChercherencore})
         enable(name, true);
-    enable("CalculStatistiques", ListOperation.ListCount() > 1);
+    enable(MenuItems::CalculStatistiques, ListOperation.ListCount() > 1);
     const bool plusieurs = ListOperation.SelCount() > 1;
-    enable("FilePrintSelect", plusieurs);
-    if (framework::MenuItem* exporter = MenuBarItem(QStringLiteral("FileExporter")))
+    enable(MenuItems::FilePrintSelect, plusieurs);
+    if (framework::MenuItem* exporter = MenuBarItem(MenuItems::FileExporter))
         exporter->SetText(plusieurs ? mMenu::mExporterSelect() : mMenu::mExporter());
 }
 
@@ -457,11 +460,11 @@ bool Fenetre1::Event_CancelClose(bool)
     Occupe occupe(occupe_);
     Erreurs::JoueSon(son(routines::SonAlerte));
     const QString reponse = demandeSaveChanges();
-    if (reponse.compare(QLatin1String("NoSave"), Qt::CaseInsensitive) == 0)
+    if (reponse.compare(SaveChanges::NePasEnregistrer, Qt::CaseInsensitive) == 0)
         return false;
-    if (reponse.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0)
+    if (reponse.compare(SaveChanges::Annuler, Qt::CaseInsensitive) == 0)
         return true;
-    if (reponse.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0)
+    if (reponse.compare(SaveChanges::Enregistrer, Qt::CaseInsensitive) == 0)
         return !enregistre(false);
     // No answer of the three (the question was dismissed otherwise): the
     // changes are not thrown away.
@@ -597,26 +600,26 @@ void Fenetre1::Timer1_Action()
 
 void Fenetre1::AddMenuHandlers()
 {
-    const auto add = [this](const char* name, bool (Fenetre1::*handler)()) {
-        AddMenuHandler(QString::fromLatin1(name), [this, handler] { (this->*handler)(); });
+    const auto add = [this](const QString& name, bool (Fenetre1::*handler)()) {
+        AddMenuHandler(name, [this, handler] { (this->*handler)(); });
     };
-    add("FileSave", &Fenetre1::_FileSave_Action);
-    add("FileImport", &Fenetre1::_FileImport_Action);
-    add("CalculSoldeBanque", &Fenetre1::_CalculSoldeBanque_Action);
-    add("SaveAs", &Fenetre1::_SaveAs_Action);
-    add("CalculSoldes", &Fenetre1::_CalculSoldes_Action);
-    add("OpAutoMois", &Fenetre1::_OpAutoMois_Action);
-    add("OpAutoAnnee", &Fenetre1::_OpAutoAnnee_Action);
-    add("EditionChercherencore", &Fenetre1::_EditionChercherencore_Action);
-    add("EditionChercher", &Fenetre1::_EditionChercher_Action);
-    add("CalculStatistiques", &Fenetre1::_CalculStatistiques_Action);
-    add("FileExporter", &Fenetre1::_FileExporter_Action);
-    add("FilePrint", &Fenetre1::_FilePrint_Action);
-    add("FilePrintSelect", &Fenetre1::_FilePrintSelect_Action);
-    add("FileFermer", &Fenetre1::_FileFermer_Action);
-    add("FilePrintSetup", &Fenetre1::_FilePrintSetup_Action);
-    add("CalculBudget", &Fenetre1::_CalculBudget_Action);
-    add("EditClear", &Fenetre1::_EditClear_Action);
+    add(MenuItems::FileSave, &Fenetre1::_FileSave_Action);
+    add(MenuItems::FileImport, &Fenetre1::_FileImport_Action);
+    add(MenuItems::CalculSoldeBanque, &Fenetre1::_CalculSoldeBanque_Action);
+    add(MenuItems::SaveAs, &Fenetre1::_SaveAs_Action);
+    add(MenuItems::CalculSoldes, &Fenetre1::_CalculSoldes_Action);
+    add(MenuItems::OpAutoMois, &Fenetre1::_OpAutoMois_Action);
+    add(MenuItems::OpAutoAnnee, &Fenetre1::_OpAutoAnnee_Action);
+    add(MenuItems::EditionChercherencore, &Fenetre1::_EditionChercherencore_Action);
+    add(MenuItems::EditionChercher, &Fenetre1::_EditionChercher_Action);
+    add(MenuItems::CalculStatistiques, &Fenetre1::_CalculStatistiques_Action);
+    add(MenuItems::FileExporter, &Fenetre1::_FileExporter_Action);
+    add(MenuItems::FilePrint, &Fenetre1::_FilePrint_Action);
+    add(MenuItems::FilePrintSelect, &Fenetre1::_FilePrintSelect_Action);
+    add(MenuItems::FileFermer, &Fenetre1::_FileFermer_Action);
+    add(MenuItems::FilePrintSetup, &Fenetre1::_FilePrintSetup_Action);
+    add(MenuItems::CalculBudget, &Fenetre1::_CalculBudget_Action);
+    add(MenuItems::EditClear, &Fenetre1::_EditClear_Action);
 }
 
 bool Fenetre1::_FileSave_Action()

@@ -10,6 +10,7 @@
 #include "register_window/Fenetre1.h"
 #include "statistics/ImpressionDetail.h"
 #include "statistics/LignesDetail.h"
+#include "text/MenuItems.h"
 #include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
 
@@ -129,16 +130,16 @@ bool DetailStat::ListOpSel_HeaderPressed(int column)
 
 void DetailStat::AddMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("FilePrint"), [this] { _FilePrint_Action(); });
-    AddMenuHandler(QStringLiteral("FilePrintSetup"), [this] { _FilePrintSetup_Action(); });
-    AddMenuHandler(QStringLiteral("FileFermer"), [this] { _FileFermer_Action(); });
-    AddMenuHandler(QStringLiteral("FileSave"), [this] { _FileSave_Action(); });
+    AddMenuHandler(MenuItems::FilePrint, [this] { _FilePrint_Action(); });
+    AddMenuHandler(MenuItems::FilePrintSetup, [this] { _FilePrintSetup_Action(); });
+    AddMenuHandler(MenuItems::FileFermer, [this] { _FileFermer_Action(); });
+    AddMenuHandler(MenuItems::FileSave, [this] { _FileSave_Action(); });
 }
 
 void DetailStat::Event_EnableMenuItems()
 {
-    for (const char* name : {"FileSave", "FilePrint"}) {
-        if (framework::MenuItem* item = MenuBarItem(QString::fromLatin1(name)))
+    for (const QString& name : {MenuItems::FileSave, MenuItems::FilePrint}) {
+        if (framework::MenuItem* item = MenuBarItem(name))
             item->SetEnabled(true);
     }
 }

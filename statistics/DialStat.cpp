@@ -13,6 +13,7 @@
 #include "settings/Settings.h"
 #include "statistics/Statistiques.h"
 #include "text/AmountText.h"
+#include "text/MenuItems.h"
 #include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
 #include "text/mSaisie.h"
@@ -162,7 +163,7 @@ void DialStat::PushButton2_Action()
 
 void DialStat::AddMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("FileSave"), [this] { _FileSave_Action(); });
+    AddMenuHandler(MenuItems::FileSave, [this] { _FileSave_Action(); });
 }
 
 void DialStat::Event_EnableMenuItems()
@@ -170,7 +171,7 @@ void DialStat::Event_EnableMenuItems()
     // A sheet shows no menu bar of its own: the program's bar serves it.
     framework::Application* application = framework::Application::Instance();
     framework::MenuBar* bar = application ? application->GetMenuBar() : nullptr;
-    if (framework::MenuItem* item = bar ? bar->Item(QStringLiteral("FileSave")) : nullptr)
+    if (framework::MenuItem* item = bar ? bar->Item(MenuItems::FileSave) : nullptr)
         item->SetEnabled(true);
 }
 

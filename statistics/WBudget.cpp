@@ -8,6 +8,7 @@
 #include "framework/gui/TextField.h"
 #include "register_window/Fenetre1.h"
 #include "statistics/LignesBudget.h"
+#include "text/MenuItems.h"
 #include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
 #include "text/mFenetre1.h"
@@ -161,7 +162,7 @@ void WBudget::PushButton2_Action()
 
 void WBudget::AddMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("FileFermer"), [this] { _FileFermer_Action(); });
+    AddMenuHandler(MenuItems::FileFermer, [this] { _FileFermer_Action(); });
 }
 
 bool WBudget::_FileFermer_Action()

@@ -17,6 +17,7 @@
 #include "statistics/StatistiquesCategories.h"
 #include "text/Erreurs.h"
 #include "text/ErreursTexts.h"
+#include "text/MenuItems.h"
 #include "text/mDialogs.h"
 #include "text/mFenetre1.h"
 #include "text/mSaisie.h"
@@ -400,15 +401,15 @@ void WStatResult::resizeEvent(QResizeEvent* event)
 
 void WStatResult::AddMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("EditCopy"), [this] { _EditCopy_Action(); });
-    AddMenuHandler(QStringLiteral("FileFermer"), [this] { _FileFermer_Action(); });
-    AddMenuHandler(QStringLiteral("FileSave"), [this] { _FileSave_Action(); });
+    AddMenuHandler(MenuItems::EditCopy, [this] { _EditCopy_Action(); });
+    AddMenuHandler(MenuItems::FileFermer, [this] { _FileFermer_Action(); });
+    AddMenuHandler(MenuItems::FileSave, [this] { _FileSave_Action(); });
 }
 
 void WStatResult::Event_EnableMenuItems()
 {
-    for (const char* name : {"FileSave", "EditCopy"}) {
-        if (framework::MenuItem* item = MenuBarItem(QString::fromLatin1(name)))
+    for (const QString& name : {MenuItems::FileSave, MenuItems::EditCopy}) {
+        if (framework::MenuItem* item = MenuBarItem(name))
             item->SetEnabled(true);
     }
 }

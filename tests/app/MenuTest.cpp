@@ -4,6 +4,7 @@
 #include "framework/gui/SharedWindow.h"
 #include "preferences/Preferences.h"
 #include "tests/app/ShellTestSupport.h"
+#include "text/MenuItems.h"
 
 #include <QFile>
 #include <QTest>
@@ -25,13 +26,13 @@ public:
     explicit SavingWindow(bool enablesSave)
         : Window(Kind::Document, 747, 308), enablesSave(enablesSave)
     {
-        AddMenuHandler(s("FileSave"), [this] { ++saves; });
+        AddMenuHandler(MenuItems::FileSave, [this] { ++saves; });
     }
 
     void Event_EnableMenuItems() override
     {
         if (enablesSave)
-            MenuBarItem(s("FileSave"))->SetEnabled(true);
+            MenuBarItem(MenuItems::FileSave)->SetEnabled(true);
     }
 
     bool enablesSave;
@@ -132,16 +133,18 @@ QStringList enabledItems(Capp& application)
 TEST_F(ShellTest, WithNoWindowOpenOnlyTheFiveApplicationItemsAreEnabled)
 {
     capp = startup::_Startup();
-    const QStringList five({s("FileNew"), s("FileOuvrir"), s("FileQuit"), s("OptPrefs"), s("apropostarvelin")});
+    const QStringList five({MenuItems::FileNew, MenuItems::FileOuvrir, MenuItems::FileQuit, MenuItems::OptPrefs,
+                            MenuItems::AProposTarvelin});
     EXPECT_EQ(enabledItems(*capp), five) << "the about window in front handles nothing";
     framework::Timer::Advance(2000);
     EXPECT_EQ(enabledItems(*capp), five);
 
     auto* window = Window::Create<PlainWindow>();
-    window->AddMenuHandler(s("FileFermer"), [] {});
-    window->AddMenuHandler(s("CalculBudget"), [] {});
-    EXPECT_EQ(enabledItems(*capp), QStringList({s("CalculBudget"), s("FileFermer"), s("FileNew"), s("FileOuvrir"),
-                                                 s("FileQuit"), s("OptPrefs"), s("apropostarvelin")}));
+    window->AddMenuHandler(MenuItems::FileFermer, [] {});
+    window->AddMenuHandler(MenuItems::CalculBudget, [] {});
+    EXPECT_EQ(enabledItems(*capp), QStringList({MenuItems::CalculBudget, MenuItems::FileFermer, MenuItems::FileNew,
+                                                 MenuItems::FileOuvrir, MenuItems::FileQuit, MenuItems::OptPrefs,
+                                                 MenuItems::AProposTarvelin}));
     window->Close();
     EXPECT_EQ(enabledItems(*capp), five) << "closing the last window leaves the five";
 }
@@ -150,20 +153,20 @@ TEST_F(ShellTest, FileSaveReachesTheWindowInFrontThatRegisteredIt)
 {
     capp = startup::_Startup();
     framework::Timer::Advance(2000);
-    MenuItem* save = Menu::Shared()->Item(s("FileSave"));
+    MenuItem* save = Menu::Shared()->Item(MenuItems::FileSave);
     auto* saving = Window::Create<SavingWindow>(true);
     capp->ChooseMenuItem(save);
     EXPECT_EQ(saving->saves, 1);
 
     // The application's handlers answer whatever window is in front.
-    capp->ChooseMenuItem(Menu::Shared()->Item(s("apropostarvelin")));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::AProposTarvelin));
     EXPECT_NE(framework::SharedWindow<apropos>::Existing(), nullptr);
     framework::Timer::Advance(2000);
 
     auto* plain = Window::Create<PlainWindow>();
     capp->ChooseMenuItem(save);
     EXPECT_EQ(saving->saves, 1) << "the window in front handles no FileSave and neither does the application";
-    capp->ChooseMenuItem(Menu::Shared()->Item(s("OptPrefs")));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::OptPrefs));
     EXPECT_NE(framework::SharedWindow<Preferences>::Existing(), nullptr);
     EXPECT_NE(plain, nullptr);
 }
@@ -173,7 +176,7 @@ TEST_F(ShellTest, AShortcutWhoseItemTheEnablingPassDisablesDoesNothing)
     capp = startup::_Startup();
     framework::Timer::Advance(2000);
     auto* silent = Window::Create<SavingWindow>(false);
-    Menu::Shared()->Item(s("FileSave"))->SetEnabled(true);
+    Menu::Shared()->Item(MenuItems::FileSave)->SetEnabled(true);
     QTest::keyClick(silent->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(silent->saves, 0) << "FileSave has AutoEnable off and the window does not enable it";
 
@@ -201,7 +204,7 @@ TEST_F(ShellTest, PreferencesAreReadAtOpenAndWrittenOnceAtClose)
     window->Close();
     EXPECT_FALSE(QFile::exists(file)) << "closing a window writes nothing";
 
-    capp->ChooseMenuItem(Menu::Shared()->Item(s("FileQuit")));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::FileQuit));
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(recording->log, QStringList({s("ReadPrefs"), s("NewDocument"), s("SavePrefs")}));
     EXPECT_FALSE(capp->Quit());

@@ -7,6 +7,7 @@
 #include "framework/gui/Timer.h"
 #include "preferences/Preferences.h"
 #include "tests/app/ShellTestSupport.h"
+#include "text/MenuItems.h"
 
 #include <QTest>
 
@@ -24,8 +25,9 @@ TEST_F(ShellTest, StartUpMakesTheApplicationItsMenuItsHandlersThenTheAboutWindow
     capp = startup::_Startup();
     EXPECT_EQ(App(), capp.get());
     EXPECT_EQ(capp->GetMenuBar(), Menu::Shared());
-    for (const char* name : {"FileOuvrir", "FileNew", "OptPrefs", "apropostarvelin"})
-        EXPECT_TRUE(capp->HasMenuHandler(s(name))) << name;
+    for (const QString& name :
+         {MenuItems::FileOuvrir, MenuItems::FileNew, MenuItems::OptPrefs, MenuItems::AProposTarvelin})
+        EXPECT_TRUE(capp->HasMenuHandler(name)) << name.toStdString();
 
     apropos* about = SharedWindow<apropos>::Existing();
     ASSERT_NE(about, nullptr);
@@ -98,7 +100,7 @@ TEST_F(ShellTest, AboutWindowClosesAfterTwoSecondsOrAtAClickAndItsItemShowsItAga
     // The item while it is shown only brings it to the front: it still
     // closes at the end of its first two seconds.
     framework::Timer::Advance(1500);
-    capp->ChooseMenuItem(Menu::Shared()->Item(s("apropostarvelin")));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::AProposTarvelin));
     EXPECT_EQ(SharedWindow<apropos>::Existing(), first);
     framework::Timer::Advance(499);
     EXPECT_TRUE(first->isVisible());
@@ -106,7 +108,7 @@ TEST_F(ShellTest, AboutWindowClosesAfterTwoSecondsOrAtAClickAndItsItemShowsItAga
     EXPECT_EQ(SharedWindow<apropos>::Existing(), nullptr);
     guitest::flushDeletes();
 
-    capp->ChooseMenuItem(Menu::Shared()->Item(s("apropostarvelin")));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::AProposTarvelin));
     apropos* second = SharedWindow<apropos>::Existing();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
@@ -115,7 +117,7 @@ TEST_F(ShellTest, AboutWindowClosesAfterTwoSecondsOrAtAClickAndItsItemShowsItAga
     framework::Timer::Advance(5000);
     guitest::flushDeletes();
 
-    capp->ChooseMenuItem(Menu::Shared()->Item(s("apropostarvelin")));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::AProposTarvelin));
     ASSERT_NE(SharedWindow<apropos>::Existing(), nullptr);
     framework::Timer::Advance(2000);
     EXPECT_EQ(SharedWindow<apropos>::Existing(), nullptr) << "each new instance has its own timer";
@@ -148,7 +150,7 @@ TEST_F(ShellTest, PreferencesItemShowsThePreferencesWindowOnItsSavedFrame)
     capp = startup::_Startup();
     routines::gPrefsLeft = 120;
     routines::gPrefsTop = 140;
-    capp->ChooseMenuItem(Menu::Shared()->Item(s("OptPrefs")));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::OptPrefs));
     Preferences* preferences = SharedWindow<Preferences>::Existing();
     ASSERT_NE(preferences, nullptr);
     // The stored frame is kept, but never smaller than the form needs.
@@ -156,7 +158,7 @@ TEST_F(ShellTest, PreferencesItemShowsThePreferencesWindowOnItsSavedFrame)
               QRect(120, 140, 690, 442));
 
     preferences->SetLeft(200);
-    capp->ChooseMenuItem(Menu::Shared()->Item(s("FileFermer")));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::FileFermer));
     EXPECT_EQ(SharedWindow<Preferences>::Existing(), nullptr) << "FileFermer closes the window in front";
     EXPECT_EQ(routines::gPrefsLeft, 200);
     EXPECT_EQ(routines::gPrefsTop, 140);

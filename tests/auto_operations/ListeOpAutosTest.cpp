@@ -1,6 +1,7 @@
 #include "OpAutosFixture.h"
 
 #include "framework/gui/DraggableListView.h"
+#include "tests/support/ListColumn.h"
 
 namespace opautos_test {
 namespace {
@@ -17,14 +18,6 @@ struct Liste
 class ListeOpAutosTest : public OpAutosTest, public ::testing::WithParamInterface<Liste>
 {
 protected:
-    static QStringList descriptions(const framework::ListBoxModel& list)
-    {
-        QStringList texts;
-        for (int row = 0; row < list.ListCount(); ++row)
-            texts << list.Cell(row, Compte::ColAutoDescription);
-        return texts;
-    }
-
     // Rows on days 10, 11... of January, so that both lists keep the store's order.
     void remplit(Registre& registre, const QStringList& descriptions)
     {
@@ -56,9 +49,9 @@ TEST_P(ListeOpAutosTest, TheDeleteAnswerActsOnTheAccountItWasAskedAboutAfterAReb
     liste->ListOperation.SetListIndex(1);
     supprimePendant(*liste, [&] { ouvre(*second); });
 
-    EXPECT_EQ(descriptions(GetParam().store(*premier)), QStringList({"A1", "A3"}));
-    EXPECT_EQ(descriptions(GetParam().store(*second)), QStringList({"B1", "B2", "B3"}));
-    EXPECT_EQ(descriptions(liste->ListOperation), QStringList({"B1", "B2", "B3"}));
+    EXPECT_EQ(colonne(GetParam().store(*premier), Compte::ColAutoDescription), QStringList({"A1", "A3"}));
+    EXPECT_EQ(colonne(GetParam().store(*second), Compte::ColAutoDescription), QStringList({"B1", "B2", "B3"}));
+    EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList({"B1", "B2", "B3"}));
 }
 
 TEST_P(ListeOpAutosTest, TheDeleteAnswerFollowsItsLineAndDropsOneThatIsGone)
@@ -69,12 +62,12 @@ TEST_P(ListeOpAutosTest, TheDeleteAnswerFollowsItsLineAndDropsOneThatIsGone)
     // A line added above it meanwhile: the line asked about goes, not its row number.
     liste->ListOperation.SetListIndex(1);
     supprimePendant(*liste, [&] { liste->ListOperation.InsertRow(0, QStringLiteral(" ")); });
-    EXPECT_EQ(descriptions(liste->ListOperation), QStringList({"", "A1", "A3"}));
+    EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList({"", "A1", "A3"}));
 
     // The line itself gone meanwhile: nothing else goes.
     liste->ListOperation.SetListIndex(1);
     supprimePendant(*liste, [&] { liste->ListOperation.RemoveRow(1); });
-    EXPECT_EQ(descriptions(liste->ListOperation), QStringList({"", "A3"}));
+    EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList({"", "A3"}));
 
     // The account gone meanwhile: nothing reaches the account the list serves next.
     remplit(*second, {"B1", "B2"});
@@ -83,7 +76,7 @@ TEST_P(ListeOpAutosTest, TheDeleteAnswerFollowsItsLineAndDropsOneThatIsGone)
         ouvre(*second);
         premier->Close();
     });
-    EXPECT_EQ(descriptions(GetParam().store(*second)), QStringList({"B1", "B2"}));
+    EXPECT_EQ(colonne(GetParam().store(*second), Compte::ColAutoDescription), QStringList({"B1", "B2"}));
 }
 
 TEST_P(ListeOpAutosTest, ADraggedOrderReachesTheStoreWhenTheListIsRebound)
@@ -92,11 +85,11 @@ TEST_P(ListeOpAutosTest, ADraggedOrderReachesTheStoreWhenTheListIsRebound)
     remplit(*second, {"B1"});
     ListeOpAutos* liste = ouvre(*premier);
     liste->ListOperationView()->MoveRow(0, 2);
-    ASSERT_EQ(descriptions(liste->ListOperation), QStringList({"A2", "A3", "A1"}));
+    ASSERT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList({"A2", "A3", "A1"}));
 
     ouvre(*second);
-    EXPECT_EQ(descriptions(GetParam().store(*premier)), QStringList({"A2", "A3", "A1"}));
-    EXPECT_EQ(descriptions(liste->ListOperation), QStringList{"B1"});
+    EXPECT_EQ(colonne(GetParam().store(*premier), Compte::ColAutoDescription), QStringList({"A2", "A3", "A1"}));
+    EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList{"B1"});
 }
 
 TEST_P(ListeOpAutosTest, ADraggedOrderIsKeptWhenTheRegisterWindowClosesFirst)
@@ -108,7 +101,7 @@ TEST_P(ListeOpAutosTest, ADraggedOrderIsKeptWhenTheRegisterWindowClosesFirst)
 
     // The close question must see the change, and the store that a save writes must hold it.
     EXPECT_TRUE(premier->bmodif);
-    EXPECT_EQ(descriptions(GetParam().store(*premier)), QStringList({"A2", "A3", "A1"}));
+    EXPECT_EQ(colonne(GetParam().store(*premier), Compte::ColAutoDescription), QStringList({"A2", "A3", "A1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

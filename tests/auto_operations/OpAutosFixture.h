@@ -17,10 +17,12 @@
 #include "register/oLigne.h"
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
+#include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
 #include "settings/Settings.h"
 #include "tests/support/QtPrinters.h"
 #include "text/Erreurs.h"
+#include "text/MenuItems.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -40,7 +42,7 @@ public:
     Registre()
     {
         SetVisibleAtCreation(false);
-        AddMenuHandler(QStringLiteral("FileSave"), [this] { ++sauvegardes; });
+        AddMenuHandler(MenuItems::FileSave, [this] { ++sauvegardes; });
     }
 
     int sauvegardes = 0;
@@ -87,7 +89,7 @@ protected:
         Erreurs::setReporter([this](const QString& message, QObject* window) { erreurs.push_back({message, window}); });
         framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
         // A register window closes without asking.
-        Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return QStringLiteral("NoSave"); };
+        Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return SaveChanges::NePasEnregistrer; };
         premier = cree();
         second = cree();
     }

@@ -5,6 +5,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
 #include "text/AmountText.h"
+#include "text/MenuItems.h"
 
 #include <QDir>
 #include <QImage>
@@ -89,7 +90,7 @@ TEST_F(OpAutosSnapshotTest, TheRegisterWindowsMenuCommandsOpenTheListsAndMarkThe
     fenetre->FieldOpAutoAnnee.AddRowCells({"", "05 J...........", "Virement", "Impots", "Logement", montant(80), "", "", "01"});
     fenetre->bmodif = false;
 
-    fenetre->HandleMenu(QStringLiteral("OpAutoMois"));
+    fenetre->HandleMenu(MenuItems::OpAutoMois);
     WAutoMois* mois = WAutoMois::Existing();
     ASSERT_NE(mois, nullptr);
     EXPECT_TRUE(mois->isVisible());
@@ -98,7 +99,7 @@ TEST_F(OpAutosSnapshotTest, TheRegisterWindowsMenuCommandsOpenTheListsAndMarkThe
     EXPECT_TRUE(fenetre->bmodif);
 
     fenetre->bmodif = false;
-    fenetre->HandleMenu(QStringLiteral("OpAutoAnnee"));
+    fenetre->HandleMenu(MenuItems::OpAutoAnnee);
     WAutoAnnee* annee = WAutoAnnee::Existing();
     ASSERT_NE(annee, nullptr);
     EXPECT_EQ(annee->pWindow(), fenetre.data());

@@ -1,6 +1,8 @@
 #include "OpAutosFixture.h"
 
 #include "framework/gui/MenuItem.h"
+#include "tests/support/ListColumn.h"
+#include "text/MenuItems.h"
 
 namespace opautos_test {
 namespace {
@@ -27,14 +29,6 @@ oLigne ligne(const QString& jour, const QString& mois, const QString& descriptio
     return line;
 }
 
-QStringList descriptions(const framework::ListBoxModel& list)
-{
-    QStringList texts;
-    for (int row = 0; row < list.ListCount(); ++row)
-        texts << list.Cell(row, Compte::ColAutoDescription);
-    return texts;
-}
-
 TEST_F(WAutoAnneeTest, OpeningSortsTheRowsByFirstMonthAndDayAndRebuildsTheirMonthMarks)
 {
     ajoute(premier->FieldOpAutoAnnee, rangee("", "12 .....J......", "Juin", "06"));
@@ -51,9 +45,11 @@ TEST_F(WAutoAnneeTest, OpeningSortsTheRowsByFirstMonthAndDayAndRebuildsTheirMont
                            "|20 J.M.........|Virement|Mars et janvier|Logement|10,00|||0301",
                            "|12 .....J......|Virement|Juin|Logement|10,00|||06"}));
     // Nothing is written back before a change or the closing.
-    EXPECT_EQ(descriptions(premier->FieldOpAutoAnnee), QStringList({"Juin", "Janvier", "Mars", "Mars et janvier"}));
+    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription),
+              QStringList({"Juin", "Janvier", "Mars", "Mars et janvier"}));
     liste->Close();
-    EXPECT_EQ(descriptions(premier->FieldOpAutoAnnee), QStringList({"Janvier", "Mars", "Mars et janvier", "Juin"}));
+    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription),
+              QStringList({"Janvier", "Mars", "Mars et janvier", "Juin"}));
     EXPECT_EQ(premier->FieldOpAutoAnnee.Cell(1, Compte::ColAutoJour), QLatin1String("15 ..M........."));
     // Column 7 is nothing the list carries.
     EXPECT_TRUE(premier->FieldOpAutoAnnee.Cell(1, Compte::ColAutoVide).isEmpty());
@@ -102,7 +98,7 @@ TEST_F(WAutoAnneeTest, NewLinesArePlacedByTheirKeyAndASameKeyGoesBeforeTheRowFou
     liste->AjouteOperation(doublon);
     liste->classement(-4, ligne("01", "02", "Premier"));
     liste->classement(40, ligne("01", "02", "Dernier"));
-    EXPECT_EQ(descriptions(liste->ListOperation),
+    EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription),
               QStringList({"Premier", "Janvier 5", "Mars 20 bis", "Mars 20", "Mai 9", "Juin 12", "Dernier"}));
     EXPECT_EQ(liste->ListOperation.Cell(4, Compte::ColAutoJour), QLatin1String("09 ....M.....N."));
     EXPECT_TRUE(liste->ListOperation.Cell(4, Compte::ColAutoMarque).isEmpty());
@@ -145,8 +141,8 @@ TEST_F(WAutoAnneeTest, DeletionAsksInASheetOfThisWindowAndHidesTheEntryWindow)
     repondSuppression(true, [&] { liste->ButtonSup()->click(); });
     EXPECT_TRUE(surLaListe);
     EXPECT_EQ(sonsJoues(), QStringList({"Sosumi.mp3", "Basso.mp3"}));
-    EXPECT_EQ(descriptions(liste->ListOperation), QStringList{"Janvier"});
-    EXPECT_EQ(descriptions(premier->FieldOpAutoAnnee), QStringList{"Janvier"});
+    EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList{"Janvier"});
+    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription), QStringList{"Janvier"});
     EXPECT_FALSE(SaisieAutoAnnee::Existing()->isVisible());
     EXPECT_FALSE(liste->ButtonModif()->isEnabled());
 }
@@ -156,8 +152,8 @@ TEST_F(WAutoAnneeTest, MenusAndBindingFollowTheRegisterWindowThatOpenedItLast)
     ajoute(premier->FieldOpAutoAnnee, rangee("", "05", "Premier", "01"));
     ajoute(second->FieldOpAutoAnnee, rangee("", "05", "Second", "01"));
     WAutoAnnee* liste = ouvreAnnee(*premier);
-    framework::MenuItem* opening = liste->MenuBarItem(QStringLiteral("OpAutoAnnee"));
-    framework::MenuItem* monthly = liste->MenuBarItem(QStringLiteral("OpAutoMois"));
+    framework::MenuItem* opening = liste->MenuBarItem(MenuItems::OpAutoAnnee);
+    framework::MenuItem* monthly = liste->MenuBarItem(MenuItems::OpAutoMois);
     ASSERT_TRUE(opening && monthly);
     opening->SetEnabled(true);
     monthly->SetEnabled(true);
@@ -169,9 +165,9 @@ TEST_F(WAutoAnneeTest, MenusAndBindingFollowTheRegisterWindowThatOpenedItLast)
     liste->AjouteOperation(ajout);
     liste->CopyOpAuto();
     EXPECT_EQ(ouvreAnnee(*second), liste);
-    EXPECT_EQ(descriptions(liste->ListOperation), QStringList{"Second"});
-    EXPECT_EQ(descriptions(premier->FieldOpAutoAnnee), QStringList({"Premier", "Ajout"}));
-    liste->HandleMenu(QStringLiteral("FileSave"));
+    EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList{"Second"});
+    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription), QStringList({"Premier", "Ajout"}));
+    liste->HandleMenu(MenuItems::FileSave);
     EXPECT_EQ(second->sauvegardes, 1);
     EXPECT_EQ(premier->sauvegardes, 0);
 
@@ -179,7 +175,7 @@ TEST_F(WAutoAnneeTest, MenusAndBindingFollowTheRegisterWindowThatOpenedItLast)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WAutoAnnee::Existing(), nullptr);
-    EXPECT_EQ(descriptions(premier->FieldOpAutoAnnee), QStringList({"Premier", "Ajout"}));
+    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription), QStringList({"Premier", "Ajout"}));
 }
 
 } // namespace

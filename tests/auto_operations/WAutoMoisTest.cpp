@@ -2,6 +2,7 @@
 
 #include "framework/gui/DraggableListView.h"
 #include "framework/gui/MenuItem.h"
+#include "text/MenuItems.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -171,8 +172,8 @@ TEST_F(WAutoMoisTest, ContextualCommandsWithoutASelectedRowDoNothing)
 TEST_F(WAutoMoisTest, MenusWhileInFrontSaveTheAccountServedAndCloseThisWindow)
 {
     WAutoMois* liste = ouvreMois(*premier);
-    framework::MenuItem* save = liste->MenuBarItem(QStringLiteral("FileSave"));
-    framework::MenuItem* opening = liste->MenuBarItem(QStringLiteral("OpAutoMois"));
+    framework::MenuItem* save = liste->MenuBarItem(MenuItems::FileSave);
+    framework::MenuItem* opening = liste->MenuBarItem(MenuItems::OpAutoMois);
     ASSERT_TRUE(save && opening);
     save->SetEnabled(false);
     opening->SetEnabled(true);
@@ -180,7 +181,7 @@ TEST_F(WAutoMoisTest, MenusWhileInFrontSaveTheAccountServedAndCloseThisWindow)
     EXPECT_TRUE(save->Enabled());
     EXPECT_FALSE(opening->Enabled());
 
-    liste->HandleMenu(QStringLiteral("FileSave"));
+    liste->HandleMenu(MenuItems::FileSave);
     EXPECT_EQ(premier->sauvegardes, 1);
     ouvreMois(*second);
     EXPECT_FALSE(liste->_FileSave_Action());
@@ -188,7 +189,7 @@ TEST_F(WAutoMoisTest, MenusWhileInFrontSaveTheAccountServedAndCloseThisWindow)
     EXPECT_EQ(premier->sauvegardes, 1);
 
     liste->ListOperation.AddRowCells(loyer);
-    liste->HandleMenu(QStringLiteral("FileFermer"));
+    liste->HandleMenu(MenuItems::FileFermer);
     EXPECT_TRUE(liste->IsClosed());
     EXPECT_FALSE(premier->IsClosed());
     EXPECT_EQ(lignes(second->FieldOpAutoMois, 7), QStringList{loyer.join(u'|')});
@@ -230,7 +231,7 @@ TEST_F(WAutoMoisTest, TheWindowClosesWithTheRegisterWindowItServes)
     // Closed but not yet destroyed: nothing reaches it any more.
     EXPECT_EQ(liste->compte(), nullptr);
     liste->CopyOpAuto();
-    liste->HandleMenu(QStringLiteral("FileSave"));
+    liste->HandleMenu(MenuItems::FileSave);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WAutoMois::Existing(), nullptr);
     ASSERT_TRUE(saisie);

@@ -1,4 +1,5 @@
 #include "tests/support/QtPrinters.h"
+#include "tests/support/UserInput.h"
 
 #include "app/Menu.h"
 #include "entry/EFCompletion.h"
@@ -76,25 +77,6 @@ protected:
     {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    // Keys typed into whatever has the focus in the active window.
-    static void tape(QWidget* window, const QString& keys)
-    {
-        for (const QChar character : keys)
-            QTest::keyClick(window->windowHandle(), character.toLatin1());
-    }
-
-    static void touche(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
-    }
-
-    static void clique(QWidget* control)
-    {
-        QWidget* window = control->window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          control->mapTo(window, control->rect().center()));
     }
 
     struct Saisie

@@ -1,5 +1,7 @@
 #include "EntryFixture.h"
 
+#include "tests/support/ListColumn.h"
+
 #include <QMoveEvent>
 
 namespace entry_test {
@@ -109,9 +111,7 @@ TEST_F(ModesTest, ModificationSurvivesASortAndTheDeletionOfAnotherRow)
     registre->ListOperation.RemoveRow(loyer);
     ok();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
-    QStringList descriptions;
-    for (int row = 0; row < registre->ListOperation.ListCount(); ++row)
-        descriptions << registre->ListOperation.Cell(row, Compte::ColDescription);
+    const QStringList descriptions = colonne(registre->ListOperation, Compte::ColDescription);
     EXPECT_EQ(descriptions, QStringList({"Librairie du port", "Retrait", "Echange"}));
 }
 
@@ -147,9 +147,7 @@ TEST_F(ModesTest, AfterItsOperationLeftTheRegisterTheWindowAddsWhatWasTyped)
     ok();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
     ASSERT_EQ(registre->ListOperation.ListCount(), rows + 1) << "the next OK adds them";
-    QStringList descriptions;
-    for (int row = 0; row < registre->ListOperation.ListCount(); ++row)
-        descriptions << registre->ListOperation.Cell(row, Compte::ColDescription);
+    const QStringList descriptions = colonne(registre->ListOperation, Compte::ColDescription);
     EXPECT_TRUE(descriptions.contains("Librairie du port"));
 }
 

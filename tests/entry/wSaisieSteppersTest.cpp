@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "text/ErreursTexts.h"
+#include "tests/support/ListColumn.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -144,13 +145,7 @@ protected:
         registre->FieldOpAutoMois.AddRowCells({"", "15", "Virt. Auto", "Assurance", "Logement", "30,00", ""});
     }
 
-    QStringList dates() const
-    {
-        QStringList texts;
-        for (int row = 0; row < registre->ListOperation.ListCount(); ++row)
-            texts << registre->ListOperation.Cell(row, Compte::ColDate);
-        return texts;
-    }
+    QStringList dates() const { return colonne(registre->ListOperation, Compte::ColDate); }
 };
 
 TEST_F(MonthButtonTest, WrongMonthOrYearWritesNothing)

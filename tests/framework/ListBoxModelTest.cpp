@@ -1,4 +1,5 @@
 #include "framework/core/ListBoxModel.h"
+#include "tests/support/ListColumn.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -6,14 +7,6 @@
 using framework::ListBoxModel;
 
 namespace {
-
-QStringList column(const ListBoxModel& list, int col)
-{
-    QStringList texts;
-    for (int row = 0; row < list.ListCount(); ++row)
-        texts << list.Cell(row, col);
-    return texts;
-}
 
 ListBoxModel* listOf(const QStringList& firstCells, int columns = 2)
 {
@@ -81,7 +74,7 @@ TEST(ListBoxModel, RowsAddedInOneGoAreSignalledOnce)
     list->AddRowsCells({{"b", "1"}, {"c", "2", "x"}});
     list->AddRowsCells({});
     EXPECT_EQ(signalled, (QList<std::pair<int, int>>{{1, 2}}));
-    EXPECT_EQ(column(*list, 0), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"a", "b", "c"}));
     EXPECT_EQ(list->Cell(2, 2), "x");
 }
 
@@ -92,11 +85,11 @@ TEST(ListBoxModel, RowsAreAddedInsertedAndRemovedInPlace)
     list->InsertRow(99, "d");
     list->InsertRow(0, "start");
     list->AddRowCells({"e", "five"});
-    EXPECT_EQ(column(*list, 0), QStringList({"start", "a", "b", "c", "d", "e"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"start", "a", "b", "c", "d", "e"}));
     EXPECT_EQ(list->Cell(5, 1), "five");
     list->RemoveRow(0);
     list->RemoveRow(42);
-    EXPECT_EQ(column(*list, 0), QStringList({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"a", "b", "c", "d", "e"}));
     EXPECT_EQ(list->rowCount(), 5);
     list->DeleteAllRows();
     EXPECT_EQ(list->ListCount(), 0);
@@ -170,12 +163,12 @@ TEST(ListBoxModel, WithoutHandlerCellsSortAsTextIgnoringCaseAndTiesKeepTheirOrde
         list->SetCell(row, 1, QString::number(row));
     list->SetSortedColumn(0);
     list->Sort();
-    EXPECT_EQ(column(*list, 0), QStringList({"A", "a", "b", "B", "c"}));
-    EXPECT_EQ(column(*list, 1), QStringList({"1", "3", "0", "4", "2"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"A", "a", "b", "B", "c"}));
+    EXPECT_EQ(colonne(*list, 1), QStringList({"1", "3", "0", "4", "2"}));
 
     list->SetColumnSortDirection(0, ListBoxModel::SortDescending);
     list->Sort();
-    EXPECT_EQ(column(*list, 0), QStringList({"c", "b", "B", "A", "a"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"c", "b", "B", "A", "a"}));
 }
 
 // A comparison that never answers "equal" (ties give -1 in both orders) must
@@ -193,19 +186,19 @@ TEST(ListBoxModel, HandlerThatNeverAnswersEqualSortsStablyBothWays)
     };
     list->SetSortedColumn(0);
     list->Sort();
-    EXPECT_EQ(column(*list, 0), QStringList({"1", "1", "2", "2", "3"}));
-    EXPECT_EQ(column(*list, 1), QStringList({"b", "d", "a", "c", "e"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"1", "1", "2", "2", "3"}));
+    EXPECT_EQ(colonne(*list, 1), QStringList({"b", "d", "a", "c", "e"}));
 
     list->SetColumnSortDirection(0, ListBoxModel::SortDescending);
     list->Sort();
-    EXPECT_EQ(column(*list, 0), QStringList({"3", "2", "2", "1", "1"}));
-    EXPECT_EQ(column(*list, 1), QStringList({"e", "a", "c", "b", "d"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"3", "2", "2", "1", "1"}));
+    EXPECT_EQ(colonne(*list, 1), QStringList({"e", "a", "c", "b", "d"}));
 
     // Column 1 is left to the list's own text order.
     list->SetColumnSortDirection(1, ListBoxModel::SortAscending);
     list->SetSortedColumn(1);
     list->Sort();
-    EXPECT_EQ(column(*list, 1), QStringList({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(colonne(*list, 1), QStringList({"a", "b", "c", "d", "e"}));
 }
 
 TEST(ListBoxModel, SelectionTravelsWithSortedRows)
@@ -230,12 +223,12 @@ TEST(ListBoxModel, HeaderPressedDecidesWhetherTheListSorts)
         return handled;
     };
     list->PressHeader(0);
-    EXPECT_EQ(column(*list, 0), QStringList({"b", "a"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"b", "a"}));
     EXPECT_EQ(list->SortedColumn(), -1);
 
     handled = false;
     list->PressHeader(0);
-    EXPECT_EQ(column(*list, 0), QStringList({"a", "b"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"a", "b"}));
     EXPECT_EQ(list->SortedColumn(), 0);
     EXPECT_EQ(pressed, QList<int>({0, 0}));
 
@@ -244,7 +237,7 @@ TEST(ListBoxModel, HeaderPressedDecidesWhetherTheListSorts)
     EXPECT_EQ(list->ColumnSortDirection(0), ListBoxModel::SortAscending);
     list->ClickHeader(0);
     EXPECT_EQ(list->ColumnSortDirection(0), ListBoxModel::SortDescending);
-    EXPECT_EQ(column(*list, 0), QStringList({"b", "a"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"b", "a"}));
     list->ClickHeader(1);
     EXPECT_EQ(list->ColumnSortDirection(1), ListBoxModel::SortAscending);
 }

@@ -1,6 +1,7 @@
 #include "PreferencesFixture.h"
 
 #include "text/AmountText.h"
+#include "text/MenuItems.h"
 
 #include <QGroupBox>
 #include <array>
@@ -168,7 +169,7 @@ TEST_F(LoadTest, ClosingWithoutOkChangesNothing)
 {
     const std::pair<const char*, std::function<void(Preferences*)>> ways[] = {
         {"Annuler", [](Preferences* window) { window->ButtonAnnuler()->click(); }},
-        {"Command-W", [](Preferences* window) { window->HandleMenu(s("FileFermer")); }},
+        {"Command-W", [](Preferences* window) { window->HandleMenu(MenuItems::FileFermer); }},
         {"Escape", [](Preferences* window) { QTest::keyClick(window, Qt::Key_Escape); }},
     };
     const QStringList libelles = routines::ListeLibelles;
@@ -280,7 +281,7 @@ TEST_F(LoadTest, AStoredSizeBelowTheDesignedSizeOpensTheDesignedSize)
         routines::gPrefsHeight = test.height;
         Preferences* window = ouvre();
         EXPECT_EQ(QSize(window->Width(), window->Height()), test.opened) << test.width << "x" << test.height;
-        window->HandleMenu(s("FileFermer"));
+        window->HandleMenu(MenuItems::FileFermer);
         EXPECT_EQ(QSize(routines::gPrefsWidth, routines::gPrefsHeight), test.opened);
     }
     // Larger: the panel and the lists grow, the editing rows and the buttons

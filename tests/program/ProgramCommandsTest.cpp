@@ -15,6 +15,8 @@
 #include "statistics/DialStat.h"
 #include "statistics/WBudget.h"
 #include "statistics/WStatResult.h"
+#include "tests/support/ListColumn.h"
+#include "text/MenuItems.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -78,13 +80,7 @@ public:
         compte.EcritOperation(ligne);
     }
 
-    QStringList descriptions() const
-    {
-        QStringList texts;
-        for (int row = 0; row < fenetre->ListOperation.ListCount(); ++row)
-            texts << fenetre->ListOperation.Cell(row, Compte::ColDescription);
-        return texts;
-    }
+    QStringList descriptions() const { return colonne(fenetre->ListOperation, Compte::ColDescription); }
 
     // The print dialog answered "Imprimer" into a PDF file; the text of the
     // pages once printed.
@@ -138,7 +134,7 @@ public:
     // through its list window and entry window.
     void ajouteLoyerMensuel()
     {
-        ASSERT_TRUE(choisit(fenetre, "OpAutoMois"));
+        ASSERT_TRUE(choisit(fenetre, MenuItems::OpAutoMois));
         WAutoMois* liste = WAutoMois::Existing();
         ASSERT_TRUE(liste && liste->isVisible());
         clique(liste->Boutonsaisie());
@@ -162,7 +158,7 @@ public:
 const Commande commandes[] = {
     {"BoutonSaisie",
      [](ProgramCommands&, Fenetre1& f) {
-         ProgramTest::clique(f.Boutonsaisie());
+         clique(f.Boutonsaisie());
          auto* saisie = qobject_cast<wSaisie*>(f.myWsaisie.data());
          ASSERT_TRUE(saisie && saisie->isVisible());
          EXPECT_TRUE(saisie->FieldLibelle()->Text().isEmpty());
@@ -170,7 +166,7 @@ const Commande commandes[] = {
     {"BoutonModif",
      [](ProgramCommands&, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 1);
-         ProgramTest::clique(f.ButtonModif());
+         clique(f.ButtonModif());
          auto* saisie = qobject_cast<wSaisie*>(f.myWsaisie.data());
          ASSERT_TRUE(saisie && saisie->isVisible());
          EXPECT_EQ(saisie->FieldLibelle()->Text(), "Salaire");
@@ -179,7 +175,7 @@ const Commande commandes[] = {
     {"BoutonPointage",
      [](ProgramCommands&, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
-         ProgramTest::clique(f.ButtonPointage());
+         clique(f.ButtonPointage());
          EXPECT_EQ(f.ListOperation.Cell(0, Compte::ColPointage), "x");
          EXPECT_EQ(f.FieldSoldeBanqueEdit()->text(), ProgramTest::montant(3100 - 7.8));
      }},
@@ -187,59 +183,59 @@ const Commande commandes[] = {
      [](ProgramCommands& t, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 2);
          t.repondra<Suppression>([](Suppression& sheet) { return sheet.Save(); });
-         ProgramTest::clique(f.ButtonSup());
+         clique(f.ButtonSup());
          EXPECT_EQ(t.descriptions(), QStringList({"Boulangerie", "Salaire"}));
      }},
     {"EffacerAnnule",
      [](ProgramCommands& t, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          t.repondra<Suppression>([](Suppression& sheet) { return sheet.Cancel(); });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "EditClear"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::EditClear));
          EXPECT_EQ(f.ListOperation.ListCount(), 3);
      }},
     {"BoutonChercher",
      [](ProgramCommands&, Fenetre1& f) {
-         ProgramTest::clique(f.ButtonChercher());
+         clique(f.ButtonChercher());
          DialChercher* palette = framework::SharedWindow<DialChercher>::Existing();
          ASSERT_TRUE(palette && palette->isVisible());
          ProgramTest::active(palette);
-         ProgramTest::tape(palette, QStringLiteral("ess"));
-         ProgramTest::touche(palette, Qt::Key_Return);
+         tape(palette, QStringLiteral("ess"));
+         touche(palette, Qt::Key_Return);
          EXPECT_EQ(f.ListOperation.ListIndex(), 2);
          EXPECT_FALSE(palette->isVisible());
      }},
     {"ChercherPuisChercherEncore",
      [](ProgramCommands&, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "EditionChercher"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::EditionChercher));
          DialChercher* palette = framework::SharedWindow<DialChercher>::Existing();
          ASSERT_TRUE(palette && palette->isVisible());
          ProgramTest::active(palette);
-         ProgramTest::tape(palette, QStringLiteral("alai"));
-         ProgramTest::clique(palette->PushButton1());
+         tape(palette, QStringLiteral("alai"));
+         clique(palette->PushButton1());
          EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "Salaire";
          ProgramTest::active(&f);
-         ProgramTest::touche(&f, Qt::Key_G, Qt::ControlModifier);
+         touche(&f, Qt::Key_G, Qt::ControlModifier);
          EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "no other row holds it";
      }},
     {"BoutonImprimer",
      [](ProgramCommands& t, Fenetre1& f) {
-         const QString pages = t.imprimeEnPdf([&f] { ProgramTest::clique(f.BoutonPrint()); });
+         const QString pages = t.imprimeEnPdf([&f] { clique(f.BoutonPrint()); });
          for (const char* description : {"Boulangerie", "Salaire", "Essence"})
              EXPECT_TRUE(pages.contains(QLatin1String(description))) << description;
      }},
     {"Imprimer",
      [](ProgramCommands& t, Fenetre1& f) {
-         const QString pages = t.imprimeEnPdf([&f] { EXPECT_TRUE(ProgramTest::choisit(&f, "FilePrint")); });
+         const QString pages = t.imprimeEnPdf([&f] { EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FilePrint)); });
          EXPECT_TRUE(pages.contains("Petit compte")) << pages.toStdString();
          EXPECT_TRUE(pages.contains("Essence"));
      }},
     {"ImprimerLaSelection",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_FALSE(ProgramTest::choisit(&f, "FilePrintSelect")) << "disabled with one row or none";
+         EXPECT_FALSE(ProgramTest::choisit(&f, MenuItems::FilePrintSelect)) << "disabled with one row or none";
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          ProgramTest::cliqueLigne(f.ListOperationView(), 2, Qt::ControlModifier);
          const QString pages =
-             t.imprimeEnPdf([&f] { EXPECT_TRUE(ProgramTest::choisit(&f, "FilePrintSelect")); });
+             t.imprimeEnPdf([&f] { EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FilePrintSelect)); });
          EXPECT_TRUE(pages.contains("Boulangerie") && pages.contains("Essence"));
          EXPECT_FALSE(pages.contains("Salaire"));
      }},
@@ -249,18 +245,18 @@ const Commande commandes[] = {
              layout.setOrientation(QPageLayout::Landscape);
              return true;
          });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FilePrintSetup"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FilePrintSetup));
          EXPECT_EQ(f.PageSetup.orientation(), QPageLayout::Landscape);
      }},
     {"ExporterPuisImporter",
      [](ProgramCommands& t, Fenetre1& f) {
          const QString echange = t.dossier.filePath("echange.txt");
          framework::FileDialogs::SetSaveAnswer([echange](const QString&, const QString&) { return echange; });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileExporter"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileExporter));
          EXPECT_EQ(ProgramCommands::contenu(echange).count('\n'), 3);
          EXPECT_FALSE(f.bmodif);
          framework::FileDialogs::SetOpenAnswer([echange](const QString&, const QString&) { return echange; });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileImport"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileImport));
          EXPECT_EQ(f.ListOperation.ListCount(), 6);
          EXPECT_TRUE(f.bmodif);
      }},
@@ -268,7 +264,7 @@ const Commande commandes[] = {
      [](ProgramCommands& t, Fenetre1& f) {
          const QString copie = t.dossier.filePath("Copie.tvl");
          framework::FileDialogs::SetSaveAnswer([copie](const QString&, const QString&) { return copie; });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "SaveAs"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::SaveAs));
          QCoreApplication::processEvents();
          EXPECT_TRUE(ProgramCommands::contenu(copie).contains("\tEssence\t"));
          EXPECT_EQ(f.Title(), "Copie.tvl");
@@ -276,22 +272,22 @@ const Commande commandes[] = {
     {"EnregistrerApresPointage",
      [](ProgramCommands& t, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 2);
-         ProgramTest::clique(f.ButtonPointage());
+         clique(f.ButtonPointage());
          EXPECT_TRUE(f.bmodif);
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileSave"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileSave));
          EXPECT_FALSE(f.bmodif);
          EXPECT_TRUE(t.pointeeDansLeFichier("Essence"));
      }},
     {"CalculDesSoldes",
      [](ProgramCommands&, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "CalculSoldes"));
-         EXPECT_TRUE(ProgramTest::choisit(&f, "CalculSoldeBanque"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculSoldes));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculSoldeBanque));
          EXPECT_EQ(f.ListOperation.Cell(2, Compte::ColSolde), ProgramTest::montant(1000 - 7.8 + 2100 - 60));
          EXPECT_EQ(f.FieldSoldeBanqueEdit()->text(), ProgramTest::montant(3100));
      }},
     {"Statistiques",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "CalculStatistiques"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculStatistiques));
          DialStat* periode = framework::SharedWindow<DialStat>::Existing();
          ASSERT_TRUE(periode && periode->isVisible());
          t.choisitDans(periode->PopJourDeb(), "1");
@@ -300,7 +296,7 @@ const Commande commandes[] = {
          t.choisitDans(periode->PopJourFin(), "31");
          t.choisitDans(periode->PopMoisFin(), "3");
          t.choisitDans(periode->PopAnneeFin(), "2024");
-         ProgramTest::clique(periode->PushButton1());
+         clique(periode->PushButton1());
          WStatResult* resultat = framework::SharedWindow<WStatResult>::Existing();
          ASSERT_TRUE(resultat && resultat->isVisible());
          EXPECT_FALSE(periode->isVisible());
@@ -311,13 +307,13 @@ const Commande commandes[] = {
          EXPECT_DOUBLE_EQ(resultat->TotalDebit, 67.8);
          EXPECT_DOUBLE_EQ(resultat->TotalCredit, 2100);
          ProgramTest::cliqueLigne(resultat->ListResultatView(), 0);
-         ProgramTest::clique(resultat->BtnDetail());
+         clique(resultat->BtnDetail());
          DetailStat* detail = framework::SharedWindow<DetailStat>::Existing();
          EXPECT_TRUE(detail && detail->isVisible());
      }},
     {"Budget",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "CalculBudget"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculBudget));
          WBudget* budget = framework::SharedWindow<WBudget>::Existing();
          ASSERT_TRUE(budget && budget->isVisible());
          int voiture = -1;
@@ -328,8 +324,8 @@ const Commande commandes[] = {
          ASSERT_GE(voiture, 0);
          ProgramTest::cliqueLigne(budget->ListCategoriesView(), voiture);
          t.remplace(budget->efMensuel(), "100");
-         ProgramTest::clique(budget->ButBudgetModif());
-         ProgramTest::clique(budget->PushButton1());
+         clique(budget->ButBudgetModif());
+         clique(budget->PushButton1());
          EXPECT_FALSE(budget->isVisible());
          EXPECT_TRUE(f.ListeBudget.join(u'|').contains("Voiture\t")) << f.ListeBudget.join(u'|').toStdString();
          EXPECT_TRUE(f.bmodif);
@@ -343,18 +339,18 @@ const Commande commandes[] = {
      }},
     {"OperationsAutomatiquesAnnuelles",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "OpAutoAnnee"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::OpAutoAnnee));
          WAutoAnnee* liste = WAutoAnnee::Existing();
          ASSERT_TRUE(liste && liste->isVisible());
-         ProgramTest::clique(liste->Boutonsaisie());
+         clique(liste->Boutonsaisie());
          SaisieAutoAnnee* saisie = SaisieAutoAnnee::Existing();
          ASSERT_TRUE(saisie && saisie->isVisible());
          t.remplace(saisie->FieldJour(), "10");
          t.remplace(saisie->FieldLibelle(), "Assurance");
          t.choisitDans(saisie->MenuCategorie(), "Voiture");
          t.remplace(saisie->FieldDebit(), "300");
-         ProgramTest::clique(saisie->cb(6));
-         ProgramTest::clique(saisie->PushButton1());
+         clique(saisie->cb(6));
+         clique(saisie->PushButton1());
          ASSERT_TRUE(ProgramTest::sansErreur()) << ProgramTest::erreurAffichee().toStdString();
          EXPECT_EQ(liste->ListOperation.ListCount(), 1);
          EXPECT_EQ(f.FieldOpAutoAnnee.ListCount(), 1);
@@ -364,14 +360,14 @@ const Commande commandes[] = {
      [](ProgramCommands& t, Fenetre1& f) {
          t.ajouteLoyerMensuel();
          ProgramTest::active(&f);
-         ProgramTest::touche(&f, Qt::Key_S, Qt::ControlModifier);
-         ProgramTest::touche(&f, Qt::Key_W, Qt::ControlModifier);
+         touche(&f, Qt::Key_S, Qt::ControlModifier);
+         touche(&f, Qt::Key_W, Qt::ControlModifier);
          guitest::flushDeletes();
          // Two months later.
          framework::Clock::setTodaySource([] { return QDate(2024, 5, 7); });
          framework::FileDialogs::SetOpenAnswer([&t](const QString&, const QString&) { return t.document; });
          ProgramTest::active(t.capp->OwnWindow());
-         ProgramTest::touche(t.capp->OwnWindow(), Qt::Key_O, Qt::ControlModifier);
+         touche(t.capp->OwnWindow(), Qt::Key_O, Qt::ControlModifier);
          QCoreApplication::processEvents();
          // The question stands in front of the account it is about.
          ASSERT_EQ(ProgramTest::registres().size(), 1);
@@ -380,7 +376,7 @@ const Commande commandes[] = {
          ASSERT_TRUE(question->isVisible());
          EXPECT_EQ(question->Top(), relu->Top()) << "on the account's window, where its document put it";
          EXPECT_EQ(question->Left() + question->Width() / 2, relu->Left() + relu->Width() / 2);
-         ProgramTest::clique(question->PushButton1());
+         clique(question->PushButton1());
          EXPECT_FALSE(question->isVisible());
          EXPECT_EQ(relu->ListOperation.ListCount(), 5);
          EXPECT_EQ(relu->ListOperation.Cell(4, Compte::ColDate), "15/05/2024");
@@ -388,29 +384,29 @@ const Commande commandes[] = {
      }},
     {"Preferences",
      [](ProgramCommands& t, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "OptPrefs"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::OptPrefs));
          Preferences* preferences = framework::SharedWindow<Preferences>::Existing();
          ASSERT_TRUE(preferences && preferences->isVisible());
          t.remplace(preferences->EditTypes(), "Especes");
-         ProgramTest::clique(preferences->ButTypeNew());
-         ProgramTest::clique(preferences->ButtonOK());
+         clique(preferences->ButTypeNew());
+         clique(preferences->ButtonOK());
          EXPECT_EQ(framework::SharedWindow<Preferences>::Existing(), nullptr);
          EXPECT_TRUE(routines::ListeNature.contains("Especes"));
          // The entry window offers it at once.
-         ProgramTest::clique(f.Boutonsaisie());
+         clique(f.Boutonsaisie());
          auto* saisie = qobject_cast<wSaisie*>(f.myWsaisie.data());
          ASSERT_TRUE(saisie);
          EXPECT_TRUE(saisie->MenuType()->Rows().contains("Especes"));
      }},
     {"APropos",
      [](ProgramCommands&, Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, "apropostarvelin"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::AProposTarvelin));
          apropos* fenetre = framework::SharedWindow<apropos>::Existing();
          EXPECT_TRUE(fenetre && fenetre->isVisible());
      }},
     {"NouveauDepuisUnRegistre",
      [](ProgramCommands& t, Fenetre1& f) {
-         ProgramTest::touche(&f, Qt::Key_N, Qt::ControlModifier);
+         touche(&f, Qt::Key_N, Qt::ControlModifier);
          Fenetre1* nouveau = t.registre();
          ASSERT_TRUE(nouveau && nouveau != &f);
          EXPECT_EQ(nouveau->Title(), "Sans titre");
@@ -420,10 +416,10 @@ const Commande commandes[] = {
      [](ProgramCommands& t, Fenetre1& f) {
          const QByteArray avant = ProgramCommands::contenu(t.document);
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
-         ProgramTest::clique(f.ButtonPointage());
+         clique(f.ButtonPointage());
          const QPointer<Fenetre1> garde = &f;
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.NoSave(); });
-         ProgramTest::touche(&f, Qt::Key_W, Qt::ControlModifier);
+         touche(&f, Qt::Key_W, Qt::ControlModifier);
          guitest::flushDeletes();
          EXPECT_TRUE(!garde || garde->IsClosed());
          EXPECT_EQ(ProgramCommands::contenu(t.document), avant);
@@ -431,25 +427,25 @@ const Commande commandes[] = {
     {"FermerAnnulerPuisEnregistrer",
      [](ProgramCommands& t, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 2);
-         ProgramTest::clique(f.ButtonPointage());
+         clique(f.ButtonPointage());
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Cancel(); });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileFermer"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileFermer));
          ASSERT_FALSE(f.IsClosed());
          EXPECT_TRUE(f.bmodif);
          const QPointer<Fenetre1> garde = &f;
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Save(); });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileFermer"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileFermer));
          guitest::flushDeletes();
          EXPECT_TRUE(!garde || garde->IsClosed());
          EXPECT_TRUE(t.pointeeDansLeFichier("Essence"));
      }},
     {"Quitter",
      [](ProgramCommands& t, Fenetre1& f) {
-         ProgramTest::clique(f.Boutonsaisie());
+         clique(f.Boutonsaisie());
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
-         ProgramTest::clique(f.ButtonPointage());
+         clique(f.ButtonPointage());
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.NoSave(); });
-         EXPECT_TRUE(ProgramTest::choisit(&f, "FileQuit"));
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileQuit));
          guitest::flushDeletes();
          EXPECT_EQ(t.registre(), nullptr);
          for (framework::Window* window : framework::Window::Stack())

@@ -26,6 +26,7 @@
 #include "settings/Settings.h"
 #include "tests/framework/GuiTestSupport.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/UserInput.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -130,25 +131,6 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
     }
 
-    // Keys typed into whatever has the focus in the window.
-    static void tape(QWidget* window, const QString& keys)
-    {
-        for (const QChar character : keys)
-            QTest::keyClick(window->windowHandle(), character.toLatin1());
-    }
-
-    static void touche(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
-    }
-
-    static void clique(QWidget* control)
-    {
-        QWidget* window = control->window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          control->mapTo(window, control->rect().center()));
-    }
-
     static void cliqueLigne(framework::ListView* view, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->CellRect(row, 0).center());
@@ -157,11 +139,11 @@ public:
     // The menu holding the item opened in the window's menu bar, as a person
     // opens it, and the item chosen; false (and nothing chosen) when the item
     // was disabled.
-    static bool choisit(QWidget* window, const char* name)
+    static bool choisit(QWidget* window, const QString& name)
     {
-        framework::MenuItem* item = Menu::Shared()->Item(QString::fromLatin1(name));
+        framework::MenuItem* item = Menu::Shared()->Item(name);
         if (!item) {
-            ADD_FAILURE() << "no menu item " << name;
+            ADD_FAILURE() << "no menu item " << name.toStdString();
             return false;
         }
         QMenuBar* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -186,7 +168,7 @@ public:
                 return true;
             }
         }
-        ADD_FAILURE() << "menu item " << name << " not in the bar";
+        ADD_FAILURE() << "menu item " << name.toStdString() << " not in the bar";
         return false;
     }
 

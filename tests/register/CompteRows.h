@@ -1,6 +1,7 @@
 #pragma once
 
 #include "register/Compte.h"
+#include "tests/support/ListColumn.h"
 #include "text/AmountText.h"
 
 #include <QStringList>
@@ -27,14 +28,6 @@ inline void ecrit(Compte& compte, const QString& date, const QString& descriptio
 {
     oLigne ligne = operation(date, description);
     compte.EcritOperation(ligne);
-}
-
-inline QStringList colonne(const framework::ListBoxModel& list, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < list.ListCount(); ++row)
-        texts << list.Cell(row, column);
-    return texts;
 }
 
 // "date#rank" of every register row.

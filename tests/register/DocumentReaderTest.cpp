@@ -3,6 +3,7 @@
 #include "framework/core/TextInputStream.h"
 #include "register/DocumentReader.h"
 #include "register/DocumentWriter.h"
+#include "tests/support/ListColumn.h"
 #include "text/AmountText.h"
 
 #include <QElapsedTimer>
@@ -10,14 +11,6 @@
 using namespace document_fixtures;
 
 namespace {
-
-QStringList column(const framework::ListBoxModel& list, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < list.ListCount(); ++row)
-        texts << list.Cell(row, column);
-    return texts;
-}
 
 QStringList rowCells(const framework::ListBoxModel& list, int row, int columns)
 {
@@ -29,7 +22,7 @@ QStringList rowCells(const framework::ListBoxModel& list, int row, int columns)
 
 int rowOf(const Compte& compte, const QString& description)
 {
-    return int(column(compte.ListOperation, Compte::ColDescription).indexOf(description));
+    return int(colonne(compte.ListOperation, Compte::ColDescription).indexOf(description));
 }
 
 QString widthsText(const QStringList& entries)
@@ -97,7 +90,7 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
         QStringList expected = sorted;
         if (!band.asked)
             expected << "Loyer payé" << (band.currentYearly ? "Vignette" : "Taxe foncière") << "Assurance";
-        EXPECT_EQ(column(list, Compte::ColDescription), expected);
+        EXPECT_EQ(colonne(list, Compte::ColDescription), expected);
         QStringList distinct = expected;
         std::sort(distinct.begin(), distinct.end(), DescriptionIndex::Before);
         distinct.removeDuplicates();
@@ -190,7 +183,7 @@ TEST_F(DocumentReaderTest, OnlyTheOldestLayoutIsMacRomanAndCountsOnItsFirstLine)
                          Fields{" ", "02/01/2000", "", "\xDB", "", "", "", ""}};
     FixtureCompte fromOldest;
     fromOldest.read(bytes(oldest));
-    EXPECT_EQ(column(fromOldest.ListOperation, Compte::ColDescription), QStringList({"Café", "€"}));
+    EXPECT_EQ(colonne(fromOldest.ListOperation, Compte::ColDescription), QStringList({"Café", "€"}));
     EXPECT_EQ(fromOldest.ListOperation.Cell(0, Compte::ColNature), "Chèque");
 
     // The same UTF-8 bytes in layout -1 stay UTF-8; in the oldest they would
@@ -222,11 +215,11 @@ TEST_F(DocumentReaderTest, ThresholdsOnBothSides)
                          Fields{" ", "03/05/2006", "", "b", "", "", "", "", "3"},
                          Fields{" ", "04/05/2006", "", "c", "", "", "", "", "5"}};
     ranked.version = -299;
-    EXPECT_EQ(column(read(ranked)->ListOperation, Compte::ColRangJour), QStringList({"1,00", "2,00", "1,00"}));
+    EXPECT_EQ(colonne(read(ranked)->ListOperation, Compte::ColRangJour), QStringList({"1,00", "2,00", "1,00"}));
     ranked.version = -300;
     const auto current = read(ranked);
-    EXPECT_EQ(column(current->ListOperation, Compte::ColDescription), QStringList({"b", "a", "c"}));
-    EXPECT_EQ(column(current->ListOperation, Compte::ColRangJour), QStringList({"3,00", "7,00", "5,00"}));
+    EXPECT_EQ(colonne(current->ListOperation, Compte::ColDescription), QStringList({"b", "a", "c"}));
+    EXPECT_EQ(colonne(current->ListOperation, Compte::ColRangJour), QStringList({"3,00", "7,00", "5,00"}));
 
     // -289 / -290: the budget is read only from -290 on.
     Document budget;
@@ -462,7 +455,7 @@ TEST_F(DocumentReaderTest, CatchUpOfAutomaticOperations)
         compte.read(bytes(document));
         EXPECT_EQ(compte.prompts, item.prompts);
         EXPECT_EQ(compte.gDateAuto, item.dateAuto);
-        EXPECT_EQ(column(compte.ListOperation, Compte::ColDate), item.dates);
+        EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDate), item.dates);
         EXPECT_EQ(compte.bmodif, !item.dates.isEmpty());
     }
 }

@@ -10,6 +10,8 @@
 #include "register_window/DialChercher.h"
 #include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
+#include "tests/support/ListColumn.h"
+#include "text/MenuItems.h"
 
 #include <QTest>
 #include <QWindow>
@@ -62,14 +64,6 @@ protected:
             fenetre.ListOperation.SetSelected(row, true);
     }
 
-    static QStringList colonne(const Fenetre1& fenetre, int column)
-    {
-        QStringList texts;
-        for (int row = 0; row < fenetre.ListOperation.ListCount(); ++row)
-            texts << fenetre.ListOperation.Cell(row, column);
-        return texts;
-    }
-
     // Presses the delete button and answers the sheet with action.
     void supprime(Fenetre1& fenetre, const std::function<void(Suppression&)>& action)
     {
@@ -91,7 +85,7 @@ TEST_F(CommandesTest, PointingMarksEverySelectedRowFromTheFirstOnesMark)
     ASSERT_TRUE(fenetre->ButtonPointage()->isEnabled());
 
     fenetre->ButtonPointage()->click();
-    EXPECT_EQ(colonne(*fenetre, Compte::ColPointage),
+    EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColPointage),
               QStringList({" ", " ", "x", "X", " ", "x", "x", " "}));
     EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dépointage"));
     // Rows 2, 3, 5 and 6 pointed: debits 30, 40, 60 and 70.
@@ -100,7 +94,7 @@ TEST_F(CommandesTest, PointingMarksEverySelectedRowFromTheFirstOnesMark)
     EXPECT_TRUE(fenetre->bmodif);
 
     fenetre->ButtonPointage()->click();
-    EXPECT_EQ(colonne(*fenetre, Compte::ColPointage),
+    EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColPointage),
               QStringList({" ", " ", " ", "X", " ", " ", " ", " "}));
     EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Pointage"));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 40));
@@ -113,7 +107,7 @@ TEST_F(CommandesTest, PointingWithoutASelectionDoesNothing)
 {
     Fenetre1* fenetre = registre(3);
     fenetre->PointageOperations();
-    EXPECT_EQ(colonne(*fenetre, Compte::ColPointage), QStringList({" ", " ", " "}));
+    EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColPointage), QStringList({" ", " ", " "}));
     EXPECT_TRUE(sons.joues.isEmpty());
     EXPECT_FALSE(fenetre->bmodif);
 }
@@ -144,8 +138,9 @@ TEST_F(CommandesTest, DeletingTakesTheSelectedRowsAfterConfirmationOnly)
         supprime(*fenetre, each.reponse);
 
         if (each.supprime) {
-            EXPECT_EQ(colonne(*fenetre, Compte::ColDescription), QStringList({"Ligne 0", "Ligne 3", "Ligne 5"}));
-            EXPECT_EQ(colonne(*fenetre, Compte::ColSolde),
+            EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColDescription),
+                      QStringList({"Ligne 0", "Ligne 3", "Ligne 5"}));
+            EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColSolde),
                       QStringList({Dble2Util(990), Dble2Util(950), Dble2Util(890)}));
             EXPECT_EQ(sons.joues, QStringList({son(routines::SonAlerte), son(routines::SonSupOpe)}));
             EXPECT_TRUE(fenetre->bmodif);
@@ -191,7 +186,7 @@ TEST_F(CommandesTest, DeletingAfterTheRegisterShrankUnderTheSheetStopsAtTheLastR
         fenetre->ListOperation.RemoveRow(4);
         sheet.Save()->click();
     });
-    EXPECT_EQ(colonne(*fenetre, Compte::ColDescription), QStringList({"Ligne 0", "Ligne 1", "Ligne 2"}));
+    EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColDescription), QStringList({"Ligne 0", "Ligne 1", "Ligne 2"}));
 }
 
 TEST_F(CommandesTest, TheFirstSaveChangesQuestionRingsTwiceLaterOnesOnce)
@@ -239,7 +234,7 @@ protected:
         return palette;
     }
 
-    static void chercheEncore(Fenetre1& fenetre) { fenetre.HandleMenu(QStringLiteral("EditionChercherencore")); }
+    static void chercheEncore(Fenetre1& fenetre) { fenetre.HandleMenu(MenuItems::EditionChercherencore); }
 };
 
 TEST_F(RechercheTest, FindThenFindAgainWalksDownTheHitsAndBeepsAtTheEnd)
@@ -344,7 +339,7 @@ TEST_F(RechercheTest, EachRegisterWindowKeepsItsOwnLastSearch)
     b->ListOperation.SetCell(7, Compte::ColDescription, QStringLiteral("Loyer"));
     cherche(*a, QStringLiteral("ordinaire"));
 
-    b->HandleMenu(QStringLiteral("EditionChercher"));
+    b->HandleMenu(MenuItems::EditionChercher);
     DialChercher* palette = DialChercher::Shared();
     EXPECT_EQ(palette->pCompte, b);
     EXPECT_EQ(palette->FieldChercher()->text(), QString());
@@ -503,7 +498,7 @@ TEST_F(SoldeInitialTest, AConfirmedInitialBalanceMarksTheAccountSoClosingAsks)
     int questions = 0;
     Fenetre1Services::Installed().SaveChanges = [&](Fenetre1&) {
         ++questions;
-        return QStringLiteral("Cancel");
+        return SaveChanges::Annuler;
     };
     EXPECT_FALSE(fenetre->Close());
     EXPECT_EQ(questions, 1);

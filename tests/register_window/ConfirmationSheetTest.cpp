@@ -32,30 +32,30 @@ struct Cas
     const char* nom;
     bool saveChanges; // else Suppression
     Geste geste;
-    const char* reponse;
+    QString reponse;
 };
 
 // Every way a showing can end, for both sheets.
 const Cas casReponses[] = {
-    {"SaveChanges, Ne pas enregistrer", true, Geste::ClicNoSave, "NoSave"},
-    {"SaveChanges, Annuler", true, Geste::ClicCancel, "Cancel"},
-    {"SaveChanges, Enregistrer", true, Geste::ClicSave, "Save"},
-    {"SaveChanges, Return", true, Geste::Retour, "Save"},
-    {"SaveChanges, Enter", true, Geste::Entree, "Save"},
-    {"SaveChanges, Escape", true, Geste::Echap, "Cancel"},
-    {"SaveChanges, Return with the focus on Annuler", true, Geste::RetourSurAnnuler, "Save"},
-    {"SaveChanges, Escape with the focus on Enregistrer", true, Geste::EchapSurDefaut, "Cancel"},
-    {"SaveChanges, closed by the window manager", true, Geste::FermeParLeSysteme, "Cancel"},
-    {"SaveChanges, window under it destroyed", true, Geste::FenetreDessousDetruite, "Cancel"},
-    {"Suppression, Annuler", false, Geste::ClicCancel, "Cancel"},
-    {"Suppression, Supprimer", false, Geste::ClicSave, "Delete"},
-    {"Suppression, Return", false, Geste::Retour, "Delete"},
-    {"Suppression, Enter", false, Geste::Entree, "Delete"},
-    {"Suppression, Escape", false, Geste::Echap, "Cancel"},
-    {"Suppression, Return with the focus on Annuler", false, Geste::RetourSurAnnuler, "Delete"},
-    {"Suppression, Escape with the focus on Supprimer", false, Geste::EchapSurDefaut, "Cancel"},
-    {"Suppression, closed by the window manager", false, Geste::FermeParLeSysteme, "Cancel"},
-    {"Suppression, window under it destroyed", false, Geste::FenetreDessousDetruite, "Cancel"},
+    {"SaveChanges, Ne pas enregistrer", true, Geste::ClicNoSave, SaveChanges::NePasEnregistrer},
+    {"SaveChanges, Annuler", true, Geste::ClicCancel, FeuilleConfirmation::Annuler},
+    {"SaveChanges, Enregistrer", true, Geste::ClicSave, SaveChanges::Enregistrer},
+    {"SaveChanges, Return", true, Geste::Retour, SaveChanges::Enregistrer},
+    {"SaveChanges, Enter", true, Geste::Entree, SaveChanges::Enregistrer},
+    {"SaveChanges, Escape", true, Geste::Echap, FeuilleConfirmation::Annuler},
+    {"SaveChanges, Return with the focus on Annuler", true, Geste::RetourSurAnnuler, SaveChanges::Enregistrer},
+    {"SaveChanges, Escape with the focus on Enregistrer", true, Geste::EchapSurDefaut, FeuilleConfirmation::Annuler},
+    {"SaveChanges, closed by the window manager", true, Geste::FermeParLeSysteme, FeuilleConfirmation::Annuler},
+    {"SaveChanges, window under it destroyed", true, Geste::FenetreDessousDetruite, FeuilleConfirmation::Annuler},
+    {"Suppression, Annuler", false, Geste::ClicCancel, FeuilleConfirmation::Annuler},
+    {"Suppression, Supprimer", false, Geste::ClicSave, Suppression::Supprimer},
+    {"Suppression, Return", false, Geste::Retour, Suppression::Supprimer},
+    {"Suppression, Enter", false, Geste::Entree, Suppression::Supprimer},
+    {"Suppression, Escape", false, Geste::Echap, FeuilleConfirmation::Annuler},
+    {"Suppression, Return with the focus on Annuler", false, Geste::RetourSurAnnuler, Suppression::Supprimer},
+    {"Suppression, Escape with the focus on Supprimer", false, Geste::EchapSurDefaut, FeuilleConfirmation::Annuler},
+    {"Suppression, closed by the window manager", false, Geste::FermeParLeSysteme, FeuilleConfirmation::Annuler},
+    {"Suppression, window under it destroyed", false, Geste::FenetreDessousDetruite, FeuilleConfirmation::Annuler},
 };
 
 Window* nouvelleFenetre()
@@ -72,13 +72,6 @@ framework::PushButton* bouton(FeuilleConfirmation* sheet, const char* name)
     }
     auto* suppression = qobject_cast<Suppression*>(sheet);
     return qstrcmp(name, "Cancel") == 0 ? suppression->Cancel() : suppression->Save();
-}
-
-// The key as the window system hands it over: to the sheet's window, which
-// gives it to the control that has the focus.
-void touche(FeuilleConfirmation* sheet, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(sheet->windowHandle(), key, modifiers);
 }
 
 void fais(Geste geste, FeuilleConfirmation* sheet, std::unique_ptr<Window>& parent)
@@ -142,13 +135,13 @@ TEST_F(ConfirmationSheetTest, EveryWayOfEndingAShowingGivesItsAnswer)
         QPointer<FeuilleConfirmation> sheet = feuille(cas.saveChanges);
         // The previous showing answered with the other sheet's or another
         // word: a showing never hands back an earlier answer.
-        sheet->ButtonPressed = cas.saveChanges ? QStringLiteral("NoSave") : QStringLiteral("Delete");
-        if (QLatin1String(cas.reponse) == sheet->ButtonPressed)
-            sheet->ButtonPressed = QStringLiteral("Save");
+        sheet->ButtonPressed = cas.saveChanges ? SaveChanges::NePasEnregistrer : Suppression::Supprimer;
+        if (cas.reponse == sheet->ButtonPressed)
+            sheet->ButtonPressed = SaveChanges::Enregistrer;
 
-        EXPECT_EQ(repondre(sheet, parent, cas.geste), QLatin1String(cas.reponse));
+        EXPECT_EQ(repondre(sheet, parent, cas.geste), cas.reponse);
         if (sheet) {
-            EXPECT_EQ(sheet->ButtonPressed, QLatin1String(cas.reponse));
+            EXPECT_EQ(sheet->ButtonPressed, cas.reponse);
             EXPECT_FALSE(sheet->isVisible());
         }
     }
@@ -181,7 +174,7 @@ TEST_F(ConfirmationSheetTest, SuppressionShowsModalWithoutAParent)
     QString reponse;
     pendantAffichage(
         sheet, [&] { sheet->Save()->click(); }, [&] { reponse = sheet->Demande(nullptr); });
-    EXPECT_EQ(reponse, QStringLiteral("Delete"));
+    EXPECT_EQ(reponse, Suppression::Supprimer);
 }
 
 TEST_F(ConfirmationSheetTest, TheAlertPlaysWhenTheSaveChangesSheetIsCreatedOnly)
@@ -194,10 +187,10 @@ TEST_F(ConfirmationSheetTest, TheAlertPlaysWhenTheSaveChangesSheetIsCreatedOnly)
 
     SaveChanges* sheet = SaveChanges::Shared();
     EXPECT_EQ(sounds.played, QStringList{sonDe(routines::SonAlerte)});
-    EXPECT_EQ(repondre(sheet, parent, Geste::ClicSave), QStringLiteral("Save"));
+    EXPECT_EQ(repondre(sheet, parent, Geste::ClicSave), SaveChanges::Enregistrer);
     EXPECT_EQ(SaveChanges::Shared(), sheet);
     Suppression::Shared();
-    EXPECT_EQ(repondre(Suppression::Shared(), parent, Geste::ClicSave), QStringLiteral("Delete"));
+    EXPECT_EQ(repondre(Suppression::Shared(), parent, Geste::ClicSave), Suppression::Supprimer);
     EXPECT_EQ(sounds.played.size(), 1);
     EXPECT_EQ(beeps, 0);
 

@@ -1,6 +1,8 @@
 #include "FenetreFixture.h"
 
 #include "framework/gui/ListView.h"
+#include "register_window/SaveChanges.h"
+#include "text/MenuItems.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,20 +41,20 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
         const char* nom;
         bool modifie;
         Fichier fichier;
-        const char* reponse;
+        QString reponse;
         const char* enregistrerSous; // the Save As answer: a file name, or "" for cancel
         bool resteOuverte;
         bool ecrit;
     };
     const Cas cas[] = {
         {"unchanged", false, Fichier::Inscriptible, "", "", false, false},
-        {"no save", true, Fichier::Inscriptible, "NoSave", "", false, false},
-        {"cancel", true, Fichier::Inscriptible, "Cancel", "", true, false},
-        {"save", true, Fichier::Inscriptible, "Save", "", false, true},
+        {"no save", true, Fichier::Inscriptible, SaveChanges::NePasEnregistrer, "", false, false},
+        {"cancel", true, Fichier::Inscriptible, SaveChanges::Annuler, "", true, false},
+        {"save", true, Fichier::Inscriptible, SaveChanges::Enregistrer, "", false, true},
         {"save, any case", true, Fichier::Inscriptible, "sAVE", "", false, true},
-        {"save that fails", true, Fichier::Impossible, "Save", "", true, false},
-        {"save as", true, Fichier::Aucun, "Save", "Nouveau.tvl", false, true},
-        {"save as cancelled", true, Fichier::Aucun, "Save", "", true, false},
+        {"save that fails", true, Fichier::Impossible, SaveChanges::Enregistrer, "", true, false},
+        {"save as", true, Fichier::Aucun, SaveChanges::Enregistrer, "Nouveau.tvl", false, true},
+        {"save as cancelled", true, Fichier::Aucun, SaveChanges::Enregistrer, "", true, false},
         {"no answer", true, Fichier::Inscriptible, "", "", true, false},
     };
     for (const Cas& each : cas) {
@@ -75,7 +77,7 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
             // The entry window is closed before the question.
             EXPECT_TRUE(!gardeEntree || gardeEntree->IsClosed());
             ++questions;
-            return QString::fromLatin1(each.reponse);
+            return each.reponse;
         };
         framework::FileDialogs::SetSaveAnswer([&](const QString&, const QString&) {
             return *each.enregistrerSous ? dossier.filePath(QString::fromLatin1(each.enregistrerSous)) : QString();
@@ -104,7 +106,7 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
 TEST_F(Fenetre1FermetureTest, AWindowThatStaysOpenStopsTheQuitting)
 {
     Fenetre1* fenetre = modifiee(dossier.filePath(QStringLiteral("absent/Compte.tvl")));
-    Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return QStringLiteral("Save"); };
+    Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return SaveChanges::Enregistrer; };
     EXPECT_FALSE(framework::Application::Instance()->Quit());
     EXPECT_FALSE(fenetre->IsClosed());
 }
@@ -193,7 +195,7 @@ TEST_F(Fenetre1FermetureTest, AutoSaveWaitsWhileTheCloseQuestionIsAsked)
     Fenetre1Services::Installed().SaveChanges = [&](Fenetre1&) {
         framework::Timer::Advance(30000);
         EXPECT_FALSE(QFile::exists(path));
-        return QStringLiteral("Cancel");
+        return SaveChanges::Annuler;
     };
     EXPECT_FALSE(fenetre->Close());
     EXPECT_FALSE(QFile::exists(path));
@@ -209,7 +211,7 @@ TEST_F(Fenetre1FermetureTest, AutoSaveWaitsWhileTheSaveAsDialogIsOpen)
         EXPECT_FALSE(QFile::exists(ancien));
         return QString();
     });
-    fenetre->HandleMenu(QStringLiteral("SaveAs"));
+    fenetre->HandleMenu(MenuItems::SaveAs);
     EXPECT_FALSE(QFile::exists(ancien));
     EXPECT_TRUE(fenetre->bmodif);
 }
@@ -219,7 +221,7 @@ TEST_F(Fenetre1FermetureTest, SaveFromTheMenuNamesTheWindowAfterItsNewFile)
     Fenetre1* fenetre = modifiee(QString());
     framework::FileDialogs::SetSaveAnswer(
         [&](const QString&, const QString&) { return dossier.filePath(QStringLiteral("Epargne.tvl")); });
-    fenetre->HandleMenu(QStringLiteral("FileSave"));
+    fenetre->HandleMenu(MenuItems::FileSave);
     EXPECT_EQ(fenetre->Title(), QLatin1String("Epargne.tvl"));
     EXPECT_FALSE(fenetre->bmodif);
     EXPECT_TRUE(contenu(dossier.filePath(QStringLiteral("Epargne.tvl"))).startsWith("-300"));
@@ -250,10 +252,10 @@ TEST_F(Fenetre1FermetureTest, ANameChosenWithoutSuffixIsSavedAsAnAccountFile)
             framework::FileDialogs::SetSaveAnswer(
                 [&](const QString&, const QString&) { return dossier.filePath(QString::fromUtf8(each.choisi)); });
             if (fermeture) {
-                Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return QStringLiteral("Save"); };
+                Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return SaveChanges::Enregistrer; };
                 EXPECT_TRUE(fenetre->Close());
             } else {
-                fenetre->HandleMenu(QStringLiteral("SaveAs"));
+                fenetre->HandleMenu(MenuItems::SaveAs);
                 EXPECT_EQ(fenetre->myFile, ecrit);
                 EXPECT_EQ(fenetre->Title(), QFileInfo(ecrit).fileName());
                 fenetre->Close();

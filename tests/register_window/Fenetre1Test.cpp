@@ -9,6 +9,7 @@
 #include "framework/gui/TextField.h"
 #include "framework/gui/Timer.h"
 #include "register_window/CouleursLignes.h"
+#include "text/MenuItems.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -142,20 +143,23 @@ TEST_F(Fenetre1Test, TheListAndThePiggyFollowTheWindowEdges)
 TEST_F(Fenetre1Test, EveryRegisterCommandHasItsHandler)
 {
     Fenetre1* fenetre = vide();
-    for (const char* name : {"FileSave", "FileImport", "CalculSoldeBanque", "SaveAs", "CalculSoldes", "OpAutoMois",
-                             "OpAutoAnnee", "EditionChercherencore", "EditionChercher", "CalculStatistiques",
-                             "FileExporter", "FilePrint", "FilePrintSelect", "FileFermer", "FilePrintSetup",
-                             "CalculBudget", "EditClear"})
-        EXPECT_TRUE(fenetre->HasMenuHandler(QString::fromLatin1(name))) << name;
-    for (const char* name : {"FileNew", "FileOuvrir", "OptPrefs", "apropostarvelin", "EditCopy", "EditPaste"})
-        EXPECT_FALSE(fenetre->HasMenuHandler(QString::fromLatin1(name))) << name;
+    for (const QString& name :
+         {MenuItems::FileSave, MenuItems::FileImport, MenuItems::CalculSoldeBanque, MenuItems::SaveAs,
+          MenuItems::CalculSoldes, MenuItems::OpAutoMois, MenuItems::OpAutoAnnee, MenuItems::EditionChercherencore,
+          MenuItems::EditionChercher, MenuItems::CalculStatistiques, MenuItems::FileExporter, MenuItems::FilePrint,
+          MenuItems::FilePrintSelect, MenuItems::FileFermer, MenuItems::FilePrintSetup, MenuItems::CalculBudget,
+          MenuItems::EditClear})
+        EXPECT_TRUE(fenetre->HasMenuHandler(name)) << name.toStdString();
+    for (const QString& name : {MenuItems::FileNew, MenuItems::FileOuvrir, MenuItems::OptPrefs,
+                                MenuItems::AProposTarvelin, MenuItems::EditCopy, MenuItems::EditPaste})
+        EXPECT_FALSE(fenetre->HasMenuHandler(name)) << name.toStdString();
 }
 
 TEST_F(Fenetre1Test, MenuItemsFollowTheRowAndSelectionCounts)
 {
     Fenetre1* fenetre = nouvelle();
     Menu* menu = Menu::Shared();
-    const auto actif = [menu](const char* name) { return menu->Item(QString::fromLatin1(name))->Enabled(); };
+    const auto actif = [menu](const QString& name) { return menu->Item(name)->Enabled(); };
     const auto etat = [&] {
         for (framework::MenuItem* item : menu->Items())
             item->SetEnabled(false);
@@ -186,15 +190,18 @@ TEST_F(Fenetre1Test, MenuItemsFollowTheRowAndSelectionCounts)
             fenetre->ListOperation.SetSelected(row, true);
         etat();
         SCOPED_TRACE(each.lignes * 10 + each.choisies);
-        EXPECT_EQ(actif("CalculStatistiques"), each.statistiques);
-        EXPECT_EQ(actif("FilePrintSelect"), each.impressionSelection);
-        EXPECT_EQ(menu->Item(QStringLiteral("FileExporter"))->Text(), QString::fromUtf8(each.exporter));
-        for (const char* toujours : {"FileImport", "FileExporter", "FileSave", "FilePrint", "FilePrintSetup",
-                                     "SaveAs", "CalculSoldeBanque", "CalculSoldes", "OpAutoMois", "OpAutoAnnee",
-                                     "EditClear", "EditionChercher", "EditionChercherencore"})
-            EXPECT_TRUE(actif(toujours)) << toujours;
-        for (const char* jamais : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "FileFermer", "CalculBudget"})
-            EXPECT_FALSE(actif(jamais)) << jamais;
+        EXPECT_EQ(actif(MenuItems::CalculStatistiques), each.statistiques);
+        EXPECT_EQ(actif(MenuItems::FilePrintSelect), each.impressionSelection);
+        EXPECT_EQ(menu->Item(MenuItems::FileExporter)->Text(), QString::fromUtf8(each.exporter));
+        for (const QString& toujours :
+             {MenuItems::FileImport, MenuItems::FileExporter, MenuItems::FileSave, MenuItems::FilePrint,
+              MenuItems::FilePrintSetup, MenuItems::SaveAs, MenuItems::CalculSoldeBanque, MenuItems::CalculSoldes,
+              MenuItems::OpAutoMois, MenuItems::OpAutoAnnee, MenuItems::EditClear, MenuItems::EditionChercher,
+              MenuItems::EditionChercherencore})
+            EXPECT_TRUE(actif(toujours)) << toujours.toStdString();
+        for (const QString& jamais : {MenuItems::EditUndo, MenuItems::EditCut, MenuItems::EditCopy,
+                                      MenuItems::EditPaste, MenuItems::FileFermer, MenuItems::CalculBudget})
+            EXPECT_FALSE(actif(jamais)) << jamais.toStdString();
     }
 }
 
@@ -414,14 +421,14 @@ TEST_F(Fenetre1Test, StatisticsPutTheRegisterInDateOrderFirst)
         ++appels;
         EXPECT_EQ(compte.TriListOperation, 1);
     };
-    fenetre->HandleMenu(QStringLiteral("CalculStatistiques"));
+    fenetre->HandleMenu(MenuItems::CalculStatistiques);
     EXPECT_EQ(appels, 0);
     remplit(*fenetre, {{"02/03/2024", " ", "B", 1, 0}, {"01/03/2024", " ", "A", 1, 0}});
     fenetre->ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortDescending);
     fenetre->ListOperation.PressHeader(Compte::ColDescription);
     ASSERT_EQ(fenetre->TriListOperation, 0);
     ASSERT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("B"));
-    fenetre->HandleMenu(QStringLiteral("CalculStatistiques"));
+    fenetre->HandleMenu(MenuItems::CalculStatistiques);
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("A"));
 }
@@ -433,11 +440,11 @@ TEST_F(Fenetre1Test, PrintingTakesTheSelectionOnlyWhenSeveralRowsAreSelected)
     QList<QPair<int, int>> impressions;
     Fenetre1Services::Installed().Imprimer = [&](Fenetre1&, int first, int last) { impressions.append({first, last}); };
     fenetre->ListOperation.SetListIndex(1);
-    fenetre->HandleMenu(QStringLiteral("FilePrintSelect"));
+    fenetre->HandleMenu(MenuItems::FilePrintSelect);
     fenetre->ListOperation.SetSelected(2, true);
-    fenetre->HandleMenu(QStringLiteral("FilePrintSelect"));
+    fenetre->HandleMenu(MenuItems::FilePrintSelect);
     fenetre->BoutonPrint()->click();
-    fenetre->HandleMenu(QStringLiteral("FilePrint"));
+    fenetre->HandleMenu(MenuItems::FilePrint);
     EXPECT_EQ(impressions, (QList<QPair<int, int>>{{1, 3}, {2, -2}, {2, -2}, {1, 3}}));
 }
 
@@ -447,10 +454,10 @@ TEST_F(Fenetre1Test, OpeningAnAutomaticOperationsListMarksTheAccountChanged)
     QStringList montres;
     Fenetre1Services::Installed().OpAutoMois = [&](Fenetre1&) { montres.append(QStringLiteral("mois")); };
     Fenetre1Services::Installed().OpAutoAnnee = [&](Fenetre1&) { montres.append(QStringLiteral("annee")); };
-    fenetre->HandleMenu(QStringLiteral("OpAutoMois"));
+    fenetre->HandleMenu(MenuItems::OpAutoMois);
     EXPECT_TRUE(fenetre->bmodif);
     fenetre->bmodif = false;
-    fenetre->HandleMenu(QStringLiteral("OpAutoAnnee"));
+    fenetre->HandleMenu(MenuItems::OpAutoAnnee);
     EXPECT_TRUE(fenetre->bmodif);
     EXPECT_EQ(montres, (QStringList{"mois", "annee"}));
 }

@@ -6,6 +6,7 @@
 #include "framework/gui/TextField.h"
 #include "register/DocumentReader.h"
 #include "text/ErreursFichiers.h"
+#include "text/MenuItems.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -155,7 +156,7 @@ TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
 
     // Moved by the user, the window saves its new place.
     fenetre->SetLeft(200);
-    fenetre->HandleMenu(QStringLiteral("FileSave"));
+    fenetre->HandleMenu(MenuItems::FileSave);
     Compte relu;
     framework::TextInputStream stream;
     ASSERT_TRUE(stream.Open(compte.myFile));
@@ -186,7 +187,7 @@ TEST_F(OuvertureComptesTest, FileDialogsStartInTheFolderOfTheAccountInFront)
             return QString();
         });
         OuvertureComptes::FichierOuvrir();
-        devant->HandleMenu(QStringLiteral("SaveAs"));
+        devant->HandleMenu(MenuItems::SaveAs);
         EXPECT_EQ(ouverture, enregistrement);
         return ouverture;
     };
@@ -260,7 +261,7 @@ TEST_F(OuvertureComptesTest, TextsOfBytesThatAreNotUtf8AreShownAndSavedBack)
     ASSERT_NE(fenetre, nullptr);
     EXPECT_TRUE(fenetre->ListOperation.Cell(0, Compte::ColDescription).startsWith(QLatin1String("Caf")));
     EXPECT_FALSE(fenetre->grab().isNull());
-    fenetre->HandleMenu(QStringLiteral("FileSave"));
+    fenetre->HandleMenu(MenuItems::FileSave);
     EXPECT_TRUE(contenu(path).contains("\tCaf\xE9 cr\xE8me\t"));
 }
 

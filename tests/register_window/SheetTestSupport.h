@@ -5,6 +5,7 @@
 #include "framework/gui/Window.h"
 #include "settings/Settings.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/UserInput.h"
 
 #include <QDir>
 #include <QImage>
@@ -73,14 +74,6 @@ void pendantAffichage(QWidget* window, std::function<void()> action, Show show)
     });
     safety.start(5000);
     show();
-}
-
-// Keys typed as the window system hands them over: to the window, which
-// gives them to the control that has the focus.
-inline void tape(QWidget* window, const QString& text)
-{
-    for (const QChar character : text)
-        QTest::keyClick(window->windowHandle(), character.toLatin1());
 }
 
 // A picture of the windows as the user sees them on the desktop, the first

@@ -2,6 +2,7 @@
 
 #include "framework/gui/ListView.h"
 #include "statistics/LignesDetail.h"
+#include "text/MenuItems.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -49,7 +50,7 @@ protected:
             }
             return true;
         });
-        window->HandleMenu(QStringLiteral("FilePrint"));
+        window->HandleMenu(MenuItems::FilePrint);
         if (!QFile::exists(path))
             return {};
         QProcess pdftotext;
@@ -162,7 +163,7 @@ TEST_F(DetailStatTest, ACancelledPrintDialogPrintsNothing)
         ++demandes;
         return false;
     });
-    window->HandleMenu(QStringLiteral("FilePrint"));
+    window->HandleMenu(MenuItems::FilePrint);
     EXPECT_EQ(demandes, 1);
 }
 
@@ -173,27 +174,28 @@ TEST_F(DetailStatTest, ThePageSetupIsTheWindowsOwnAndReachesThePrintDialog)
         pageSetup.setOrientation(QPageLayout::Landscape);
         return true;
     });
-    window->HandleMenu(QStringLiteral("FilePrintSetup"));
+    window->HandleMenu(MenuItems::FilePrintSetup);
     EXPECT_EQ(window->PageSetup.orientation(), QPageLayout::Landscape);
     QPageLayout recue;
     PrintDialogs::SetPrintAnswer([&recue](QPrinter& printer) {
         recue = printer.pageLayout();
         return false;
     });
-    window->HandleMenu(QStringLiteral("FilePrint"));
+    window->HandleMenu(MenuItems::FilePrint);
     EXPECT_EQ(recue.orientation(), QPageLayout::Landscape);
 
     // A new window starts from the default page setup.
-    window->HandleMenu(QStringLiteral("FileFermer"));
+    window->HandleMenu(MenuItems::FileFermer);
     EXPECT_EQ(framework::SharedWindow<DetailStat>::Existing(), nullptr);
     EXPECT_EQ(detail()->PageSetup.orientation(), QPageLayout::Portrait);
 }
 
 TEST_F(DetailStatTest, InFrontItEnablesSavePrintPageSetupAndClose)
 {
-    EXPECT_EQ(actifs(detail(), {"FileSave", "FilePrint", "FilePrintSetup", "FileFermer", "FilePrintSelect",
-                                "EditCopy"}),
-              QStringList({"FileSave", "FilePrint", "FilePrintSetup", "FileFermer"}));
+    EXPECT_EQ(actifs(detail(), {MenuItems::FileSave, MenuItems::FilePrint, MenuItems::FilePrintSetup,
+                                MenuItems::FileFermer, MenuItems::FilePrintSelect, MenuItems::EditCopy}),
+              QStringList(
+                  {MenuItems::FileSave, MenuItems::FilePrint, MenuItems::FilePrintSetup, MenuItems::FileFermer}));
 }
 
 TEST_F(DetailStatTest, SnapshotOfTheDetailWindow)

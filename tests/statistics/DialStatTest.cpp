@@ -3,6 +3,7 @@
 #include "framework/core/ListBoxModel.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
+#include "text/MenuItems.h"
 
 namespace {
 
@@ -154,15 +155,15 @@ TEST_F(DialStatTest, SaveWritesTheBoundAccount)
     fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
     fenetre->bmodif = true;
     DialStat* sheet = ouvre(fenetre);
-    sheet->HandleMenu(QStringLiteral("FileSave"));
+    sheet->HandleMenu(MenuItems::FileSave);
     EXPECT_TRUE(QFile::exists(fenetre->myFile));
     EXPECT_FALSE(fenetre->bmodif);
 }
 
 TEST_F(DialStatTest, InFrontTheSheetEnablesSave)
 {
-    EXPECT_EQ(actifs(ouvre(troisAnnees()), {"FileSave", "FileFermer", "CalculStatistiques"}),
-              QStringList({"FileSave"}));
+    EXPECT_EQ(actifs(ouvre(troisAnnees()), {MenuItems::FileSave, MenuItems::FileFermer, MenuItems::CalculStatistiques}),
+              QStringList({MenuItems::FileSave}));
 }
 
 TEST_F(DialStatTest, SnapshotOfTheSheet)

@@ -2,6 +2,7 @@
 
 #include "register/Compte.h"
 #include "settings/Settings.h"
+#include "tests/support/ListColumn.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "text/AmountText.h"
@@ -72,14 +73,6 @@ inline QStringList ligne(const framework::ListBoxModel& liste, int row)
 {
     QStringList cells;
     for (int column = 0; column < liste.ColumnCount(); ++column)
-        cells << liste.Cell(row, column);
-    return cells;
-}
-
-inline QStringList colonne(const framework::ListBoxModel& liste, int column)
-{
-    QStringList cells;
-    for (int row = 0; row < liste.ListCount(); ++row)
         cells << liste.Cell(row, column);
     return cells;
 }

@@ -3,6 +3,7 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"
 #include "statistics/StatistiquesCategories.h"
+#include "text/MenuItems.h"
 
 namespace {
 
@@ -122,15 +123,16 @@ TEST_F(WBudgetTest, TheEditorFollowsTheRegisterWindowThatOpenedItLast)
     EXPECT_EQ(fenetre->NbBudget, 2);
 
     // FileFermer destroys the editor; the lines stay as they were.
-    ouvre(fenetre)->HandleMenu(QStringLiteral("FileFermer"));
+    ouvre(fenetre)->HandleMenu(MenuItems::FileFermer);
     EXPECT_EQ(framework::SharedWindow<WBudget>::Existing(), nullptr);
     EXPECT_EQ(fenetre->NbBudget, 2);
 }
 
 TEST_F(WBudgetTest, InFrontItEnablesCloseAlone)
 {
-    EXPECT_EQ(actifs(ouvre(fenetre), {"FileSave", "FileFermer", "EditCopy", "FilePrint"}),
-              QStringList({"FileFermer"}));
+    EXPECT_EQ(actifs(ouvre(fenetre),
+                     {MenuItems::FileSave, MenuItems::FileFermer, MenuItems::EditCopy, MenuItems::FilePrint}),
+              QStringList({MenuItems::FileFermer}));
 }
 
 TEST_F(WBudgetTest, SnapshotOfTheEditor)

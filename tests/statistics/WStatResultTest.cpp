@@ -5,6 +5,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "statistics/StatistiquesCategories.h"
+#include "text/MenuItems.h"
 #include "text/mDialogs.h"
 
 #include <QClipboard>
@@ -125,13 +126,13 @@ TEST_F(WStatResultTest, CopyPutsTheSelectedRowsOnTheClipboard)
 {
     WStatResult* w = calcule();
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    w->HandleMenu(QStringLiteral("EditCopy"));
+    w->HandleMenu(MenuItems::EditCopy);
     EXPECT_EQ(QApplication::clipboard()->text(), QString());
 
     w->ListResultat.SetListIndex(1);
     w->ListResultat.SetSelected(2, true);
     w->ListResultat.SetSelected(7, true);
-    w->HandleMenu(QStringLiteral("EditCopy"));
+    w->HandleMenu(MenuItems::EditCopy);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Loisirs\t46,00\t\rLogement\t720,00\t\r"));
 }
 
@@ -200,26 +201,27 @@ TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
     fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
     fenetre->bmodif = true;
     WStatResult* w = calcule();
-    w->HandleMenu(QStringLiteral("FileSave"));
+    w->HandleMenu(MenuItems::FileSave);
     EXPECT_TRUE(QFile::exists(fenetre->myFile));
     EXPECT_FALSE(fenetre->bmodif);
 
-    w->HandleMenu(QStringLiteral("FileFermer"));
+    w->HandleMenu(MenuItems::FileFermer);
     EXPECT_EQ(framework::SharedWindow<WStatResult>::Existing(), nullptr);
     EXPECT_NE(calcule(), nullptr);
 }
 
 TEST_F(WStatResultTest, InFrontItEnablesSaveCopyAndClose)
 {
-    EXPECT_EQ(actifs(calcule(), {"FileSave", "EditCopy", "FileFermer", "FilePrint", "CalculStatistiques"}),
-              QStringList({"FileSave", "EditCopy", "FileFermer"}));
+    EXPECT_EQ(actifs(calcule(), {MenuItems::FileSave, MenuItems::EditCopy, MenuItems::FileFermer, MenuItems::FilePrint,
+                                 MenuItems::CalculStatistiques}),
+              QStringList({MenuItems::FileSave, MenuItems::EditCopy, MenuItems::FileFermer}));
 }
 
 TEST_F(WStatResultTest, AClosedRegisterWindowIsLeftAlone)
 {
     WStatResult* w = calcule();
     fenetre->Close();
-    w->HandleMenu(QStringLiteral("FileSave"));
+    w->HandleMenu(MenuItems::FileSave);
     w->ListResultat.SetListIndex(0);
     w->BtnDetail_Action();
     EXPECT_EQ(framework::SharedWindow<DetailStat>::Existing(), nullptr);
