@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryFile>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -188,6 +190,7 @@ void PrinterGraphics::applyFont()
 {
     painter_.setFont(font_);
     metrics_ = QFontMetricsF(font_, &printer_);
+    shapedTexts_ = &shapedByFont_[font_.key()];
 }
 
 void PrinterGraphics::SetForeColor(const framework::Color& color)
@@ -219,9 +222,40 @@ void PrinterGraphics::applyPen()
     painter_.setPen(pen);
 }
 
+const PrinterGraphics::ShapedText& PrinterGraphics::shaped(const QString& text) const
+{
+    const auto found = shapedTexts_->constFind(text);
+    if (found != shapedTexts_->constEnd())
+        return *found;
+    if (shapedTexts_->size() >= ShapedTextsKept)
+        shapedTexts_->clear();
+    // Laid out as QPainter::drawText lays out a text drawn at a point: one
+    // line, in the painter's direction, for the printer's resolution.
+    QTextLayout layout(text, font_, &printer_);
+    QTextOption option;
+    option.setTextDirection(painter_.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedText result;
+    if (line.isValid()) {
+        result.advance = line.horizontalAdvance();
+        const double ascent = line.ascent();
+        result.runs = layout.glyphRuns();
+        for (QGlyphRun& run : result.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& position : positions)
+                position.ry() -= ascent;
+            run.setPositions(positions);
+        }
+    }
+    return *shapedTexts_->insert(text, std::move(result));
+}
+
 int PrinterGraphics::StringWidth(const QString& text) const
 {
-    return qRound(metrics_.horizontalAdvance(text) / scale_);
+    return qRound(shaped(text).advance / scale_);
 }
 
 QString PrinterGraphics::ElidedString(const QString& text, int width) const
@@ -233,12 +267,53 @@ QString PrinterGraphics::ElidedString(const QString& text, int width) const
 
 void PrinterGraphics::DrawString(const QString& text, int x, int y)
 {
-    painter_.drawText(QPointF(device(x), device(y)), text);
+    DrawStrings({{text, x, y}});
+}
+
+void PrinterGraphics::DrawStrings(const QList<PlacedString>& texts)
+{
+    // The glyphs of every text in one run per font, placed where each text
+    // puts them.
+    struct Glyphs
+    {
+        QRawFont font;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    QList<Glyphs> byFont;
+    for (const PlacedString& placed : texts) {
+        const QPointF baseline(device(placed.x), device(placed.y));
+        for (const QGlyphRun& run : shaped(placed.text).runs) {
+            const QRawFont font = run.rawFont();
+            auto glyphs = std::find_if(byFont.begin(), byFont.end(), [&](const Glyphs& g) { return g.font == font; });
+            if (glyphs == byFont.end())
+                glyphs = byFont.insert(byFont.end(), Glyphs{font, {}, {}});
+            glyphs->indexes << run.glyphIndexes();
+            for (const QPointF& position : run.positions())
+                glyphs->positions << baseline + position;
+        }
+    }
+    for (const Glyphs& glyphs : byFont) {
+        QGlyphRun run;
+        run.setRawFont(glyphs.font);
+        run.setGlyphIndexes(glyphs.indexes);
+        run.setPositions(glyphs.positions);
+        painter_.drawGlyphRun(QPointF(), run);
+    }
 }
 
 void PrinterGraphics::DrawLine(int x1, int y1, int x2, int y2)
 {
     painter_.drawLine(QPointF(device(x1), device(y1)), QPointF(device(x2), device(y2)));
+}
+
+void PrinterGraphics::DrawLines(const QList<QLine>& lines)
+{
+    QList<QLineF> deviceLines;
+    deviceLines.reserve(lines.size());
+    for (const QLine& line : lines)
+        deviceLines << QLineF(device(line.x1()), device(line.y1()), device(line.x2()), device(line.y2()));
+    painter_.drawLines(deviceLines);
 }
 
 void PrinterGraphics::FillRect(int x, int y, int width, int height)
