@@ -232,6 +232,8 @@ const PrinterGraphics::ShapedText& PrinterGraphics::shaped(const QString& text) 
     // Laid out as QPainter::drawText lays out a text drawn at a point: one
     // line, in the painter's direction, for the printer's resolution.
     QTextLayout layout(text, font_, &printer_);
+    // Kept after the layout, so that the glyphs are not shaped again.
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setTextDirection(painter_.layoutDirection());
     layout.setTextOption(option);
