@@ -30,19 +30,14 @@ framework::Color teinte(const framework::Color& c, const framework::Color& tint)
 }
 
 // Register row r on line, its cells as wide as widths say: the background
-// in one piece, the texts, then the grey separators over them. Each cell's
-// text fits inside it, so the cells need no drawing of their own.
+// in one piece, the texts, then the grey line under them. Each cell's text
+// fits inside it, so the cells need no drawing of their own.
 void dessineLigne(PrinterGraphics& g, const framework::ListBoxModel& list, qint32 r, const QList<int>& widths,
                   const framework::Color& fond, qint32 line)
 {
     const int th = g.TextHeight();
-    const int top = (line - 1) * th + 2;
-    const int bottom = line * th + 2;
     const int left = RegisterPrint::MargeGauche;
     QList<PrinterGraphics::PlacedString> texts;
-    QList<QLine> separators;
-    if (routines::gLignesVerti)
-        separators << QLine(left, top, left, bottom);
     int x = left;
     for (int j = 0; j < widths.size(); ++j) {
         const int w = widths.at(j);
@@ -50,20 +45,33 @@ void dessineLigne(PrinterGraphics& g, const framework::ListBoxModel& list, qint3
         const bool amount = j >= Compte::ColDebit;
         texts.append({text, amount ? x + w - g.StringWidth(text) - 3 : x + 3, line * th});
         x += w;
-        if (routines::gLignesVerti)
-            separators << QLine(x, top, x, bottom);
     }
-    if (routines::gLignesHori)
-        separators << QLine(left, bottom, x, bottom);
     g.SetForeColor(fond);
     g.FillRect(left + 1, (line - 1) * th + 4, x - left, th);
     g.SetForeColor(framework::Color::Black());
     g.DrawStrings(texts);
-    if (!separators.isEmpty()) {
+    if (routines::gLignesHori) {
+        const int bottom = line * th + 2;
         g.SetForeColor(Gris);
-        g.DrawLines(separators);
+        g.DrawLine(left, bottom, x, bottom);
         g.SetForeColor(framework::Color::Black());
     }
+}
+
+// The grey lines beside the cells of the rows from top to bottom, drawn
+// once for the rows of a page: no background nor text reaches them.
+void separeColonnes(PrinterGraphics& g, const QList<int>& widths, int top, int bottom)
+{
+    QList<QLine> separators;
+    int x = RegisterPrint::MargeGauche;
+    separators << QLine(x, top, x, bottom);
+    for (const int w : widths) {
+        x += w;
+        separators << QLine(x, top, x, bottom);
+    }
+    g.SetForeColor(Gris);
+    g.DrawLines(separators);
+    g.SetForeColor(framework::Color::Black());
 }
 
 QList<int> largeurs(const Compte& compte, const PrinterGraphics& g)
@@ -263,8 +271,18 @@ void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qi
     QList<int> widths = largeurs(compte, g);
     widths.resize(columns);
     const int th = g.TextHeight();
+    // The rows drawn on the current page, from the top of the first to the
+    // bottom of the last.
+    int top = -1;
+    int bottom = -1;
+    const auto separePage = [&] {
+        if (top >= 0 && routines::gLignesVerti)
+            separeColonnes(g, widths, top, bottom);
+        top = -1;
+    };
     for (qint32 r = qMax(first, 1); r <= end; ++r) {
         if (g.Height() < line * th) {
+            separePage();
             ++page;
             line = 1;
             if (g.FirstPage() < page && page <= g.LastPage())
@@ -274,8 +292,13 @@ void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qi
             PrintEntetePage(compte, g, page, line);
             PrintEnteteTableau(compte, g, page, line);
         }
-        if (dansLaPlage(g, page))
+        if (dansLaPlage(g, page)) {
             dessineLigne(g, list, r, widths, CouleurLigne(compte, r), line);
+            if (top < 0)
+                top = (line - 1) * th + 2;
+            bottom = line * th + 2;
+        }
         ++line;
     }
+    separePage();
 }

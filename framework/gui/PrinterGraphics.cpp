@@ -222,13 +222,22 @@ void PrinterGraphics::applyPen()
     painter_.setPen(pen);
 }
 
-const PrinterGraphics::ShapedText& PrinterGraphics::shaped(const QString& text) const
+PrinterGraphics::ShapedText& PrinterGraphics::shaped(const QString& text) const
 {
-    const auto found = shapedTexts_->constFind(text);
-    if (found != shapedTexts_->constEnd())
+    QHash<QString, ShapedText>& recent = shapedTexts_->recent;
+    const auto found = recent.find(text);
+    if (found != recent.end())
         return *found;
-    if (shapedTexts_->size() >= ShapedTextsKept)
-        shapedTexts_->clear();
+    if (recent.size() >= ShapedTextsKept) {
+        shapedTexts_->older = std::move(recent);
+        recent = QHash<QString, ShapedText>();
+    }
+    const auto older = shapedTexts_->older.find(text);
+    if (older != shapedTexts_->older.end()) {
+        ShapedText kept = std::move(*older);
+        shapedTexts_->older.erase(older);
+        return *recent.insert(text, std::move(kept));
+    }
     // Laid out as QPainter::drawText lays out a text drawn at a point: one
     // line, in the painter's direction, for the printer's resolution.
     QTextLayout layout(text, font_, &printer_);
@@ -252,7 +261,7 @@ const PrinterGraphics::ShapedText& PrinterGraphics::shaped(const QString& text) 
             run.setPositions(positions);
         }
     }
-    return *shapedTexts_->insert(text, std::move(result));
+    return *recent.insert(text, std::move(result));
 }
 
 int PrinterGraphics::StringWidth(const QString& text) const
@@ -264,7 +273,13 @@ QString PrinterGraphics::ElidedString(const QString& text, int width) const
 {
     if (StringWidth(text) <= width)
         return text;
-    return metrics_.elidedText(text, Qt::ElideRight, std::max(0.0, width * scale_));
+    const double deviceWidth = std::max(0.0, width * scale_);
+    ShapedText& shapedText = shaped(text);
+    if (shapedText.elidedWidth != deviceWidth) {
+        shapedText.elided = metrics_.elidedText(text, Qt::ElideRight, deviceWidth);
+        shapedText.elidedWidth = deviceWidth;
+    }
+    return shapedText.elided;
 }
 
 void PrinterGraphics::DrawString(const QString& text, int x, int y)
