@@ -50,7 +50,6 @@ void BM_PrintRegister(benchmark::State& state)
     PrintDialogs::SetPrintAnswer({});
     routines::ResetSettings();
     state.counters["bytes"] = double(QFile(path).size());
-    if (qEnvironmentVariableIsSet("PRINT_COPY")) { QFile::remove(qEnvironmentVariable("PRINT_COPY") + QString::number(state.range(0))); QFile::copy(path, qEnvironmentVariable("PRINT_COPY") + QString::number(state.range(0))); }
 }
 BENCHMARK(BM_PrintRegister)->Apply(Sizes);
 
