@@ -9,7 +9,6 @@
 #include <QPrinter>
 #include <QRawFont>
 #include <QTemporaryFile>
-#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -190,7 +189,7 @@ void PrinterGraphics::applyFont()
 {
     painter_.setFont(font_);
     metrics_ = QFontMetricsF(font_, &printer_);
-    shapedTexts_ = &shapedByFont_[font_.key()];
+    shapedTexts_ = &shapedByFont_.try_emplace(font_.key(), font_, &printer_, painter_.layoutDirection()).first->second;
 }
 
 void PrinterGraphics::SetForeColor(const framework::Color& color)
@@ -222,46 +221,9 @@ void PrinterGraphics::applyPen()
     painter_.setPen(pen);
 }
 
-PrinterGraphics::ShapedText& PrinterGraphics::shaped(const QString& text) const
+ShapedTexts::Shape& PrinterGraphics::shaped(const QString& text) const
 {
-    QHash<QString, ShapedText>& recent = shapedTexts_->recent;
-    const auto found = recent.find(text);
-    if (found != recent.end())
-        return *found;
-    if (recent.size() >= ShapedTextsKept) {
-        shapedTexts_->older = std::move(recent);
-        recent = QHash<QString, ShapedText>();
-    }
-    const auto older = shapedTexts_->older.find(text);
-    if (older != shapedTexts_->older.end()) {
-        ShapedText kept = std::move(*older);
-        shapedTexts_->older.erase(older);
-        return *recent.insert(text, std::move(kept));
-    }
-    // Laid out as QPainter::drawText lays out a text drawn at a point: one
-    // line, in the painter's direction, for the printer's resolution.
-    QTextLayout layout(text, font_, &printer_);
-    // Kept after the layout, so that the glyphs are not shaped again.
-    layout.setCacheEnabled(true);
-    QTextOption option;
-    option.setTextDirection(painter_.layoutDirection());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    ShapedText result;
-    if (line.isValid()) {
-        result.advance = line.horizontalAdvance();
-        const double ascent = line.ascent();
-        result.runs = layout.glyphRuns();
-        for (QGlyphRun& run : result.runs) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& position : positions)
-                position.ry() -= ascent;
-            run.setPositions(positions);
-        }
-    }
-    return *recent.insert(text, std::move(result));
+    return shapedTexts_->Of(text);
 }
 
 int PrinterGraphics::StringWidth(const QString& text) const
@@ -274,7 +236,7 @@ QString PrinterGraphics::ElidedString(const QString& text, int width) const
     if (StringWidth(text) <= width)
         return text;
     const double deviceWidth = std::max(0.0, width * scale_);
-    ShapedText& shapedText = shaped(text);
+    ShapedTexts::Shape& shapedText = shaped(text);
     if (shapedText.elidedWidth != deviceWidth) {
         shapedText.elided = metrics_.elidedText(text, Qt::ElideRight, deviceWidth);
         shapedText.elidedWidth = deviceWidth;

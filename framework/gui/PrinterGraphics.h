@@ -1,11 +1,10 @@
 #pragma once
 
 #include "framework/core/Color.h"
+#include "framework/gui/ShapedTexts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QHash>
 #include <QLine>
 #include <QList>
 #include <QPainter>
@@ -100,28 +99,10 @@ public:
 
     // Runs of at most this many pages show no progress window.
     static constexpr int PagesWithoutProgress = 3;
-    // Texts kept shaped per font. A register repeats its dates, natures,
-    // descriptions and categories but hardly its balances: the texts are
-    // kept in two generations of this many, the older one dropped as a new
-    // one starts, and a text of the older one met again is kept on.
-    static constexpr int ShapedTextsKept = 8192;
 
 private:
-    // A text's glyphs placed from its baseline's left end, in device
-    // pixels, and its advance.
-    struct ShapedText
-    {
-        QList<QGlyphRun> runs;
-        double advance = 0;
-        // The text shortened to fit the last width asked for, in device
-        // pixels (a column's texts are shortened to the same width).
-        double elidedWidth = -1;
-        QString elided;
-    };
-
-    // Shaping is most of a printout's time: a text measured, aligned and
-    // drawn is shaped once.
-    ShapedText& shaped(const QString& text) const;
+    // The current font's texts, shaped for the printer.
+    ShapedTexts::Shape& shaped(const QString& text) const;
     double device(int points) const;
     void applyPen();
     void applyFont();
@@ -142,14 +123,9 @@ private:
     // Device pixels per point.
     double scale_ = 1;
     QFont font_;
-    struct ShapedTexts
-    {
-        QHash<QString, ShapedText> recent;
-        QHash<QString, ShapedText> older;
-    };
     // Per font key; a map, so that the current font's texts stay in place.
-    mutable std::map<QString, ShapedTexts> shapedByFont_;
-    mutable ShapedTexts* shapedTexts_ = nullptr;
+    std::map<QString, ShapedTexts> shapedByFont_;
+    ShapedTexts* shapedTexts_ = nullptr;
     framework::Color color_ = framework::Color::Black();
     int penWidth_ = 1;
     int penHeight_ = 1;
