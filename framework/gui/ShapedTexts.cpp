@@ -72,7 +72,9 @@ ShapedTexts::Shape ShapedTexts::laidOut(const QString& text) const
 
 bool ShapedTexts::assembled(const QString& text, Shape& shape)
 {
-    if (text.size() < 2 || direction_ != Qt::LeftToRight)
+    // Left to right, or the direction of a text whose characters are all
+    // placed alone: left to right.
+    if (text.size() < 2 || direction_ == Qt::RightToLeft)
         return false;
     QList<quint32> indexes;
     QList<QPointF> positions;

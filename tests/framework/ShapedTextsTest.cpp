@@ -28,11 +28,11 @@ Glyphs glyphs(const QList<QGlyphRun>& runs, double ascent, double advance)
 }
 
 // The text as Qt lays out one line of it: what the printer would draw.
-Glyphs laidOut(const QString& text, const QFont& font, const QPaintDevice* device)
+Glyphs laidOut(const QString& text, const QFont& font, const QPaintDevice* device, Qt::LayoutDirection direction)
 {
     QTextLayout layout(text, font, device);
     QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
@@ -62,18 +62,19 @@ TEST(ShapedTextsTest, EveryTextHasTheGlyphsOfItsLayout)
     };
     for (const QString& family : families) {
         for (const int size : {9, 12}) {
-            for (const bool bold : {false, true}) {
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::LayoutDirectionAuto}) {
                 QFont font(family);
                 font.setPointSize(size);
-                font.setBold(bold);
-                ShapedTexts shapedTexts(font, &printer, Qt::LeftToRight);
+                font.setBold(size > 9);
+                ShapedTexts shapedTexts(font, &printer, direction);
                 // Twice: the second time, every character and pair is known.
                 for (int round = 0; round < 2; ++round) {
                     for (const QString& text : texts) {
-                        const Glyphs expected = laidOut(text, font, &printer);
+                        const Glyphs expected = laidOut(text, font, &printer, direction);
                         const ShapedTexts::Shape& shape = shapedTexts.Of(text);
                         const Glyphs actual = glyphs(shape.runs, 0, shape.advance);
-                        const std::string where = (family + u' ' + QString::number(size) + (bold ? u'b' : u'r')
+                        const std::string where = (family + u' ' + QString::number(size) + u' '
+                                                   + QString::number(int(direction))
                                                    + QStringLiteral(": ") + text)
                                                       .toStdString();
                         EXPECT_EQ(actual.indexes, expected.indexes) << where;
