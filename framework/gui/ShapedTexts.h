@@ -13,11 +13,11 @@ class QPaintDevice;
 
 // The texts of one font shaped for one device, as QPainter::drawText
 // shapes a text drawn at a point: one line, in a given direction. Shaping
-// is most of a printout's time, and a register repeats its dates, natures,
-// descriptions and categories, so each text is shaped once and kept; its
-// balances and amounts are new texts of a few characters, made of the
-// glyphs of their characters side by side wherever shaping is known to
-// put them so.
+// is most of a printout's time, and a printed list repeats most of its
+// texts (dates, names, categories), so each text is shaped once and kept;
+// its new texts are mostly figures of a few characters, made of the glyphs
+// of their characters side by side wherever shaping is known to put them
+// so.
 class ShapedTexts
 {
 public:
