@@ -1,10 +1,12 @@
 // The whole register printed to a PDF file, as the print dialog's answer
-// asks, from the first row to the last with the balances.
+// asks, from the first row to the last with the balances, on the row
+// colours and with both kinds of separators: the heaviest printout.
 #include "bench/BenchAccounts.h"
 #include "framework/gui/PrintDialogs.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
+#include "settings/Settings.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -21,6 +23,12 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 
 void BM_PrintRegister(benchmark::State& state)
 {
+    routines::gColorDebit = routines::Couleur(255, 200, 200);
+    routines::gColorCredit = routines::Couleur(200, 255, 200);
+    routines::gColorPaires = routines::Couleur(235, 235, 255);
+    routines::gColorPointees = routines::Couleur(255, 255, 180);
+    routines::gLignesHori = true;
+    routines::gLignesVerti = true;
     const auto& document = bench::Document(int(state.range(0)));
     Compte compte;
     framework::TextInputStream stream;
@@ -40,6 +48,7 @@ void BM_PrintRegister(benchmark::State& state)
     for (auto _ : state)
         RegisterPrint::Print(compte, pageSetup, 1, compte.ListOperation.ListCount());
     PrintDialogs::SetPrintAnswer({});
+    routines::ResetSettings();
     state.counters["bytes"] = double(QFile(path).size());
 }
 BENCHMARK(BM_PrintRegister)->Apply(Sizes);

@@ -29,12 +29,49 @@ framework::Color teinte(const framework::Color& c, const framework::Color& tint)
     return framework::Color(c.red() + tint.red() - 255, c.green() + tint.green() - 255, c.blue() + tint.blue() - 255);
 }
 
-void ligneGrise(PrinterGraphics& g, int x1, int y1, int x2, int y2)
+// Register row r on line, its cells as wide as widths say: the background
+// in one piece, the texts, then the grey line under them. Each cell's text
+// fits inside it, so the cells need no drawing of their own.
+void dessineLigne(PrinterGraphics& g, const framework::ListBoxModel& list, qint32 r, const QList<int>& widths,
+                  const framework::Color& fond, qint32 line)
 {
-    const framework::Color saved = g.ForeColor();
+    const int th = g.TextHeight();
+    const int left = RegisterPrint::MargeGauche;
+    QList<PrinterGraphics::PlacedString> texts;
+    int x = left;
+    for (int j = 0; j < widths.size(); ++j) {
+        const int w = widths.at(j);
+        const QString text = g.ElidedString(list.CellRef(r - 1, j), w - 6);
+        const bool amount = j >= Compte::ColDebit;
+        texts.append({text, amount ? x + w - g.StringWidth(text) - 3 : x + 3, line * th});
+        x += w;
+    }
+    g.SetForeColor(fond);
+    g.FillRect(left + 1, (line - 1) * th + 4, x - left, th);
+    g.SetForeColor(framework::Color::Black());
+    g.DrawStrings(texts);
+    if (routines::gLignesHori) {
+        const int bottom = line * th + 2;
+        g.SetForeColor(Gris);
+        g.DrawLine(left, bottom, x, bottom);
+        g.SetForeColor(framework::Color::Black());
+    }
+}
+
+// The grey lines beside the cells of the rows from top to bottom, drawn
+// once for the rows of a page: no background nor text reaches them.
+void separeColonnes(PrinterGraphics& g, const QList<int>& widths, int top, int bottom)
+{
+    QList<QLine> separators;
+    int x = RegisterPrint::MargeGauche;
+    separators << QLine(x, top, x, bottom);
+    for (const int w : widths) {
+        x += w;
+        separators << QLine(x, top, x, bottom);
+    }
     g.SetForeColor(Gris);
-    g.DrawLine(x1, y1, x2, y2);
-    g.SetForeColor(saved);
+    g.DrawLines(separators);
+    g.SetForeColor(framework::Color::Black());
 }
 
 QList<int> largeurs(const Compte& compte, const PrinterGraphics& g)
@@ -228,13 +265,24 @@ void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qi
     const framework::ListBoxModel& list = compte.ListOperation;
     if (list.ListCount() == 0)
         return;
-    const QList<int> widths = largeurs(compte, g);
     const bool selection = last < 0;
     const qint32 end = qMin<qint64>(selection ? -qint64(last) : last, list.ListCount());
     const int columns = selection ? list.ColumnCount() - 1 : list.ColumnCount();
+    QList<int> widths = largeurs(compte, g);
+    widths.resize(columns);
     const int th = g.TextHeight();
+    // The rows drawn on the current page, from the top of the first to the
+    // bottom of the last.
+    int top = -1;
+    int bottom = -1;
+    const auto separePage = [&] {
+        if (top >= 0 && routines::gLignesVerti)
+            separeColonnes(g, widths, top, bottom);
+        top = -1;
+    };
     for (qint32 r = qMax(first, 1); r <= end; ++r) {
         if (g.Height() < line * th) {
+            separePage();
             ++page;
             line = 1;
             if (g.FirstPage() < page && page <= g.LastPage())
@@ -245,27 +293,12 @@ void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qi
             PrintEnteteTableau(compte, g, page, line);
         }
         if (dansLaPlage(g, page)) {
-            const framework::Color c = CouleurLigne(compte, r);
-            const int top = (line - 1) * th + 2;
-            const int bottom = line * th + 2;
-            int x = MargeGauche;
-            if (routines::gLignesVerti)
-                ligneGrise(g, x, top, x, bottom);
-            for (int j = 0; j < columns; ++j) {
-                const int w = widths.value(j);
-                const QString text = g.ElidedString(list.CellRef(r - 1, j), w - 6);
-                g.SetForeColor(c);
-                g.FillRect(x + 1, (line - 1) * th + 4, w, th);
-                g.SetForeColor(framework::Color::Black());
-                const bool amount = j >= Compte::ColDebit;
-                g.DrawString(text, amount ? x + w - g.StringWidth(text) - 3 : x + 3, line * th);
-                if (routines::gLignesHori)
-                    ligneGrise(g, x, bottom, x + w, bottom);
-                x += w;
-                if (routines::gLignesVerti)
-                    ligneGrise(g, x, top, x, bottom);
-            }
+            dessineLigne(g, list, r, widths, CouleurLigne(compte, r), line);
+            if (top < 0)
+                top = (line - 1) * th + 2;
+            bottom = line * th + 2;
         }
         ++line;
     }
+    separePage();
 }

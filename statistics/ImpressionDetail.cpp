@@ -25,6 +25,7 @@ qint32 ImpressionDetail::Print()
     g_.SetBold(false);
     page_ = 1;
     line_ = 1;
+    widths_ = RegisterPrint::LargeursColonnes(liste_.ColumnWidths(), liste_.ColumnCount(), g_.Width());
     PrintEntetePage();
     PrintEnteteTableau();
     PrintOperations();
@@ -79,23 +80,26 @@ void ImpressionDetail::printRow(int r)
 {
     if (!visible())
         return;
-    const QList<int> widths = RegisterPrint::LargeursColonnes(liste_.ColumnWidths(), liste_.ColumnCount(), g_.Width());
-    const framework::Color fond = LignesDetail::FondImprime(liste_, r);
     const int th = g_.TextHeight();
     const int top = (line_ - 1) * th + 4;
     const int bottom = line_ * th + 4;
+    // The background in one piece, then the texts and the frame of each
+    // cell: a cell's text fits inside it, so the cells need no drawing of
+    // their own.
+    QList<PrinterGraphics::PlacedString> texts;
+    QList<QLine> frame{QLine(MargeGauche, top, MargeGauche, bottom)};
     int x = MargeGauche;
-    g_.SetForeColor(framework::Color::Black());
-    g_.DrawLine(x, top, x, bottom);
-    for (int j = 0; j < widths.size(); ++j) {
-        const int w = widths.at(j);
+    for (int j = 0; j < widths_.size(); ++j) {
+        const int w = widths_.at(j);
         const QString text = g_.ElidedString(liste_.CellRef(r - 1, j), w - RetraitTexte);
-        g_.SetForeColor(fond);
-        g_.FillRect(x + 1, top, w, th);
-        g_.SetForeColor(framework::Color::Black());
         const bool montant = j >= LignesDetail::ColDebit;
-        g_.DrawString(text, montant ? x + w - g_.StringWidth(text) : x + RetraitTexte, line_ * th);
+        texts.append({text, montant ? x + w - g_.StringWidth(text) : x + RetraitTexte, line_ * th});
         x += w;
-        g_.DrawLine(x, top, x, bottom);
+        frame << QLine(x, top, x, bottom);
     }
+    g_.SetForeColor(LignesDetail::FondImprime(liste_, r));
+    g_.FillRect(MargeGauche + 1, top, x - MargeGauche, th);
+    g_.SetForeColor(framework::Color::Black());
+    g_.DrawStrings(texts);
+    g_.DrawLines(frame);
 }

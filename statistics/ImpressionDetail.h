@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class PrinterGraphics;
@@ -38,4 +39,5 @@ private:
     PrinterGraphics& g_;
     int page_ = 1;
     int line_ = 1;
+    QList<int> widths_;
 };

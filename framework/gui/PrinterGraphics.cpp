@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryFile>
 #include <QtMath>
 
@@ -188,6 +189,7 @@ void PrinterGraphics::applyFont()
 {
     painter_.setFont(font_);
     metrics_ = QFontMetricsF(font_, &printer_);
+    shapedTexts_ = &shapedByFont_.try_emplace(font_.key(), font_, &printer_, painter_.layoutDirection()).first->second;
 }
 
 void PrinterGraphics::SetForeColor(const framework::Color& color)
@@ -219,26 +221,78 @@ void PrinterGraphics::applyPen()
     painter_.setPen(pen);
 }
 
+ShapedTexts::Shape& PrinterGraphics::shaped(const QString& text) const
+{
+    return shapedTexts_->Of(text);
+}
+
 int PrinterGraphics::StringWidth(const QString& text) const
 {
-    return qRound(metrics_.horizontalAdvance(text) / scale_);
+    return qRound(shaped(text).advance / scale_);
 }
 
 QString PrinterGraphics::ElidedString(const QString& text, int width) const
 {
     if (StringWidth(text) <= width)
         return text;
-    return metrics_.elidedText(text, Qt::ElideRight, std::max(0.0, width * scale_));
+    const double deviceWidth = std::max(0.0, width * scale_);
+    ShapedTexts::Shape& shapedText = shaped(text);
+    if (shapedText.elidedWidth != deviceWidth) {
+        shapedText.elided = metrics_.elidedText(text, Qt::ElideRight, deviceWidth);
+        shapedText.elidedWidth = deviceWidth;
+    }
+    return shapedText.elided;
 }
 
 void PrinterGraphics::DrawString(const QString& text, int x, int y)
 {
-    painter_.drawText(QPointF(device(x), device(y)), text);
+    DrawStrings({{text, x, y}});
+}
+
+void PrinterGraphics::DrawStrings(const QList<PlacedString>& texts)
+{
+    // The glyphs of every text in one run per font, placed where each text
+    // puts them.
+    struct Glyphs
+    {
+        QRawFont font;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    QList<Glyphs> byFont;
+    for (const PlacedString& placed : texts) {
+        const QPointF baseline(device(placed.x), device(placed.y));
+        for (const QGlyphRun& run : shaped(placed.text).runs) {
+            const QRawFont font = run.rawFont();
+            auto glyphs = std::find_if(byFont.begin(), byFont.end(), [&](const Glyphs& g) { return g.font == font; });
+            if (glyphs == byFont.end())
+                glyphs = byFont.insert(byFont.end(), Glyphs{font, {}, {}});
+            glyphs->indexes << run.glyphIndexes();
+            for (const QPointF& position : run.positions())
+                glyphs->positions << baseline + position;
+        }
+    }
+    for (const Glyphs& glyphs : byFont) {
+        QGlyphRun run;
+        run.setRawFont(glyphs.font);
+        run.setGlyphIndexes(glyphs.indexes);
+        run.setPositions(glyphs.positions);
+        painter_.drawGlyphRun(QPointF(), run);
+    }
 }
 
 void PrinterGraphics::DrawLine(int x1, int y1, int x2, int y2)
 {
     painter_.drawLine(QPointF(device(x1), device(y1)), QPointF(device(x2), device(y2)));
+}
+
+void PrinterGraphics::DrawLines(const QList<QLine>& lines)
+{
+    QList<QLineF> deviceLines;
+    deviceLines.reserve(lines.size());
+    for (const QLine& line : lines)
+        deviceLines << QLineF(device(line.x1()), device(line.y1()), device(line.x2()), device(line.y2()));
+    painter_.drawLines(deviceLines);
 }
 
 void PrinterGraphics::FillRect(int x, int y, int width, int height)

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "framework/core/Color.h"
+#include "framework/gui/ShapedTexts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLine>
+#include <QList>
 #include <QPainter>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QPrinter;
@@ -78,13 +82,27 @@ public:
     // ellipsis to fit: a cut amount would read as another amount.
     QString ElidedString(const QString& text, int width) const;
     void DrawString(const QString& text, int x, int y);
+    struct PlacedString
+    {
+        QString text;
+        int x = 0;
+        int y = 0;
+    };
+    // Texts drawn as DrawString draws each, in one piece: a printer
+    // writes each drawing with its colour and font, so that a row of cells
+    // drawn at once makes a much smaller page.
+    void DrawStrings(const QList<PlacedString>& texts);
     void DrawLine(int x1, int y1, int x2, int y2);
+    // Lines drawn as DrawLine draws each, in one piece.
+    void DrawLines(const QList<QLine>& lines);
     void FillRect(int x, int y, int width, int height);
 
     // Runs of at most this many pages show no progress window.
     static constexpr int PagesWithoutProgress = 3;
 
 private:
+    // The current font's texts, shaped for the printer.
+    ShapedTexts::Shape& shaped(const QString& text) const;
     double device(int points) const;
     void applyPen();
     void applyFont();
@@ -105,6 +123,9 @@ private:
     // Device pixels per point.
     double scale_ = 1;
     QFont font_;
+    // Per font key; a map, so that the current font's texts stay in place.
+    std::map<QString, ShapedTexts> shapedByFont_;
+    ShapedTexts* shapedTexts_ = nullptr;
     framework::Color color_ = framework::Color::Black();
     int penWidth_ = 1;
     int penHeight_ = 1;

@@ -325,6 +325,52 @@ TEST_F(RegisterPrintTest, BackgroundColoursAreOnPaperUnlessTurnedOff)
     EXPECT_GT(pixels(coloured, grey), 5 * pixels(plain, grey) + 1000);
 }
 
+// Each row's background runs under all its cells: down any column, the
+// paper shows the rows' colours in the register's order, the even rows
+// tinted, with nothing of another colour between them.
+TEST_F(RegisterPrintTest, EveryColumnShowsTheRowColoursInOrder)
+{
+    remplit(20);
+    QList<QColor> expected;
+    for (int r = 1; r <= 20; ++r) {
+        const framework::Color c = RegisterPrint::CouleurLigne(compte, r);
+        const QColor colour(c.red(), c.green(), c.blue());
+        if (expected.isEmpty() || expected.last() != colour)
+            expected << colour;
+    }
+    const QImage page = image(imprime(1, 20), 1, 72, dossier.filePath("columns"));
+    ASSERT_FALSE(page.isNull());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pageSetup);
+    const QRectF printable = printer.pageRect(QPrinter::Point);
+    const QList<int> widths = RegisterPrint::LargeursColonnes(compte.ListOperation.ColumnWidths(),
+                                                              compte.ListOperation.ColumnCount(), int(printable.width()));
+    const QColor white(Qt::white);
+    int left = RegisterPrint::MargeGauche;
+    for (int j = 0; j < widths.size(); ++j) {
+        // Two points into the cell: past its separator, short of its text.
+        const int x = int(printable.left() + left + 2);
+        left += widths.at(j);
+        QList<QColor> seen;
+        for (int y = 0; y < page.height();) {
+            const QColor colour = page.pixelColor(x, y);
+            int end = y;
+            while (end < page.height() && page.pixelColor(x, end) == colour)
+                ++end;
+            // Runs of a few pixels are edges, separators and text.
+            if (end - y >= 3 && (colour == white || expected.contains(colour))
+                && (seen.isEmpty() || seen.last() != colour))
+                seen << colour;
+            y = end;
+        }
+        while (!seen.isEmpty() && seen.first() == white)
+            seen.removeFirst();
+        while (!seen.isEmpty() && seen.last() == white)
+            seen.removeLast();
+        EXPECT_EQ(seen, expected) << "column " << j;
+    }
+}
+
 TEST_F(RegisterPrintTest, SnapshotOfAPrintedPage)
 {
     remplit(60);
