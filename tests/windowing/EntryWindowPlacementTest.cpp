@@ -5,6 +5,11 @@
 namespace windowing_test {
 namespace {
 
+std::string texte(const QRect& frame)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toStdString();
+}
+
 // The window manager places and confirms the entry window after the program
 // has shown it; none of that is a move by the user.
 TEST_F(UnderWindowManager, OpeningTheEntryWindowLeavesTheAccountUnchanged)
@@ -60,6 +65,22 @@ TEST_F(UnderWindowManager, WindowsOpenWhollyOnTheScreen)
             << cadre.name << ": " << fenetre->frameGeometry().x() << "," << fenetre->frameGeometry().y();
         EXPECT_EQ(fenetre->Width(), cadre.stored.width()) << cadre.name;
         EXPECT_EQ(fenetre->Height() < cadre.stored.height(), cadre.shrunk) << cadre.name;
+        // The place it was fitted to is not the user's choice: the document
+        // keeps its frame, also once the window manager's late reports came.
+        const auto stored = [fenetre] {
+            return QRect(fenetre->Compte::Left, fenetre->Compte::Top, fenetre->Compte::Width, fenetre->Compte::Height);
+        };
+        EXPECT_FALSE(arrive([&] { return stored() != cadre.stored; })) << cadre.name;
+        EXPECT_EQ(texte(stored()), texte(cadre.stored)) << cadre.name;
+
+        // Moved by the user, the window's frame is the document's.
+        fenetre->windowHandle()->setPosition(fenetre->windowHandle()->position() + QPoint(-10, 0));
+        const auto montre = [fenetre] {
+            return QRect(fenetre->Left(), fenetre->Top(), fenetre->Width(), fenetre->Height());
+        };
+        EXPECT_TRUE(arrive([&] { return stored() == montre(); }, Patience))
+            << cadre.name << ": " << texte(stored()) << " for " << texte(montre());
+        EXPECT_TRUE(ecran.contains(stored())) << cadre.name;
         fenetre->bmodif = false;
         fenetre->Close();
     }
