@@ -1,6 +1,8 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
 #include "register_window/OuvertureComptes.h"
+#include "statistics/DetailStat.h"
+#include "statistics/WStatResult.h"
 
 namespace windowing_test {
 namespace {
@@ -84,6 +86,43 @@ TEST_F(UnderWindowManager, WindowsOpenWhollyOnTheScreen)
         fenetre->bmodif = false;
         fenetre->Close();
     }
+}
+
+// The statistics window and the detail of a category open wholly on a
+// screen smaller than their design (1024 x 768 here).
+TEST_F(UnderWindowManager, StatisticsWindowsOpenWhollyOnASmallScreen)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    Fenetre1* compte = OuvertureComptes::NewDoc();
+    ASSERT_TRUE(montree(compte));
+    struct Ouverture
+    {
+        const char* name;
+        std::function<framework::Window*()> open;
+    };
+    const Ouverture ouvertures[] = {
+        {"statistics", [&] {
+             WStatResult* window = WStatResult::Shared();
+             window->Get(*compte);
+             window->Show();
+             return static_cast<framework::Window*>(window);
+         }},
+        {"category detail", [&] {
+             DetailStat* window = DetailStat::Shared();
+             window->Get(compte, 1, compte->ListOperation.ListCount(), QStringLiteral("Loisirs"));
+             window->Show();
+             return static_cast<framework::Window*>(window);
+         }},
+    };
+    for (const Ouverture& ouverture : ouvertures) {
+        framework::Window* window = ouverture.open();
+        ASSERT_TRUE(montree(window)) << ouverture.name;
+        EXPECT_TRUE(arrive([&] { return ecran.contains(window->frameGeometry()); }, Patience))
+            << ouverture.name << ": " << texte(window->frameGeometry()) << " on " << texte(ecran);
+        window->Close();
+    }
+    compte->bmodif = false;
+    compte->Close();
 }
 
 } // namespace
