@@ -201,7 +201,8 @@ void WAutoAnnee::ouvreSaisie(int row, const oLigne& ligne)
     SaisieAutoAnnee* saisie = SaisieAutoAnnee::Shared();
     // Placed before it shows, so that the window manager does not place it.
     saisie->Get(*this, row, ligne);
-    saisie->Show();
+    // Kept above the register window whose operations it enters.
+    saisie->ShowAbove(pWindow());
 }
 
 SaisieOpAuto* WAutoAnnee::saisieExistante() const

@@ -153,7 +153,8 @@ void WAutoMois::ouvreSaisie(int row, const oLigne& ligne)
     SaisieAutoMois* saisie = SaisieAutoMois::Shared();
     // Placed before it shows, so that the window manager does not place it.
     saisie->Get(*this, row, ligne);
-    saisie->Show();
+    // Kept above the register window whose operations it enters.
+    saisie->ShowAbove(pWindow());
 }
 
 SaisieOpAuto* WAutoMois::saisieExistante() const

@@ -183,6 +183,21 @@ void wSaisie::Get(int row)
     fieldJour->selectAll();
 }
 
+void wSaisie::NouvelleOperation()
+{
+    // Begun: a description or an amount typed and not yet validated, which
+    // "OK" would have emptied.
+    const bool commencee = pNumOp == -1
+                           && !(fieldLibelle->Text().isEmpty() && fieldDebit->text().isEmpty()
+                                && fieldCredit->text().isEmpty());
+    if (!commencee) {
+        Get(-1);
+        return;
+    }
+    fieldJour->setFocus();
+    fieldJour->selectAll();
+}
+
 void wSaisie::videFormulaire()
 {
     Compte* registre = compte();
@@ -302,7 +317,12 @@ void wSaisie::Installe(Fenetre1Services& services)
         return saisie;
     };
     services.wSaisieGet = [](framework::Window& window, int row) {
-        if (auto* saisie = qobject_cast<wSaisie*>(&window))
+        auto* saisie = qobject_cast<wSaisie*>(&window);
+        if (!saisie)
+            return;
+        if (row < 0)
+            saisie->NouvelleOperation();
+        else
             saisie->Get(row);
     };
 }

@@ -48,6 +48,11 @@ public:
     // Loads the form: row < 0 (or a row the register does not have) for a
     // new operation, else that row of the register for a modification.
     void Get(int row);
+    // "Saisie": a new operation. One begun (a description or an amount
+    // typed) and not yet validated keeps what was typed, so that bringing
+    // the window back loses nothing; otherwise, and in place of a
+    // modification, the form is loaded empty.
+    void NouvelleOperation();
 
     // Select the first entry of the settings list equal to text (letter case
     // ignored) in its pop-up menu, or no row.

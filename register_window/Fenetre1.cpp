@@ -302,7 +302,12 @@ void Fenetre1::AfficheCompte()
     afficheTitre();
     AfficheSoldes();
     listOperation_->SetColumnWidths(ListOperation.ColumnWidths());
-    retientCadre();
+    // The document keeps its frame, also where the screen makes the window
+    // stand elsewhere.
+    Compte::Left = cadre.x();
+    Compte::Top = cadre.y();
+    Compte::Width = cadre.width() > 0 ? cadre.width() : Window::Width();
+    Compte::Height = cadre.height() > 0 ? cadre.height() : Window::Height();
     KeepOnScreen();
 }
 
@@ -319,6 +324,9 @@ void Fenetre1::afficheTitre()
 
 void Fenetre1::retientCadre()
 {
+    // A frame stored on a larger screen is kept for when it is back.
+    if (FittedOnScreen())
+        return;
     Compte::Left = Window::Left();
     Compte::Top = Window::Top();
     Compte::Width = Window::Width();
@@ -328,16 +336,13 @@ void Fenetre1::retientCadre()
 void Fenetre1::moveEvent(QMoveEvent* event)
 {
     Window::moveEvent(event);
-    // A frame stored on a larger screen is kept for when it is back.
-    if (!FittedOnScreen())
-        retientCadre();
+    retientCadre();
 }
 
 void Fenetre1::resizeEvent(QResizeEvent* event)
 {
     Window::resizeEvent(event);
-    if (!FittedOnScreen())
-        retientCadre();
+    retientCadre();
 }
 
 // ---- Hooks of the account ----

@@ -174,7 +174,8 @@ private:
     void createButtons();
     void createFields();
     void connectHandlers();
-    // The Compte's frame follows the window's, so that a save writes it.
+    // The Compte's frame follows the window's, so that a save writes it,
+    // except while the window stands where it was fitted on the screen.
     void retientCadre();
     void afficheTitre();
     // Saves as the menu and the close check do; false when not written.

@@ -18,7 +18,8 @@ struct Fenetre1Services
 {
     // A new entry window bound to the register window (wSaisie.Set done).
     std::function<framework::Window*(Fenetre1&)> NouveauWSaisie;
-    // wSaisie.Get: row -1 for a new operation, else the row to edit.
+    // Loads the entry window: row -1 for a new operation (one begun there
+    // keeps what was typed), else the row to edit.
     std::function<void(framework::Window& saisie, int row)> wSaisieGet;
 
     // Shows the shared list window and binds it (WAutoMois.Get, WAutoAnnee.get).

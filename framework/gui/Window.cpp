@@ -27,7 +27,7 @@ QList<Window*>& stack()
 }
 
 // Requests the window manager may still answer.
-constexpr qsizetype MaximumRequestedPositions = 8;
+constexpr qsizetype MaximumRequests = 8;
 
 bool& applicationQuitting()
 {
@@ -54,6 +54,16 @@ Qt::WindowFlags flagsFor(Window::Kind kind)
 #endif
     }
     return Qt::Window;
+}
+
+// The latest request last, the oldest forgotten.
+template <class T>
+void remember(QList<T>& requests, const T& request)
+{
+    requests.removeAll(request);
+    requests.append(request);
+    while (requests.size() > MaximumRequests)
+        requests.removeFirst();
 }
 
 void notifyApplication()
@@ -140,10 +150,8 @@ void Window::setContentGeometry(const QRect& frame)
 
 void Window::placeGeometry(const QRect& wanted)
 {
-    requestedPositions.removeAll(wanted.topLeft());
-    requestedPositions.append(wanted.topLeft());
-    while (requestedPositions.size() > MaximumRequestedPositions)
-        requestedPositions.removeFirst();
+    remember(requestedPositions, wanted.topLeft());
+    remember(requestedSizes, wanted.size());
     setGeometry(wanted);
 }
 
@@ -181,9 +189,12 @@ void Window::fitOnScreen()
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    placeGeometry(fitted.marginsRemoved(margins));
+    // Known as fitted before it is placed: placing it already reports the
+    // move and the new size.
+    const QRect placed = fitted.marginsRemoved(margins);
+    fittedSizes.append(placed.size());
+    placeGeometry(placed);
     applySizeLimits();
-    fittedSizes.append(size());
 }
 
 bool Window::FittedOnScreen() const
@@ -344,8 +355,8 @@ void Window::resizeEvent(QResizeEvent*)
 {
     layOut();
     placeSheets();
-    // Any other size is the user's.
-    if (isVisible() && !fittedSizes.contains(size()))
+    // Any size the program never asked for is the user's.
+    if (isVisible() && !fittedSizes.contains(size()) && !requestedSizes.contains(size()))
         fittedSizes.clear();
 }
 
@@ -365,10 +376,10 @@ bool Window::movedByUser()
     if (!isVisible())
         return false;
     const QPoint position = geometry().topLeft();
-    const qsizetype asked = requestedPositions.indexOf(position);
-    if (asked >= 0) {
-        // Reports of earlier requests can no longer come.
-        requestedPositions.remove(0, asked);
+    if (requestedPositions.contains(position)) {
+        // The window manager may still report earlier requests after this
+        // one, but no longer its own placing.
+        awaitingPlacement = false;
         return false;
     }
     if (awaitingPlacement) {
@@ -431,6 +442,7 @@ void Window::ShowAbove(Window* owner)
     }
     Show();
 }
+
 
 void Window::showInFront()
 {

@@ -198,9 +198,11 @@ private:
     QList<Anchored> anchored;
     QHash<QString, std::function<void()>> menuHandlers;
     QPointer<QEventLoop> modalLoop;
-    // Places the program asked for, the latest last: the window manager
-    // reports them, sometimes late and after the window is shown.
+    // Places and sizes the program asked for, the latest last: the window
+    // manager reports them, sometimes late, after the window is shown, and
+    // after it reported later ones.
     QList<QPoint> requestedPositions;
+    QList<QSize> requestedSizes;
     // Shown before the program placed it: the window manager's own placing
     // is still to be reported.
     bool awaitingPlacement = false;

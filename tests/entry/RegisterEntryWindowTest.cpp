@@ -1,3 +1,4 @@
+#include "entry/EFCompletion.h"
 #include "entry/wSaisie.h"
 #include "framework/core/ListBoxModel.h"
 #include "framework/core/SoundPlayer.h"
@@ -70,6 +71,41 @@ TEST_F(RegisterEntryWindowTest, SaisieTwiceReusesTheEntryWindowAndANewOneFollows
     fenetre->Boutonsaisie()->click();
     ASSERT_TRUE(fenetre->myWsaisie);
     EXPECT_NE(fenetre->myWsaisie, premiere);
+}
+
+// "Saisie" brings back a hidden or covered entry window: a new operation
+// begun there keeps what was typed; a modification gives way to a new one.
+TEST_F(RegisterEntryWindowTest, SaisieBringsBackTheEntryWindowWithWhatWasTyped)
+{
+    struct Cas
+    {
+        const char* name;
+        int row;
+        QString description;
+    };
+    const Cas cas[] = {
+        {"new operation", -1, QStringLiteral("Courses")},
+        {"modification", 0, QString()},
+    };
+    for (const Cas& c : cas) {
+        fenetre->Boutonsaisie()->click();
+        auto* saisie = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
+        ASSERT_TRUE(saisie) << c.name;
+        saisie->Get(c.row);
+        saisie->FieldLibelle()->SetText(QStringLiteral("Courses"));
+        saisie->FieldDebit()->setText(QStringLiteral("12,50"));
+        saisie->Hide();
+
+        fenetre->Boutonsaisie()->click();
+        EXPECT_EQ(fenetre->myWsaisie, saisie) << c.name;
+        EXPECT_TRUE(saisie->isVisible()) << c.name;
+        EXPECT_EQ(saisie->pNumOp, -1) << c.name;
+        EXPECT_EQ(saisie->FieldLibelle()->Text(), c.description) << c.name;
+        EXPECT_EQ(saisie->FieldDebit()->text(), c.description.isEmpty() ? QString() : QStringLiteral("12,50"))
+            << c.name;
+        saisie->Close();
+        detruitLesFermees();
+    }
 }
 
 TEST_F(RegisterEntryWindowTest, ModifLoadsTheSelectedOperation)

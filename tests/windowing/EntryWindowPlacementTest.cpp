@@ -1,9 +1,16 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
 #include "register_window/OuvertureComptes.h"
+#include "statistics/DetailStat.h"
+#include "statistics/WStatResult.h"
 
 namespace windowing_test {
 namespace {
+
+std::string texte(const QRect& frame)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toStdString();
+}
 
 // The window manager places and confirms the entry window after the program
 // has shown it; none of that is a move by the user.
@@ -60,9 +67,62 @@ TEST_F(UnderWindowManager, WindowsOpenWhollyOnTheScreen)
             << cadre.name << ": " << fenetre->frameGeometry().x() << "," << fenetre->frameGeometry().y();
         EXPECT_EQ(fenetre->Width(), cadre.stored.width()) << cadre.name;
         EXPECT_EQ(fenetre->Height() < cadre.stored.height(), cadre.shrunk) << cadre.name;
+        // The place it was fitted to is not the user's choice: the document
+        // keeps its frame, also once the window manager's late reports came.
+        const auto stored = [fenetre] {
+            return QRect(fenetre->Compte::Left, fenetre->Compte::Top, fenetre->Compte::Width, fenetre->Compte::Height);
+        };
+        EXPECT_FALSE(arrive([&] { return stored() != cadre.stored; })) << cadre.name;
+        EXPECT_EQ(texte(stored()), texte(cadre.stored)) << cadre.name;
+
+        // Moved by the user, the window's frame is the document's.
+        fenetre->windowHandle()->setPosition(fenetre->windowHandle()->position() + QPoint(-10, 0));
+        const auto montre = [fenetre] {
+            return QRect(fenetre->Left(), fenetre->Top(), fenetre->Width(), fenetre->Height());
+        };
+        EXPECT_TRUE(arrive([&] { return stored() == montre(); }, Patience))
+            << cadre.name << ": " << texte(stored()) << " for " << texte(montre());
+        EXPECT_TRUE(ecran.contains(stored())) << cadre.name;
         fenetre->bmodif = false;
         fenetre->Close();
     }
+}
+
+// The statistics window and the detail of a category open wholly on a
+// screen smaller than their design (1024 x 768 here).
+TEST_F(UnderWindowManager, StatisticsWindowsOpenWhollyOnASmallScreen)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    Fenetre1* compte = OuvertureComptes::NewDoc();
+    ASSERT_TRUE(montree(compte));
+    struct Ouverture
+    {
+        const char* name;
+        std::function<framework::Window*()> open;
+    };
+    const Ouverture ouvertures[] = {
+        {"statistics", [&] {
+             WStatResult* window = WStatResult::Shared();
+             window->Get(*compte);
+             window->Show();
+             return static_cast<framework::Window*>(window);
+         }},
+        {"category detail", [&] {
+             DetailStat* window = DetailStat::Shared();
+             window->Get(compte, 1, compte->ListOperation.ListCount(), QStringLiteral("Loisirs"));
+             window->Show();
+             return static_cast<framework::Window*>(window);
+         }},
+    };
+    for (const Ouverture& ouverture : ouvertures) {
+        framework::Window* window = ouverture.open();
+        ASSERT_TRUE(montree(window)) << ouverture.name;
+        EXPECT_TRUE(arrive([&] { return ecran.contains(window->frameGeometry()); }, Patience))
+            << ouverture.name << ": " << texte(window->frameGeometry()) << " on " << texte(ecran);
+        window->Close();
+    }
+    compte->bmodif = false;
+    compte->Close();
 }
 
 } // namespace

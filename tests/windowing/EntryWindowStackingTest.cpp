@@ -1,5 +1,9 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
+#include "auto_operations/SaisieAutoAnnee.h"
+#include "auto_operations/SaisieAutoMois.h"
+#include "auto_operations/WAutoAnnee.h"
+#include "auto_operations/WAutoMois.h"
 #include "register_window/DialChercher.h"
 #include "register_window/OuvertureComptes.h"
 
@@ -41,6 +45,47 @@ TEST_F(UnderWindowManager, WindowsServingARegisterStayAboveIt)
         EXPECT_TRUE(arrive([&] { return QApplication::topLevelAt(window->geometry().center()) == window; }, Patience))
             << servant.name << " went behind the register window";
         window->Hide();
+    }
+    compte->bmodif = false;
+    compte->Close();
+}
+
+// An automatic operation's entry window, opened from its list, stays above
+// the register window whose operations it enters.
+TEST_F(UnderWindowManager, AutomaticOperationEntryWindowsStayAboveTheirRegisterWindow)
+{
+    Fenetre1* compte = OuvertureComptes::NewDoc();
+    ASSERT_TRUE(montree(compte));
+    active(compte);
+    struct Liste
+    {
+        const char* name;
+        const char* menuItem;
+        std::function<ListeOpAutos*()> liste;
+        std::function<framework::Window*()> saisie;
+    };
+    const Liste listes[] = {
+        {"monthly", "OpAutoMois", [] { return static_cast<ListeOpAutos*>(WAutoMois::Existing()); },
+         [] { return static_cast<framework::Window*>(SaisieAutoMois::Existing()); }},
+        {"yearly", "OpAutoAnnee", [] { return static_cast<ListeOpAutos*>(WAutoAnnee::Existing()); },
+         [] { return static_cast<framework::Window*>(SaisieAutoAnnee::Existing()); }},
+    };
+    for (const Liste& liste : listes) {
+        ASSERT_TRUE(choisit(compte, liste.menuItem)) << liste.name;
+        ListeOpAutos* fenetreListe = liste.liste();
+        ASSERT_TRUE(fenetreListe) << liste.name;
+        ASSERT_TRUE(montree(fenetreListe)) << liste.name;
+        clique(fenetreListe->Boutonsaisie());
+        framework::Window* saisie = liste.saisie();
+        ASSERT_TRUE(saisie) << liste.name;
+        ASSERT_TRUE(montree(saisie)) << liste.name;
+        saisie->windowHandle()->setPosition(compte->frameGeometry().center() - QPoint(50, 50));
+        compte->raise();
+        compte->activateWindow();
+        QTest::qWait(300);
+        EXPECT_TRUE(arrive([&] { return QApplication::topLevelAt(saisie->geometry().center()) == saisie; }, Patience))
+            << liste.name << " entry window went behind the register window";
+        fenetreListe->Close();
     }
     compte->bmodif = false;
     compte->Close();
