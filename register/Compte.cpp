@@ -7,6 +7,7 @@
 #include "text/DateText.h"
 #include "text/Erreurs.h"
 
+#include <QHash>
 #include <QStringView>
 #include <algorithm>
 #include <limits>
@@ -146,47 +147,51 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
     if (TriListOperation != 1 && (ListOperation.ListCount() > 0 || lignes.size() > 1))
         TriParDateUp();
     const size_t existing = size_t(ListOperation.ListCount());
-    std::vector<qint64> keys;
-    keys.reserve(existing + lignes.size());
-    for (size_t row = 0; row < existing; ++row)
-        keys.push_back(cleDate(ListOperation.CellRef(int(row), ColDate)));
-    QList<QStringList> columns(ColRangJour + 1);
-    for (QStringList& cells : columns)
-        cells.reserve(qsizetype(lignes.size()));
-    for (oLigne& ligne : lignes) {
-        ligne.jour = routines::formatagedate(ligne.jour, 2);
-        ligne.mois = routines::formatagedate(ligne.mois, 2);
-        ligne.annee = routines::formatagedate(ligne.annee, 4);
-        keys.push_back(CleDate(ligne.jour, ligne.mois, ligne.annee));
-        columns[ColPointage].append(ligne.pointage);
-        columns[ColDate].append(ligne.jour + u'/' + ligne.mois + u'/' + ligne.annee);
-        columns[ColNature].append(ligne.nature);
-        columns[ColDescription].append(ligne.description);
-        columns[ColCategorie].append(ligne.code);
-        columns[ColDebit].append(ligne.debit);
-        columns[ColCredit].append(ligne.credit);
-        columns[ColSolde].append(ligne.solde);
-        columns[ColRangJour].append(QString());
+    const size_t added = lignes.size();
+
+    // Decades of automatic operations repeat a few dates: each part is
+    // padded once per distinct text.
+    DatesPadded padded;
+    std::vector<qint64> keys(added);
+    for (size_t line = 0; line < added; ++line) {
+        oLigne& ligne = lignes[line];
+        ligne.jour = padded.part(ligne.jour, 2);
+        ligne.mois = padded.part(ligne.mois, 2);
+        ligne.annee = padded.part(ligne.annee, 4);
+        keys[line] = CleDate(ligne.jour, ligne.mois, ligne.annee);
     }
+    // A line written alone lands after every row of its date, those of the
+    // lines written before it included: the new rows are added in that
+    // order, then merged into the register when some belong before its end.
+    std::vector<int> newOrder(added);
+    std::iota(newOrder.begin(), newOrder.end(), 0);
+    std::stable_sort(newOrder.begin(), newOrder.end(),
+                     [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    const qint64 firstNewKey = keys[size_t(newOrder.front())];
+    int lastWritten =
+        int(existing) + int(std::find(newOrder.begin(), newOrder.end(), int(added) - 1) - newOrder.begin());
+    ListOperation.AddRowsByColumn(rowsByColumn(lignes, newOrder));
     lignes = {};
 
-    // A line written alone lands after every row of its date, those of the
-    // lines written before it included.
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto earlier = [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
-    const auto middle = order.begin() + qsizetype(existing);
-    std::stable_sort(middle, order.end(), earlier);
-    std::inplace_merge(order.begin(), middle, order.end(), earlier);
-    ListOperation.AddRowsByColumn(std::move(columns));
-    ListOperation.Reorder(order);
-
-    std::vector<bool> isNew(order.size());
-    int lastWritten = 0;
-    for (size_t row = 0; row < order.size(); ++row) {
-        isNew[row] = size_t(order[row]) >= existing;
-        if (size_t(order[row]) == order.size() - 1)
-            lastWritten = int(row);
+    std::vector<bool> isNew(existing + added, false);
+    std::fill(isNew.begin() + qsizetype(existing), isNew.end(), true);
+    if (existing > 0 && firstNewKey < cleDate(ListOperation.CellRef(int(existing) - 1, ColDate))) {
+        std::vector<qint64> rowKeys(existing);
+        for (size_t row = 0; row < existing; ++row)
+            rowKeys[row] = cleDate(ListOperation.CellRef(int(row), ColDate));
+        for (size_t at = 0; at < added; ++at)
+            rowKeys.push_back(keys[size_t(newOrder[at])]);
+        std::vector<int> order(existing + added);
+        std::iota(order.begin(), order.end(), 0);
+        std::inplace_merge(order.begin(), order.begin() + qsizetype(existing), order.end(),
+                           [&rowKeys](int a, int b) { return rowKeys[size_t(a)] < rowKeys[size_t(b)]; });
+        ListOperation.Reorder(order);
+        const int lastAdded = lastWritten;
+        for (size_t row = 0; row < order.size(); ++row) {
+            isNew[row] = size_t(order[row]) >= existing;
+            if (order[row] == lastAdded)
+                lastWritten = int(row);
+        }
     }
     numeroteRangs(isNew);
     const int top = ListOperation.ScrollPosition();
@@ -194,22 +199,78 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
         ListOperation.SetScrollPosition(lastWritten);
 }
 
+QString Compte::DatesPadded::part(const QString& text, int digits)
+{
+    QHash<QString, QString>& known = digits == 2 ? twoDigits_ : fourDigits_;
+    const auto found = known.constFind(text);
+    if (found != known.cend())
+        return *found;
+    return *known.insert(text, routines::formatagedate(text, digits));
+}
+
+QList<QStringList> Compte::rowsByColumn(std::vector<oLigne>& lignes, const std::vector<int>& order)
+{
+    QList<QStringList> columns(ColRangJour + 1);
+    for (QStringList& cells : columns)
+        cells.reserve(qsizetype(order.size()));
+    const oLigne* previous = nullptr;
+    for (const int line : order) {
+        oLigne& ligne = lignes[size_t(line)];
+        // Rows of one date share its text.
+        if (previous && previous->jour == ligne.jour && previous->mois == ligne.mois && previous->annee == ligne.annee)
+            columns[ColDate].append(columns[ColDate].constLast());
+        else
+            columns[ColDate].append(ligne.jour + u'/' + ligne.mois + u'/' + ligne.annee);
+        previous = &ligne;
+        columns[ColPointage].append(std::move(ligne.pointage));
+        columns[ColNature].append(std::move(ligne.nature));
+        columns[ColDescription].append(std::move(ligne.description));
+        columns[ColCategorie].append(std::move(ligne.code));
+        columns[ColDebit].append(std::move(ligne.debit));
+        columns[ColCredit].append(std::move(ligne.credit));
+        columns[ColSolde].append(std::move(ligne.solde));
+        columns[ColRangJour].append(QString());
+    }
+    return columns;
+}
+
 void Compte::numeroteRangs(const std::vector<bool>& isNew)
 {
+    // Each new row takes the rank after its same-day predecessor's, and the
+    // following rows of its date move up one each, as Classement does for a
+    // row written alone; the ranks then go to the list at once.
     const int count = ListOperation.ListCount();
-    const auto sameDateAsPrevious = [this](int r) {
-        return r > 0 && ListOperation.CellRef(r - 1, ColDate) == ListOperation.CellRef(r, ColDate);
+    const int first = int(std::find(isNew.begin(), isNew.end(), true) - isNew.begin());
+    if (first >= count)
+        return;
+    // Ranks repeat from one date to the next: their texts are shared.
+    std::vector<QString> rankTexts;
+    const auto rankText = [&rankTexts](qint64 rank) {
+        constexpr qint64 kShared = 4096;
+        if (rank < 0 || rank >= kShared)
+            return QString::number(rank);
+        while (qint64(rankTexts.size()) <= rank)
+            rankTexts.push_back(QString::number(rankTexts.size()));
+        return rankTexts[size_t(rank)];
     };
-    const auto nextRank = [this](int r) {
-        return QString::number(nombreEntier(ListOperation.CellRef(r - 1, ColRangJour)) + 1);
-    };
-    for (int row = 0; row < count; ++row) {
-        if (!isNew[size_t(row)])
-            continue;
-        ListOperation.SetCell(row, ColRangJour, sameDateAsPrevious(row) ? nextRank(row) : QStringLiteral("1"));
-        for (int next = row + 1; next < count && !isNew[size_t(next)] && sameDateAsPrevious(next); ++next)
-            ListOperation.SetCell(next, ColRangJour, nextRank(next));
+    QStringList ranks;
+    ranks.reserve(count - first);
+    QString previousRank = first > 0 ? ListOperation.Cell(first - 1, ColRangJour) : QString();
+    bool following = false;
+    for (int row = first; row < count; ++row) {
+        const bool sameDate = row > 0 && ListOperation.CellRef(row - 1, ColDate) == ListOperation.CellRef(row, ColDate);
+        if (isNew[size_t(row)]) {
+            ranks.append(sameDate ? rankText(nombreEntier(previousRank) + 1) : QStringLiteral("1"));
+            following = true;
+        } else if (following && sameDate) {
+            ranks.append(rankText(nombreEntier(previousRank) + 1));
+        } else {
+            following = false;
+            ranks.append(ListOperation.CellRef(row, ColRangJour));
+        }
+        previousRank = ranks.constLast();
     }
+    ListOperation.SetColumnCells(ColRangJour, first, ranks);
 }
 
 void Compte::Classement(qint32 position, const oLigne& ligne)
@@ -515,6 +576,9 @@ void Compte::AjouteOpAuto(qint64 cleMoisCourant)
     if (!estCleMois(gDateAuto))
         gDateAuto = framework::ToInt32(double(cleMoisCourant - 1));
     std::vector<oLigne> lignes;
+    const qint64 moisDus = (cleMoisCourant / 100 - gDateAuto / 100) * 12 + cleMoisCourant % 100 - gDateAuto % 100;
+    if (moisDus > 0)
+        lignes.reserve(size_t(moisDus) * size_t(FieldOpAutoMois.ListCount() + FieldOpAutoAnnee.ListCount()));
     while (gDateAuto < cleMoisCourant) {
         ++gDateAuto;
         const QString cle = QString::number(gDateAuto);
