@@ -502,6 +502,58 @@ std::pair<qint64, qint64> cleTriDate(const framework::ListBoxModel& list, int ro
 {
     return {cleDate(list.CellRef(row, Compte::ColDate)), nombreEntier(list.CellRef(row, Compte::ColRangJour))};
 }
+
+bool colonneTexte(int column)
+{
+    return column == Compte::ColPointage || column == Compte::ColNature || column == Compte::ColDescription
+        || column == Compte::ColCategorie;
+}
+
+// Each row's place among the distinct texts of the column ordered ignoring
+// case, texts equal but for case sharing one: compared as numbers, the
+// places order the rows as their texts compared ignoring case do. A
+// register repeats a few hundred descriptions, so a sort of a million rows
+// compares a few hundred texts instead of twenty million pairs.
+std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column)
+{
+    const int count = list.ListCount();
+    std::vector<int> places(static_cast<size_t>(count));
+    QHash<QString, int> numeros;
+    QStringList distincts;
+    const QString* precedent = nullptr;
+    for (int row = 0; row < count; ++row) {
+        const QString& text = list.CellRef(row, column);
+        // Rows read from a document share their repeated texts.
+        if (precedent && precedent->constData() == text.constData() && precedent->size() == text.size()) {
+            places[size_t(row)] = places[size_t(row) - 1];
+            continue;
+        }
+        precedent = &text;
+        const auto found = numeros.constFind(text);
+        if (found != numeros.cend()) {
+            places[size_t(row)] = *found;
+            continue;
+        }
+        places[size_t(row)] = int(distincts.size());
+        numeros.insert(text, int(distincts.size()));
+        distincts.append(text);
+    }
+    std::vector<int> ordre(size_t(distincts.size()));
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::sort(ordre.begin(), ordre.end(), [&distincts](int a, int b) {
+        return QString::compare(distincts[a], distincts[b], Qt::CaseInsensitive) < 0;
+    });
+    std::vector<int> place(ordre.size());
+    int courante = 0;
+    for (size_t at = 0; at < ordre.size(); ++at) {
+        if (at > 0 && QString::compare(distincts[ordre[at - 1]], distincts[ordre[at]], Qt::CaseInsensitive) != 0)
+            ++courante;
+        place[size_t(ordre[at])] = courante;
+    }
+    for (int& numero : places)
+        numero = place[size_t(numero)];
+    return places;
+}
 } // namespace
 
 bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& result)
@@ -518,6 +570,8 @@ bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& resu
             ? amountSortKeys_[size_t(row1)] > amountSortKeys_[size_t(row2)]
             : routines::Util2Dble(ListOperation.CellRef(row1, column))
                 > routines::Util2Dble(ListOperation.CellRef(row2, column));
+    } else if (colonneTexte(column) && textSortKeys_.size() == count) {
+        after = textSortKeys_[size_t(row1)] > textSortKeys_[size_t(row2)];
     } else {
         return false;
     }
@@ -529,6 +583,7 @@ void Compte::prepareSortKeys(int column)
 {
     dateSortKeys_.clear();
     amountSortKeys_.clear();
+    textSortKeys_.clear();
     const int count = ListOperation.ListCount();
     if (column == ColDate) {
         dateSortKeys_.resize(size_t(count));
@@ -542,6 +597,8 @@ void Compte::prepareSortKeys(int column)
         const auto separators = framework::NumberSeparators::System();
         for (int row = 0; row < count; ++row)
             amountSortKeys_.push_back(routines::Util2Dble(ListOperation.CellRef(row, column), separators));
+    } else if (colonneTexte(column)) {
+        textSortKeys_ = placesDesTextes(ListOperation, column);
     }
 }
 

@@ -243,10 +243,12 @@ private:
         QHash<QString, QString> fourDigits_;
     };
 
-    // Keys of every row, read once while the register list sorts by date or
-    // by an amount, so that the comparison does not parse texts again.
+    // Keys of every row, read once while the register list sorts by date, by
+    // an amount or by a text, so that the comparison does not parse or
+    // compare texts again.
     void prepareSortKeys(int column);
     std::vector<std::pair<qint64, qint64>> dateSortKeys_;
     std::vector<double> amountSortKeys_;
+    std::vector<int> textSortKeys_;
     RunningBalances balances_;
 };
