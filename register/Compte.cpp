@@ -7,6 +7,7 @@
 #include "text/DateText.h"
 #include "text/Erreurs.h"
 
+#include <QHash>
 #include <QStringView>
 #include <algorithm>
 #include <limits>
@@ -155,47 +156,51 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
     if (TriListOperation != 1 && (ListOperation.ListCount() > 0 || lignes.size() > 1))
         TriParDateUp();
     const size_t existing = size_t(ListOperation.ListCount());
-    std::vector<qint64> keys;
-    keys.reserve(existing + lignes.size());
-    for (size_t row = 0; row < existing; ++row)
-        keys.push_back(cleDate(ListOperation.CellRef(int(row), ColDate)));
-    QList<QStringList> columns(ColRangJour + 1);
-    for (QStringList& cells : columns)
-        cells.reserve(qsizetype(lignes.size()));
-    for (oLigne& ligne : lignes) {
-        ligne.jour = routines::formatagedate(ligne.jour, 2);
-        ligne.mois = routines::formatagedate(ligne.mois, 2);
-        ligne.annee = routines::formatagedate(ligne.annee, 4);
-        keys.push_back(CleDate(ligne.jour, ligne.mois, ligne.annee));
-        columns[ColPointage].append(ligne.pointage);
-        columns[ColDate].append(ligne.jour + u'/' + ligne.mois + u'/' + ligne.annee);
-        columns[ColNature].append(ligne.nature);
-        columns[ColDescription].append(ligne.description);
-        columns[ColCategorie].append(ligne.code);
-        columns[ColDebit].append(ligne.debit);
-        columns[ColCredit].append(ligne.credit);
-        columns[ColSolde].append(ligne.solde);
-        columns[ColRangJour].append(QString());
+    const size_t added = lignes.size();
+
+    // Decades of automatic operations repeat a few dates: each part is
+    // padded once per distinct text.
+    DatesPadded padded;
+    std::vector<qint64> keys(added);
+    for (size_t line = 0; line < added; ++line) {
+        oLigne& ligne = lignes[line];
+        ligne.jour = padded.part(ligne.jour, 2);
+        ligne.mois = padded.part(ligne.mois, 2);
+        ligne.annee = padded.part(ligne.annee, 4);
+        keys[line] = CleDate(ligne.jour, ligne.mois, ligne.annee);
     }
+    // A line written alone lands after every row of its date, those of the
+    // lines written before it included: the new rows are added in that
+    // order, then merged into the register when some belong before its end.
+    std::vector<int> newOrder(added);
+    std::iota(newOrder.begin(), newOrder.end(), 0);
+    std::stable_sort(newOrder.begin(), newOrder.end(),
+                     [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    const qint64 firstNewKey = keys[size_t(newOrder.front())];
+    int lastWritten =
+        int(existing) + int(std::find(newOrder.begin(), newOrder.end(), int(added) - 1) - newOrder.begin());
+    ListOperation.AddRowsByColumn(rowsByColumn(lignes, newOrder));
     lignes = {};
 
-    // A line written alone lands after every row of its date, those of the
-    // lines written before it included.
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto earlier = [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
-    const auto middle = order.begin() + qsizetype(existing);
-    std::stable_sort(middle, order.end(), earlier);
-    std::inplace_merge(order.begin(), middle, order.end(), earlier);
-    ListOperation.AddRowsByColumn(std::move(columns));
-    ListOperation.Reorder(order);
-
-    std::vector<bool> isNew(order.size());
-    int lastWritten = 0;
-    for (size_t row = 0; row < order.size(); ++row) {
-        isNew[row] = size_t(order[row]) >= existing;
-        if (size_t(order[row]) == order.size() - 1)
-            lastWritten = int(row);
+    std::vector<bool> isNew(existing + added, false);
+    std::fill(isNew.begin() + qsizetype(existing), isNew.end(), true);
+    if (existing > 0 && firstNewKey < cleDate(ListOperation.CellRef(int(existing) - 1, ColDate))) {
+        std::vector<qint64> rowKeys(existing);
+        for (size_t row = 0; row < existing; ++row)
+            rowKeys[row] = cleDate(ListOperation.CellRef(int(row), ColDate));
+        for (size_t at = 0; at < added; ++at)
+            rowKeys.push_back(keys[size_t(newOrder[at])]);
+        std::vector<int> order(existing + added);
+        std::iota(order.begin(), order.end(), 0);
+        std::inplace_merge(order.begin(), order.begin() + qsizetype(existing), order.end(),
+                           [&rowKeys](int a, int b) { return rowKeys[size_t(a)] < rowKeys[size_t(b)]; });
+        ListOperation.Reorder(order);
+        const int lastAdded = lastWritten;
+        for (size_t row = 0; row < order.size(); ++row) {
+            isNew[row] = size_t(order[row]) >= existing;
+            if (order[row] == lastAdded)
+                lastWritten = int(row);
+        }
     }
     numeroteRangs(isNew);
     const int top = ListOperation.ScrollPosition();
@@ -203,22 +208,78 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
         ListOperation.SetScrollPosition(lastWritten);
 }
 
+QString Compte::DatesPadded::part(const QString& text, int digits)
+{
+    QHash<QString, QString>& known = digits == 2 ? twoDigits_ : fourDigits_;
+    const auto found = known.constFind(text);
+    if (found != known.cend())
+        return *found;
+    return *known.insert(text, routines::formatagedate(text, digits));
+}
+
+QList<QStringList> Compte::rowsByColumn(std::vector<oLigne>& lignes, const std::vector<int>& order)
+{
+    QList<QStringList> columns(ColRangJour + 1);
+    for (QStringList& cells : columns)
+        cells.reserve(qsizetype(order.size()));
+    const oLigne* previous = nullptr;
+    for (const int line : order) {
+        oLigne& ligne = lignes[size_t(line)];
+        // Rows of one date share its text.
+        if (previous && previous->jour == ligne.jour && previous->mois == ligne.mois && previous->annee == ligne.annee)
+            columns[ColDate].append(columns[ColDate].constLast());
+        else
+            columns[ColDate].append(ligne.jour + u'/' + ligne.mois + u'/' + ligne.annee);
+        previous = &ligne;
+        columns[ColPointage].append(std::move(ligne.pointage));
+        columns[ColNature].append(std::move(ligne.nature));
+        columns[ColDescription].append(std::move(ligne.description));
+        columns[ColCategorie].append(std::move(ligne.code));
+        columns[ColDebit].append(std::move(ligne.debit));
+        columns[ColCredit].append(std::move(ligne.credit));
+        columns[ColSolde].append(std::move(ligne.solde));
+        columns[ColRangJour].append(QString());
+    }
+    return columns;
+}
+
 void Compte::numeroteRangs(const std::vector<bool>& isNew)
 {
+    // Each new row takes the rank after its same-day predecessor's, and the
+    // following rows of its date move up one each, as Classement does for a
+    // row written alone; the ranks then go to the list at once.
     const int count = ListOperation.ListCount();
-    const auto sameDateAsPrevious = [this](int r) {
-        return r > 0 && ListOperation.CellRef(r - 1, ColDate) == ListOperation.CellRef(r, ColDate);
+    const int first = int(std::find(isNew.begin(), isNew.end(), true) - isNew.begin());
+    if (first >= count)
+        return;
+    // Ranks repeat from one date to the next: their texts are shared.
+    std::vector<QString> rankTexts;
+    const auto rankText = [&rankTexts](qint64 rank) {
+        constexpr qint64 kShared = 4096;
+        if (rank < 0 || rank >= kShared)
+            return QString::number(rank);
+        while (qint64(rankTexts.size()) <= rank)
+            rankTexts.push_back(QString::number(rankTexts.size()));
+        return rankTexts[size_t(rank)];
     };
-    const auto nextRank = [this](int r) {
-        return QString::number(nombreEntier(ListOperation.CellRef(r - 1, ColRangJour)) + 1);
-    };
-    for (int row = 0; row < count; ++row) {
-        if (!isNew[size_t(row)])
-            continue;
-        ListOperation.SetCell(row, ColRangJour, sameDateAsPrevious(row) ? nextRank(row) : QStringLiteral("1"));
-        for (int next = row + 1; next < count && !isNew[size_t(next)] && sameDateAsPrevious(next); ++next)
-            ListOperation.SetCell(next, ColRangJour, nextRank(next));
+    QStringList ranks;
+    ranks.reserve(count - first);
+    QString previousRank = first > 0 ? ListOperation.Cell(first - 1, ColRangJour) : QString();
+    bool following = false;
+    for (int row = first; row < count; ++row) {
+        const bool sameDate = row > 0 && ListOperation.CellRef(row - 1, ColDate) == ListOperation.CellRef(row, ColDate);
+        if (isNew[size_t(row)]) {
+            ranks.append(sameDate ? rankText(nombreEntier(previousRank) + 1) : QStringLiteral("1"));
+            following = true;
+        } else if (following && sameDate) {
+            ranks.append(rankText(nombreEntier(previousRank) + 1));
+        } else {
+            following = false;
+            ranks.append(ListOperation.CellRef(row, ColRangJour));
+        }
+        previousRank = ranks.constLast();
     }
+    ListOperation.SetColumnCells(ColRangJour, first, ranks);
 }
 
 void Compte::Classement(qint32 position, const oLigne& ligne)
@@ -450,6 +511,58 @@ std::pair<qint64, qint64> cleTriDate(const framework::ListBoxModel& list, int ro
 {
     return {cleDate(list.CellRef(row, Compte::ColDate)), nombreEntier(list.CellRef(row, Compte::ColRangJour))};
 }
+
+bool colonneTexte(int column)
+{
+    return column == Compte::ColPointage || column == Compte::ColNature || column == Compte::ColDescription
+        || column == Compte::ColCategorie;
+}
+
+// Each row's place among the distinct texts of the column ordered ignoring
+// case, texts equal but for case sharing one: compared as numbers, the
+// places order the rows as their texts compared ignoring case do. A
+// register repeats a few hundred descriptions, so a sort of a million rows
+// compares a few hundred texts instead of twenty million pairs.
+std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column)
+{
+    const int count = list.ListCount();
+    std::vector<int> places(static_cast<size_t>(count));
+    QHash<QString, int> numeros;
+    QStringList distincts;
+    const QString* precedent = nullptr;
+    for (int row = 0; row < count; ++row) {
+        const QString& text = list.CellRef(row, column);
+        // Rows read from a document share their repeated texts.
+        if (precedent && precedent->constData() == text.constData() && precedent->size() == text.size()) {
+            places[size_t(row)] = places[size_t(row) - 1];
+            continue;
+        }
+        precedent = &text;
+        const auto found = numeros.constFind(text);
+        if (found != numeros.cend()) {
+            places[size_t(row)] = *found;
+            continue;
+        }
+        places[size_t(row)] = int(distincts.size());
+        numeros.insert(text, int(distincts.size()));
+        distincts.append(text);
+    }
+    std::vector<int> ordre(size_t(distincts.size()));
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::sort(ordre.begin(), ordre.end(), [&distincts](int a, int b) {
+        return QString::compare(distincts[a], distincts[b], Qt::CaseInsensitive) < 0;
+    });
+    std::vector<int> place(ordre.size());
+    int courante = 0;
+    for (size_t at = 0; at < ordre.size(); ++at) {
+        if (at > 0 && QString::compare(distincts[ordre[at - 1]], distincts[ordre[at]], Qt::CaseInsensitive) != 0)
+            ++courante;
+        place[size_t(ordre[at])] = courante;
+    }
+    for (int& numero : places)
+        numero = place[size_t(numero)];
+    return places;
+}
 } // namespace
 
 bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& result)
@@ -466,6 +579,8 @@ bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& resu
             ? amountSortKeys_[size_t(row1)] > amountSortKeys_[size_t(row2)]
             : routines::Util2Dble(ListOperation.CellRef(row1, column))
                 > routines::Util2Dble(ListOperation.CellRef(row2, column));
+    } else if (colonneTexte(column) && textSortKeys_.size() == count) {
+        after = textSortKeys_[size_t(row1)] > textSortKeys_[size_t(row2)];
     } else {
         return false;
     }
@@ -477,6 +592,7 @@ void Compte::prepareSortKeys(int column)
 {
     dateSortKeys_.clear();
     amountSortKeys_.clear();
+    textSortKeys_.clear();
     const int count = ListOperation.ListCount();
     if (column == ColDate) {
         dateSortKeys_.resize(size_t(count));
@@ -490,6 +606,8 @@ void Compte::prepareSortKeys(int column)
         const auto separators = framework::NumberSeparators::System();
         for (int row = 0; row < count; ++row)
             amountSortKeys_.push_back(routines::Util2Dble(ListOperation.CellRef(row, column), separators));
+    } else if (colonneTexte(column)) {
+        textSortKeys_ = placesDesTextes(ListOperation, column);
     }
 }
 
@@ -527,6 +645,9 @@ void Compte::AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancem
     const int moisDus = avancement ? nombreMoisApres(gDateAuto, cleMoisCourant) : 0;
     int moisFaits = 0;
     std::vector<oLigne> lignes;
+    const qint64 moisDus = (cleMoisCourant / 100 - gDateAuto / 100) * 12 + cleMoisCourant % 100 - gDateAuto % 100;
+    if (moisDus > 0)
+        lignes.reserve(size_t(moisDus) * size_t(FieldOpAutoMois.ListCount() + FieldOpAutoAnnee.ListCount()));
     while (gDateAuto < cleMoisCourant) {
         ++gDateAuto;
         const QString cle = QString::number(gDateAuto);

@@ -7,6 +7,7 @@
 #include "text/RoutinesTexts.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -234,11 +235,26 @@ private:
     // The same-day ranks of the new rows of a batch (isNew[row]), as
     // Classement numbers a row written alone.
     void numeroteRangs(const std::vector<bool>& isNew);
+    // The cells of the lines taken in order, column by column; the lines
+    // are left emptied.
+    static QList<QStringList> rowsByColumn(std::vector<oLigne>& lignes, const std::vector<int>& order);
+    // Date parts padded by formatagedate, each distinct text once.
+    class DatesPadded
+    {
+    public:
+        QString part(const QString& text, int digits);
 
-    // Keys of every row, read once while the register list sorts by date or
-    // by an amount, so that the comparison does not parse texts again.
+    private:
+        QHash<QString, QString> twoDigits_;
+        QHash<QString, QString> fourDigits_;
+    };
+
+    // Keys of every row, read once while the register list sorts by date, by
+    // an amount or by a text, so that the comparison does not parse or
+    // compare texts again.
     void prepareSortKeys(int column);
     std::vector<std::pair<qint64, qint64>> dateSortKeys_;
     std::vector<double> amountSortKeys_;
+    std::vector<int> textSortKeys_;
     RunningBalances balances_;
 };

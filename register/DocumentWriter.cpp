@@ -217,10 +217,14 @@ void DocumentWriter::appendOperationLine(QString& line, int row) const
     }
     // Every operation leaves its debit or its credit empty.
     static const QString zero = routines::Dble2File(0);
+    // The balance cell read as a copy, for its text may not be made yet and
+    // rows are written on several threads at once; balances are seldom
+    // shared texts.
+    const QString balance = list.Cell(row, Compte::ColSolde);
     for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column) {
-        const QString& amount = list.CellRef(row, column);
-        // Appended without a copy: rows are written on several threads at
-        // once, and copies of one text would all count on one shared counter.
+        // The amounts appended without a copy: copies of one text would all
+        // count on one shared counter.
+        const QString& amount = column == Compte::ColSolde ? balance : list.CellRef(row, column);
         if (amount.isEmpty())
             line += zero;
         else

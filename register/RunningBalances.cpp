@@ -5,6 +5,7 @@
 #include "text/AmountText.h"
 
 #include <algorithm>
+#include <span>
 
 RunningBalances::RunningBalances(framework::ListBoxModel& list, Columns columns, CountedMark counted)
     : list_(list), columns_(columns), counted_(std::move(counted))
@@ -37,73 +38,104 @@ RunningBalances::~RunningBalances()
 void RunningBalances::Update(const QString& initialBalance)
 {
     prepare();
-    if (initialBalance != initialBalance_) {
-        initialBalance_ = initialBalance;
-        freshRows_ = 0;
-    }
+    adoptInitial(initialBalance, initialBalance_, freshRows_);
+    adoptInitial(initialBalance, countedInitial_, freshCounted_);
     const size_t count = amounts_.size();
     const size_t first = freshRows_;
-    Q_ASSERT(first <= count);
-    Q_ASSERT(count == size_t(list_.ListCount()) && first <= balances_.size());
-    readAmounts(first, count);
+    Q_ASSERT(first <= count && freshCounted_ <= count);
+    Q_ASSERT(count == size_t(list_.ListCount()));
+    readUnreadAmounts();
     balances_.resize(count);
-    double balance = first > 0 ? balances_[first - 1] : routines::Util2Dble(initialBalance_, separators_);
-    for (size_t row = first; row < count; ++row) {
-        const Amounts& amounts = amounts_[row];
-        balance = (balance - amounts.debit) + amounts.credit;
-        balances_[row] = balance;
-    }
+    countedSums_.resize(count);
+    // Both sums over the rows where both are stale, in one loop: each sum
+    // waits on the previous one, and two of them keep the processor busy.
+    const size_t both = std::max(first, freshCounted_);
+    sum(first, both, true, false);
+    sum(freshCounted_, both, false, true);
+    sum(both, count, true, true);
     writeBalances(first, count);
     freshRows_ = followsChanges() ? count : 0;
+    freshCounted_ = freshRows_;
 }
 
-void RunningBalances::readAmounts(size_t first, size_t end)
+void RunningBalances::adoptInitial(const QString& initialBalance, QString& from, size_t& freshRows)
 {
-    const qsizetype rows = qsizetype(end - first);
-    framework::ParallelChunks::Run(rows, framework::ParallelChunks::ChunkCount(rows),
-                                   [this, first](qsizetype from, qsizetype to, int) {
-                                       for (qsizetype row = from; row < to; ++row)
-                                           amountsOf(int(first + size_t(row)));
-                                   });
+    if (initialBalance != from) {
+        from = initialBalance;
+        freshRows = 0;
+    }
+}
+
+void RunningBalances::sum(size_t from, size_t end, bool balances, bool counted)
+{
+    if (from >= end)
+        return;
+    double balance = balances ? (from > 0 ? balances_[from - 1] : routines::Util2Dble(initialBalance_, separators_)) : 0;
+    double countedSum =
+        counted ? (from > 0 ? countedSums_[from - 1] : routines::Util2Dble(countedInitial_, separators_)) : 0;
+    const Amounts* amounts = amounts_.data();
+    if (balances && counted) {
+        for (size_t row = from; row < end; ++row) {
+            balance = (balance - amounts[row].debit) + amounts[row].credit;
+            balances_[row] = balance;
+            if (amounts[row].counted)
+                countedSum = (countedSum - amounts[row].debit) + amounts[row].credit;
+            countedSums_[row] = countedSum;
+        }
+    } else if (balances) {
+        for (size_t row = from; row < end; ++row) {
+            balance = (balance - amounts[row].debit) + amounts[row].credit;
+            balances_[row] = balance;
+        }
+    } else {
+        for (size_t row = from; row < end; ++row) {
+            if (amounts[row].counted)
+                countedSum = (countedSum - amounts[row].debit) + amounts[row].credit;
+            countedSums_[row] = countedSum;
+        }
+    }
+}
+
+void RunningBalances::readUnreadAmounts()
+{
+    const size_t first = std::min(unreadFirst_, amounts_.size());
+    const size_t end = std::min(unreadEnd_, amounts_.size());
+    if (first < end) {
+        const qsizetype rows = qsizetype(end - first);
+        framework::ParallelChunks::Run(rows, framework::ParallelChunks::ChunkCount(rows),
+                                       [this, first](qsizetype from, qsizetype to, int) {
+                                           for (qsizetype row = from; row < to; ++row)
+                                               readAmounts(int(first + size_t(row)));
+                                       });
+    }
+    if (followsChanges())
+        unreadFirst_ = unreadEnd_ = 0;
 }
 
 void RunningBalances::writeBalances(size_t first, size_t end)
 {
-    // Written by blocks: the views are told a few times only, and the new
-    // texts of a whole register never live beside all the old ones.
-    constexpr size_t kBlock = 65536;
-    for (size_t block = first; block < end; block += kBlock) {
-        const size_t rows = std::min(kBlock, end - block);
-        QStringList texts;
-        texts.reserve(qsizetype(rows));
-        for (size_t row = block; row < block + rows; ++row)
-            texts.append(routines::Dble2Util(balances_[row], separators_));
-        list_.SetColumnCells(columns_.balance, int(block), texts);
-    }
+    if (first >= end)
+        return;
+    // Given as numbers: an operation inserted before 100,000 others changes
+    // every balance, and making their texts costs far more than the sums.
+    list_.SetColumnNumbers(columns_.balance, int(first), std::span(balances_).subspan(first, end - first),
+                           [separators = separators_](double balance) {
+                               return routines::Dble2Util(balance, separators);
+                           });
 }
 
 double RunningBalances::CountedSum(const QString& initialBalance)
 {
     prepare();
-    if (initialBalance != countedInitial_) {
-        countedInitial_ = initialBalance;
-        freshCounted_ = 0;
-    }
+    adoptInitial(initialBalance, countedInitial_, freshCounted_);
     const size_t count = amounts_.size();
     Q_ASSERT(freshCounted_ <= count);
-    Q_ASSERT(count == size_t(list_.ListCount()) && freshCounted_ <= countedSums_.size());
-    readAmounts(freshCounted_, count);
+    Q_ASSERT(count == size_t(list_.ListCount()));
+    readUnreadAmounts();
     countedSums_.resize(count);
-    double sum =
-        freshCounted_ > 0 ? countedSums_[freshCounted_ - 1] : routines::Util2Dble(countedInitial_, separators_);
-    for (size_t row = freshCounted_; row < count; ++row) {
-        const Amounts& amounts = amountsOf(int(row));
-        if (amounts.counted)
-            sum = (sum - amounts.debit) + amounts.credit;
-        countedSums_[row] = sum;
-    }
+    sum(freshCounted_, count, false, true);
     freshCounted_ = followsChanges() ? count : 0;
-    return sum;
+    return count > 0 ? countedSums_.back() : routines::Util2Dble(countedInitial_, separators_);
 }
 
 void RunningBalances::prepare()
@@ -123,7 +155,7 @@ bool RunningBalances::followsChanges() const
     return list_.ColumnCount() > std::max({columns_.mark, columns_.debit, columns_.credit, columns_.balance});
 }
 
-const RunningBalances::Amounts& RunningBalances::amountsOf(int row)
+void RunningBalances::readAmounts(int row)
 {
     Amounts& amounts = amounts_[size_t(row)];
     if (!amounts.read) {
@@ -132,7 +164,6 @@ const RunningBalances::Amounts& RunningBalances::amountsOf(int row)
         amounts.counted = counted_(list_.CellRef(row, columns_.mark));
         amounts.read = followsChanges();
     }
-    return amounts;
 }
 
 void RunningBalances::rowsInserted(int first, int last)
@@ -141,7 +172,14 @@ void RunningBalances::rowsInserted(int first, int last)
         forgetAll();
         return;
     }
-    amounts_.insert(amounts_.begin() + first, size_t(last - first + 1), Amounts{});
+    const size_t added = size_t(last - first + 1);
+    amounts_.insert(amounts_.begin() + first, added, Amounts{});
+    if (unreadEnd_ > size_t(first)) {
+        unreadEnd_ += added;
+        if (unreadFirst_ >= size_t(first))
+            unreadFirst_ += added;
+    }
+    unreadRows(size_t(first), size_t(first) + added);
     staleFrom(first);
 }
 
@@ -152,6 +190,11 @@ void RunningBalances::rowsRemoved(int first, int last)
         return;
     }
     amounts_.erase(amounts_.begin() + first, amounts_.begin() + last + 1);
+    // Still holding every unread row, the rows after the removed ones moved up.
+    const size_t removed = size_t(last - first + 1);
+    unreadFirst_ = std::min(unreadFirst_, size_t(first));
+    if (unreadEnd_ > size_t(first))
+        unreadEnd_ = std::max(size_t(first), unreadEnd_ > removed ? unreadEnd_ - removed : 0);
     staleFrom(first);
 }
 
@@ -168,6 +211,7 @@ void RunningBalances::cellsChanged(int firstRow, int lastRow, int firstColumn, i
     if (amountChanged) {
         for (int row = firstRow; row <= lastRow; ++row)
             amounts_[size_t(row)].read = false;
+        unreadRows(size_t(firstRow), size_t(lastRow) + 1);
     }
     staleFrom(firstRow);
 }
@@ -175,6 +219,8 @@ void RunningBalances::cellsChanged(int firstRow, int lastRow, int firstColumn, i
 void RunningBalances::forgetAll()
 {
     amounts_.assign(size_t(list_.ListCount()), Amounts{});
+    unreadFirst_ = 0;
+    unreadEnd_ = amounts_.size();
     freshRows_ = 0;
     freshCounted_ = 0;
 }
@@ -183,4 +229,15 @@ void RunningBalances::staleFrom(int row)
 {
     freshRows_ = std::min(freshRows_, size_t(row));
     freshCounted_ = std::min(freshCounted_, size_t(row));
+}
+
+void RunningBalances::unreadRows(size_t first, size_t end)
+{
+    if (unreadFirst_ >= unreadEnd_) {
+        unreadFirst_ = first;
+        unreadEnd_ = end;
+        return;
+    }
+    unreadFirst_ = std::min(unreadFirst_, first);
+    unreadEnd_ = std::max(unreadEnd_, end);
 }

@@ -22,6 +22,12 @@ class ListBoxModel;
 // stale; a sort or a reset makes all of them stale. The amounts read from the
 // rows stay with their rows. A pass gives exactly the texts and the numbers a
 // pass over the whole register gives: the same sums in the same order.
+//
+// Even so a pass is linear in the rows after the first change (each sum
+// depends on the one before): an operation inserted before a million others
+// costs a million additions. So the balances go to the list as numbers,
+// whose texts are made only for the rows shown, printed or saved, and the
+// two sums run side by side in one loop.
 class RunningBalances
 {
 public:
@@ -40,7 +46,8 @@ public:
     RunningBalances& operator=(const RunningBalances&) = delete;
 
     // Writes every row's running balance (display form), starting from the
-    // initial balance (display or plain form).
+    // initial balance (display or plain form). The counted sums from that
+    // initial balance are brought up to date on the way.
     void Update(const QString& initialBalance);
     // The initial balance plus the credits minus the debits of the counted
     // rows, in register order.
@@ -57,14 +64,20 @@ private:
 
     // Drops what the separators or the list's shape no longer vouch for.
     void prepare();
+    // Makes every sum from initialBalance stale when it differs from the
+    // one they were made from.
+    static void adoptInitial(const QString& initialBalance, QString& from, size_t& freshRows);
     // True while every change of the amount and balance cells is signalled:
     // a cell beyond the list's columns changes silently.
     bool followsChanges() const;
     // Reads the amounts of a row not read yet. Rows apart may be read at
     // the same time.
-    const Amounts& amountsOf(int row);
-    // amountsOf of the rows first to end (excluded), side by side.
-    void readAmounts(size_t first, size_t end);
+    void readAmounts(int row);
+    // The amounts of every row not read yet, side by side.
+    void readUnreadAmounts();
+    // The sums of the rows from..end, the running balances when balances
+    // is true, the counted sums when counted is true.
+    void sum(size_t from, size_t end, bool balances, bool counted);
     // Writes the balance texts of the rows first to end (excluded).
     void writeBalances(size_t first, size_t end);
     void rowsInserted(int first, int last);
@@ -72,6 +85,7 @@ private:
     void cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn);
     void forgetAll();
     void staleFrom(int row);
+    void unreadRows(size_t first, size_t end);
 
     framework::ListBoxModel& list_;
     const Columns columns_;
@@ -79,6 +93,9 @@ private:
     std::vector<QMetaObject::Connection> connections_;
     framework::NumberSeparators separators_;
     std::vector<Amounts> amounts_;
+    // Every row whose amounts are not read lies in [unreadFirst_, unreadEnd_).
+    size_t unreadFirst_ = 0;
+    size_t unreadEnd_ = 0;
     // balances_[row] for rows below freshRows_, from initialBalance_;
     // countedSums_[row] for rows below freshCounted_, from countedInitial_.
     std::vector<double> balances_;

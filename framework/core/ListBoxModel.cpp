@@ -69,6 +69,10 @@ void ListBoxModel::AddRowsByColumn(QList<QStringList> columns)
         cells.resize(first + added);
     }
     selected_.resize(size_t(first + added), false);
+    if (numberColumn_ >= 0) {
+        numbers_.resize(selected_.size());
+        waiting_.resize(selected_.size(), false);
+    }
     tellColumnTexts(watchedColumn_, first, first + added, 1);
     endInsertRows();
 }
@@ -80,6 +84,10 @@ void ListBoxModel::InsertRow(int row, const QString& firstCell)
     for (size_t column = 0; column < columns_.size(); ++column)
         columns_[column].insert(row, column == 0 ? firstCell : QString());
     selected_.insert(selected_.begin() + row, false);
+    if (numberColumn_ >= 0) {
+        numbers_.insert(numbers_.begin() + row, 0);
+        waiting_.insert(waiting_.begin() + row, false);
+    }
     tellColumnTexts(watchedColumn_, row, row + 1, 1);
     endInsertRows();
 }
@@ -94,6 +102,10 @@ void ListBoxModel::RemoveRow(int row)
     for (QStringList& cells : columns_)
         cells.removeAt(row);
     selected_.erase(selected_.begin() + row);
+    if (numberColumn_ >= 0) {
+        numbers_.erase(numbers_.begin() + row);
+        waiting_.erase(waiting_.begin() + row);
+    }
     endRemoveRows();
     clampScrollPosition();
     if (wasSelected) {
@@ -110,6 +122,8 @@ void ListBoxModel::DeleteAllRows()
     for (QStringList& cells : columns_)
         cells.clear();
     selected_.clear();
+    numbers_.clear();
+    waiting_.clear();
     selectedCount_ = 0;
     endResetModel();
     clampScrollPosition();
@@ -127,14 +141,54 @@ void ListBoxModel::ensureColumns(qsizetype count)
 
 QString ListBoxModel::Cell(int row, int column) const
 {
-    return CellRef(row, column);
+    if (waitsForText(row, column))
+        return numberFormatter_(numbers_[size_t(row)]);
+    if (!validRow(row) || column < 0 || size_t(column) >= columns_.size())
+        return QString();
+    return columns_[size_t(column)][row];
 }
 
 const QString& ListBoxModel::CellRef(int row, int column) const
 {
     if (!validRow(row) || column < 0 || size_t(column) >= columns_.size())
         return emptyText;
-    return columns_[size_t(column)][row];
+    QString& cell = columns_[size_t(column)][row];
+    if (waitsForText(row, column)) {
+        cell = numberFormatter_(numbers_[size_t(row)]);
+        waiting_[size_t(row)] = false;
+    }
+    return cell;
+}
+
+bool ListBoxModel::waitsForText(int row, int column) const
+{
+    return column == numberColumn_ && validRow(row) && waiting_[size_t(row)];
+}
+
+void ListBoxModel::SetColumnNumbers(int column, int firstRow, std::span<const double> numbers,
+                                    NumberFormatter formatter)
+{
+    if (column < 0 || firstRow < 0 || numbers.empty() || size_t(firstRow) + numbers.size() > selected_.size())
+        return;
+    if (column != numberColumn_) {
+        makeWaitingTexts();
+        numberColumn_ = column;
+        numbers_.assign(selected_.size(), 0);
+        waiting_.assign(selected_.size(), false);
+        ensureColumns(column + 1);
+    }
+    numberFormatter_ = std::move(formatter);
+    std::copy(numbers.begin(), numbers.end(), numbers_.begin() + firstRow);
+    std::fill(waiting_.begin() + firstRow, waiting_.begin() + firstRow + qsizetype(numbers.size()), true);
+    if (column < columnCount_)
+        emit dataChanged(index(firstRow, column), index(firstRow + int(numbers.size()) - 1, column),
+                         {Qt::DisplayRole});
+}
+
+void ListBoxModel::makeWaitingTexts()
+{
+    for (int row = 0; row < int(waiting_.size()); ++row)
+        CellRef(row, numberColumn_);
 }
 
 void ListBoxModel::SetCell(int row, int column, const QString& text)
@@ -170,14 +224,14 @@ bool ListBoxModel::writeCell(int row, int column, const QString& text)
             return false;
         ensureColumns(column + 1);
     }
-    QString& cell = columns_[size_t(column)][row];
+    const QString& cell = CellRef(row, column);
     if (cell == text)
         return false;
     if (column == watchedColumn_) {
         watcher_(cell, -1);
         watcher_(text, 1);
     }
-    cell = text;
+    columns_[size_t(column)][row] = text;
     return true;
 }
 
@@ -186,12 +240,12 @@ QStringList ListBoxModel::RowCells(int row) const
     if (!validRow(row))
         return QStringList();
     qsizetype width = qsizetype(columns_.size());
-    while (width > 0 && columns_[size_t(width - 1)][row].isEmpty())
+    while (width > 0 && CellRef(row, int(width - 1)).isEmpty())
         --width;
     QStringList cells;
     cells.reserve(width);
     for (qsizetype column = 0; column < width; ++column)
-        cells.append(columns_[size_t(column)][row]);
+        cells.append(CellRef(row, int(column)));
     return cells;
 }
 
@@ -423,6 +477,16 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
     for (size_t to = 0; to < order.size(); ++to)
         selected[to] = selected_[size_t(order[to])];
     selected_ = std::move(selected);
+    if (numberColumn_ >= 0) {
+        std::vector<double> numbers(order.size());
+        std::vector<bool> waiting(order.size());
+        for (size_t to = 0; to < order.size(); ++to) {
+            numbers[to] = numbers_[size_t(order[to])];
+            waiting[to] = waiting_[size_t(order[to])];
+        }
+        numbers_ = std::move(numbers);
+        waiting_ = std::move(waiting);
+    }
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -47,6 +48,8 @@ public:
     using ColumnTextsHandler = std::function<void(const QString& text, qsizetype delta)>;
     using CellTextPaintHandler =
         std::function<bool(QPainter& g, const QRect& cell, int row, int column, int x, int y)>;
+    // Makes the text of a number given to a column (SetColumnNumbers).
+    using NumberFormatter = std::function<QString(double number)>;
 
     explicit ListBoxModel(int columnCount = 1, QObject* parent = nullptr);
     ~ListBoxModel() override;
@@ -68,8 +71,12 @@ public:
     void DeleteAllRows();
 
     // Cells; a cell outside the rows reads as "" and is not written.
+    // Cell may be read from several threads at once: the text of a cell
+    // given as a number is made for the call and not kept.
     QString Cell(int row, int column) const;
-    // The cell read without a copy (fast paths: comparisons, sums).
+    // The cell read without a copy (fast paths: comparisons, sums, views).
+    // A cell given as a number gets its text here and keeps it: one thread
+    // at a time.
     const QString& CellRef(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
     // SetCell of texts[i] at row firstRow + i, telling the views once for
@@ -78,6 +85,14 @@ public:
     // Every cell of the row, column 0 first, up to its last cell that is
     // not empty.
     QStringList RowCells(int row) const;
+    // Gives the cells of column from firstRow on as numbers: the text of
+    // each, formatter(number), is made only when the cell is read, so that a
+    // pass rewriting a column of every row (running balances) makes no text
+    // for the rows never shown, printed or saved. A cell reads exactly as if
+    // SetColumnCells had written the texts; writing a text into it drops its
+    // number. One column of a list takes numbers (the last one given), and
+    // not the watched one.
+    void SetColumnNumbers(int column, int firstRow, std::span<const double> numbers, NumberFormatter formatter);
 
     // Watches the cells of column: the handler is first told of every cell
     // already there, then of every text that enters or leaves the column.
@@ -159,10 +174,20 @@ private:
     // runs of equal texts.
     void tellColumnTexts(int column, qsizetype first, qsizetype end, qsizetype sign) const;
     void clampScrollPosition();
+    bool waitsForText(int row, int column) const;
+    // Makes the texts of every cell of the number column still waiting.
+    void makeWaitingTexts();
 
     // Each column holds one cell per row; there are at least as many
     // columns as the column count, more when hidden cells were written.
-    std::vector<QStringList> columns_;
+    // Mutable: a cell given as a number gets its text when first read.
+    mutable std::vector<QStringList> columns_;
+    // The column given numbers, -1 for none; per row, its number and
+    // whether the cell's text is still to be made from it.
+    int numberColumn_ = -1;
+    NumberFormatter numberFormatter_;
+    std::vector<double> numbers_;
+    mutable std::vector<bool> waiting_;
     std::vector<bool> selected_;
     int columnCount_ = 1;
     QStringList heading_;

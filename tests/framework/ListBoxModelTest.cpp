@@ -95,6 +95,65 @@ TEST(ListBoxModel, RowsAreAddedInsertedAndRemovedInPlace)
     EXPECT_EQ(list->ListCount(), 0);
 }
 
+// Numbers given to a column read as the formatter's texts, made only for
+// the cells read with CellRef and kept there; they travel with their rows,
+// and a text written into a cell replaces its number.
+TEST(ListBoxModel, NumbersGivenToAColumnBecomeTextsWhenRead)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c", "d"}, 3));
+    list->SetCell(0, 2, "text");
+    QList<std::pair<int, int>> signalled;
+    QObject::connect(list.get(), &ListBoxModel::dataChanged,
+                     [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         signalled << std::pair{topLeft.row(), bottomRight.row()};
+                     });
+    int made = 0;
+    const auto formatter = [&made](double number) {
+        ++made;
+        return QString::number(number) + QStringLiteral(" €");
+    };
+    const std::vector<double> numbers{1.5, 2, 3};
+    list->SetColumnNumbers(2, 1, numbers, formatter);
+    EXPECT_EQ(signalled, (QList<std::pair<int, int>>{{1, 3}})) << "the views told once";
+    EXPECT_EQ(made, 0) << "no text before a cell is read";
+
+    EXPECT_EQ(list->CellRef(0, 2), "text") << "rows before the first number keep their texts";
+    EXPECT_EQ(list->CellRef(1, 2), "1.5 €");
+    EXPECT_EQ(list->data(list->index(2, 2)).toString(), "2 €");
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(list->CellRef(1, 2), "1.5 €");
+    EXPECT_EQ(made, 2) << "a text read is kept";
+    EXPECT_EQ(list->Cell(3, 2), "3 €");
+    EXPECT_EQ(list->Cell(3, 2), "3 €");
+    EXPECT_EQ(made, 4) << "Cell makes a copy and keeps nothing";
+
+    // Rows moving carry their numbers.
+    list->InsertRow(0, "new");
+    list->RemoveRow(2);
+    list->AddRowCells({"e", "", "last"});
+    EXPECT_EQ(column(*list, 0), QStringList({"new", "a", "c", "d", "e"}));
+    EXPECT_EQ(column(*list, 2), QStringList({"", "text", "2 €", "3 €", "last"}));
+    list->SetColumnSortDirection(0, ListBoxModel::SortDescending);
+    list->PressHeader(0);
+    EXPECT_EQ(column(*list, 0), QStringList({"new", "e", "d", "c", "a"}));
+    EXPECT_EQ(column(*list, 2), QStringList({"", "last", "3 €", "2 €", "text"}));
+    EXPECT_EQ(list->RowCells(2), QStringList({"d", "", "3 €"}));
+
+    // A text written replaces the number, and writing the text a number
+    // shows changes nothing.
+    signalled.clear();
+    list->SetColumnNumbers(2, 0, std::vector<double>{7, 8}, formatter);
+    list->SetCell(0, 2, "7 €");
+    list->SetCell(1, 2, "written");
+    EXPECT_EQ(signalled, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));
+    EXPECT_EQ(column(*list, 2), QStringList({"7 €", "written", "3 €", "2 €", "text"}));
+    list->SetColumnNumbers(2, 4, std::vector<double>{1, 2}, formatter);
+    EXPECT_EQ(list->Cell(4, 2), "text") << "numbers beyond the rows are refused";
+    list->DeleteAllRows();
+    list->AddRow("z");
+    EXPECT_EQ(list->Cell(0, 2), "");
+}
+
 TEST(ListBoxModel, SelectionFollowsItsRowsAndRaisesChange)
 {
     std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c", "d"}));

@@ -357,7 +357,7 @@ QStringList lignes(const Compte& compte)
 
 TEST_F(OpAuto, CatchingUpYearsAtOnceGivesWhatWritingOneOperationAtATimeGives)
 {
-    const auto prepare = [](Compte& compte, bool enOrdre) {
+    const auto prepare = [](Compte& compte, bool enOrdre, bool avecApres) {
         compte.FieldSoldeInit = routines::Dble2UtilSple(100);
         compte.gDateAuto = 202210;
         // Days out of order, one the short months lack, and a run of
@@ -374,22 +374,25 @@ TEST_F(OpAuto, CatchingUpYearsAtOnceGivesWhatWritingOneOperationAtATimeGives)
         ajouteLigne(compte, "05/01/2023", "3", "déjà encore", Dble2Util(11));
         ajouteLigne(compte, "28/02/2023", "1", "fin février", Dble2Util(12));
         ajouteLigne(compte, "01/01/2022", "1", "avant", Dble2Util(13));
-        ajouteLigne(compte, "01/01/2030", "1", "après", Dble2Util(14));
+        if (avecApres)
+            ajouteLigne(compte, "01/01/2030", "1", "après", Dble2Util(14));
         if (enOrdre)
             compte.TriParDateUp();
     };
-    for (bool enOrdre : {false, true}) {
+    // With a row after the catch-up its operations are merged into the
+    // register; without, they all go after its last row.
+    for (const auto& [enOrdre, avecApres] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
         Compte uneAUne;
-        prepare(uneAUne, enOrdre);
+        prepare(uneAUne, enOrdre, avecApres);
         ecritUneAUne(uneAUne, 202404);
 
         Compte enUneFois;
-        prepare(enUneFois, enOrdre);
+        prepare(enUneFois, enOrdre, avecApres);
         enUneFois.AjouteOpAuto(202404);
         enUneFois.CalcSolde();
 
-        EXPECT_EQ(lignes(enUneFois), lignes(uneAUne)) << enOrdre;
-        EXPECT_EQ(enUneFois.ListOperation.ListCount(), 5 + 18 * 4 + 2 * 2 + 4) << enOrdre;
+        EXPECT_EQ(lignes(enUneFois), lignes(uneAUne)) << enOrdre << avecApres;
+        EXPECT_EQ(enUneFois.ListOperation.ListCount(), (avecApres ? 5 : 4) + 18 * 4 + 2 * 2 + 4) << enOrdre;
         EXPECT_EQ(enUneFois.gDateAuto, 202404) << enOrdre;
         EXPECT_TRUE(enUneFois.bmodif) << enOrdre;
         EXPECT_EQ(enUneFois.TriListOperation, 1) << enOrdre;

@@ -253,6 +253,39 @@ TEST(Compte, RowsOfTheSameDateAndRankKeepTheirOrderWhenSorted)
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c", "d", "e", "a", "b"}));
 }
 
+// Sorting by a text column orders the rows as comparing their texts two by
+// two ignoring case does (the list's own comparison), both ways, texts equal
+// but for case and repeated texts keeping their order: accents, case,
+// empty texts, shared and separate copies of one text.
+TEST(Compte, TextColumnsSortAsTheirTextsComparedIgnoringCase)
+{
+    const QStringList texts = {"Épicerie", "épicerie", "EPICERIE", "epicerie", "", " ", "x", "X", "Loyer",
+                               "loyer ", "Zoé", "zoe", "Ångström", "a", "B", "b", "Café", "CAFÉ", "café"};
+    QRandomGenerator random(20261213);
+    for (const int column : {Compte::ColPointage, Compte::ColNature, Compte::ColDescription, Compte::ColCategorie}) {
+        for (const int direction : {framework::ListBoxModel::SortAscending, framework::ListBoxModel::SortDescending}) {
+            Compte compte;
+            framework::ListBoxModel plain(Compte::NbColonnesOperation);
+            for (int row = 0; row < 300; ++row) {
+                QStringList cells(Compte::ColRangJour + 1);
+                cells[Compte::ColDate] = QStringLiteral("01/01/2024");
+                cells[Compte::ColRangJour] = QString::number(row);
+                // A copy of its own now and then, as texts typed apart are.
+                const QString& text = texts[random.bounded(int(texts.size()))];
+                cells[column] = random.bounded(3) == 0 ? QString(text.constData(), text.size()) : text;
+                compte.ListOperation.AddRowCells(cells);
+                plain.AddRowCells(cells);
+            }
+            compte.ListOperation.SetColumnSortDirection(column, direction);
+            compte.ListOperation.PressHeader(column);
+            plain.SetColumnSortDirection(column, direction);
+            plain.PressHeader(column);
+            EXPECT_EQ(colonne(compte.ListOperation, Compte::ColRangJour), colonne(plain, Compte::ColRangJour))
+                << column << " " << direction;
+        }
+    }
+}
+
 TEST(Compte, ClassementKeepsAPositionOutsideTheRegisterWithinIt)
 {
     Compte compte;

@@ -1,4 +1,5 @@
 #include "register/Compte.h"
+#include "register/DocumentWriter.h"
 #include "tests/register/CompteRows.h"
 #include "tests/support/ScopedDefaultLocale.h"
 
@@ -60,7 +61,9 @@ QString date(std::mt19937& random)
 
 // The balances kept between passes never differ from a pass over the whole
 // register, whatever changed in between: rows inserted, removed, amounts
-// and balance cells written, the order, the initial balance, the separators.
+// and balance cells written, the order, the initial balance, the separators,
+// balance texts already shown or not yet made. A document saved holds the
+// same balances whether their texts were made before or not.
 TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
 {
     ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};
@@ -79,7 +82,7 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
     for (int step = 0; step < 400; ++step) {
         const int count = list.ListCount();
         const int row = count > 0 ? int(random() % unsigned(count)) : 0;
-        switch (random() % 9) {
+        switch (random() % 10) {
         case 0: {
             oLigne ligne = operation(date(random), QStringLiteral("new"), 0, 0, random() % 2 ? " " : "x");
             ligne.debit = amount(random);
@@ -114,12 +117,23 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
             else
                 american = std::make_unique<ScopedDefaultLocale>(QLocale(QLocale::English, QLocale::UnitedStates));
             break;
+        case 9:
+            // A screen of rows painted: their balance texts are made and kept.
+            for (int shown = row; shown < std::min(row + 40, count); ++shown)
+                list.CellRef(shown, Compte::ColSolde);
+            break;
         }
         compte.CalcSolde();
         compte.CalcSoldeBanque();
         const Balances expected = fullPass(compte);
         ASSERT_EQ(colonne(list, Compte::ColSolde), expected.rows) << "step " << step;
         ASSERT_EQ(compte.FieldSoldeBanque, expected.bank) << "step " << step;
+        if (step % 25 == 0) {
+            const QStringList saved = DocumentWriter(compte).Lines(1, list.ListCount(), true);
+            for (int shown = 0; shown < list.ListCount(); ++shown)
+                list.CellRef(shown, Compte::ColSolde);
+            ASSERT_EQ(DocumentWriter(compte).Lines(1, list.ListCount(), true), saved) << "step " << step;
+        }
     }
 }
 
