@@ -76,8 +76,8 @@ case "$mode" in
       "$build/bench/tarvelin_bench" --benchmark_filter='/1000$' --benchmark_min_time=0
     fi
     bash "$root/tools/fuzz.sh"
-    # Opt-in until the sanitized suite is clean.
-    if [ "${TARVELIN_SANITIZED_TESTS:-0}" = 1 ]; then
+    # TARVELIN_SANITIZED_TESTS=0 leaves the sanitized run out of a local run.
+    if [ "${TARVELIN_SANITIZED_TESTS:-1}" != 0 ]; then
       run_sanitized_tests "$@"
     fi
     ;;
