@@ -311,9 +311,10 @@ void wSaisie::Event_Close()
 void wSaisie::Installe(Fenetre1Services& services)
 {
     services.NouveauWSaisie = [](Fenetre1& fenetre) -> framework::Window* {
+        // Shown by the register, above it; shown here too, it would be
+        // hidden and shown again at once.
         auto* saisie = framework::Window::Create<wSaisie>();
         saisie->Set(fenetre);
-        saisie->Show();
         return saisie;
     };
     services.wSaisieGet = [](framework::Window& window, int row) {

@@ -42,7 +42,10 @@ build_all() {
 # third-party libraries only.
 run_sanitized_tests() {
   build_all "$sanitize_build" -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF
-  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
+  # The leak checker of GCC 12's runtime misreads the thread storage of a
+  # library loaded at run time (saving a JPEG picture) and crashes at exit;
+  # not following that storage only leaves out roots, so no leak can hide.
+  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
   (cd "$sanitize_build" && ctest --output-on-failure -j "$(nproc)" "$@")
@@ -73,8 +76,8 @@ case "$mode" in
       "$build/bench/tarvelin_bench" --benchmark_filter='/1000$' --benchmark_min_time=0
     fi
     bash "$root/tools/fuzz.sh"
-    # Opt-in until the sanitized suite is clean.
-    if [ "${TARVELIN_SANITIZED_TESTS:-0}" = 1 ]; then
+    # TARVELIN_SANITIZED_TESTS=0 leaves the sanitized run out of a local run.
+    if [ "${TARVELIN_SANITIZED_TESTS:-1}" != 0 ]; then
       run_sanitized_tests "$@"
     fi
     ;;

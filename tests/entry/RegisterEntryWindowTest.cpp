@@ -10,7 +10,9 @@
 #include "text/AmountText.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +108,30 @@ TEST_F(RegisterEntryWindowTest, SaisieBringsBackTheEntryWindowWithWhatWasTyped)
         saisie->Close();
         detruitLesFermees();
     }
+}
+
+// Hidden and shown again at once, a window can stay withdrawn under a window
+// manager: the entry window is shown a single time, already above its register.
+TEST_F(RegisterEntryWindowTest, TheNewEntryWindowIsShownOnceAboveItsRegister)
+{
+    struct HideCounter : QObject
+    {
+        int hides = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide && qobject_cast<wSaisie*>(watched))
+                ++hides;
+            return false;
+        }
+    } counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    fenetre->Boutonsaisie()->click();
+    QCoreApplication::instance()->removeEventFilter(&counter);
+
+    ASSERT_TRUE(fenetre->myWsaisie);
+    EXPECT_TRUE(fenetre->myWsaisie->isVisible());
+    EXPECT_EQ(fenetre->myWsaisie->windowHandle()->transientParent(), fenetre->windowHandle());
+    EXPECT_EQ(counter.hides, 0);
 }
 
 TEST_F(RegisterEntryWindowTest, ModifLoadsTheSelectedOperation)

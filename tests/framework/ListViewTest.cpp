@@ -3,7 +3,6 @@
 #include "framework/gui/ListViewDelegate.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QLocale>
@@ -328,8 +327,7 @@ TEST(ListViewLargeList, HundredThousandRowsPaintOnlyWhatIsVisible)
     view.show();
     QApplication::processEvents();
 
-    QElapsedTimer clock;
-    clock.start();
+    // The scrolling benchmark times this at 100,000 rows; here, what is painted.
     for (int step = 0; step < 50; ++step) {
         model.SetScrollPosition(step * 2000);
         painted = 0;
@@ -337,7 +335,6 @@ TEST(ListViewLargeList, HundredThousandRowsPaintOnlyWhatIsVisible)
     }
     EXPECT_LT(painted, 8 * 20);
     EXPECT_GT(painted, 0);
-    EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(view.rowAt(0), 98000);
 }
 

@@ -125,10 +125,13 @@ public:
         return fenetres;
     }
 
+    // Waits for the window itself to hold the focus: Qt already calls a
+    // window active while only the window it stays above has the focus.
     static void active(QWidget* window)
     {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
+            << window->windowTitle().toStdString();
     }
 
     static void cliqueLigne(framework::ListView* view, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
