@@ -642,10 +642,9 @@ void Compte::AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancem
     // year 1: only the current month is then due.
     if (!estCleMois(gDateAuto))
         gDateAuto = framework::ToInt32(double(cleMoisCourant - 1));
-    const int moisDus = avancement ? nombreMoisApres(gDateAuto, cleMoisCourant) : 0;
+    const int moisDus = nombreMoisApres(gDateAuto, cleMoisCourant);
     int moisFaits = 0;
     std::vector<oLigne> lignes;
-    const qint64 moisDus = (cleMoisCourant / 100 - gDateAuto / 100) * 12 + cleMoisCourant % 100 - gDateAuto % 100;
     if (moisDus > 0)
         lignes.reserve(size_t(moisDus) * size_t(FieldOpAutoMois.ListCount() + FieldOpAutoAnnee.ListCount()));
     while (gDateAuto < cleMoisCourant) {

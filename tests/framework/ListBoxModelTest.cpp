@@ -131,12 +131,12 @@ TEST(ListBoxModel, NumbersGivenToAColumnBecomeTextsWhenRead)
     list->InsertRow(0, "new");
     list->RemoveRow(2);
     list->AddRowCells({"e", "", "last"});
-    EXPECT_EQ(column(*list, 0), QStringList({"new", "a", "c", "d", "e"}));
-    EXPECT_EQ(column(*list, 2), QStringList({"", "text", "2 €", "3 €", "last"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"new", "a", "c", "d", "e"}));
+    EXPECT_EQ(colonne(*list, 2), QStringList({"", "text", "2 €", "3 €", "last"}));
     list->SetColumnSortDirection(0, ListBoxModel::SortDescending);
     list->PressHeader(0);
-    EXPECT_EQ(column(*list, 0), QStringList({"new", "e", "d", "c", "a"}));
-    EXPECT_EQ(column(*list, 2), QStringList({"", "last", "3 €", "2 €", "text"}));
+    EXPECT_EQ(colonne(*list, 0), QStringList({"new", "e", "d", "c", "a"}));
+    EXPECT_EQ(colonne(*list, 2), QStringList({"", "last", "3 €", "2 €", "text"}));
     EXPECT_EQ(list->RowCells(2), QStringList({"d", "", "3 €"}));
 
     // A text written replaces the number, and writing the text a number
@@ -146,7 +146,7 @@ TEST(ListBoxModel, NumbersGivenToAColumnBecomeTextsWhenRead)
     list->SetCell(0, 2, "7 €");
     list->SetCell(1, 2, "written");
     EXPECT_EQ(signalled, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));
-    EXPECT_EQ(column(*list, 2), QStringList({"7 €", "written", "3 €", "2 €", "text"}));
+    EXPECT_EQ(colonne(*list, 2), QStringList({"7 €", "written", "3 €", "2 €", "text"}));
     list->SetColumnNumbers(2, 4, std::vector<double>{1, 2}, formatter);
     EXPECT_EQ(list->Cell(4, 2), "text") << "numbers beyond the rows are refused";
     list->DeleteAllRows();

@@ -2,6 +2,7 @@
 
 #include "register_window/OuvertureComptes.h"
 #include "statistics/DetailStat.h"
+#include "statistics/Statistiques.h"
 #include "statistics/WStatResult.h"
 
 namespace windowing_test {
@@ -102,10 +103,8 @@ TEST_F(UnderWindowManager, StatisticsWindowsOpenWhollyOnASmallScreen)
     };
     const Ouverture ouvertures[] = {
         {"statistics", [&] {
-             WStatResult* window = WStatResult::Shared();
-             window->Get(*compte);
-             window->Show();
-             return static_cast<framework::Window*>(window);
+             Statistiques::DrawStatistiques(*compte);
+             return static_cast<framework::Window*>(WStatResult::Shared());
          }},
         {"category detail", [&] {
              DetailStat* window = DetailStat::Shared();
