@@ -27,22 +27,22 @@ void Menu::Constructor()
     Untitled4();
 }
 
-void Menu::addMenu(const QString& name, const QString& caption)
+void Menu::addMenu(const QString& menuName, const QString& caption)
 {
-    Append(new MenuItem(name, caption));
+    Append(new MenuItem(menuName, caption));
 }
 
-void Menu::addItem(const QString& menuName, const QString& name, const QString& caption,
-                   const char* shortcut, bool autoEnable, MenuItem::Kind kind)
+void Menu::addItem(const QString& menuName, const QString& itemName, const QString& caption,
+                   const char* keyText, bool enablesItself, MenuItem::Kind itemKind)
 {
     // "Cmd+N" of the Mac is Ctrl+N here; Qt shows it as Cmd+N on a Mac.
-    const QKeySequence keys = shortcut ? QKeySequence(QString::fromLatin1(shortcut)) : QKeySequence();
-    Child(menuName)->Append(new MenuItem(name, caption, keys, autoEnable, kind));
+    const QKeySequence keys = keyText ? QKeySequence(QString::fromLatin1(keyText)) : QKeySequence();
+    Child(menuName)->Append(new MenuItem(itemName, caption, keys, enablesItself, itemKind));
 }
 
-void Menu::addSeparator(const QString& menuName, const QString& name)
+void Menu::addSeparator(const QString& menuName, const QString& itemName)
 {
-    Child(menuName)->Append(new MenuItem(name, u"-"_s));
+    Child(menuName)->Append(new MenuItem(itemName, u"-"_s));
 }
 
 void Menu::Untitled1()

@@ -154,8 +154,8 @@ void wSaisie::Set(Fenetre1& registre)
     SetLeft(account->SaisieLeft);
     SetTop(account->SaisieTop);
     fieldLibelle->Set([this]() -> const DescriptionIndex* {
-        const Compte* registre = compte();
-        return registre ? &registre->Descriptions : nullptr;
+        const Compte* courant = compte();
+        return courant ? &courant->Descriptions : nullptr;
     });
     videFormulaire();
     fieldJour->setFocus();

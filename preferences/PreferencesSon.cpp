@@ -2,8 +2,8 @@
 
 #include "framework/gui/Fonts.h"
 
-Preferences::Son::Son(QWidget* parent, const QRect& frame, int index)
-    : PopupMenu(parent, frame), index(index)
+Preferences::Son::Son(QWidget* parent, const QRect& frame, int slot)
+    : PopupMenu(parent, frame), index(slot)
 {
     setFont(framework::Fonts::System(12));
     for (const QString& row : Rangees())

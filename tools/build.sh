@@ -67,6 +67,7 @@ case "$mode" in
     ;;
   test)
     bash "$root/tools/check-deps"
+    bash "$root/tools/check-format"
     build_all "$build" -DTARVELIN_WERROR=ON
     export QT_QPA_PLATFORM=offscreen
     (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")

@@ -61,7 +61,7 @@ CheckedFile::Outcome CheckedFile::Read(const QString& path, qint64 maximumSize, 
         return Outcome::Missing;
     // The type is known before the file is opened: opening a pipe waits for
     // a writer, and opening some devices acts on them.
-    struct stat status {};
+    struct stat status = {};
     if (::stat(name.constData(), &status) != 0)
         return outcomeOfError(errno);
     if (const Outcome outcome = outcomeOfType(status, maximumSize); outcome != Outcome::Read)

@@ -12,8 +12,8 @@
 
 namespace framework {
 
-ApplicationWindow::ApplicationWindow(Application* application, MenuBar* bar)
-    : QWidget(nullptr, Qt::Window), application(application)
+ApplicationWindow::ApplicationWindow(Application* owner, MenuBar* bar)
+    : QWidget(nullptr, Qt::Window), application(owner)
 {
     setWindowTitle(QCoreApplication::applicationName());
     auto* layout = new QVBoxLayout(this);

@@ -45,10 +45,10 @@ MenuBar::MenuBar()
 {
 }
 
-MenuItem* MenuBar::Item(const QString& name) const
+MenuItem* MenuBar::Item(const QString& itemName) const
 {
     for (MenuItem* menu : Children()) {
-        if (MenuItem* found = menu->Find(name))
+        if (MenuItem* found = menu->Find(itemName))
             return found;
     }
     return nullptr;

@@ -4,11 +4,11 @@
 
 namespace framework {
 
-MenuItem::MenuItem(const QString& name, const QString& text, const QKeySequence& shortcut,
-                   bool autoEnable, Kind kind)
-    : name(name), text(text), shortcut(shortcut), autoEnable(autoEnable), kind(kind)
+MenuItem::MenuItem(const QString& itemName, const QString& itemText, const QKeySequence& keys,
+                   bool enablesItself, Kind itemKind)
+    : name(itemName), text(itemText), shortcut(keys), autoEnable(enablesItself), kind(itemKind)
 {
-    setObjectName(name);
+    setObjectName(itemName);
 }
 
 QString MenuItem::Name() const

@@ -22,8 +22,8 @@ ManualTime& manualTime()
 
 } // namespace
 
-Timer::Timer(QObject* parent, int period, Mode mode, std::function<void()> action)
-    : QObject(parent), period(period), mode(mode), action(std::move(action))
+Timer::Timer(QObject* parent, int periodMs, Mode timerMode, std::function<void()> onTimeout)
+    : QObject(parent), period(periodMs), mode(timerMode), action(std::move(onTimeout))
 {
     manualTime().timers.append(this);
     connect(&timer, &QTimer::timeout, this, &Timer::fire);

@@ -74,20 +74,20 @@ void notifyApplication()
 
 } // namespace
 
-Window::Window(Kind kind, int width, int height)
-    : QWidget(nullptr, flagsFor(kind)), kind(kind), content(new Canvas(this))
+Window::Window(Kind windowKind, int width, int height)
+    : QWidget(nullptr, flagsFor(windowKind)), kind(windowKind), content_(new Canvas(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    content->setObjectName(QStringLiteral("content"));
-    content->setAutoFillBackground(true);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setAutoFillBackground(true);
 #ifndef Q_OS_MACOS
     // A frameless sheet needs a line to stand out from the window below.
-    content->SetFramed(kind == Kind::Sheet);
+    content_->SetFramed(windowKind == Kind::Sheet);
 #endif
     resize(width, height);
     layOut();
     // Every document window shows the program's menu bar.
-    if (Application* application = Application::Instance(); application && kind == Kind::Document)
+    if (Application* application = Application::Instance(); application && windowKind == Kind::Document)
         SetMenuBar(application->GetMenuBar());
     stack().append(this);
 }
@@ -113,7 +113,7 @@ Window::Kind Window::WindowKind() const
 
 QWidget* Window::Content() const
 {
-    return content;
+    return content_;
 }
 
 int Window::menuBarHeight() const
@@ -315,12 +315,12 @@ void Window::SetVisibleAtCreation(bool visible)
 
 void Window::SetBackdrop(const QPixmap& picture)
 {
-    content->SetBackdrop(picture);
+    content_->SetBackdrop(picture);
 }
 
 void Window::Anchor(QWidget* control, Qt::Edges edges)
 {
-    anchored.append({control, edges, control->geometry(), content->size()});
+    anchored.append({control, edges, control->geometry(), content_->size()});
 }
 
 void Window::layOut()
@@ -328,12 +328,12 @@ void Window::layOut()
     const int bar = menuBarHeight();
     if (menuBarWidget)
         menuBarWidget->setGeometry(0, 0, width(), bar);
-    content->setGeometry(0, bar, width(), height() - bar);
+    content_->setGeometry(0, bar, width(), height() - bar);
     for (const Anchored& entry : std::as_const(anchored)) {
         if (!entry.control)
             continue;
-        const int grownWidth = content->width() - entry.contentAtDesign.width();
-        const int grownHeight = content->height() - entry.contentAtDesign.height();
+        const int grownWidth = content_->width() - entry.contentAtDesign.width();
+        const int grownHeight = content_->height() - entry.contentAtDesign.height();
         QRect frame = entry.designed;
         if (entry.edges & Qt::RightEdge) {
             if (entry.edges & Qt::LeftEdge)
@@ -683,7 +683,7 @@ void Window::keyPressEvent(QKeyEvent* event)
 
 void Window::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint inContent = content->mapFrom(this, event->position().toPoint());
+    const QPoint inContent = content_->mapFrom(this, event->position().toPoint());
     if (Event_MouseDown(inContent.x(), inContent.y()))
         event->accept();
     else
@@ -692,7 +692,7 @@ void Window::mousePressEvent(QMouseEvent* event)
 
 void Window::contextMenuEvent(QContextMenuEvent* event)
 {
-    const QPoint inContent = content->mapFrom(this, event->pos());
+    const QPoint inContent = content_->mapFrom(this, event->pos());
     QMenu menu(this);
     if (!Event_ConstructContextualMenu(menu, inContent.x(), inContent.y())) {
         QWidget::contextMenuEvent(event);

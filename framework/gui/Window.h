@@ -186,7 +186,7 @@ private:
     // the frame becomes known, until the user moves it. Declared before the
     // content, whose making already sends this window events.
     bool fitAgainWhenFramed = false;
-    Canvas* content;
+    Canvas* content_;
     MenuBar* menuBar = nullptr;
     QMenuBar* menuBarWidget = nullptr;
     bool resizable = true;

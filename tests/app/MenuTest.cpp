@@ -23,8 +23,8 @@ QString s(const char* text)
 class SavingWindow : public Window
 {
 public:
-    explicit SavingWindow(bool enablesSave)
-        : Window(Kind::Document, 747, 308), enablesSave(enablesSave)
+    explicit SavingWindow(bool saveEnabled)
+        : Window(Kind::Document, 747, 308), enablesSave(saveEnabled)
     {
         AddMenuHandler(MenuItems::FileSave, [this] { ++saves; });
     }

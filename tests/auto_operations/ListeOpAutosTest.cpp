@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   liste->get(registre);
                   return liste;
               }}),
-    [](const ::testing::TestParamInfo<Liste>& info) { return std::string(info.param.nom); });
+    [](const ::testing::TestParamInfo<Liste>& test) { return std::string(test.param.nom); });
 
 } // namespace
 } // namespace opautos_test

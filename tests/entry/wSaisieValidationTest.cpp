@@ -100,9 +100,9 @@ TEST_P(ValidationTest, FirstFailedCheckReportsAndWritesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks, ValidationTest, ::testing::ValuesIn(cases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Checks, ValidationTest, ::testing::ValuesIn(cases), [](const auto& test) {
     std::string name;
-    for (const char c : std::string(info.param.name))
+    for (const char c : std::string(test.param.name))
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 });

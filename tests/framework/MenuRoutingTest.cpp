@@ -36,8 +36,8 @@ public:
 class DocumentWindow : public Window
 {
 public:
-    DocumentWindow(QStringList* log, const QString& name, Kind kind = Kind::Document)
-        : Window(kind, 400, 200), log(log), name(name)
+    DocumentWindow(QStringList* handled, const QString& windowName, Kind windowKind = Kind::Document)
+        : Window(windowKind, 400, 200), log(handled), name(windowName)
     {
     }
 

@@ -43,8 +43,8 @@ protected:
 class CountingWindow : public Window
 {
 public:
-    explicit CountingWindow(Kind kind = Kind::Document, int width = 300, int height = 200)
-        : Window(kind, width, height)
+    explicit CountingWindow(Kind windowKind = Kind::Document, int width = 300, int height = 200)
+        : Window(windowKind, width, height)
     {
     }
 

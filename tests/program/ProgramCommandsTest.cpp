@@ -460,7 +460,7 @@ TEST_P(ProgramCommands, RunsAndShowsItsOutcome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registre, ProgramCommands, ::testing::ValuesIn(commandes),
-                         [](const ::testing::TestParamInfo<Commande>& info) { return std::string(info.param.nom); });
+                         [](const ::testing::TestParamInfo<Commande>& test) { return std::string(test.param.nom); });
 
 } // namespace
 } // namespace program_test

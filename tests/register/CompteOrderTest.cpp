@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"atTheEndLaterDate", {"02/01/2024", "03/01/2024"}, {"02/01/2024#1", "03/01/2024#1"}},
         RankCase{"yearsBeforeMonthsBeforeDays", {"01/02/2024", "31/01/2024", "01/01/2025", "31/12/1999"},
                  {"31/12/1999#1", "31/01/2024#1", "01/02/2024#1", "01/01/2025#1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 

@@ -227,6 +227,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"American", QLocale(QLocale::English, QLocale::UnitedStates), false},
                       Case{"FrenchWithSeparatorsInTexts", QLocale(QLocale::French, QLocale::France), true},
                       Case{"SwissWithSeparatorsInTexts", QLocale(QLocale::German, QLocale::Switzerland), true}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -199,7 +199,7 @@ TEST_F(StatistiquesCategoriesTest, BudgetAmountsKeepTheirCentsWhateverTheSeparat
     for (const Cas& c : {Cas{"fr_FR", "12,50", 150}, Cas{"fr_FR", "12.50", 150}, Cas{"en_US", "12,50", 150},
                          Cas{"en_US", "12.50", 150}, Cas{"C", "1 012,25", 12147}, Cas{"fr_FR", " ", 0}}) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.mensuel);
-        const ScopedDefaultLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        const ScopedDefaultLocale reglages{QLocale(QString::fromLatin1(c.locale))};
         compte.ListeBudget = {QStringLiteral("Alimentation\t") + QString::fromLatin1(c.mensuel) + u'\t'};
         compte.NbBudget = 1;
         periode("1", "1", "2005", "31", "12", "2005");

@@ -154,7 +154,7 @@ struct NamedConstant
     QString (*constant)();
 };
 
-#define CONSTANT(module, name) NamedConstant{#module "." #name, module::name}
+#define CONSTANT(module, name) (NamedConstant{#module "." #name, module::name})
 
 const NamedConstant everyConstant[] = {
     CONSTANT(mFenetre1, soldebanque),
