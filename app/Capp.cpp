@@ -22,8 +22,7 @@ Capp* App()
 
 bool Capp::Event_HandleAppleEvent(const QString&, const QString& eventClass, const QString& eventId)
 {
-    if (eventClass.compare(u"aevt"_s, Qt::CaseInsensitive) != 0
-        || eventId.compare(u"pref"_s, Qt::CaseInsensitive) != 0)
+    if (eventClass.compare(u"aevt"_s, Qt::CaseInsensitive) != 0 || eventId.compare(u"pref"_s, Qt::CaseInsensitive) != 0)
         return false;
     Preferences::Shared()->Show();
     return true;

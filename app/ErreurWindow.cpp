@@ -14,8 +14,7 @@ using framework::Canvas;
 using framework::Label;
 using framework::PushButton;
 
-ErreurWindow::ErreurWindow()
-    : Window(Kind::Sheet, 502, 144)
+ErreurWindow::ErreurWindow() : Window(Kind::Sheet, 502, 144)
 {
     SetResizable(false);
     SetCloseBox(false);

@@ -32,8 +32,8 @@ void Menu::addMenu(const QString& menuName, const QString& caption)
     Append(new MenuItem(menuName, caption));
 }
 
-void Menu::addItem(const QString& menuName, const QString& itemName, const QString& caption,
-                   const char* keyText, bool enablesItself, MenuItem::Kind itemKind)
+void Menu::addItem(const QString& menuName, const QString& itemName, const QString& caption, const char* keyText,
+                   bool enablesItself, MenuItem::Kind itemKind)
 {
     // "Cmd+N" of the Mac is Ctrl+N here; Qt shows it as Cmd+N on a Mac.
     const QKeySequence keys = keyText ? QKeySequence(QString::fromLatin1(keyText)) : QKeySequence();

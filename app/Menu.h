@@ -21,8 +21,7 @@ private:
     void Untitled4();
 
     void addMenu(const QString& name, const QString& caption);
-    void addItem(const QString& menuName, const QString& name, const QString& caption,
-                 const char* shortcut = nullptr, bool autoEnable = false,
-                 framework::MenuItem::Kind kind = framework::MenuItem::Kind::Command);
+    void addItem(const QString& menuName, const QString& name, const QString& caption, const char* shortcut = nullptr,
+                 bool autoEnable = false, framework::MenuItem::Kind kind = framework::MenuItem::Kind::Command);
     void addSeparator(const QString& menuName, const QString& name);
 };

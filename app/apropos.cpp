@@ -9,8 +9,7 @@
 using framework::Label;
 using framework::Timer;
 
-apropos::apropos()
-    : Window(Kind::ModalDialog, 400, 300)
+apropos::apropos() : Window(Kind::ModalDialog, 400, 300)
 {
     SetTitle(QStringLiteral("Gestion"));
     SetResizable(false);

@@ -28,8 +28,7 @@ QList<QPointer<EcritOpAutosDial>>& prompts()
 
 } // namespace
 
-EcritOpAutosDial::EcritOpAutosDial()
-    : Window(Kind::Sheet, 484, 162)
+EcritOpAutosDial::EcritOpAutosDial() : Window(Kind::Sheet, 484, 162)
 {
     Layout();
     CreateControls();

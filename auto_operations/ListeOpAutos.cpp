@@ -63,7 +63,9 @@ ListeOpAutos::~ListeOpAutos()
 void ListeOpAutos::creeControles(const Dessin& dessin)
 {
     QWidget* content = Content();
-    listOperation_ = new framework::DraggableListView(ListOperation, framework::DraggableListView::DragStyle::RowFollowsPointer, content);
+    listOperation_ = new framework::DraggableListView(ListOperation,
+                                                      framework::DraggableListView::DragStyle::RowFollowsPointer,
+                                                      content);
     listOperation_->setGeometry(dessin.listOperation);
     listOperation_->SetColumnWidths(dessin.columnWidths);
     listOperation_->SetHasHeading(true);
@@ -326,7 +328,19 @@ bool ListeOpAutos::_FileSave_Action()
 
 // ---- Accessors ----
 
-framework::DraggableListView* ListeOpAutos::ListOperationView() const { return listOperation_; }
-PushButton* ListeOpAutos::Boutonsaisie() const { return boutonsaisie_; }
-PushButton* ListeOpAutos::ButtonModif() const { return buttonModif_; }
-PushButton* ListeOpAutos::ButtonSup() const { return buttonSup_; }
+framework::DraggableListView* ListeOpAutos::ListOperationView() const
+{
+    return listOperation_;
+}
+PushButton* ListeOpAutos::Boutonsaisie() const
+{
+    return boutonsaisie_;
+}
+PushButton* ListeOpAutos::ButtonModif() const
+{
+    return buttonModif_;
+}
+PushButton* ListeOpAutos::ButtonSup() const
+{
+    return buttonSup_;
+}

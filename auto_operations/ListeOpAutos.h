@@ -18,7 +18,7 @@ class SaisieOpAuto;
 namespace framework {
 class DraggableListView;
 class PushButton;
-}
+} // namespace framework
 
 // What the two list windows of automatic operations share: the shared
 // window that shows the automatic operations of one account in a list, with

@@ -58,8 +58,7 @@ const char* const lettresMois[12] = {"", "F", "M", "A", "M", "J", "J", "A", "S",
 
 } // namespace
 
-SaisieAutoAnnee::SaisieAutoAnnee()
-    : SaisieOpAuto(dessin())
+SaisieAutoAnnee::SaisieAutoAnnee() : SaisieOpAuto(dessin())
 {
     QWidget* content = Content();
     fieldMois_ = champCache(content, QRect(70, 72, 27, 22), QStringLiteral("12"));
@@ -70,8 +69,8 @@ SaisieAutoAnnee::SaisieAutoAnnee()
     cbBeep_->setFont(framework::Fonts::System(textSize));
     cbBeep_->setToolTip(mSaisie::HelpcbBeep());
 
-    QList<QWidget*> order{FieldJour(), FieldLibelle(), FieldDebit(), FieldCredit(), PushButton1(),
-                          MenuLibelle(), MenuCategorie(), MenuType()};
+    QList<QWidget*> order{FieldJour(),   FieldLibelle(), FieldDebit(),    FieldCredit(),
+                          PushButton1(), MenuLibelle(),  MenuCategorie(), MenuType()};
     for (CheckBox* box : cbMois_)
         order << box;
     order << cbBeep_ << PushButton2();
@@ -147,11 +146,23 @@ QString SaisieAutoAnnee::MoisCoches() const
     return months;
 }
 
-TextField* SaisieAutoAnnee::FieldMois() const { return fieldMois_; }
-TextField* SaisieAutoAnnee::FieldAnnee() const { return fieldAnnee_; }
-CheckBox* SaisieAutoAnnee::cb(int month) const { return month >= 1 && month <= 12 ? cbMois_[month - 1] : nullptr; }
+TextField* SaisieAutoAnnee::FieldMois() const
+{
+    return fieldMois_;
+}
+TextField* SaisieAutoAnnee::FieldAnnee() const
+{
+    return fieldAnnee_;
+}
+CheckBox* SaisieAutoAnnee::cb(int month) const
+{
+    return month >= 1 && month <= 12 ? cbMois_[month - 1] : nullptr;
+}
 Label* SaisieAutoAnnee::EtiquetteMois(int month) const
 {
     return month >= 1 && month <= 12 ? etiquettesMois_[month - 1] : nullptr;
 }
-CheckBox* SaisieAutoAnnee::cbBeep() const { return cbBeep_; }
+CheckBox* SaisieAutoAnnee::cbBeep() const
+{
+    return cbBeep_;
+}

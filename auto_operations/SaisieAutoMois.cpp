@@ -40,13 +40,12 @@ SaisieOpAuto::Dessin dessin()
 
 } // namespace
 
-SaisieAutoMois::SaisieAutoMois()
-    : SaisieOpAuto(dessin())
+SaisieAutoMois::SaisieAutoMois() : SaisieOpAuto(dessin())
 {
     fieldPointage_ = new TextField(Content(), QRect(6, 238, 80, 22));
     fieldPointage_->setVisible(false);
     fieldPointage_->setEnabled(false);
-    const QList<QWidget*> order{FieldJour(),    FieldLibelle(),  FieldDebit(), FieldCredit(), PushButton1(),
+    const QList<QWidget*> order{FieldJour(),   FieldLibelle(),  FieldDebit(), FieldCredit(), PushButton1(),
                                 MenuLibelle(), MenuCategorie(), MenuType(),   PushButton2()};
     for (int index = 1; index < order.size(); ++index)
         setTabOrder(order[index - 1], order[index]);

@@ -51,8 +51,7 @@ bool jourEntier(const QString& text, int& day)
 
 } // namespace
 
-SaisieOpAuto::SaisieOpAuto(const Dessin& dessin)
-    : Window(Kind::Floating, Largeur, Hauteur)
+SaisieOpAuto::SaisieOpAuto(const Dessin& dessin) : Window(Kind::Floating, Largeur, Hauteur)
 {
     SetTitle(dessin.title);
     SetResizable(false);
@@ -278,16 +277,55 @@ void SaisieOpAuto::place(int left, int top)
 
 // ---- Accessors ----
 
-TextField* SaisieOpAuto::FieldJour() const { return fieldJour_; }
-TextField* SaisieOpAuto::FieldLibelle() const { return fieldLibelle_; }
-TextField* SaisieOpAuto::FieldDebit() const { return fieldDebit_; }
-TextField* SaisieOpAuto::FieldCredit() const { return fieldCredit_; }
-Label* SaisieOpAuto::StaticText1() const { return staticText1_; }
-UpDownArrows* SaisieOpAuto::ArrowsJour() const { return arrowsJour_; }
-PushButton* SaisieOpAuto::PushButton1() const { return pushButton1_; }
-PopupMenu* SaisieOpAuto::MenuLibelle() const { return menuLibelle_; }
-PopupMenu* SaisieOpAuto::MenuCategorie() const { return menuCategorie_; }
-Label* SaisieOpAuto::StaticText5() const { return staticText5_; }
-Label* SaisieOpAuto::StaticText6() const { return staticText6_; }
-PopupMenu* SaisieOpAuto::MenuType() const { return menuType_; }
-PushButton* SaisieOpAuto::PushButton2() const { return pushButton2_; }
+TextField* SaisieOpAuto::FieldJour() const
+{
+    return fieldJour_;
+}
+TextField* SaisieOpAuto::FieldLibelle() const
+{
+    return fieldLibelle_;
+}
+TextField* SaisieOpAuto::FieldDebit() const
+{
+    return fieldDebit_;
+}
+TextField* SaisieOpAuto::FieldCredit() const
+{
+    return fieldCredit_;
+}
+Label* SaisieOpAuto::StaticText1() const
+{
+    return staticText1_;
+}
+UpDownArrows* SaisieOpAuto::ArrowsJour() const
+{
+    return arrowsJour_;
+}
+PushButton* SaisieOpAuto::PushButton1() const
+{
+    return pushButton1_;
+}
+PopupMenu* SaisieOpAuto::MenuLibelle() const
+{
+    return menuLibelle_;
+}
+PopupMenu* SaisieOpAuto::MenuCategorie() const
+{
+    return menuCategorie_;
+}
+Label* SaisieOpAuto::StaticText5() const
+{
+    return staticText5_;
+}
+Label* SaisieOpAuto::StaticText6() const
+{
+    return staticText6_;
+}
+PopupMenu* SaisieOpAuto::MenuType() const
+{
+    return menuType_;
+}
+PushButton* SaisieOpAuto::PushButton2() const
+{
+    return pushButton2_;
+}

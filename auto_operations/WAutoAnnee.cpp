@@ -45,15 +45,14 @@ qint32 nombre(const QString& text)
 
 } // namespace
 
-WAutoAnnee::WAutoAnnee()
-    : ListeOpAutos(dessin())
+WAutoAnnee::WAutoAnnee() : ListeOpAutos(dessin())
 {
     // The month marks are read letter by letter: the date column takes the
     // width they need in the list's fixed-pitch font, where a share of the
     // list's width would cut them.
     const QFontMetrics metrics = ListOperationView()->fontMetrics();
-    const int date =
-        metrics.horizontalAdvance(DateMarquee(QStringLiteral("00"), QString())) + metrics.averageCharWidth() * 2;
+    const int date = metrics.horizontalAdvance(DateMarquee(QStringLiteral("00"), QString()))
+                     + metrics.averageCharWidth() * 2;
     ListOperationView()->SetColumnWidths(QStringLiteral("2%,%1,9%,1*,13%,10%,10%,0,0").arg(date));
     // Here the buttons come first in the keyboard order, the list last.
     setTabOrder(ButtonSup(), ListOperationView());

@@ -40,8 +40,7 @@ qint32 nombre(const QString& text)
 
 } // namespace
 
-WAutoMois::WAutoMois()
-    : ListeOpAutos(dessin())
+WAutoMois::WAutoMois() : ListeOpAutos(dessin())
 {
 }
 
@@ -88,8 +87,8 @@ void WAutoMois::RemplaceOperation(int row, oLigne& ligne)
     if (row < 0 || row >= ListOperation.ListCount())
         return;
     ligne.jour = routines::formatagedate(ligne.jour, 2);
-    const QStringList cells{ligne.pointage,    ligne.jour, ligne.nature, ligne.description,
-                            ligne.code,        ligne.debit, ligne.credit};
+    const QStringList cells{ligne.pointage, ligne.jour,  ligne.nature, ligne.description,
+                            ligne.code,     ligne.debit, ligne.credit};
     for (int column = 0; column < cells.size(); ++column)
         ListOperation.SetCell(row, column, cells[column]);
     CopyOpAuto();

@@ -64,8 +64,7 @@ void BM_RawWrite(benchmark::State& state)
     const QString path = bench::ScratchPath(QStringLiteral("raw-write.tvl"));
     for (auto _ : state) {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(document.bytes) != document.bytes.size()
-            || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(document.bytes) != document.bytes.size() || !file.commit())
             state.SkipWithError("cannot write the file");
     }
     state.SetBytesProcessed(state.iterations() * document.bytes.size());

@@ -2,9 +2,9 @@
 // asks, from the first row to the last with the balances, on the row
 // colours and with both kinds of separators: the heaviest printout.
 #include "bench/BenchAccounts.h"
-#include "framework/gui/PrintDialogs.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/core/TextInputStream.h"
+#include "framework/gui/PrintDialogs.h"
 #include "register/Compte.h"
 #include "settings/Settings.h"
 

@@ -2,8 +2,7 @@
 
 #include "register/DescriptionIndex.h"
 
-EFCompletion::EFCompletion(QWidget* parent, const QRect& frame)
-    : CompletionField(parent, frame)
+EFCompletion::EFCompletion(QWidget* parent, const QRect& frame) : CompletionField(parent, frame)
 {
     SetColors(QColor(0, 0, 0), QColor(144, 144, 144));
 }

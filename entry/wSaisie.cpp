@@ -35,8 +35,7 @@ constexpr int textSize = ControlesSaisie::TailleTexte;
 
 } // namespace
 
-wSaisie::wSaisie()
-    : Window(Kind::Floating, 422, 289)
+wSaisie::wSaisie() : Window(Kind::Floating, 422, 289)
 {
     Layout();
     CreateControls();
@@ -66,9 +65,9 @@ void wSaisie::_CreateControls0()
     createOperationControls();
     createButtons();
     // The keyboard order of the design.
-    const QList<QWidget*> order{fieldJour,  fieldMois,    fieldAnnee,      fieldLibelle, fieldDebit,
-                                fieldCredit, cbPointage,  fieldCheque,     menuType,     pushButtonToday,
-                                menuLibelle, menuCategorie, ecritOpMens,   bouttonOK};
+    const QList<QWidget*> order{fieldJour,   fieldMois,     fieldAnnee,  fieldLibelle, fieldDebit,
+                                fieldCredit, cbPointage,    fieldCheque, menuType,     pushButtonToday,
+                                menuLibelle, menuCategorie, ecritOpMens, bouttonOK};
     for (int index = 1; index < order.size(); ++index)
         setTabOrder(order[index - 1], order[index]);
 }
@@ -336,21 +335,75 @@ QString wSaisie::OperationDisparue()
 
 // ---- Accessors ----
 
-TextField* wSaisie::FieldJour() const { return fieldJour; }
-TextField* wSaisie::FieldMois() const { return fieldMois; }
-TextField* wSaisie::FieldAnnee() const { return fieldAnnee; }
-TextField* wSaisie::FieldDebit() const { return fieldDebit; }
-TextField* wSaisie::FieldCredit() const { return fieldCredit; }
-TextField* wSaisie::FieldPointage() const { return fieldPointage; }
-UpDownArrows* wSaisie::ArrowsJour() const { return arrowsJour; }
-UpDownArrows* wSaisie::ArrowsMois() const { return arrowsMois; }
-UpDownArrows* wSaisie::ArrowsAnnee() const { return arrowsAnnee; }
-PopupMenu* wSaisie::MenuType() const { return menuType; }
-TextField* wSaisie::FieldCheque() const { return fieldCheque; }
-PopupMenu* wSaisie::MenuCategorie() const { return menuCategorie; }
-PopupMenu* wSaisie::MenuLibelle() const { return menuLibelle; }
-PushButton* wSaisie::EcritOpMens() const { return ecritOpMens; }
-PushButton* wSaisie::BouttonOK() const { return bouttonOK; }
-PushButton* wSaisie::PushButtonToday() const { return pushButtonToday; }
-CheckBox* wSaisie::CBpointage() const { return cbPointage; }
-EFCompletion* wSaisie::FieldLibelle() const { return fieldLibelle; }
+TextField* wSaisie::FieldJour() const
+{
+    return fieldJour;
+}
+TextField* wSaisie::FieldMois() const
+{
+    return fieldMois;
+}
+TextField* wSaisie::FieldAnnee() const
+{
+    return fieldAnnee;
+}
+TextField* wSaisie::FieldDebit() const
+{
+    return fieldDebit;
+}
+TextField* wSaisie::FieldCredit() const
+{
+    return fieldCredit;
+}
+TextField* wSaisie::FieldPointage() const
+{
+    return fieldPointage;
+}
+UpDownArrows* wSaisie::ArrowsJour() const
+{
+    return arrowsJour;
+}
+UpDownArrows* wSaisie::ArrowsMois() const
+{
+    return arrowsMois;
+}
+UpDownArrows* wSaisie::ArrowsAnnee() const
+{
+    return arrowsAnnee;
+}
+PopupMenu* wSaisie::MenuType() const
+{
+    return menuType;
+}
+TextField* wSaisie::FieldCheque() const
+{
+    return fieldCheque;
+}
+PopupMenu* wSaisie::MenuCategorie() const
+{
+    return menuCategorie;
+}
+PopupMenu* wSaisie::MenuLibelle() const
+{
+    return menuLibelle;
+}
+PushButton* wSaisie::EcritOpMens() const
+{
+    return ecritOpMens;
+}
+PushButton* wSaisie::BouttonOK() const
+{
+    return bouttonOK;
+}
+PushButton* wSaisie::PushButtonToday() const
+{
+    return pushButtonToday;
+}
+CheckBox* wSaisie::CBpointage() const
+{
+    return cbPointage;
+}
+EFCompletion* wSaisie::FieldLibelle() const
+{
+    return fieldLibelle;
+}

@@ -35,12 +35,30 @@ bool entierEntre(const QString& text, int low, int high, qint64& value)
 
 } // namespace
 
-void wSaisie::ArrowsJour_Up() { JourUp(); }
-void wSaisie::ArrowsJour_Down() { JourDown(); }
-void wSaisie::ArrowsMois_Up() { MoisUp(); }
-void wSaisie::ArrowsMois_Down() { MoisDown(); }
-void wSaisie::ArrowsAnnee_Up() { AnneeUp(); }
-void wSaisie::ArrowsAnnee_Down() { AnneeDown(); }
+void wSaisie::ArrowsJour_Up()
+{
+    JourUp();
+}
+void wSaisie::ArrowsJour_Down()
+{
+    JourDown();
+}
+void wSaisie::ArrowsMois_Up()
+{
+    MoisUp();
+}
+void wSaisie::ArrowsMois_Down()
+{
+    MoisDown();
+}
+void wSaisie::ArrowsAnnee_Up()
+{
+    AnneeUp();
+}
+void wSaisie::ArrowsAnnee_Down()
+{
+    AnneeDown();
+}
 
 void wSaisie::pas(TextField* field, int step, int low, int high, void (wSaisie::*carry)())
 {

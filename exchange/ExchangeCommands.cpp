@@ -24,8 +24,8 @@ void ExchangeCommands::Install()
 
 void ExchangeCommands::FileImport(Fenetre1& fenetre)
 {
-    const QString path =
-        framework::FileDialogs::GetOpenFolderItem(FileTypes::openDialogFilter(QStringLiteral("text/tab;text/csv")));
+    const QString path = framework::FileDialogs::GetOpenFolderItem(
+        FileTypes::openDialogFilter(QStringLiteral("text/tab;text/csv")));
     if (path.isEmpty())
         return;
     framework::LongWorkProgress progress(&fenetre, mDialogs::bAnnuler());

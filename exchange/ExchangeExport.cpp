@@ -113,8 +113,7 @@ bool ExchangeExport::exporterDocument(Compte& compte, const QString& path, qint3
     return true;
 }
 
-bool ExchangeExport::estUnCompteOuvert(const Compte& compte, const QString& path,
-                                       const QStringList& comptesOuverts)
+bool ExchangeExport::estUnCompteOuvert(const Compte& compte, const QString& path, const QStringList& comptesOuverts)
 {
     // A file not there yet is no account; the canonical path of one that is
     // resolves every link and "..", as the writing would.

@@ -125,7 +125,7 @@ bool surrogatesAppaires(const QString& text)
 bool decodeUtf16(QStringDecoder::Encoding encoding, QByteArrayView bytes, QString& text)
 {
     return bytes.size() % 2 == 0 && decode(encoding, bytes, text) && !text.contains(QChar(0))
-        && surrogatesAppaires(text);
+           && surrogatesAppaires(text);
 }
 
 } // namespace
@@ -177,14 +177,12 @@ bool ExchangeImport::Texte(const QByteArray& content, QString& text)
     return true;
 }
 
-bool ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, QObject* window,
-                                 const QString& fileName)
+bool ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName)
 {
     return importer(compte, content, window, fileName, Variante::TXT);
 }
 
-bool ExchangeImport::ImporterCSV(Compte& compte, const QByteArray& content, QObject* window,
-                                 const QString& fileName)
+bool ExchangeImport::ImporterCSV(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName)
 {
     return importer(compte, content, window, fileName, Variante::CSV);
 }

@@ -64,8 +64,7 @@ public:
     // a file that is not a regular file, cannot be read, is too large or
     // holds no text, is reported with its name and the reason over window
     // and nothing is read. avancement, when given, follows the reading.
-    static void Importer(Compte& compte, const QString& path, QObject* window,
-                         const Avancement& avancement = {});
+    static void Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement = {});
 
 private:
     enum class Variante { TXT, CSV };

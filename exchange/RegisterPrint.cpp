@@ -259,8 +259,8 @@ void RegisterPrint::DessineEnteteTableau(PrinterGraphics& g, const framework::Li
     g.SetPenSize(1, 1);
 }
 
-void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line,
-                                    qint32 first, qint32 last)
+void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line, qint32 first,
+                                    qint32 last)
 {
     const framework::ListBoxModel& list = compte.ListOperation;
     if (list.ListCount() == 0)

@@ -65,9 +65,9 @@ void CheckDateOrder(const Compte& compte, const QByteArray& content)
     for (int row = 1; row < list.ListCount(); ++row) {
         if (Compte::CleDate(list.CellRef(row - 1, Compte::ColDate))
             > Compte::CleDate(list.CellRef(row, Compte::ColDate)))
-            fuzzing::Fail("the register is out of date order after reading",
-                          (list.CellRef(row - 1, Compte::ColDate) + " before " + list.CellRef(row, Compte::ColDate))
-                              .toUtf8());
+            fuzzing::Fail(
+                "the register is out of date order after reading",
+                (list.CellRef(row - 1, Compte::ColDate) + " before " + list.CellRef(row, Compte::ColDate)).toUtf8());
     }
 }
 

@@ -13,11 +13,8 @@ namespace fuzzing {
 QByteArray TakeLocale(const uint8_t* data, size_t size)
 {
     static const std::array<QLocale, 5> locales = {
-        QLocale(QLocale::French, QLocale::France),
-        QLocale(QLocale::English, QLocale::UnitedStates),
-        QLocale::c(),
-        QLocale(QLocale::German, QLocale::Germany),
-        QLocale(QLocale::German, QLocale::Switzerland),
+        QLocale(QLocale::French, QLocale::France),  QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
+        QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::German, QLocale::Switzerland),
     };
     if (size == 0) {
         QLocale::setDefault(locales[0]);

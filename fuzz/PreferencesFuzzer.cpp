@@ -15,9 +15,8 @@ namespace {
 void CheckList(const char* name, const QStringList& list, qint32 count)
 {
     if (count < 0 || count > list.size())
-        fuzzing::Fail("a list count does not match its list",
-                      QByteArray(name) + " count " + QByteArray::number(count) + " of "
-                          + QByteArray::number(list.size()));
+        fuzzing::Fail("a list count does not match its list", QByteArray(name) + " count " + QByteArray::number(count)
+                                                                  + " of " + QByteArray::number(list.size()));
 }
 
 // The bytes a save at close writes for the settings as they are. Made in

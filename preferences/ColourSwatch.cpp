@@ -5,8 +5,7 @@
 
 namespace preferences {
 
-ColourSwatch::ColourSwatch(QWidget* parent, const QRect& frame)
-    : QWidget(parent)
+ColourSwatch::ColourSwatch(QWidget* parent, const QRect& frame) : QWidget(parent)
 {
     setGeometry(frame);
     setCursor(Qt::PointingHandCursor);

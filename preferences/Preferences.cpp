@@ -111,8 +111,7 @@ void ordreClavier(const QList<QWidget*>& order)
 
 } // namespace
 
-Preferences::Preferences()
-    : Window(Kind::Document, LargeurDessin, HauteurDessin)
+Preferences::Preferences() : Window(Kind::Document, LargeurDessin, HauteurDessin)
 {
     SetTitle(mDialogs::efPreferences());
     SetResizable(false);
@@ -173,8 +172,7 @@ void Preferences::createNaturesPage()
     editTypes = champ(content, QRect(160, 339, 147, 22));
     butTypeNew = bouton(content, QRect(130, 373, 72, 20), mDialogs::bCreer(), mDialogs::helpBcreerNature());
     butTypeDel = bouton(content, QRect(216, 373, 85, 20), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
-    butTypeModif =
-        bouton(content, QRect(319, 373, 123, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
+    butTypeModif = bouton(content, QRect(319, 373, 123, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
     butTypeModif->SetDefault(true);
     place(listTypesView, PageNatures, leftTopBottom);
     for (QWidget* control : {static_cast<QWidget*>(editTypes), static_cast<QWidget*>(butTypeNew),
@@ -190,8 +188,7 @@ void Preferences::createCategoriesPage()
     editCategories = champ(content, QRect(174, 339, 325, 22));
     butCatNew = bouton(content, QRect(130, 373, 77, 20), mDialogs::bCreer(), mDialogs::HelpBCreerCat());
     butCatDel = bouton(content, QRect(221, 373, 85, 20), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
-    butCatModif =
-        bouton(content, QRect(318, 373, 125, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
+    butCatModif = bouton(content, QRect(318, 373, 125, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
     butCatModif->SetDefault(true);
     place(listCategoriesView, PageCategories, leftTopBottom);
     for (QWidget* control : {static_cast<QWidget*>(editCategories), static_cast<QWidget*>(butCatNew),
@@ -214,14 +211,13 @@ void Preferences::createLibellesPage()
     editCredit = champ(content, QRect(572, 338, 75, 25));
     butLibNew = bouton(content, QRect(281, 373, 70, 22), mDialogs::bCreer(), mDialogs::helpBcreerLibelle());
     butLibDel = bouton(content, QRect(364, 373, 85, 22), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
-    butLibModif =
-        bouton(content, QRect(465, 374, 131, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
+    butLibModif = bouton(content, QRect(465, 374, 131, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
     butLibModif->SetDefault(true);
     place(listLibellesView, PageLibelles, leftTopBottom);
-    for (QWidget* control : {static_cast<QWidget*>(editLibelles), static_cast<QWidget*>(menuCategories),
-                             static_cast<QWidget*>(menuTypes), static_cast<QWidget*>(editDebit),
-                             static_cast<QWidget*>(editCredit), static_cast<QWidget*>(butLibNew),
-                             static_cast<QWidget*>(butLibDel), static_cast<QWidget*>(butLibModif)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(editLibelles), static_cast<QWidget*>(menuCategories), static_cast<QWidget*>(menuTypes),
+          static_cast<QWidget*>(editDebit), static_cast<QWidget*>(editCredit), static_cast<QWidget*>(butLibNew),
+          static_cast<QWidget*>(butLibDel), static_cast<QWidget*>(butLibModif)})
         place(control, PageLibelles, leftBottom);
     ordreClavier({editLibelles, listLibellesView, butLibNew, butLibModif, butLibDel, menuCategories, menuTypes,
                   editDebit, editCredit});
@@ -255,10 +251,10 @@ void Preferences::createDiversPage()
                                    mDialogs::HelpDebutListe(), textSize),
         rbNonPointeeButton = radio(content, QRect(58, 292, 268, 20), mDialogs::rbNonPointeeNom(),
                                    mDialogs::HelpNonPointee(), textSize),
-        rbFinListeButton = radio(content, QRect(375, 270, 193, 20), mDialogs::rbFinListeNom(),
-                                 mDialogs::HelpFinListe(), textSize),
-        rbDateJourButton = radio(content, QRect(375, 291, 185, 20), mDialogs::rbDateJourNom(),
-                                 mDialogs::HelpDateJour(), 0),
+        rbFinListeButton = radio(content, QRect(375, 270, 193, 20), mDialogs::rbFinListeNom(), mDialogs::HelpFinListe(),
+                                 textSize),
+        rbDateJourButton = radio(content, QRect(375, 291, 185, 20), mDialogs::rbDateJourNom(), mDialogs::HelpDateJour(),
+                                 0),
     };
     groupBox1->setGeometry(53, 250, 522, 67);
     groupBox1->setFont(framework::Fonts::System(textSize));
@@ -356,42 +352,159 @@ void Preferences::Event_Close()
 
 // ---- Controls ----
 
-framework::PushButton* Preferences::ButtonOK() const { return buttonOK; }
-framework::PushButton* Preferences::ButtonAnnuler() const { return buttonAnnuler; }
-preferences::TabPanel* Preferences::TabPanel1() const { return tabPanel1; }
-framework::ListView* Preferences::ListTypesView() const { return listTypesView; }
-framework::TextField* Preferences::EditTypes() const { return editTypes; }
-framework::PushButton* Preferences::ButTypeNew() const { return butTypeNew; }
-framework::PushButton* Preferences::ButTypeModif() const { return butTypeModif; }
-framework::PushButton* Preferences::ButTypeDel() const { return butTypeDel; }
-framework::ListView* Preferences::ListCategoriesView() const { return listCategoriesView; }
-framework::TextField* Preferences::EditCategories() const { return editCategories; }
-framework::PushButton* Preferences::ButCatNew() const { return butCatNew; }
-framework::PushButton* Preferences::ButCatModif() const { return butCatModif; }
-framework::PushButton* Preferences::ButCatDel() const { return butCatDel; }
-framework::ListView* Preferences::ListLibellesView() const { return listLibellesView; }
-framework::TextField* Preferences::EditLibelles() const { return editLibelles; }
-framework::PopupMenu* Preferences::MenuCategories() const { return menuCategories; }
-framework::PopupMenu* Preferences::MenuTypes() const { return menuTypes; }
-framework::TextField* Preferences::EditDebit() const { return editDebit; }
-framework::TextField* Preferences::EditCredit() const { return editCredit; }
-framework::PushButton* Preferences::ButLibNew() const { return butLibNew; }
-framework::PushButton* Preferences::ButLibModif() const { return butLibModif; }
-framework::PushButton* Preferences::ButLibDel() const { return butLibDel; }
-preferences::ColourSwatch* Preferences::RectCredit() const { return rectCredit; }
-preferences::ColourSwatch* Preferences::RectDebit() const { return rectDebit; }
-preferences::ColourSwatch* Preferences::RectPaires() const { return rectPaires; }
-preferences::ColourSwatch* Preferences::RectPointees() const { return rectPointees; }
-framework::CheckBox* Preferences::CbNoPrintColor() const { return cbNoPrintColor; }
-framework::CheckBox* Preferences::CbLignesHori() const { return cbLignesHori; }
-framework::CheckBox* Preferences::CbLignesVerti() const { return cbLignesVerti; }
-framework::CheckBox* Preferences::CbDateJour() const { return cbDateJour; }
-framework::CheckBox* Preferences::cbSaveAuto() const { return cbSaveAutoBox; }
-QGroupBox* Preferences::GroupBox1() const { return groupBox1; }
-QRadioButton* Preferences::rbDebutListe() const { return rbDebutListeButton; }
-QRadioButton* Preferences::rbNonPointee() const { return rbNonPointeeButton; }
-QRadioButton* Preferences::rbFinListe() const { return rbFinListeButton; }
-QRadioButton* Preferences::rbDateJour() const { return rbDateJourButton; }
-Preferences::Son* Preferences::SonPopup(int index) const { return index >= 0 && index < NombreSons ? son[size_t(index)] : nullptr; }
-framework::TextField* Preferences::efMusiqueIntro() const { return efMusiqueIntroField; }
-framework::PushButton* Preferences::PushButton1() const { return pushButton1; }
+framework::PushButton* Preferences::ButtonOK() const
+{
+    return buttonOK;
+}
+framework::PushButton* Preferences::ButtonAnnuler() const
+{
+    return buttonAnnuler;
+}
+preferences::TabPanel* Preferences::TabPanel1() const
+{
+    return tabPanel1;
+}
+framework::ListView* Preferences::ListTypesView() const
+{
+    return listTypesView;
+}
+framework::TextField* Preferences::EditTypes() const
+{
+    return editTypes;
+}
+framework::PushButton* Preferences::ButTypeNew() const
+{
+    return butTypeNew;
+}
+framework::PushButton* Preferences::ButTypeModif() const
+{
+    return butTypeModif;
+}
+framework::PushButton* Preferences::ButTypeDel() const
+{
+    return butTypeDel;
+}
+framework::ListView* Preferences::ListCategoriesView() const
+{
+    return listCategoriesView;
+}
+framework::TextField* Preferences::EditCategories() const
+{
+    return editCategories;
+}
+framework::PushButton* Preferences::ButCatNew() const
+{
+    return butCatNew;
+}
+framework::PushButton* Preferences::ButCatModif() const
+{
+    return butCatModif;
+}
+framework::PushButton* Preferences::ButCatDel() const
+{
+    return butCatDel;
+}
+framework::ListView* Preferences::ListLibellesView() const
+{
+    return listLibellesView;
+}
+framework::TextField* Preferences::EditLibelles() const
+{
+    return editLibelles;
+}
+framework::PopupMenu* Preferences::MenuCategories() const
+{
+    return menuCategories;
+}
+framework::PopupMenu* Preferences::MenuTypes() const
+{
+    return menuTypes;
+}
+framework::TextField* Preferences::EditDebit() const
+{
+    return editDebit;
+}
+framework::TextField* Preferences::EditCredit() const
+{
+    return editCredit;
+}
+framework::PushButton* Preferences::ButLibNew() const
+{
+    return butLibNew;
+}
+framework::PushButton* Preferences::ButLibModif() const
+{
+    return butLibModif;
+}
+framework::PushButton* Preferences::ButLibDel() const
+{
+    return butLibDel;
+}
+preferences::ColourSwatch* Preferences::RectCredit() const
+{
+    return rectCredit;
+}
+preferences::ColourSwatch* Preferences::RectDebit() const
+{
+    return rectDebit;
+}
+preferences::ColourSwatch* Preferences::RectPaires() const
+{
+    return rectPaires;
+}
+preferences::ColourSwatch* Preferences::RectPointees() const
+{
+    return rectPointees;
+}
+framework::CheckBox* Preferences::CbNoPrintColor() const
+{
+    return cbNoPrintColor;
+}
+framework::CheckBox* Preferences::CbLignesHori() const
+{
+    return cbLignesHori;
+}
+framework::CheckBox* Preferences::CbLignesVerti() const
+{
+    return cbLignesVerti;
+}
+framework::CheckBox* Preferences::CbDateJour() const
+{
+    return cbDateJour;
+}
+framework::CheckBox* Preferences::cbSaveAuto() const
+{
+    return cbSaveAutoBox;
+}
+QGroupBox* Preferences::GroupBox1() const
+{
+    return groupBox1;
+}
+QRadioButton* Preferences::rbDebutListe() const
+{
+    return rbDebutListeButton;
+}
+QRadioButton* Preferences::rbNonPointee() const
+{
+    return rbNonPointeeButton;
+}
+QRadioButton* Preferences::rbFinListe() const
+{
+    return rbFinListeButton;
+}
+QRadioButton* Preferences::rbDateJour() const
+{
+    return rbDateJourButton;
+}
+Preferences::Son* Preferences::SonPopup(int index) const
+{
+    return index >= 0 && index < NombreSons ? son[size_t(index)] : nullptr;
+}
+framework::TextField* Preferences::efMusiqueIntro() const
+{
+    return efMusiqueIntroField;
+}
+framework::PushButton* Preferences::PushButton1() const
+{
+    return pushButton1;
+}

@@ -53,8 +53,8 @@ void Preferences::Event_Open()
     listLibellesView->SetColumnAlignmentOffset(3, -20);
     listLibellesView->SetColumnAlignmentOffset(4, -20);
     chargeListes();
-    for (framework::PushButton* button : {butTypeNew, butTypeModif, butTypeDel, butLibNew, butLibModif, butLibDel,
-                                          butCatNew, butCatModif, butCatDel})
+    for (framework::PushButton* button :
+         {butTypeNew, butTypeModif, butTypeDel, butLibNew, butLibModif, butLibDel, butCatNew, butCatModif, butCatDel})
         button->setEnabled(false);
     retientCouleurs();
     chargeDivers();

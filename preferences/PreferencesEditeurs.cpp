@@ -78,16 +78,46 @@ Preferences::EditeurNoms Preferences::editeurCategories()
     return {ListCategories, editCategories, butCatNew, butCatModif, butCatDel, false};
 }
 
-void Preferences::ListTypes_Change() { nomsChange(editeurNatures()); }
-void Preferences::EditTypes_TextChange() { nomsTextChange(editeurNatures()); }
-void Preferences::ButTypeNew_Action() { nomsNouveau(editeurNatures()); }
-void Preferences::ButTypeModif_Action() { nomsModif(editeurNatures()); }
-void Preferences::ButTypeDel_Action() { nomsSupprime(editeurNatures()); }
-void Preferences::ListCategories_Change() { nomsChange(editeurCategories()); }
-void Preferences::EditCategories_TextChange() { nomsTextChange(editeurCategories()); }
-void Preferences::ButCatNew_Action() { nomsNouveau(editeurCategories()); }
-void Preferences::ButCatModif_Action() { nomsModif(editeurCategories()); }
-void Preferences::ButCatDel_Action() { nomsSupprime(editeurCategories()); }
+void Preferences::ListTypes_Change()
+{
+    nomsChange(editeurNatures());
+}
+void Preferences::EditTypes_TextChange()
+{
+    nomsTextChange(editeurNatures());
+}
+void Preferences::ButTypeNew_Action()
+{
+    nomsNouveau(editeurNatures());
+}
+void Preferences::ButTypeModif_Action()
+{
+    nomsModif(editeurNatures());
+}
+void Preferences::ButTypeDel_Action()
+{
+    nomsSupprime(editeurNatures());
+}
+void Preferences::ListCategories_Change()
+{
+    nomsChange(editeurCategories());
+}
+void Preferences::EditCategories_TextChange()
+{
+    nomsTextChange(editeurCategories());
+}
+void Preferences::ButCatNew_Action()
+{
+    nomsNouveau(editeurCategories());
+}
+void Preferences::ButCatModif_Action()
+{
+    nomsModif(editeurCategories());
+}
+void Preferences::ButCatDel_Action()
+{
+    nomsSupprime(editeurCategories());
+}
 
 void Preferences::nomsChange(const EditeurNoms& editor)
 {
@@ -217,8 +247,7 @@ void Preferences::ButLibNew_Action()
     if (editLibelles->text().isEmpty())
         return;
     ListLibelles.AddRowCells({sansSeparateurs(editLibelles->text()), menuCategories->Text(), menuTypes->Text(),
-                              regleMontant(routines::Util2Util(editDebit->text())),
-                              regleMontant(editCredit->text())});
+                              regleMontant(routines::Util2Util(editDebit->text())), regleMontant(editCredit->text())});
     videSaisieLibelle();
 }
 

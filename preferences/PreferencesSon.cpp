@@ -2,8 +2,7 @@
 
 #include "framework/gui/Fonts.h"
 
-Preferences::Son::Son(QWidget* parent, const QRect& frame, int slot)
-    : PopupMenu(parent, frame), index(slot)
+Preferences::Son::Son(QWidget* parent, const QRect& frame, int slot) : PopupMenu(parent, frame), index(slot)
 {
     setFont(framework::Fonts::System(12));
     for (const QString& row : Rangees())
@@ -19,9 +18,9 @@ int Preferences::Son::Index() const
 const QStringList& Preferences::Son::Rangees()
 {
     static const QStringList rows{
-        QStringLiteral("---"),   QStringLiteral("Basso"), QStringLiteral("Blow"),   QStringLiteral("Bottle"),
-        QStringLiteral("Frog"),  QStringLiteral("Funk"),  QStringLiteral("Glass"),  QStringLiteral("Hero"),
-        QStringLiteral("Morse"), QStringLiteral("Ping"),  QStringLiteral("Pop"),    QStringLiteral("Purr"),
+        QStringLiteral("---"),    QStringLiteral("Basso"),     QStringLiteral("Blow"),  QStringLiteral("Bottle"),
+        QStringLiteral("Frog"),   QStringLiteral("Funk"),      QStringLiteral("Glass"), QStringLiteral("Hero"),
+        QStringLiteral("Morse"),  QStringLiteral("Ping"),      QStringLiteral("Pop"),   QStringLiteral("Purr"),
         QStringLiteral("Sosumi"), QStringLiteral("Submarine"), QStringLiteral("Tink"),
     };
     return rows;

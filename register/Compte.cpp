@@ -51,9 +51,9 @@ qint64 cleDate(QStringView dateText)
         && estChiffre(dateText[4]) && estChiffre(dateText[6]) && estChiffre(dateText[7]) && estChiffre(dateText[8])
         && estChiffre(dateText[9]))
         return ((chiffre(6) * 10 + chiffre(7)) * 100 + chiffre(8) * 10 + chiffre(9)) * 10000
-            + (chiffre(3) * 10 + chiffre(4)) * 100 + chiffre(0) * 10 + chiffre(1);
+               + (chiffre(3) * 10 + chiffre(4)) * 100 + chiffre(0) * 10 + chiffre(1);
     return nombreEntier(dateText.right(4)) * 10000 + nombreEntier(dateText.mid(3, 2)) * 100
-        + nombreEntier(dateText.left(2));
+           + nombreEntier(dateText.left(2));
 }
 
 bool estCleMois(qint64 cle)
@@ -177,8 +177,8 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
     std::stable_sort(newOrder.begin(), newOrder.end(),
                      [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
     const qint64 firstNewKey = keys[size_t(newOrder.front())];
-    int lastWritten =
-        int(existing) + int(std::find(newOrder.begin(), newOrder.end(), int(added) - 1) - newOrder.begin());
+    int lastWritten = int(existing)
+                      + int(std::find(newOrder.begin(), newOrder.end(), int(added) - 1) - newOrder.begin());
     ListOperation.AddRowsByColumn(rowsByColumn(lignes, newOrder));
     lignes = {};
 
@@ -515,7 +515,7 @@ std::pair<qint64, qint64> cleTriDate(const framework::ListBoxModel& list, int ro
 bool colonneTexte(int column)
 {
     return column == Compte::ColPointage || column == Compte::ColNature || column == Compte::ColDescription
-        || column == Compte::ColCategorie;
+           || column == Compte::ColCategorie;
 }
 
 // Each row's place among the distinct texts of the column ordered ignoring
@@ -575,10 +575,9 @@ bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& resu
         after = dateSortKeys_.size() == count ? dateSortKeys_[size_t(row1)] > dateSortKeys_[size_t(row2)]
                                               : cleTriDate(ListOperation, row1) > cleTriDate(ListOperation, row2);
     } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
-        after = amountSortKeys_.size() == count
-            ? amountSortKeys_[size_t(row1)] > amountSortKeys_[size_t(row2)]
-            : routines::Util2Dble(ListOperation.CellRef(row1, column))
-                > routines::Util2Dble(ListOperation.CellRef(row2, column));
+        after = amountSortKeys_.size() == count ? amountSortKeys_[size_t(row1)] > amountSortKeys_[size_t(row2)]
+                                                : routines::Util2Dble(ListOperation.CellRef(row1, column))
+                                                      > routines::Util2Dble(ListOperation.CellRef(row2, column));
     } else if (colonneTexte(column) && textSortKeys_.size() == count) {
         after = textSortKeys_[size_t(row1)] > textSortKeys_[size_t(row2)];
     } else {
@@ -613,10 +612,10 @@ void Compte::prepareSortKeys(int column)
 
 bool Compte::ListOperation_HeaderPressed(int column)
 {
-    TriListOperation =
-        column == ColDate && ListOperation.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
-        ? 1
-        : 0;
+    TriListOperation = column == ColDate
+                               && ListOperation.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
+                           ? 1
+                           : 0;
     ListOperation.SetSortedColumn(column);
     // The list compares rows by their places before the sort, so keys read
     // beforehand stay right until it ends.

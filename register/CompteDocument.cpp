@@ -105,8 +105,8 @@ void Compte::UtiliserLibelleCategories()
     const QStringList entries = ListOperation.ColumnWidths().split(u',');
     const auto entry = [&entries](int number) { return number <= entries.size() ? entries.at(number - 1) : QString(); };
     QString widths;
-    for (const QString& width : {entry(1), entry(2), entry(3), entry(4), QStringLiteral("72"), entry(6), entry(7),
-                                 entry(8)})
+    for (const QString& width :
+         {entry(1), entry(2), entry(3), entry(4), QStringLiteral("72"), entry(6), entry(7), entry(8)})
         widths += width + u',';
     ListOperation.SetColumnWidths(widths);
 

@@ -44,9 +44,10 @@ QString DescriptionIndex::FirstBeginningWith(const QString& typed) const
 {
     // The texts that begin with typed, case ignored, follow one another from
     // the first that does not come before it, case ignored.
-    const auto first = std::lower_bound(texts_.cbegin(), texts_.cend(), typed, [](const QString& text, const QString& key) {
-        return text.compare(key, Qt::CaseInsensitive) < 0;
-    });
+    const auto first = std::lower_bound(texts_.cbegin(), texts_.cend(), typed,
+                                        [](const QString& text, const QString& key) {
+                                            return text.compare(key, Qt::CaseInsensitive) < 0;
+                                        });
     if (first != texts_.cend() && first->startsWith(typed, Qt::CaseInsensitive))
         return *first;
     return QString();

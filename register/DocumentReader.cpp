@@ -30,8 +30,7 @@ QString rankText(const QString& text)
 } // namespace
 
 DocumentReader::DocumentReader(Compte& compte)
-    : compte_(compte),
-      texts_([this](QByteArrayView bytes) { return decodedText(bytes); })
+    : compte_(compte), texts_([this](QByteArrayView bytes) { return decodedText(bytes); })
 {
 }
 
@@ -84,9 +83,9 @@ void DocumentReader::readColumnWidths()
     // the rank column stays hidden.
     const QStringList entries = list.ColumnWidths().split(u',');
     QString widths;
-    for (const QString& entry : {nthField(entries, 1), nthField(entries, 2), nthField(entries, 3),
-                                 QStringLiteral("1*"), nthField(entries, 5), nthField(entries, 6),
-                                 nthField(entries, 7), nthField(entries, 8), QStringLiteral("0")})
+    for (const QString& entry :
+         {nthField(entries, 1), nthField(entries, 2), nthField(entries, 3), QStringLiteral("1*"), nthField(entries, 5),
+          nthField(entries, 6), nthField(entries, 7), nthField(entries, 8), QStringLiteral("0")})
         widths += entry + u',';
     list.SetColumnWidths(widths);
 }
@@ -406,4 +405,3 @@ QString DocumentReader::amountField(const Fields& fields, int number) const
         return QString();
     return routines::Dble2Util(routines::File2Dble(QString::fromUtf8(bytes)), separators_);
 }
-

@@ -48,12 +48,12 @@ public:
     bool Read(framework::TextInputStream& stream, const QDate& today);
 
     // Layout thresholds: a layout at or below the value has the feature.
-    static constexpr qint32 AnneeCourante = -170;   // yearly lines of nine fields
-    static constexpr qint32 AvecLargeurs = -180;    // a column widths line
-    static constexpr qint32 AvecCleMois = -210;     // the month key itself, amounts final
-    static constexpr qint32 AvecCategories = -280;  // category names, not codes
-    static constexpr qint32 AvecBudget = -290;      // the budget
-    static constexpr qint32 AvecRangJour = -300;    // same-day ranks in the file
+    static constexpr qint32 AnneeCourante = -170;  // yearly lines of nine fields
+    static constexpr qint32 AvecLargeurs = -180;   // a column widths line
+    static constexpr qint32 AvecCleMois = -210;    // the month key itself, amounts final
+    static constexpr qint32 AvecCategories = -280; // category names, not codes
+    static constexpr qint32 AvecBudget = -290;     // the budget
+    static constexpr qint32 AvecRangJour = -300;   // same-day ranks in the file
 
     // The cells of a register row: mark to same-day rank.
     static constexpr int kOperationCells = 9;

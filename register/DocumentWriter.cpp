@@ -43,8 +43,7 @@ void appendField(QString& line, const QString& cell)
 
 } // namespace
 
-DocumentWriter::DocumentWriter(Compte& compte)
-    : compte_(compte)
+DocumentWriter::DocumentWriter(Compte& compte) : compte_(compte)
 {
 }
 
@@ -68,10 +67,12 @@ QString DocumentWriter::Ligne(const QString& text)
 QStringList DocumentWriter::Lines(qint32 first, qint32 last, bool keepOrder)
 {
     QStringList lines;
-    Write([&lines](const QString& text) {
-        lines.append(text.split(u'\n'));
-        return true;
-    }, first, last, keepOrder);
+    Write(
+        [&lines](const QString& text) {
+            lines.append(text.split(u'\n'));
+            return true;
+        },
+        first, last, keepOrder);
     return lines;
 }
 
@@ -266,8 +267,8 @@ double DocumentWriter::initialBalance(int firstIndex) const
 {
     const auto& list = compte_.ListOperation;
     return routines::Util2Dble(list.CellRef(firstIndex, Compte::ColSolde))
-        + routines::Util2Dble(list.CellRef(firstIndex, Compte::ColDebit))
-        - routines::Util2Dble(list.CellRef(firstIndex, Compte::ColCredit));
+           + routines::Util2Dble(list.CellRef(firstIndex, Compte::ColDebit))
+           - routines::Util2Dble(list.CellRef(firstIndex, Compte::ColCredit));
 }
 
 double DocumentWriter::bankBalance(double initial, const std::vector<int>& rows) const
@@ -277,7 +278,7 @@ double DocumentWriter::bankBalance(double initial, const std::vector<int>& rows)
     for (int row : rows) {
         if (Compte::EstPointee(list.CellRef(row, Compte::ColPointage)))
             balance = (balance - routines::Util2Dble(list.CellRef(row, Compte::ColDebit)))
-                + routines::Util2Dble(list.CellRef(row, Compte::ColCredit));
+                      + routines::Util2Dble(list.CellRef(row, Compte::ColCredit));
     }
     return balance;
 }

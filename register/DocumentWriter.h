@@ -13,7 +13,7 @@ class Compte;
 namespace framework {
 class ListBoxModel;
 class TextOutputStream;
-}
+} // namespace framework
 
 // Writes an account document in the current layout, one value per line, to
 // any line sink: the file stream of a save, or a list in memory for tests and

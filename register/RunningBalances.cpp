@@ -70,9 +70,11 @@ void RunningBalances::sum(size_t from, size_t end, bool balances, bool counted)
 {
     if (from >= end)
         return;
-    double balance = balances ? (from > 0 ? balances_[from - 1] : routines::Util2Dble(initialBalance_, separators_)) : 0;
-    double countedSum =
-        counted ? (from > 0 ? countedSums_[from - 1] : routines::Util2Dble(countedInitial_, separators_)) : 0;
+    double balance = balances ? (from > 0 ? balances_[from - 1] : routines::Util2Dble(initialBalance_, separators_))
+                              : 0;
+    double countedSum = counted
+                            ? (from > 0 ? countedSums_[from - 1] : routines::Util2Dble(countedInitial_, separators_))
+                            : 0;
     const Amounts* amounts = amounts_.data();
     if (balances && counted) {
         for (size_t row = from; row < end; ++row) {

@@ -16,8 +16,7 @@ size_t HashOf(QByteArrayView bytes)
 
 } // namespace
 
-SharedTexts::SharedTexts(Decoder decoder)
-    : decoder_(std::move(decoder)), entries_(kEntries)
+SharedTexts::SharedTexts(Decoder decoder) : decoder_(std::move(decoder)), entries_(kEntries)
 {
 }
 

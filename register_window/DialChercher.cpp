@@ -33,8 +33,7 @@ QString indicationChercherEncore()
 
 } // namespace
 
-DialChercher::DialChercher()
-    : Window(Kind::Floating, 300, 154)
+DialChercher::DialChercher() : Window(Kind::Floating, 300, 154)
 {
     SetTitle(mSaisie::TitreChercher());
     SetResizable(false);

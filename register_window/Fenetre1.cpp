@@ -27,8 +27,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPageSize>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -148,8 +148,7 @@ void Fenetre1::createButtons()
     staticText3_ = new framework::Label(content, QRect(363, 13, 90, 16), mFenetre1::soldebanque());
     staticText3_->SetTextSize(12);
     staticText3_->SetTextAlignment(Qt::AlignLeft);
-    buttonPointage_ =
-        bouton(QRect(280, 53, 150, 20), mFenetre1::bPointage(), mFenetre1::helpbPointage(), false, 12);
+    buttonPointage_ = bouton(QRect(280, 53, 150, 20), mFenetre1::bPointage(), mFenetre1::helpbPointage(), false, 12);
 
     fieldOpAutoAnnee_ = new framework::ListView(FieldOpAutoAnnee, content);
     fieldOpAutoAnnee_->setObjectName(QStringLiteral("FieldOpAutoAnnee"));
@@ -160,8 +159,7 @@ void Fenetre1::createButtons()
     fieldOpAutoAnnee_->setFont(framework::Fonts::System(12));
     fieldOpAutoAnnee_->hide();
 
-    buttonChercher_ =
-        bouton(QRect(436, 53, 77, 20), mFenetre1::bChercher(), mFenetre1::helpbChercher(), true, 12);
+    buttonChercher_ = bouton(QRect(436, 53, 77, 20), mFenetre1::bChercher(), mFenetre1::helpbChercher(), true, 12);
     timer1_ = new framework::Timer(this, PeriodeSauvegarde, framework::Timer::Mode::Multiple,
                                    [this] { Timer1_Action(); });
     boutonPrint_ = bouton(QRect(176, 14, 169, 20), mFenetre1::bPrint(), mFenetre1::HelpbPrint(), true, 0);
@@ -369,8 +367,7 @@ QString Fenetre1::askSaveFileName(const QString& proposedName)
     // The account is named after its new file once the save is done,
     // whoever asked for it.
     QTimer::singleShot(0, this, &Fenetre1::afficheTitre);
-    return framework::FileDialogs::GetSaveFolderItem(FileTypes::dialogFilter(QStringLiteral("Document")),
-                                                     proposedName);
+    return framework::FileDialogs::GetSaveFolderItem(FileTypes::dialogFilter(QStringLiteral("Document")), proposedName);
 }
 
 // ---- The register list ----
@@ -408,9 +405,8 @@ void Fenetre1::ListOperation_Change()
     buttonModif_->setEnabled(selection);
     buttonSup_->setEnabled(selection);
     buttonPointage_->setEnabled(selection);
-    buttonPointage_->setText(selection && EstPointee(ListOperation.CellRef(row, ColPointage))
-                                 ? mFenetre1::bDePointage()
-                                 : mFenetre1::bPointage());
+    buttonPointage_->setText(selection && EstPointee(ListOperation.CellRef(row, ColPointage)) ? mFenetre1::bDePointage()
+                                                                                              : mFenetre1::bPointage());
     boutonPrint_->setText(ListOperation.SelCount() > 1 ? mFenetre1::bPrintSelection() : mFenetre1::bPrint());
 }
 
@@ -562,9 +558,9 @@ bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         // Return and Enter reach the handler as the characters 13 and 3.
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->key() == Qt::Key_Return ? QString(QChar(13))
-            : key->key() == Qt::Key_Enter                 ? QString(QChar(3))
-                                                          : key->text();
+        const QString text = key->key() == Qt::Key_Return  ? QString(QChar(13))
+                             : key->key() == Qt::Key_Enter ? QString(QChar(3))
+                                                           : key->text();
         if (FieldSoldeInit_KeyDown(text))
             return true;
         break;

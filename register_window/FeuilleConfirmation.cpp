@@ -9,8 +9,7 @@
 using framework::Canvas;
 using framework::Label;
 
-FeuilleConfirmation::FeuilleConfirmation(int width, int height, const QRect& questionFrame,
-                                         const QString& question)
+FeuilleConfirmation::FeuilleConfirmation(int width, int height, const QRect& questionFrame, const QString& question)
     : Window(Kind::Sheet, width, height)
 {
     SetTitle(QStringLiteral("Sans titre"));

@@ -61,8 +61,8 @@ Fenetre1* NewDoc()
 
 Fenetre1* FichierOuvrir()
 {
-    const QString path =
-        framework::FileDialogs::GetOpenFolderItem(FileTypes::openDialogFilter(QStringLiteral("Document")));
+    const QString path = framework::FileDialogs::GetOpenFolderItem(
+        FileTypes::openDialogFilter(QStringLiteral("Document")));
     if (path.isEmpty())
         return nullptr;
     return OuvreDocument(path);

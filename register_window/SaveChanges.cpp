@@ -9,8 +9,7 @@
 
 using framework::PushButton;
 
-SaveChanges::SaveChanges()
-    : FeuilleConfirmation(418, 142, QRect(70, 20, 303, 30), mDialogs::efEnregistrerModif())
+SaveChanges::SaveChanges() : FeuilleConfirmation(418, 142, QRect(70, 20, 303, 30), mDialogs::efEnregistrerModif())
 {
     _CreateControls0();
 }

@@ -6,8 +6,7 @@
 
 using framework::PushButton;
 
-Suppression::Suppression()
-    : FeuilleConfirmation(349, 109, QRect(70, 20, 257, 30), mDialogs::efVoulezVousSupprimer())
+Suppression::Suppression() : FeuilleConfirmation(349, 109, QRect(70, 20, 257, 30), mDialogs::efVoulezVousSupprimer())
 {
     _CreateControls0();
 }

@@ -13,12 +13,9 @@ namespace {
 QString shownName(const QString& typeName)
 {
     static const QHash<QString, QString> names{
-        {u"Document"_s, u"Documents Tarvelin"_s},
-        {u"audio/mp3"_s, u"Fichiers MP3"_s},
-        {u"audio/MPG3"_s, u"Fichiers MPG3"_s},
-        {u"text/csv"_s, u"Fichiers CSV"_s},
-        {u"text/tab"_s, u"Fichiers texte tabulé"_s},
-        {u"text/txt"_s, u"Fichiers texte tabulé"_s},
+        {u"Document"_s, u"Documents Tarvelin"_s},    {u"audio/mp3"_s, u"Fichiers MP3"_s},
+        {u"audio/MPG3"_s, u"Fichiers MPG3"_s},       {u"text/csv"_s, u"Fichiers CSV"_s},
+        {u"text/tab"_s, u"Fichiers texte tabulé"_s}, {u"text/txt"_s, u"Fichiers texte tabulé"_s},
     };
     return names.value(typeName, typeName);
 }

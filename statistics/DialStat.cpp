@@ -1,8 +1,8 @@
 #include "statistics/DialStat.h"
 
 #include "framework/core/NumberText.h"
-#include "framework/gui/Fonts.h"
 #include "framework/gui/Application.h"
+#include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/MenuBar.h"
 #include "framework/gui/MenuItem.h"

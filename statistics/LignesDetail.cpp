@@ -47,8 +47,8 @@ void Remplit(const framework::ListBoxModel& registre, int first, int last, const
         const QString& debit = registre.CellRef(r - 1, Compte::ColDebit);
         const QString& credit = registre.CellRef(r - 1, Compte::ColCredit);
         liste.AddRowCells({registre.CellRef(r - 1, Compte::ColPointage), registre.CellRef(r - 1, Compte::ColDate),
-                            registre.CellRef(r - 1, Compte::ColNature),
-                            registre.CellRef(r - 1, Compte::ColDescription), debit, credit});
+                           registre.CellRef(r - 1, Compte::ColNature), registre.CellRef(r - 1, Compte::ColDescription),
+                           debit, credit});
         totalDebit += routines::Util2Dble(debit);
         totalCredit += routines::Util2Dble(credit);
     }
@@ -56,7 +56,7 @@ void Remplit(const framework::ListBoxModel& registre, int first, int last, const
     const QString tirets = QString::fromUtf16(Tirets);
     liste.AddRowCells({QStringLiteral(" "), puce, QString(), QString(), tirets, tirets});
     liste.AddRowCells({QStringLiteral(" "), puce + u' ', QString(), QStringLiteral("Total"),
-                        routines::Dble2Util(totalDebit), routines::Dble2Util(totalCredit)});
+                       routines::Dble2Util(totalDebit), routines::Dble2Util(totalCredit)});
     CalCumul(liste);
 }
 
@@ -66,7 +66,8 @@ void CalCumul(framework::ListBoxModel& liste)
     for (int i = 0; i < liste.ListCount(); ++i) {
         if (EstLignePuce(liste, i))
             continue;
-        solde = (solde - routines::Util2Dble(liste.CellRef(i, ColDebit))) + routines::Util2Dble(liste.CellRef(i, ColCredit));
+        solde = (solde - routines::Util2Dble(liste.CellRef(i, ColDebit)))
+                + routines::Util2Dble(liste.CellRef(i, ColCredit));
         liste.SetCell(i, ColCumul, routines::Dble2Util(solde));
     }
 }
@@ -82,7 +83,8 @@ bool CompareRows(const framework::ListBoxModel& liste, int row1, int row2, int c
         const bool puce1 = EstLignePuce(liste, row1);
         const bool puce2 = EstLignePuce(liste, row2);
         if (puce1 && puce2)
-            result = liste.CellRef(row1, ColDate).compare(liste.CellRef(row2, ColDate), Qt::CaseInsensitive) > 0 ? 1 : -1;
+            result = liste.CellRef(row1, ColDate).compare(liste.CellRef(row2, ColDate), Qt::CaseInsensitive) > 0 ? 1
+                                                                                                                 : -1;
         else if (puce1)
             result = 1;
         else if (puce2)

@@ -1,7 +1,7 @@
 #include "statistics/WStatResult.h"
 
-#include "framework/gui/Canvas.h"
 #include "framework/core/LocalizedStrings.h"
+#include "framework/gui/Canvas.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/LongWorkProgress.h"
@@ -24,10 +24,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QGroupBox>
-#include <QMouseEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -48,12 +48,12 @@ constexpr int MargeCadre = 40;
 // the design.
 int hauteurListe(const framework::ListView& liste)
 {
-    const int voulue = liste.horizontalHeader()->sizeHint().height() + LignesVisibles * liste.RowHeight() +
-                       2 * liste.frameWidth();
+    const int voulue = liste.horizontalHeader()->sizeHint().height() + LignesVisibles * liste.RowHeight()
+                       + 2 * liste.frameWidth();
     const QScreen* ecran = QGuiApplication::primaryScreen();
-    const int permise =
-        ecran ? ecran->availableGeometry().height() - MargeCadre - (WStatResult::HauteurDessin - HauteurListe)
-              : voulue;
+    const int permise = ecran ? ecran->availableGeometry().height() - MargeCadre
+                                    - (WStatResult::HauteurDessin - HauteurListe)
+                              : voulue;
     return std::max(HauteurListe, std::min(voulue, permise));
 }
 
@@ -115,8 +115,8 @@ void WStatResult::createControls()
     canvas1_->SetBackdrop(framework::Resources::poignee());
     canvas1_->installEventFilter(this);
 
-    graphique_ = new framework::Canvas(content, QRect(MargeGraphique, hauteur + HauteurSeparation,
-                                                      LargeurGraphique, HauteurGraphique));
+    graphique_ = new framework::Canvas(content, QRect(MargeGraphique, hauteur + HauteurSeparation, LargeurGraphique,
+                                                      HauteurGraphique));
     graphique_->setObjectName(QStringLiteral("Graphique"));
     graphique_->SetBackdrop(framework::Resources::Papierhell());
     graphique_->setFocusPolicy(Qt::NoFocus);
@@ -211,12 +211,12 @@ StatistiquesCategories::Issue WStatResult::Calcule(Fenetre1& compte, Statistique
     framework::LongWorkProgress progress(&compte, mDialogs::bAnnuler());
     return statistiques.Calcule(compte, liste, [&progress](qint64 operation, qint64 operations) {
         return operations < OperationsSansProgression
-            || progress.Advance(int(operation), int(operations), texteProgression(operation + 1, operations));
+               || progress.Advance(int(operation), int(operations), texteProgression(operation + 1, operations));
     });
 }
 
-void WStatResult::Get(Fenetre1& compte, const StatistiquesCategories& statistiques,
-                      StatistiquesCategories::Issue issue, const framework::ListBoxModel& liste)
+void WStatResult::Get(Fenetre1& compte, const StatistiquesCategories& statistiques, StatistiquesCategories::Issue issue,
+                      const framework::ListBoxModel& liste)
 {
     pCompte = &compte;
     TotalDebit = statistiques.TotalDebit;

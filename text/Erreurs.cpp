@@ -15,8 +15,8 @@ Reporter& currentReporter()
 
 // In the order they are tried.
 constexpr std::array<const char*, 14> soundNames{
-    "Basso", "Blow", "Bottle", "Frog", "Funk", "Glass", "Hero",
-    "Morse", "Ping", "Pop", "Purr", "Sosumi", "Submarine", "Tink",
+    "Basso", "Blow", "Bottle", "Frog", "Funk",   "Glass",     "Hero",
+    "Morse", "Ping", "Pop",    "Purr", "Sosumi", "Submarine", "Tink",
 };
 
 } // namespace

@@ -25,8 +25,8 @@ QString grouped(qint64 value)
 QString sizeText(qint64 bytes)
 {
     constexpr qint64 kilo = 1024;
-    for (const auto& [unit, name] : {std::pair{kilo * kilo * kilo, u"Go"_s}, std::pair{kilo * kilo, u"Mo"_s},
-                                     std::pair{kilo, u"Ko"_s}}) {
+    for (const auto& [unit, name] :
+         {std::pair{kilo * kilo * kilo, u"Go"_s}, std::pair{kilo * kilo, u"Mo"_s}, std::pair{kilo, u"Ko"_s}}) {
         if (bytes >= unit && bytes % unit == 0)
             return grouped(bytes / unit) + QChar(0x00A0) + name;
     }

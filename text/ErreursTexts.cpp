@@ -8,7 +8,8 @@ namespace Erreurs {
 
 QString erreur01()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur01"_s, u"Les dates de début et fin de recherche sont illogiques"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur01"_s,
+                                         u"Les dates de début et fin de recherche sont illogiques"_s);
 }
 
 QString erreur02()
@@ -63,12 +64,16 @@ QString erreur11()
 
 QString erreur13()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur13"_s, u"Cette ligne ne peut être supprimée, elle est nécessaire au bon fonctionnement de Tarvelin."_s);
+    return framework::GetLocalizedString(
+        u"Erreurs.erreur13"_s,
+        u"Cette ligne ne peut être supprimée, elle est nécessaire au bon fonctionnement de Tarvelin."_s);
 }
 
 QString erreur14()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur14"_s, u"Cette ligne ne peut être modifiée, elle est nécessaire au bon fonctionnement de Tarvelin."_s);
+    return framework::GetLocalizedString(
+        u"Erreurs.erreur14"_s,
+        u"Cette ligne ne peut être modifiée, elle est nécessaire au bon fonctionnement de Tarvelin."_s);
 }
 
 } // namespace Erreurs

@@ -8,7 +8,8 @@ namespace mDialogs {
 
 QString efEnregistrerModif()
 {
-    return framework::GetLocalizedString(u"mDialogs.efEnregistrerModif"_s, u"Enregistrer les modifications avant de fermer ?"_s);
+    return framework::GetLocalizedString(u"mDialogs.efEnregistrerModif"_s,
+                                         u"Enregistrer les modifications avant de fermer ?"_s);
 }
 
 QString bNePasEnregistrer()
@@ -33,7 +34,8 @@ QString bSupprimerDg()
 
 QString efVoulezVousSupprimer()
 {
-    return framework::GetLocalizedString(u"mDialogs.efVoulezVousSupprimer"_s, u"Voulez-vous supprimer une ou des opération(s) ?"_s);
+    return framework::GetLocalizedString(u"mDialogs.efVoulezVousSupprimer"_s,
+                                         u"Voulez-vous supprimer une ou des opération(s) ?"_s);
 }
 
 QString efRechercher()
@@ -43,22 +45,26 @@ QString efRechercher()
 
 QString efCommentRecherche()
 {
-    return framework::GetLocalizedString(u"mDialogs.efCommentRecherche"_s, u"\uF8FF-G : pour continuer la recherche."_s);
+    return framework::GetLocalizedString(u"mDialogs.efCommentRecherche"_s,
+                                         u"\uF8FF-G : pour continuer la recherche."_s);
 }
 
 QString EcrireAutos()
 {
-    return framework::GetLocalizedString(u"mDialogs.EcrireAutos"_s, u"Voulez-vous écrire les opérations automatiques ?"_s);
+    return framework::GetLocalizedString(u"mDialogs.EcrireAutos"_s,
+                                         u"Voulez-vous écrire les opérations automatiques ?"_s);
 }
 
 QString efenteteOpAutoMois()
 {
-    return framework::GetLocalizedString(u"mDialogs.efenteteOpAutoMois"_s, u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s);
+    return framework::GetLocalizedString(u"mDialogs.efenteteOpAutoMois"_s,
+                                         u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s);
 }
 
 QString efenteteOpAutoAnnuelles()
 {
-    return framework::GetLocalizedString(u"mDialogs.efenteteOpAutoAnnuelles"_s, u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s);
+    return framework::GetLocalizedString(u"mDialogs.efenteteOpAutoAnnuelles"_s,
+                                         u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s);
 }
 
 QString efDebut()
@@ -88,17 +94,21 @@ QString efEnteteStat()
 
 QString AutresCodes()
 {
-    return framework::GetLocalizedString(u"mDialogs.AutresCodes"_s, u"\u2022 Autres Codes ---------------------------------------------------------"_s);
+    return framework::GetLocalizedString(
+        u"mDialogs.AutresCodes"_s, u"\u2022 Autres Codes ---------------------------------------------------------"_s);
 }
 
 QString Total()
 {
-    return framework::GetLocalizedString(u"mDialogs.Total"_s, u"\u2022\u2022Total . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . "_s);
+    return framework::GetLocalizedString(
+        u"mDialogs.Total"_s,
+        u"\u2022\u2022Total . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . "_s);
 }
 
 QString efenteteDetailStat()
 {
-    return framework::GetLocalizedString(u"mDialogs.efenteteDetailStat"_s, u"Entête tableau détail catégorie statistique"_s);
+    return framework::GetLocalizedString(u"mDialogs.efenteteDetailStat"_s,
+                                         u"Entête tableau détail catégorie statistique"_s);
 }
 
 QString TitreDetailStat()
@@ -158,32 +168,38 @@ QString bValidationModif()
 
 QString helpBcreerNature()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpBcreerNature"_s, u"Saisir un nouveau type de dépense, puis validez en cliquant ici."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpBcreerNature"_s,
+                                         u"Saisir un nouveau type de dépense, puis validez en cliquant ici."_s);
 }
 
 QString HelpBCreerCat()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpBCreerCat"_s, u"Saisir une nouvelle catégorie, puis validez en cliquant ici."_s);
+    return framework::GetLocalizedString(u"mDialogs.HelpBCreerCat"_s,
+                                         u"Saisir une nouvelle catégorie, puis validez en cliquant ici."_s);
 }
 
 QString helpBcreerLibelle()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpBcreerLibelle"_s, u"Saisir un nouveau libellé, puis validez en cliquant ici."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpBcreerLibelle"_s,
+                                         u"Saisir un nouveau libellé, puis validez en cliquant ici."_s);
 }
 
 QString helpbsupprimerPrefs()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpbsupprimerPrefs"_s, u"Permet de supprimer la ligne sélectionnée."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpbsupprimerPrefs"_s,
+                                         u"Permet de supprimer la ligne sélectionnée."_s);
 }
 
 QString helpBvalidation()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpBvalidation"_s, u"Validation des modifications de la ligne sélectionnée."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpBvalidation"_s,
+                                         u"Validation des modifications de la ligne sélectionnée."_s);
 }
 
 QString efEnteteLibellesPrefs()
 {
-    return framework::GetLocalizedString(u"mDialogs.efEnteteLibellesPrefs"_s, u"Description\tCatégories\tType\tDébit\tCrédit\t"_s);
+    return framework::GetLocalizedString(u"mDialogs.efEnteteLibellesPrefs"_s,
+                                         u"Description\tCatégories\tType\tDébit\tCrédit\t"_s);
 }
 
 QString efValidSaisie()
@@ -248,12 +264,14 @@ QString efCouleurLignesPointees()
 
 QString HelpSelectCouleur()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpSelectCouleur"_s, u"Cliquez pour ouvrir la fenêtre de sélection de la couleur."_s);
+    return framework::GetLocalizedString(u"mDialogs.HelpSelectCouleur"_s,
+                                         u"Cliquez pour ouvrir la fenêtre de sélection de la couleur."_s);
 }
 
 QString ChoisirCouleurCredit()
 {
-    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurCredit"_s, u"Choisir la couleur des lignes crédits"_s);
+    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurCredit"_s,
+                                         u"Choisir la couleur des lignes crédits"_s);
 }
 
 QString ChoisirCouleurDebit()
@@ -268,12 +286,14 @@ QString ChoisirCouleurPaires()
 
 QString ChoisirCouleurPointees()
 {
-    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurPointees"_s, u"Choisir la couleur des lignes pointées"_s);
+    return framework::GetLocalizedString(u"mDialogs.ChoisirCouleurPointees"_s,
+                                         u"Choisir la couleur des lignes pointées"_s);
 }
 
 QString gbPositionListe()
 {
-    return framework::GetLocalizedString(u"mDialogs.gbPositionListe"_s, u"Position de la liste des opérations à l'ouverture de la fenêtre"_s);
+    return framework::GetLocalizedString(u"mDialogs.gbPositionListe"_s,
+                                         u"Position de la liste des opérations à l'ouverture de la fenêtre"_s);
 }
 
 QString rbDebutListeNom()
@@ -283,7 +303,9 @@ QString rbDebutListeNom()
 
 QString HelpDebutListe()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpDebutListe"_s, u"À l'ouverture d'un compte, la liste des opérations sera positionnée au début."_s);
+    return framework::GetLocalizedString(
+        u"mDialogs.HelpDebutListe"_s,
+        u"À l'ouverture d'un compte, la liste des opérations sera positionnée au début."_s);
 }
 
 QString rbFinListeNom()
@@ -293,7 +315,8 @@ QString rbFinListeNom()
 
 QString HelpFinListe()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpFinListe"_s, u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la fin."_s);
+    return framework::GetLocalizedString(
+        u"mDialogs.HelpFinListe"_s, u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la fin."_s);
 }
 
 QString rbNonPointeeNom()
@@ -303,7 +326,9 @@ QString rbNonPointeeNom()
 
 QString HelpNonPointee()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpNonPointee"_s, u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la première opération non pointée."_s);
+    return framework::GetLocalizedString(
+        u"mDialogs.HelpNonPointee"_s,
+        u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la première opération non pointée."_s);
 }
 
 QString rbDateJourNom()
@@ -313,47 +338,57 @@ QString rbDateJourNom()
 
 QString HelpDateJour()
 {
-    return framework::GetLocalizedString(u"mDialogs.HelpDateJour"_s, u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la date du jour."_s);
+    return framework::GetLocalizedString(
+        u"mDialogs.HelpDateJour"_s,
+        u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la date du jour."_s);
 }
 
 QString cbProposeDateJour()
 {
-    return framework::GetLocalizedString(u"mDialogs.cbProposeDateJour"_s, u"Proposer la date du jour à l'ouverture de la fenêtre de saisie."_s);
+    return framework::GetLocalizedString(u"mDialogs.cbProposeDateJour"_s,
+                                         u"Proposer la date du jour à l'ouverture de la fenêtre de saisie."_s);
 }
 
 QString helpProposerDateJour()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpProposerDateJour"_s, u"À l'ouverture de la fenêtre de saisie…"_s);
+    return framework::GetLocalizedString(u"mDialogs.helpProposerDateJour"_s,
+                                         u"À l'ouverture de la fenêtre de saisie…"_s);
 }
 
 QString cbSauvegardeAuto()
 {
-    return framework::GetLocalizedString(u"mDialogs.cbSauvegardeAuto"_s, u"Sauvegarde automatique toutes les 30 secondes."_s);
+    return framework::GetLocalizedString(u"mDialogs.cbSauvegardeAuto"_s,
+                                         u"Sauvegarde automatique toutes les 30 secondes."_s);
 }
 
 QString helpSauvegardeAuto()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpSauvegardeAuto"_s, u"Enregistre automatiquement le document dans son fichier."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpSauvegardeAuto"_s,
+                                         u"Enregistre automatiquement le document dans son fichier."_s);
 }
 
 QString CbLignesHoriNom()
 {
-    return framework::GetLocalizedString(u"mDialogs.CbLignesHoriNom"_s, u"Lignes horizontales pour séparer les opérations"_s);
+    return framework::GetLocalizedString(u"mDialogs.CbLignesHoriNom"_s,
+                                         u"Lignes horizontales pour séparer les opérations"_s);
 }
 
 QString helpLignesHorizontales()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpLignesHorizontales"_s, u"Des lignes horizontales seront dessinées pour séparer les opérations"_s);
+    return framework::GetLocalizedString(u"mDialogs.helpLignesHorizontales"_s,
+                                         u"Des lignes horizontales seront dessinées pour séparer les opérations"_s);
 }
 
 QString CbLignesVertiNom()
 {
-    return framework::GetLocalizedString(u"mDialogs.CbLignesVertiNom"_s, u"Lignes verticales pour séparer les opérations"_s);
+    return framework::GetLocalizedString(u"mDialogs.CbLignesVertiNom"_s,
+                                         u"Lignes verticales pour séparer les opérations"_s);
 }
 
 QString helpLignesVerticales()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpLignesVerticales"_s, u"Des lignes verticales seront dessinées pour séparer les colonnes"_s);
+    return framework::GetLocalizedString(u"mDialogs.helpLignesVerticales"_s,
+                                         u"Des lignes verticales seront dessinées pour séparer les colonnes"_s);
 }
 
 QString CbPrintColor()
@@ -363,7 +398,8 @@ QString CbPrintColor()
 
 QString helpNoPrintColorLines()
 {
-    return framework::GetLocalizedString(u"mDialogs.helpNoPrintColorLines"_s, u"Les couleurs attribuées aux lignes ne seront pas imprimées."_s);
+    return framework::GetLocalizedString(u"mDialogs.helpNoPrintColorLines"_s,
+                                         u"Les couleurs attribuées aux lignes ne seront pas imprimées."_s);
 }
 
 } // namespace mDialogs

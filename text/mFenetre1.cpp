@@ -48,7 +48,8 @@ QString bChercher()
 
 QString efentete()
 {
-    return framework::GetLocalizedString(u"mFenetre1.efentete"_s, u"P\tDate\ttype\tDescription\tCatégorie\tDébit\tCrédit\tSolde"_s);
+    return framework::GetLocalizedString(u"mFenetre1.efentete"_s,
+                                         u"P\tDate\ttype\tDescription\tCatégorie\tDébit\tCrédit\tSolde"_s);
 }
 
 QString helpSoldeBanque()
@@ -58,17 +59,20 @@ QString helpSoldeBanque()
 
 QString helpBSaisie()
 {
-    return framework::GetLocalizedString(u"mFenetre1.helpBSaisie"_s, u"Ajoute une fenêtre pour saisir de nouvelles opérations."_s);
+    return framework::GetLocalizedString(u"mFenetre1.helpBSaisie"_s,
+                                         u"Ajoute une fenêtre pour saisir de nouvelles opérations."_s);
 }
 
 QString helpbModif()
 {
-    return framework::GetLocalizedString(u"mFenetre1.helpbModif"_s, u"Permet l'édition d'une opération sélectionnée."_s);
+    return framework::GetLocalizedString(u"mFenetre1.helpbModif"_s,
+                                         u"Permet l'édition d'une opération sélectionnée."_s);
 }
 
 QString helpbSupprimer()
 {
-    return framework::GetLocalizedString(u"mFenetre1.helpbSupprimer"_s, u"Permet de supprimer une ou des opération(s) sélectionnée(s)."_s);
+    return framework::GetLocalizedString(u"mFenetre1.helpbSupprimer"_s,
+                                         u"Permet de supprimer une ou des opération(s) sélectionnée(s)."_s);
 }
 
 QString helpbPointage()
@@ -78,12 +82,14 @@ QString helpbPointage()
 
 QString helpbChercher()
 {
-    return framework::GetLocalizedString(u"mFenetre1.helpbChercher"_s, u"Permet de réaliser une recherche dans toutes les opérations."_s);
+    return framework::GetLocalizedString(u"mFenetre1.helpbChercher"_s,
+                                         u"Permet de réaliser une recherche dans toutes les opérations."_s);
 }
 
 QString HelpSoldeInit()
 {
-    return framework::GetLocalizedString(u"mFenetre1.HelpSoldeInit"_s, u"Solde avant de saisir la première opération."_s);
+    return framework::GetLocalizedString(u"mFenetre1.HelpSoldeInit"_s,
+                                         u"Solde avant de saisir la première opération."_s);
 }
 
 QString bPrint()
@@ -98,7 +104,8 @@ QString bPrintSelection()
 
 QString HelpbPrint()
 {
-    return framework::GetLocalizedString(u"mFenetre1.HelpbPrint"_s, u"Imprime la totalité du fichier ou une sélection de lignes"_s);
+    return framework::GetLocalizedString(u"mFenetre1.HelpbPrint"_s,
+                                         u"Imprime la totalité du fichier ou une sélection de lignes"_s);
 }
 
 QString bDePointage()

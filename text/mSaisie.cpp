@@ -38,7 +38,8 @@ QString efCredit()
 
 QString bEcritureOpeAuto()
 {
-    return framework::GetLocalizedString(u"mSaisie.bEcritureOpeAuto"_s, u"Écriture des opérations automatiques du mois"_s);
+    return framework::GetLocalizedString(u"mSaisie.bEcritureOpeAuto"_s,
+                                         u"Écriture des opérations automatiques du mois"_s);
 }
 
 QString helpJour()
@@ -108,12 +109,14 @@ QString TitreWAutoAnnee()
 
 QString TitreSaisieOpMensuelles()
 {
-    return framework::GetLocalizedString(u"mSaisie.TitreSaisieOpMensuelles"_s, u"Saisie / Modif. opérations automatiques mensuelles"_s);
+    return framework::GetLocalizedString(u"mSaisie.TitreSaisieOpMensuelles"_s,
+                                         u"Saisie / Modif. opérations automatiques mensuelles"_s);
 }
 
 QString TitreSaisieOpAnnuelles()
 {
-    return framework::GetLocalizedString(u"mSaisie.TitreSaisieOpAnnuelles"_s, u"Saisie / Modif. opérations automatiques annuelles"_s);
+    return framework::GetLocalizedString(u"mSaisie.TitreSaisieOpAnnuelles"_s,
+                                         u"Saisie / Modif. opérations automatiques annuelles"_s);
 }
 
 QString emettreson()
@@ -123,7 +126,8 @@ QString emettreson()
 
 QString HelpcbBeep()
 {
-    return framework::GetLocalizedString(u"mSaisie.HelpcbBeep"_s, u"Vous serez avertis par un bip quand cette opération s'écrira."_s);
+    return framework::GetLocalizedString(u"mSaisie.HelpcbBeep"_s,
+                                         u"Vous serez avertis par un bip quand cette opération s'écrira."_s);
 }
 
 QString efPointage()

@@ -181,8 +181,7 @@ void ListBoxModel::SetColumnNumbers(int column, int firstRow, std::span<const do
     std::copy(numbers.begin(), numbers.end(), numbers_.begin() + firstRow);
     std::fill(waiting_.begin() + firstRow, waiting_.begin() + firstRow + qsizetype(numbers.size()), true);
     if (column < columnCount_)
-        emit dataChanged(index(firstRow, column), index(firstRow + int(numbers.size()) - 1, column),
-                         {Qt::DisplayRole});
+        emit dataChanged(index(firstRow, column), index(firstRow + int(numbers.size()) - 1, column), {Qt::DisplayRole});
 }
 
 void ListBoxModel::makeWaitingTexts()

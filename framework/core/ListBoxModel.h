@@ -46,8 +46,7 @@ public:
     // Told that delta more cells (fewer when negative) of the watched column
     // hold text, so that a summary of the column can follow it.
     using ColumnTextsHandler = std::function<void(const QString& text, qsizetype delta)>;
-    using CellTextPaintHandler =
-        std::function<bool(QPainter& g, const QRect& cell, int row, int column, int x, int y)>;
+    using CellTextPaintHandler = std::function<bool(QPainter& g, const QRect& cell, int row, int column, int x, int y)>;
     // Makes the text of a number given to a column (SetColumnNumbers).
     using NumberFormatter = std::function<QString(double number)>;
 

@@ -111,8 +111,8 @@ int SignificantThroughQt(double magnitude, char* digits)
 int SignificantDigits(double magnitude, char* digits)
 {
     std::array<char, 32> buffer{}; // d.dddddddddddddddde+XXX
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 16);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific, 16);
     if (written.ec != std::errc())
         return SignificantThroughQt(magnitude, digits);
     const int beyond = (buffer[16] - '0') * 10 + (buffer[17] - '0');

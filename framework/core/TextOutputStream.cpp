@@ -7,7 +7,9 @@
 
 namespace framework {
 
-TextOutputStream::TextOutputStream(Encoder encode) : encode_(encode) {}
+TextOutputStream::TextOutputStream(Encoder encode) : encode_(encode)
+{
+}
 
 TextOutputStream::~TextOutputStream()
 {

@@ -6,8 +6,7 @@
 
 namespace framework {
 
-Canvas::Canvas(QWidget* parent, const QRect& frame)
-    : QWidget(parent)
+Canvas::Canvas(QWidget* parent, const QRect& frame) : QWidget(parent)
 {
     if (frame.isValid())
         setGeometry(frame);

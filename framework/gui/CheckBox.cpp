@@ -2,8 +2,7 @@
 
 namespace framework {
 
-CheckBox::CheckBox(QWidget* parent, const QRect& frame, const QString& caption)
-    : QCheckBox(caption, parent)
+CheckBox::CheckBox(QWidget* parent, const QRect& frame, const QString& caption) : QCheckBox(caption, parent)
 {
     setGeometry(frame);
     // clicked comes from the user (mouse or space bar) alone; setChecked

@@ -12,16 +12,15 @@ namespace {
 QString oneLine(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (const QChar character : {QChar(u'\r'), QChar(u'\n'), QChar(u'\t'), QChar(QChar::LineSeparator),
-                                  QChar(QChar::ParagraphSeparator)})
+    for (const QChar character :
+         {QChar(u'\r'), QChar(u'\n'), QChar(u'\t'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
         text.replace(character, QLatin1Char(' '));
     return text;
 }
 
 } // namespace
 
-CompletionField::CompletionField(QWidget* parent, const QRect& frame)
-    : QTextEdit(parent)
+CompletionField::CompletionField(QWidget* parent, const QRect& frame) : QTextEdit(parent)
 {
     setGeometry(frame);
     setAcceptRichText(false);

@@ -9,8 +9,8 @@ namespace {
 bool isMonospacedName(const QString& family)
 {
     return family.compare(QLatin1String("Courrier"), Qt::CaseInsensitive) == 0
-        || family.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0
-        || family.compare(QLatin1String("Monaco"), Qt::CaseInsensitive) == 0;
+           || family.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0
+           || family.compare(QLatin1String("Monaco"), Qt::CaseInsensitive) == 0;
 }
 
 void applySize(QFont& font, int size, bool bold)

@@ -4,8 +4,7 @@
 
 namespace framework {
 
-Label::Label(QWidget* parent, const QRect& frame, const QString& text)
-    : QLabel(text, parent)
+Label::Label(QWidget* parent, const QRect& frame, const QString& text) : QLabel(text, parent)
 {
     setGeometry(frame);
     setAutoFillBackground(true);

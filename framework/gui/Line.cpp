@@ -2,8 +2,7 @@
 
 namespace framework {
 
-Line::Line(QWidget* parent, const QPoint& from, const QPoint& to, const QColor& color)
-    : QWidget(parent)
+Line::Line(QWidget* parent, const QPoint& from, const QPoint& to, const QColor& color) : QWidget(parent)
 {
     // A line from (0, 83) to (4, 83) covers four pixels: the end point is
     // where the pen stops.

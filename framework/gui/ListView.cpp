@@ -196,7 +196,7 @@ void ListView::SetColumnAlignment(int column, Alignment alignment)
 ListView::Alignment ListView::ColumnAlignment(int column) const
 {
     return column >= 0 && size_t(column) < columnStyles_.size() ? columnStyles_[size_t(column)].alignment
-                                                                 : Alignment::Default;
+                                                                : Alignment::Default;
 }
 
 void ListView::SetColumnAlignmentOffset(int column, int offset)

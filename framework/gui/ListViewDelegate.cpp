@@ -34,8 +34,8 @@ void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
     const QFontMetrics metrics(view_.font());
     const QPoint origin = TextOrigin(cell, column, text, metrics);
-    const bool drawnByHandler =
-        model.CellTextPaint && model.CellTextPaint(*painter, cell, row, column, origin.x(), origin.y());
+    const bool drawnByHandler = model.CellTextPaint
+                                && model.CellTextPaint(*painter, cell, row, column, origin.x(), origin.y());
     if (!drawnByHandler && !text.isEmpty())
         painter->drawText(origin, ShownText(cell, origin, text, metrics));
     painter->restore();

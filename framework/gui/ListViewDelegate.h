@@ -29,8 +29,7 @@ public:
     QPoint TextOrigin(const QRect& cell, int column, const QString& text, const QFontMetrics& metrics) const;
     // The text as drawn from origin: whole when it fits the cell, else
     // shortened with an ellipsis.
-    static QString ShownText(const QRect& cell, const QPoint& origin, const QString& text,
-                             const QFontMetrics& metrics);
+    static QString ShownText(const QRect& cell, const QPoint& origin, const QString& text, const QFontMetrics& metrics);
 
 private:
     void paintGrid(QPainter& painter, const QRect& cell) const;

@@ -40,8 +40,7 @@ void bindAction(QAction* action, MenuItem* item)
 
 } // namespace
 
-MenuBar::MenuBar()
-    : MenuItem(QString(), QString())
+MenuBar::MenuBar() : MenuItem(QString(), QString())
 {
 }
 

@@ -4,8 +4,8 @@
 
 namespace framework {
 
-MenuItem::MenuItem(const QString& itemName, const QString& itemText, const QKeySequence& keys,
-                   bool enablesItself, Kind itemKind)
+MenuItem::MenuItem(const QString& itemName, const QString& itemText, const QKeySequence& keys, bool enablesItself,
+                   Kind itemKind)
     : name(itemName), text(itemText), shortcut(keys), autoEnable(enablesItself), kind(itemKind)
 {
     setObjectName(itemName);

@@ -19,8 +19,8 @@ public:
     // menu where it has one (macOS); elsewhere they stay where they are.
     enum class Kind { Command, Quit, Preferences, About };
 
-    MenuItem(const QString& name, const QString& text, const QKeySequence& shortcut = {},
-             bool autoEnable = false, Kind kind = Kind::Command);
+    MenuItem(const QString& name, const QString& text, const QKeySequence& shortcut = {}, bool autoEnable = false,
+             Kind kind = Kind::Command);
 
     QString Name() const;
     // "-" makes the item a separator line.

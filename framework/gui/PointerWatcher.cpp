@@ -6,8 +6,7 @@
 
 namespace framework {
 
-PointerWatcher::PointerWatcher(QWidget* control)
-    : QObject(control)
+PointerWatcher::PointerWatcher(QWidget* control) : QObject(control)
 {
     control->setMouseTracking(true);
     control->installEventFilter(this);

@@ -4,8 +4,7 @@
 
 namespace framework {
 
-PopupMenu::PopupMenu(QWidget* parent, const QRect& frame)
-    : QComboBox(parent)
+PopupMenu::PopupMenu(QWidget* parent, const QRect& frame) : QComboBox(parent)
 {
     setGeometry(frame);
     setEditable(false);

@@ -43,8 +43,7 @@ QColor qColor(const framework::Color& color)
 
 } // namespace
 
-PrinterGraphics::PrinterGraphics(QPrinter& printer)
-    : printer_(printer), metrics_(QFont())
+PrinterGraphics::PrinterGraphics(QPrinter& printer) : printer_(printer), metrics_(QFont())
 {
     writeBesideTarget();
     painter_.begin(&printer_);

@@ -59,8 +59,7 @@ public:
     // range, each new page advancing it with text(n, m) for page n of m; a
     // run of a few pages shows none. cancelText names the button that stops
     // the run.
-    void ShowProgress(QWidget* parent, int pageCount, std::function<QString(int, int)> text,
-                      const QString& cancelText);
+    void ShowProgress(QWidget* parent, int pageCount, std::function<QString(int, int)> text, const QString& cancelText);
     // True once the user stopped the run: the caller draws no more.
     bool Stopped() const;
     // Ends the job: kept when complete, aborted and its partial output

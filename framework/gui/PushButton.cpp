@@ -2,8 +2,7 @@
 
 namespace framework {
 
-PushButton::PushButton(QWidget* parent, const QRect& frame, const QString& text)
-    : QPushButton(text, parent)
+PushButton::PushButton(QWidget* parent, const QRect& frame, const QString& text) : QPushButton(text, parent)
 {
     setGeometry(frame);
     setAutoDefault(false);

@@ -105,8 +105,8 @@ const ShapedTexts::Glyph* ShapedTexts::glyph(QChar c)
         std::optional<Glyph> alone;
         // Scripts shaped in context, marks, controls and halves of a pair
         // are never placed alone.
-        const bool simple = (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common)
-                            && !c.isMark() && !c.isSurrogate() && c.category() != QChar::Other_Control
+        const bool simple = (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common) && !c.isMark()
+                            && !c.isSurrogate() && c.category() != QChar::Other_Control
                             && c.category() != QChar::Other_Format && c.direction() != QChar::DirR
                             && c.direction() != QChar::DirAL;
         const Shape shape = simple ? laidOut(QString(c)) : Shape();

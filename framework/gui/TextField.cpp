@@ -2,8 +2,7 @@
 
 namespace framework {
 
-TextField::TextField(QWidget* parent, const QRect& frame, const QString& text)
-    : QLineEdit(text, parent)
+TextField::TextField(QWidget* parent, const QRect& frame, const QString& text) : QLineEdit(text, parent)
 {
     setGeometry(frame);
 }

@@ -225,8 +225,8 @@ void Window::SetHeight(int newHeight)
 void Window::CentreOnScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    setContentGeometry(QRect(screen.x() + (screen.width() - Width()) / 2,
-                             screen.y() + (screen.height() - Height()) / 2, Width(), Height()));
+    setContentGeometry(QRect(screen.x() + (screen.width() - Width()) / 2, screen.y() + (screen.height() - Height()) / 2,
+                             Width(), Height()));
 }
 
 QString Window::Title() const
@@ -442,7 +442,6 @@ void Window::ShowAbove(Window* owner)
     }
     Show();
 }
-
 
 void Window::showInFront()
 {

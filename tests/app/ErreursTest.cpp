@@ -25,10 +25,7 @@ QString s(const char* text)
 class AccountWindow : public Window
 {
 public:
-    AccountWindow()
-        : Window(Kind::Document, 747, 308)
-    {
-    }
+    AccountWindow() : Window(Kind::Document, 747, 308) {}
 };
 
 TEST(JoueSon, PlaysTheFourteenSoundsByNameWhateverTheCaseAndNothingElse)
@@ -39,10 +36,9 @@ TEST(JoueSon, PlaysTheFourteenSoundsByNameWhateverTheCaseAndNothingElse)
         const char* played;
     };
     const Case cases[] = {
-        {"basso", "Basso.mp3"},   {"Basso", "Basso.mp3"},     {"TINK", "Tink.mp3"},
-        {"Blow", "Blow.mp3"},     {"submarine", "Submarine.mp3"}, {"Sosumi", "Sosumi.mp3"},
-        {"", nullptr},            {"---", nullptr},           {"Basso.mp3", nullptr},
-        {"/home/moi/son.mp3", nullptr}, {" Basso", nullptr},  {"Bass", nullptr},
+        {"basso", "Basso.mp3"},         {"Basso", "Basso.mp3"},         {"TINK", "Tink.mp3"}, {"Blow", "Blow.mp3"},
+        {"submarine", "Submarine.mp3"}, {"Sosumi", "Sosumi.mp3"},       {"", nullptr},        {"---", nullptr},
+        {"Basso.mp3", nullptr},         {"/home/moi/son.mp3", nullptr}, {" Basso", nullptr},  {"Bass", nullptr},
     };
     guitest::RecordingSoundPlayer sounds;
     framework::SoundPlayer::install(&sounds);

@@ -1,6 +1,6 @@
 #include "app/Menu.h"
-#include "app/apropos.h"
 #include "app/Startup.h"
+#include "app/apropos.h"
 #include "framework/gui/SharedWindow.h"
 #include "preferences/Preferences.h"
 #include "tests/app/ShellTestSupport.h"
@@ -23,8 +23,7 @@ QString s(const char* text)
 class SavingWindow : public Window
 {
 public:
-    explicit SavingWindow(bool saveEnabled)
-        : Window(Kind::Document, 747, 308), enablesSave(saveEnabled)
+    explicit SavingWindow(bool saveEnabled) : Window(Kind::Document, 747, 308), enablesSave(saveEnabled)
     {
         AddMenuHandler(MenuItems::FileSave, [this] { ++saves; });
     }
@@ -42,10 +41,7 @@ public:
 class PlainWindow : public Window
 {
 public:
-    PlainWindow()
-        : Window(Kind::Document, 400, 200)
-    {
-    }
+    PlainWindow() : Window(Kind::Document, 400, 200) {}
 };
 
 TEST(Menu, HasItsFourMenusWithEveryItemInOrder)
@@ -101,8 +97,8 @@ TEST(Menu, HasItsFourMenusWithEveryItemInOrder)
         EXPECT_FALSE(menu->AutoEnable());
         EXPECT_TRUE(menu->KeyboardShortcut().isEmpty());
     }
-    EXPECT_EQ(menus, QStringList({s("UntitledMenu5=Fichier"), s("UntitledMenu2=Édition"),
-                                  s("UntitledMenu0=Calcul"), s("Options=Options")}));
+    EXPECT_EQ(menus, QStringList({s("UntitledMenu5=Fichier"), s("UntitledMenu2=Édition"), s("UntitledMenu0=Calcul"),
+                                  s("Options=Options")}));
 
     const QList<MenuItem*> actual = bar->Items();
     ASSERT_EQ(actual.size(), qsizetype(std::size(items)));
@@ -142,9 +138,9 @@ TEST_F(ShellTest, WithNoWindowOpenOnlyTheFiveApplicationItemsAreEnabled)
     auto* window = Window::Create<PlainWindow>();
     window->AddMenuHandler(MenuItems::FileFermer, [] {});
     window->AddMenuHandler(MenuItems::CalculBudget, [] {});
-    EXPECT_EQ(enabledItems(*capp), QStringList({MenuItems::CalculBudget, MenuItems::FileFermer, MenuItems::FileNew,
-                                                 MenuItems::FileOuvrir, MenuItems::FileQuit, MenuItems::OptPrefs,
-                                                 MenuItems::AProposTarvelin}));
+    EXPECT_EQ(enabledItems(*capp),
+              QStringList({MenuItems::CalculBudget, MenuItems::FileFermer, MenuItems::FileNew, MenuItems::FileOuvrir,
+                           MenuItems::FileQuit, MenuItems::OptPrefs, MenuItems::AProposTarvelin}));
     window->Close();
     EXPECT_EQ(enabledItems(*capp), five) << "closing the last window leaves the five";
 }
@@ -228,12 +224,8 @@ TEST_F(ShellTest, StartUpMusicPlaysAFileOfSlotSixAndNothingElse)
         QStringList played;
     };
     const Case cases[] = {
-        {s("---"), {}},
-        {music, {music}},
-        {programFolder.filePath(s("moved.mp3")), {}},
-        {s("intro.mp3"), {}},
-        {programFolder.path(), {}},
-        {QString(), {}},
+        {s("---"), {}},       {music, {music}},           {programFolder.filePath(s("moved.mp3")), {}},
+        {s("intro.mp3"), {}}, {programFolder.path(), {}}, {QString(), {}},
     };
     for (const Case& entry : cases) {
         // The slot reaches Open through the preferences file.

@@ -71,14 +71,16 @@ TEST_F(ShellTest, AboutWindowHasItsExactForm)
         bool bold;
     };
     const Expected labels[] = {
-        {about->StaticText2(), QRect(302, 130, 94, 67), s("Programme de gestion de compte bancaire."), QColor(0, 255, 0), 11, false},
+        {about->StaticText2(), QRect(302, 130, 94, 67), s("Programme de gestion de compte bancaire."),
+         QColor(0, 255, 0), 11, false},
         {about->StaticText1(), QRect(316, 82, 75, 41), s("v3.2.3b"), QColor(255, 255, 0), 18, true},
         {about->StaticText7(), QRect(9, 232, 382, 20), s(" "), QColor(0, 0, 0), 12, false},
     };
     for (const Expected& expected : labels) {
         EXPECT_EQ(expected.label->geometry(), expected.frame) << expected.text.toStdString();
         EXPECT_EQ(expected.label->text(), expected.text);
-        EXPECT_EQ(expected.label->palette().color(QPalette::WindowText), expected.colour) << expected.text.toStdString();
+        EXPECT_EQ(expected.label->palette().color(QPalette::WindowText), expected.colour)
+            << expected.text.toStdString();
         EXPECT_EQ(expected.label->font().pixelSize(), expected.size) << expected.text.toStdString();
         EXPECT_EQ(expected.label->font().bold(), expected.bold) << expected.text.toStdString();
     }
@@ -133,7 +135,7 @@ TEST_F(ShellTest, AppleEventPrefShowsThePreferencesWhateverTheCase)
         bool handled;
     };
     const Case cases[] = {
-        {"aevt", "pref", true}, {"AEVT", "PREF", true}, {"aEvT", "Pref", true},
+        {"aevt", "pref", true},  {"AEVT", "PREF", true},  {"aEvT", "Pref", true},
         {"aevt", "quit", false}, {"core", "pref", false}, {"", "", false},
     };
     for (const Case& event : cases) {

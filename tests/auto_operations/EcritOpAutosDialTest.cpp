@@ -8,12 +8,12 @@
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/Timer.h"
+#include "register/oLigne.h"
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
-#include "register/oLigne.h"
 #include "text/Erreurs.h"
 
 #include <QApplication>
@@ -83,9 +83,9 @@ protected:
     {
         QStringList rows;
         for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
-            rows << compte.ListOperation.Cell(row, Compte::ColDate) + " " +
-                        compte.ListOperation.Cell(row, Compte::ColDescription) + " " +
-                        compte.ListOperation.Cell(row, Compte::ColSolde);
+            rows << compte.ListOperation.Cell(row, Compte::ColDate) + " "
+                        + compte.ListOperation.Cell(row, Compte::ColDescription) + " "
+                        + compte.ListOperation.Cell(row, Compte::ColSolde);
         return rows;
     }
 
@@ -215,8 +215,7 @@ TEST_F(LongCatchUpTest, ShowsTheMonthsMadeThenTheWritingWithoutAnnuler)
     EXPECT_EQ(fenetre->gDateAuto, 202403);
     ASSERT_EQ(etapes.size(), MoisDus + 1) << "every month, then the writing";
     EXPECT_EQ(etapes.first().text, QStringLiteral("Opérations automatiques… mois 1 sur %1").arg(MoisDus));
-    EXPECT_EQ(etapes.at(MoisDus - 1).text,
-              QStringLiteral("Opérations automatiques… mois %1 sur %1").arg(MoisDus));
+    EXPECT_EQ(etapes.at(MoisDus - 1).text, QStringLiteral("Opérations automatiques… mois %1 sur %1").arg(MoisDus));
     EXPECT_TRUE(etapes.first().cancel);
     EXPECT_EQ(etapes.last().text, QStringLiteral("Opérations automatiques… écriture dans le registre"));
     EXPECT_FALSE(etapes.last().cancel) << "the months are written all at once";
@@ -253,9 +252,9 @@ TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
         double debit;
         double credit;
     } operations[] = {
-        {"04/12/2023", "Boulangerie du Port", 7.8, 0},  {"08/12/2023", "Supermarché", 86.42, 0},
-        {"15/12/2023", "Virement épargne", 150, 0},     {"28/12/2023", "Salaire décembre", 0, 2380.12},
-        {"29/12/2023", "Frais bancaires", 4.5, 0},      {"30/12/2023", "Librairie Mollat", 32.5, 0},
+        {"04/12/2023", "Boulangerie du Port", 7.8, 0}, {"08/12/2023", "Supermarché", 86.42, 0},
+        {"15/12/2023", "Virement épargne", 150, 0},    {"28/12/2023", "Salaire décembre", 0, 2380.12},
+        {"29/12/2023", "Frais bancaires", 4.5, 0},     {"30/12/2023", "Librairie Mollat", 32.5, 0},
         {"30/12/2023", "Remboursement ami", 0, 40},
     };
     for (const auto& operation : operations) {

@@ -23,8 +23,8 @@ protected:
     {
         int jour = 10;
         for (const QString& description : descriptions)
-            ajoute(GetParam().store(registre), {" ", QString::number(jour++), "Virement", description, "Logement",
-                                                "10,00", "", " ", "01"});
+            ajoute(GetParam().store(registre),
+                   {" ", QString::number(jour++), "Virement", description, "Logement", "10,00", "", " ", "01"});
     }
 
     static ListeOpAutos* ouvre(Registre& registre) { return GetParam().ouvre(registre); }
@@ -106,21 +106,20 @@ TEST_P(ListeOpAutosTest, ADraggedOrderIsKeptWhenTheRegisterWindowClosesFirst)
 
 INSTANTIATE_TEST_SUITE_P(
     LesDeuxListes, ListeOpAutosTest,
-    ::testing::Values(
-        Liste{"Mois", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoMois; },
-              [](Registre& registre) -> ListeOpAutos* {
-                  WAutoMois* liste = WAutoMois::Shared();
-                  liste->Show();
-                  liste->Get(registre);
-                  return liste;
-              }},
-        Liste{"Annee", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoAnnee; },
-              [](Registre& registre) -> ListeOpAutos* {
-                  WAutoAnnee* liste = WAutoAnnee::Shared();
-                  liste->Show();
-                  liste->get(registre);
-                  return liste;
-              }}),
+    ::testing::Values(Liste{"Mois", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoMois; },
+                            [](Registre& registre) -> ListeOpAutos* {
+                                WAutoMois* liste = WAutoMois::Shared();
+                                liste->Show();
+                                liste->Get(registre);
+                                return liste;
+                            }},
+                      Liste{"Annee", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoAnnee; },
+                            [](Registre& registre) -> ListeOpAutos* {
+                                WAutoAnnee* liste = WAutoAnnee::Shared();
+                                liste->Show();
+                                liste->get(registre);
+                                return liste;
+                            }}),
     [](const ::testing::TestParamInfo<Liste>& test) { return std::string(test.param.nom); });
 
 } // namespace

@@ -69,8 +69,9 @@ class OpAutosTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        static framework::Application* application =
-            framework::Application::Instance() ? framework::Application::Instance() : new framework::Application;
+        static framework::Application* application = framework::Application::Instance()
+                                                         ? framework::Application::Instance()
+                                                         : new framework::Application;
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -96,9 +97,9 @@ protected:
 
     void TearDown() override
     {
-        for (framework::Window* window : std::initializer_list<framework::Window*>{
-                 WAutoMois::Existing(), WAutoAnnee::Existing(), SaisieAutoMois::Existing(),
-                 SaisieAutoAnnee::Existing()}) {
+        for (framework::Window* window :
+             std::initializer_list<framework::Window*>{WAutoMois::Existing(), WAutoAnnee::Existing(),
+                                                       SaisieAutoMois::Existing(), SaisieAutoAnnee::Existing()}) {
             if (window)
                 window->Close();
         }

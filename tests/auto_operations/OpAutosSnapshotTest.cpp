@@ -65,7 +65,8 @@ TEST_F(OpAutosSnapshotTest, TheYearlyListAndItsEntryWindowOnALine)
 {
     framework::ListBoxModel& store = premier->FieldOpAutoAnnee;
     ajoute(store, {"", "15", "Virement", "Taxe foncière", "Logement", montant(912), "", "", "10"});
-    ajoute(store, {"\u266A", "05", "Virt. Auto", "Impôt sur le revenu", "Logement", montant(240), "", "", "0102030405060708091011"});
+    ajoute(store, {"\u266A", "05", "Virt. Auto", "Impôt sur le revenu", "Logement", montant(240), "", "",
+                   "0102030405060708091011"});
     ajoute(store, {"", "20", "Carte", "Assurance voiture", "Loisirs", montant(412.3), "", "", "0107"});
     ajoute(store, {"", "01", "Virement", "Prime annuelle", "Salaire", "", montant(1500), "", "12"});
     WAutoAnnee* liste = ouvreAnnee(*premier);
@@ -87,7 +88,8 @@ TEST_F(OpAutosSnapshotTest, TheRegisterWindowsMenuCommandsOpenTheListsAndMarkThe
     QPointer<Fenetre1> fenetre = OuvertureComptes::NewDoc();
     ASSERT_TRUE(fenetre);
     fenetre->FieldOpAutoMois.AddRowCells({" ", "05", "Virement", "Loyer", "Logement", montant(650), ""});
-    fenetre->FieldOpAutoAnnee.AddRowCells({"", "05 J...........", "Virement", "Impots", "Logement", montant(80), "", "", "01"});
+    fenetre->FieldOpAutoAnnee.AddRowCells(
+        {"", "05 J...........", "Virement", "Impots", "Logement", montant(80), "", "", "01"});
     fenetre->bmodif = false;
 
     fenetre->HandleMenu(MenuItems::OpAutoMois);

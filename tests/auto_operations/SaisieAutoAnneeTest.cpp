@@ -104,8 +104,8 @@ TEST_F(SaisieAutoAnneeTest, OnlyWellFormedMonthPairsTickABox)
         const char* mois;
         QList<int> coches;
     };
-    const Cas cas[] = {{"1201", {1, 12}}, {"13", {}},       {"011", {1}},      {"0", {}},
-                       {"0606", {6}},     {"1x05", {5}},     {"0510", {5, 10}}, {"", {}}};
+    const Cas cas[] = {{"1201", {1, 12}}, {"13", {}},    {"011", {1}},      {"0", {}},
+                       {"0606", {6}},     {"1x05", {5}}, {"0510", {5, 10}}, {"", {}}};
     for (const Cas& each : cas) {
         oLigne line;
         line.mois = QString::fromLatin1(each.mois);
@@ -220,9 +220,9 @@ TEST_F(SaisieAutoAnneeTest, ALineOfAListReopenedMeanwhileIsNotWritten)
 TEST_F(SaisieAutoAnneeTest, DayArrowsAndTodayLeaveTheMonthsAlone)
 {
     coche({2, 9});
-    for (const auto& [jour, haut, bas] : {std::tuple{"31", "1", "30"}, std::tuple{"1", "2", "31"},
-                                          std::tuple{"07", "8", "6"}, std::tuple{"45", "1", "44"},
-                                          std::tuple{"", "1", "31"}}) {
+    for (const auto& [jour, haut, bas] :
+         {std::tuple{"31", "1", "30"}, std::tuple{"1", "2", "31"}, std::tuple{"07", "8", "6"},
+          std::tuple{"45", "1", "44"}, std::tuple{"", "1", "31"}}) {
         saisie->FieldJour()->setText(jour);
         saisie->JourUp();
         EXPECT_EQ(saisie->FieldJour()->text(), QLatin1String(haut));

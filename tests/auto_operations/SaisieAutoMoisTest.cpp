@@ -95,7 +95,8 @@ TEST_F(SaisieAutoMoisTest, AModifiedLineKeepsItsMarkAndItsRow)
     saisie->FieldCredit()->setText("2200");
     ok();
     EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7),
-              QStringList({" |05|Virement|Loyer|Logement|650,00|", "*|01|Virement|Paie|Salaire||" + routines::Dble2Util(2200)}));
+              QStringList({" |05|Virement|Loyer|Logement|650,00|",
+                           "*|01|Virement|Paie|Salaire||" + routines::Dble2Util(2200)}));
 }
 
 TEST_F(SaisieAutoMoisTest, OkChecksTheFormInItsOrder)

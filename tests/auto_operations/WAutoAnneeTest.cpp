@@ -13,8 +13,15 @@ using WAutoAnneeTest = OpAutosTest;
 // debit, credit, column 7, months.
 QStringList rangee(const char* mark, const char* jour, const char* description, const char* mois)
 {
-    return {QString::fromUtf8(mark), QString::fromLatin1(jour), "Virement", QString::fromUtf8(description),
-            "Logement", "10,00", "", " ", QString::fromLatin1(mois)};
+    return {QString::fromUtf8(mark),
+            QString::fromLatin1(jour),
+            "Virement",
+            QString::fromUtf8(description),
+            "Logement",
+            "10,00",
+            "",
+            " ",
+            QString::fromLatin1(mois)};
 }
 
 oLigne ligne(const QString& jour, const QString& mois, const QString& description)
@@ -64,10 +71,10 @@ TEST_F(WAutoAnneeTest, MonthMarksComeFromTheWellFormedMonthsOnly)
         const char* mois;
         const char* marques;
     };
-    for (const Cas& each : {Cas{"05", "0106", "05 J....J......"}, Cas{"31", "010203040506070809101112", "31 JFMAMJJASOND"},
-                            Cas{"07", "1201", "07 J..........D"}, Cas{"07", "13", "07 ............"},
-                            Cas{"07", "00", "07 ............"}, Cas{"07", "0x", "07 ............"},
-                            Cas{"15", "", "15 ............"}})
+    for (const Cas& each :
+         {Cas{"05", "0106", "05 J....J......"}, Cas{"31", "010203040506070809101112", "31 JFMAMJJASOND"},
+          Cas{"07", "1201", "07 J..........D"}, Cas{"07", "13", "07 ............"}, Cas{"07", "00", "07 ............"},
+          Cas{"07", "0x", "07 ............"}, Cas{"15", "", "15 ............"}})
         EXPECT_EQ(WAutoAnnee::DateMarquee(QString::fromLatin1(each.jour), QString::fromLatin1(each.mois)),
                   QLatin1String(each.marques))
             << each.mois;

@@ -48,8 +48,7 @@ TEST_F(WAutoMoisTest, OpensOnTheStoreInItsOwnOrderAndWritesItBackWhole)
     // would a row the list does not have.
     liste->ListOperation.RemoveRow(1);
     liste->CopyOpAuto();
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 8),
-              QStringList({loyer.join(u'|') + "|", assurance.join(u'|') + "|"}));
+    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 8), QStringList({loyer.join(u'|') + "|", assurance.join(u'|') + "|"}));
     EXPECT_FALSE(premier->bmodif);
 }
 
@@ -64,8 +63,8 @@ TEST_F(WAutoMoisTest, NewLinesArePlacedByTheirDay)
         const char* jour;
         qint32 position;
     };
-    for (const Cas& cas : {Cas{"5", 1}, Cas{"15", 2}, Cas{"25", 3}, Cas{"10", 1}, Cas{"20", 2}, Cas{"0", 1},
-                           Cas{"abc", 1}})
+    for (const Cas& cas :
+         {Cas{"5", 1}, Cas{"15", 2}, Cas{"25", 3}, Cas{"10", 1}, Cas{"20", 2}, Cas{"0", 1}, Cas{"abc", 1}})
         EXPECT_EQ(liste->CalIndex(QString::fromLatin1(cas.jour)), cas.position) << cas.jour;
 
     for (const char* jour : {"25", "5", "15"}) {

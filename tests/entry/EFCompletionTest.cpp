@@ -1,6 +1,6 @@
-#include "tests/support/QtPrinters.h"
 #include "entry/EFCompletion.h"
 #include "register/DescriptionIndex.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tests/support/QtPrinters.h"
 #include "entry/EFCompletion.h"
 #include "entry/wSaisie.h"
 #include "framework/core/Clock.h"
@@ -13,6 +12,7 @@
 #include "register/Compte.h"
 #include "register_window/Fenetre1.h"
 #include "settings/Settings.h"
+#include "tests/support/QtPrinters.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -110,10 +110,10 @@ protected:
         QStringList rows;
         const framework::ListBoxModel& list = registre->ListOperation;
         for (int row = 0; row < list.ListCount(); ++row)
-            rows << QStringList{list.Cell(row, Compte::ColPointage), list.Cell(row, Compte::ColDate),
-                                list.Cell(row, Compte::ColNature), list.Cell(row, Compte::ColDescription),
-                                list.Cell(row, Compte::ColCategorie), list.Cell(row, Compte::ColDebit),
-                                list.Cell(row, Compte::ColCredit), list.Cell(row, Compte::ColSolde),
+            rows << QStringList{list.Cell(row, Compte::ColPointage),      list.Cell(row, Compte::ColDate),
+                                list.Cell(row, Compte::ColNature),        list.Cell(row, Compte::ColDescription),
+                                list.Cell(row, Compte::ColCategorie),     list.Cell(row, Compte::ColDebit),
+                                list.Cell(row, Compte::ColCredit),        list.Cell(row, Compte::ColSolde),
                                 "#" + list.Cell(row, Compte::ColRangJour)}
                         .join(u'|');
         return rows;

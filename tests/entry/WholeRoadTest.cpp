@@ -175,11 +175,10 @@ TEST_F(WholeRoadTest, NewAccountThreeOperationsSavedAndOpenedAgain)
     fenetres << relu;
     EXPECT_EQ(lignes(*relu),
               // A mark "x" of this session is saved as "X".
-              QStringList({" |05/03/2024|0123456|Garage|Loisirs|" + montant(80) + "||" + montant(initial - 80) + "|1",
-                           " |05/03/2024|Carte|Courses|Alimentation|" + montant(42.1) + "||"
-                               + montant(initial - 122.1) + "|2",
-                           "X|12/03/2024|Virement|Loyer|Logement|" + montant(650) + "||" + montant(initial - 772.1)
-                               + "|1"}));
+              QStringList(
+                  {" |05/03/2024|0123456|Garage|Loisirs|" + montant(80) + "||" + montant(initial - 80) + "|1",
+                   " |05/03/2024|Carte|Courses|Alimentation|" + montant(42.1) + "||" + montant(initial - 122.1) + "|2",
+                   "X|12/03/2024|Virement|Loyer|Logement|" + montant(650) + "||" + montant(initial - 772.1) + "|1"}));
     EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeBanque), initial - 650);
     EXPECT_EQ(relu->numerocheque, "0123457");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();

@@ -8,8 +8,8 @@ namespace entry_test {
 namespace {
 
 // Register rows set directly, as a document just read leaves them.
-void ajoute(Compte& compte, const QString& mark, const QString& date, const QString& nature,
-            const QString& description, const QString& categorie, const QString& debit, const QString& rank = "1")
+void ajoute(Compte& compte, const QString& mark, const QString& date, const QString& nature, const QString& description,
+            const QString& categorie, const QString& debit, const QString& rank = "1")
 {
     compte.ListOperation.AddRowCells({mark, date, nature, description, categorie, debit, "", "", rank});
 }
@@ -29,10 +29,16 @@ protected:
 
     QString formulaire() const
     {
-        return QStringList{saisie->FieldPointage()->text(), saisie->FieldJour()->text(), saisie->FieldMois()->text(),
-                           saisie->FieldAnnee()->text(), saisie->MenuType()->Text(), saisie->FieldCheque()->text(),
-                           saisie->FieldLibelle()->Text(), saisie->MenuCategorie()->Text(),
-                           saisie->FieldDebit()->text(), saisie->FieldCredit()->text(),
+        return QStringList{saisie->FieldPointage()->text(),
+                           saisie->FieldJour()->text(),
+                           saisie->FieldMois()->text(),
+                           saisie->FieldAnnee()->text(),
+                           saisie->MenuType()->Text(),
+                           saisie->FieldCheque()->text(),
+                           saisie->FieldLibelle()->Text(),
+                           saisie->MenuCategorie()->Text(),
+                           saisie->FieldDebit()->text(),
+                           saisie->FieldCredit()->text(),
                            saisie->CBpointage()->Value() ? "ticked" : "clear"}
             .join(u'|');
     }
@@ -86,8 +92,8 @@ TEST_F(ModesTest, ModificationReplacesTheOperationAndReturnsToNewOperations)
     saisie->FieldJour()->setText("6");
     ok();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
-    EXPECT_EQ(lignes().last(), " |06/01/2024|004567|Librairie|Loisirs|23,10||" + montant(1000 - 650 - 40 - 5 - 23.1)
-                                   + "|#1");
+    EXPECT_EQ(lignes().last(),
+              " |06/01/2024|004567|Librairie|Loisirs|23,10||" + montant(1000 - 650 - 40 - 5 - 23.1) + "|#1");
     EXPECT_EQ(registre->ListOperation.ListCount(), 4);
     EXPECT_EQ(saisie->pNumOp, -1);
     EXPECT_EQ(registre->numerocheque, "123456") << "a modification leaves the next cheque number";

@@ -1,7 +1,7 @@
 #include "EntryFixture.h"
 
-#include "text/ErreursTexts.h"
 #include "tests/support/ListColumn.h"
+#include "text/ErreursTexts.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -37,24 +37,15 @@ TEST_F(SteppersTest, StepsWithTheirCarries)
         const char* to;
     };
     const Step steps[] = {
-        {"31/3/2024", &wSaisie::JourUp, "1/4/2024"},
-        {"1/3/2024", &wSaisie::JourDown, "31/2/2024"},
-        {"09/3/2024", &wSaisie::JourUp, "10/3/2024"},
-        {"05/3/2024", &wSaisie::JourDown, "4/3/2024"},
-        {"/3/2024", &wSaisie::JourUp, "1/3/2024"},
-        {"x/3/2024", &wSaisie::JourDown, "31/2/2024"},
-        {"45/3/2024", &wSaisie::JourDown, "44/3/2024"},
-        {"45/3/2024", &wSaisie::JourUp, "1/4/2024"},
-        {"-3/3/2024", &wSaisie::JourUp, "-2/3/2024"},
-        {"-3/3/2024", &wSaisie::JourDown, "31/2/2024"},
-        {"5/12/2024", &wSaisie::MoisUp, "5/1/2025"},
-        {"5/1/2024", &wSaisie::MoisDown, "5/12/2023"},
-        {"5//2024", &wSaisie::MoisUp, "5/1/2024"},
-        {"5//2024", &wSaisie::MoisDown, "5/12/2023"},
-        {"5/3/", &wSaisie::AnneeUp, "5/3/1"},
-        {"5/3/", &wSaisie::AnneeDown, "5/3/-1"},
-        {"31/12/2009", &wSaisie::JourUp, "1/1/2010"},
-        {"1/1/2010", &wSaisie::JourDown, "31/12/2009"},
+        {"31/3/2024", &wSaisie::JourUp, "1/4/2024"},    {"1/3/2024", &wSaisie::JourDown, "31/2/2024"},
+        {"09/3/2024", &wSaisie::JourUp, "10/3/2024"},   {"05/3/2024", &wSaisie::JourDown, "4/3/2024"},
+        {"/3/2024", &wSaisie::JourUp, "1/3/2024"},      {"x/3/2024", &wSaisie::JourDown, "31/2/2024"},
+        {"45/3/2024", &wSaisie::JourDown, "44/3/2024"}, {"45/3/2024", &wSaisie::JourUp, "1/4/2024"},
+        {"-3/3/2024", &wSaisie::JourUp, "-2/3/2024"},   {"-3/3/2024", &wSaisie::JourDown, "31/2/2024"},
+        {"5/12/2024", &wSaisie::MoisUp, "5/1/2025"},    {"5/1/2024", &wSaisie::MoisDown, "5/12/2023"},
+        {"5//2024", &wSaisie::MoisUp, "5/1/2024"},      {"5//2024", &wSaisie::MoisDown, "5/12/2023"},
+        {"5/3/", &wSaisie::AnneeUp, "5/3/1"},           {"5/3/", &wSaisie::AnneeDown, "5/3/-1"},
+        {"31/12/2009", &wSaisie::JourUp, "1/1/2010"},   {"1/1/2010", &wSaisie::JourDown, "31/12/2009"},
     };
     for (const Step& step : steps) {
         const QStringList parts = QString(step.from).split(u'/');
@@ -157,7 +148,7 @@ TEST_F(MonthButtonTest, WrongMonthOrYearWritesNothing)
         QString (*message)();
     };
     const Case cases[] = {
-        {"13", "2024", Erreurs::erreur03}, {"0", "2024", Erreurs::erreur03},   {"", "2024", Erreurs::erreur03},
+        {"13", "2024", Erreurs::erreur03},  {"0", "2024", Erreurs::erreur03}, {"", "2024", Erreurs::erreur03},
         {"5,7", "2024", Erreurs::erreur03}, {"5", "1899", Erreurs::erreur04}, {"5", "2101", Erreurs::erreur04},
     };
     for (const Case& test : cases) {
@@ -222,8 +213,8 @@ TEST_F(MonthButtonTest, PointerAndWheelOverTheDisabledButton)
     EXPECT_TRUE(button->isEnabled()) << "Option held";
     move(Qt::NoModifier);
     EXPECT_FALSE(button->isEnabled()) << "February 2024 is written already";
-    QWheelEvent wheel(inWindow, window->mapToGlobal(inWindow), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(inWindow, window->mapToGlobal(inWindow), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(window, &wheel);
     EXPECT_TRUE(button->isEnabled()) << "the wheel enables it";
     date("1", "3", "2024");

@@ -58,7 +58,9 @@ const Case cases[] = {
     {"zero debit and credit", {"5", "3", "2024", "Carte", "Courses", "Alimentation", "0,00", "0"}, Erreurs::erreur08},
     {"debit not a number", {"5", "3", "2024", "Carte", "Courses", "Alimentation", "abc", ""}, Erreurs::erreur10},
     {"credit not a number", {"5", "3", "2024", "Carte", "Courses", "Alimentation", "", "1,2,3"}, Erreurs::erreur10},
-    {"credit with a sign inside", {"5", "3", "2024", "Carte", "Courses", "Alimentation", "3", "1-2"}, Erreurs::erreur10},
+    {"credit with a sign inside",
+     {"5", "3", "2024", "Carte", "Courses", "Alimentation", "3", "1-2"},
+     Erreurs::erreur10},
     // Two checks failing at once: the earlier check speaks.
     {"no category and debit not a number", {"5", "3", "2024", "Carte", "Courses", "", "abc", ""}, Erreurs::erreur07},
     {"no category and credit not a number", {"5", "3", "2024", "Carte", "Courses", "", "", "1,2,3"}, Erreurs::erreur07},
@@ -75,7 +77,8 @@ const Case cases[] = {
 };
 
 class ValidationTest : public EntryTest, public ::testing::WithParamInterface<Case>
-{};
+{
+};
 
 TEST_P(ValidationTest, FirstFailedCheckReportsAndWritesNothing)
 {
@@ -138,8 +141,7 @@ TEST_F(EntryTest, NewOperationLandsAfterTheOperationsOfItsDate)
     // The mark " " of a fresh form; a validation leaves it empty.
     EXPECT_EQ(lignes(), QStringList({
                             "|01/03/2024|Virement|Paie|Salaire||" + montant(2000) + "|" + montant(3000) + "|#1",
-                            " |05/03/2024|Carte|Courses|Alimentation|" + montant(12.5) + "||" + montant(2987.5)
-                                + "|#1",
+                            " |05/03/2024|Carte|Courses|Alimentation|" + montant(12.5) + "||" + montant(2987.5) + "|#1",
                             "|05/03/2024|123|Loyer|Logement|" + montant(650) + "||" + montant(2337.5) + "|#2",
                         }));
     EXPECT_TRUE(registre->bmodif);
@@ -179,8 +181,7 @@ TEST_F(EntryTest, ChequeNumberFollowsTheNature)
         remplit("5", "3", "2024", row.nature, "Courses", "Alimentation", "1");
         saisie->FieldCheque()->setText(row.cheque);
         ok();
-        EXPECT_EQ(registre->ListOperation.Cell(registre->ListOperation.ListCount() - 1, Compte::ColNature),
-                  row.stored);
+        EXPECT_EQ(registre->ListOperation.Cell(registre->ListOperation.ListCount() - 1, Compte::ColNature), row.stored);
         EXPECT_EQ(registre->numerocheque, row.numero) << row.nature;
         EXPECT_EQ(saisie->FieldCheque()->text(), row.field) << row.nature;
     }

@@ -85,8 +85,8 @@ TEST_F(ExchangeExportTest, SelectionWritesTheSelectedRowsInRegisterOrder)
     for (int row : {1, 4, 8})
         dix.ListOperation.SetSelected(row, true);
     const QString path = dossier.filePath("selection.txt");
-    ASSERT_TRUE(ExchangeExport::Exporter(dix, path, dix.ListOperation.ListIndex() + 1, -dix.ListOperation.SelCount(),
-                                         nullptr));
+    ASSERT_TRUE(
+        ExchangeExport::Exporter(dix, path, dix.ListOperation.ListIndex() + 1, -dix.ListOperation.SelCount(), nullptr));
     const QList<QByteArray> lines = contenu(path).split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(" \t02\t01\t2024\tCB\top 2\t"));

@@ -31,8 +31,7 @@ protected:
     // A register row as the register holds it: amounts given as numbers are
     // put in display form, zero as an empty cell.
     static void ligne(Compte& compte, const QString& mark, const QString& date, const QString& nature,
-                      const QString& description, const QString& category, double debit, double credit,
-                      double balance)
+                      const QString& description, const QString& category, double debit, double credit, double balance)
     {
         compte.ListOperation.AddRowCells({mark, date, nature, description, category, routines::Dble2Util(debit),
                                           routines::Dble2Util(credit), routines::Dble2Util(balance), "1"});

@@ -31,19 +31,19 @@ TEST(ExtraireChampTest, FieldsAndNextPositions)
     } cases[] = {
         {"\"X\",\"05\",", 1, "X", 5},
         {"\"X\",\"05\",", 5, "05", 10},
-        {"\"X\",\"05\",", 10, "", 10},                 // past the end: stays there
+        {"\"X\",\"05\",", 10, "", 10}, // past the end: stays there
         {"plain,next", 1, "plain", 7},
-        {"plain", 1, "plain", 6},                      // last plain field without a comma
-        {"\"open ended", 1, "open ended", 12},         // quoted field without its closing quote
-        {"\"\",x", 1, "", 4},                          // empty quoted field
-        {"\"a\"b,\"c\",", 1, "a", 5},                  // the character after the closing quote is skipped
-        {"\"Le \"Bon\" coin\",", 1, "Le ", 7},         // a lone quote ends the field
+        {"plain", 1, "plain", 6},              // last plain field without a comma
+        {"\"open ended", 1, "open ended", 12}, // quoted field without its closing quote
+        {"\"\",x", 1, "", 4},                  // empty quoted field
+        {"\"a\"b,\"c\",", 1, "a", 5},          // the character after the closing quote is skipped
+        {"\"Le \"Bon\" coin\",", 1, "Le ", 7}, // a lone quote ends the field
         {"\"Le \"\"Bon\"\" coin\",", 1, "Le \"Bon\" coin", 19},
         {"\"\"\"\",", 1, "\"", 6},
-        {"12,50", 1, "12", 4},                         // an unquoted decimal comma splits
+        {"12,50", 1, "12", 4}, // an unquoted decimal comma splits
         {",,", 2, "", 3},
         {"", 1, "", 1},
-        {"abc", 0, "abc", 4},                          // a position below 1 starts at the first character
+        {"abc", 0, "abc", 4}, // a position below 1 starts at the first character
         {"abc", 9, "", 4},
     };
     for (const auto& c : cases) {
@@ -59,8 +59,8 @@ TEST_F(ExchangeImportTest, WorkedCsvLineBecomesARegisterRow)
     EXPECT_TRUE(importeCSV("\"X\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\x8E\",\"D\x8Epense ordinaire\","
                            "\"12,50\",\"0,00\",\"845,30\",\n"));
     ASSERT_EQ(compte.ListOperation.ListCount(), 1);
-    EXPECT_EQ(rangee(compte, 0), QStringList({"X", "05/03/2009", "Carte", "Super Marché", "Dépense ordinaire",
-                                              "12,50", "", "-12,50", ""}));
+    EXPECT_EQ(rangee(compte, 0), QStringList({"X", "05/03/2009", "Carte", "Super Marché", "Dépense ordinaire", "12,50",
+                                              "", "-12,50", ""}));
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
@@ -74,8 +74,8 @@ TEST_F(ExchangeImportTest, TxtLinesAppendRowsAfterTheRegisterWithoutSorting)
                            " \t01\t02\t2009\tCB\tonze\tDivers\t1\t2\t3\tignored\textra"));
     ASSERT_EQ(compte.ListOperation.ListCount(), 4);
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), "existante");
-    EXPECT_EQ(rangee(compte, 1), QStringList({"x", "05/03/0009", "CB", "Noël", "Cadeaux",
-                                              routines::Dble2Util(-1234.56), "", routines::Dble2Util(1233.56), ""}));
+    EXPECT_EQ(rangee(compte, 1), QStringList({"x", "05/03/0009", "CB", "Noël", "Cadeaux", routines::Dble2Util(-1234.56),
+                                              "", routines::Dble2Util(1233.56), ""}));
     EXPECT_EQ(rangee(compte, 2),
               QStringList({"X", "23/12/2024", "", "sept champs", "Divers", "", "", routines::Dble2Util(1233.56), ""}));
     EXPECT_EQ(rangee(compte, 3), QStringList({" ", "01/02/2009", "CB", "onze", "Divers", "1,00", "2,00",
@@ -107,7 +107,10 @@ TEST_F(ExchangeImportTest, AmountFormsUnderFrenchAndAmericanSettings)
         {QLocale::French, QLocale::France, "-0,07", -0.07},
         {QLocale::French, QLocale::France, "+3", 3},
         {QLocale::French, QLocale::France, "12.50", 12.5},
-        {QLocale::French, QLocale::France, "\xCA" "7,00", 7}, // Mac Roman no-break space
+        {QLocale::French, QLocale::France,
+         "\xCA"
+         "7,00",
+         7}, // Mac Roman no-break space
         {QLocale::French, QLocale::France, "", 0},
         {QLocale::French, QLocale::France, "0,00", 0},
         {QLocale::English, QLocale::UnitedStates, "1,234.50", 1234.5},
@@ -215,8 +218,8 @@ TEST_F(ExchangeImportTest, CommandChoosesTheReaderByName)
         QByteArray content;
         bool imported;
     } cases[] = {
-        {"a.txt", txt, true}, {"b.TXT", txt, true}, {"c.csv", csv, true}, {"d.Csv", csv, true},
-        {"e.tvl", txt, false}, {"txt", txt, false}, {"f.text", txt, false},
+        {"a.txt", txt, true},  {"b.TXT", txt, true}, {"c.csv", csv, true},   {"d.Csv", csv, true},
+        {"e.tvl", txt, false}, {"txt", txt, false},  {"f.text", txt, false},
     };
     for (const auto& c : cases) {
         Compte cible;
@@ -409,8 +412,14 @@ TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16After
             << c.name;
     }
 
-    for (const QByteArray& broken : {QByteArray("\xFF\xFE" "X\0\t", 5), QByteArray("\xFE\xFF\xD8\x00\x00\x41", 6),
-                                     QByteArray("X\0\t\0" "0\0" "2\0", 8)}) {
+    for (const QByteArray& broken : {QByteArray("\xFF\xFE"
+                                                "X\0\t",
+                                                5),
+                                     QByteArray("\xFE\xFF\xD8\x00\x00\x41", 6),
+                                     QByteArray("X\0\t\0"
+                                                "0\0"
+                                                "2\0",
+                                                8)}) {
         erreurs.clear();
         ASSERT_TRUE(ecrit(dossier.filePath("casse.txt"), broken));
         ExchangeImport::Importer(compte, dossier.filePath("casse.txt"), nullptr);

@@ -14,8 +14,7 @@ protected:
         ligne(compte, " ", "07/03/2009", "Virt. Auto", "", "Épargne", 0.01, 0.02, 0);
         ligne(compte, "", "31/12/2099", "", "\"", "", 0, 0, -0.5);
         ligne(compte, " ", "01/01/2010", "CB", "Œuvre € ß ≠ ∞", "Loisirs", 99999999.99, 0, -99999999.99);
-        ligne(compte, "X", "02/01/2010", "Łódź", "Ça coûte 5 €; « très » cher, dit-il: \"non\"", "Crédit ✓ 😀", 0,
-              3, 0);
+        ligne(compte, "X", "02/01/2010", "Łódź", "Ça coûte 5 €; « très » cher, dit-il: \"non\"", "Crédit ✓ 😀", 0, 3, 0);
         // The balances as the register computes them: an import computes its own.
         compte.FieldSoldeInit = "1000,00";
         compte.TriListOperation = 1;
@@ -25,8 +24,8 @@ protected:
 
 TEST_P(ExchangeRoundTripTest, ExportedRowsReadBackEqual)
 {
-    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates),
-                                  QLocale::c()}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
         ScopedDefaultLocale settings(locale);
         Compte source;
         remplit(source);

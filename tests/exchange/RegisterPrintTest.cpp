@@ -65,8 +65,10 @@ protected:
             const double debit = n % 2 == 1 ? n * 1.25 : 0;
             const double credit = n % 2 == 0 || n % 3 == 0 ? 100 + n : 0;
             balance += credit - debit;
-            ligne(compte, n % 5 == 0 ? "X" : " ", QStringLiteral("%1/03/2024").arg((n - 1) % 28 + 1, 2, 10, QLatin1Char('0')),
-                  n % 4 == 0 ? QStringLiteral("Cheque") : QStringLiteral("CB"), QStringLiteral("Operation numero %1").arg(n),
+            ligne(compte, n % 5 == 0 ? "X" : " ",
+                  QStringLiteral("%1/03/2024").arg((n - 1) % 28 + 1, 2, 10, QLatin1Char('0')),
+                  n % 4 == 0 ? QStringLiteral("Cheque") : QStringLiteral("CB"),
+                  QStringLiteral("Operation numero %1").arg(n),
                   n % 2 ? QStringLiteral("Courses") : QStringLiteral("Salaire"), debit, credit, balance);
         }
     }
@@ -108,8 +110,8 @@ protected:
 
     static QString texte(const QString& pdf, int page)
     {
-        return QString::fromUtf8(poppler("pdftotext", {"-layout", "-f", QString::number(page), "-l",
-                                                        QString::number(page), pdf, "-"}));
+        return QString::fromUtf8(
+            poppler("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"}));
     }
 
     static QImage image(const QString& pdf, int page, int dpi, const QString& prefix)
@@ -161,18 +163,16 @@ TEST(LargeursColonnesTest, WidthsFromTheListWidthText)
 TEST_F(RegisterPrintTest, RowBackgroundFollowsAmountsPlaceAndMark)
 {
     routines::gColorDebit = routines::Couleur(10, 200, 255);
-    ligne(compte, " ", "01/03/2024", "CB", "debit", "", 5, 0, 0);       // row 1
-    ligne(compte, " ", "01/03/2024", "CB", "credit", "", 0, 5, 0);      // row 2, even
-    ligne(compte, "x", "01/03/2024", "CB", "both", "", 5, 5, 0);        // row 3, pointed
-    ligne(compte, "X", "01/03/2024", "CB", "debit", "", 5, 0, 0);       // row 4, even and pointed
-    ligne(compte, " ", "01/03/2024", "CB", "none", "", 0, 0, 0);        // row 5
+    ligne(compte, " ", "01/03/2024", "CB", "debit", "", 5, 0, 0);  // row 1
+    ligne(compte, " ", "01/03/2024", "CB", "credit", "", 0, 5, 0); // row 2, even
+    ligne(compte, "x", "01/03/2024", "CB", "both", "", 5, 5, 0);   // row 3, pointed
+    ligne(compte, "X", "01/03/2024", "CB", "debit", "", 5, 0, 0);  // row 4, even and pointed
+    ligne(compte, " ", "01/03/2024", "CB", "none", "", 0, 0, 0);   // row 5
     compte.ListOperation.SetCell(4, Compte::ColDebit, QStringLiteral("n/a"));
     using C = routines::Couleur;
     const C expected[] = {
-        C(10, 200, 255),
-        C(200 + 235 - 255, 255 + 235 - 255, 200 + 255 - 255),
-        C(255, 255, 180),
-        C(0, 200 + 235 - 255, 255 + 255 - 255 + 180 - 255),
+        C(10, 200, 255),  C(200 + 235 - 255, 255 + 235 - 255, 200 + 255 - 255),
+        C(255, 255, 180), C(0, 200 + 235 - 255, 255 + 255 - 255 + 180 - 255),
         C(255, 255, 255),
     };
     for (int r = 1; r <= 5; ++r)
@@ -199,8 +199,8 @@ TEST_F(RegisterPrintTest, WholePrintHasHeadersOnEveryPageAndBalancesOnTheFirst)
     }
     EXPECT_TRUE(first.contains("Page 1"));
     EXPECT_TRUE(second.contains("Page 2"));
-    EXPECT_TRUE(sansBlancs(first).contains(sansBlancs(mFenetre1::soldebanque() + "1 234,56" + mFenetre1::SoldeInit()
-                                                      + "1500,00")));
+    EXPECT_TRUE(sansBlancs(first).contains(
+        sansBlancs(mFenetre1::soldebanque() + "1 234,56" + mFenetre1::SoldeInit() + "1500,00")));
     EXPECT_FALSE(second.contains(mFenetre1::soldebanque()));
     int printed = 0;
     for (int n = 1; n <= 100; ++n) {
@@ -344,7 +344,8 @@ TEST_F(RegisterPrintTest, EveryColumnShowsTheRowColoursInOrder)
     printer.setPageLayout(pageSetup);
     const QRectF printable = printer.pageRect(QPrinter::Point);
     const QList<int> widths = RegisterPrint::LargeursColonnes(compte.ListOperation.ColumnWidths(),
-                                                              compte.ListOperation.ColumnCount(), int(printable.width()));
+                                                              compte.ListOperation.ColumnCount(),
+                                                              int(printable.width()));
     const QColor white(Qt::white);
     int left = RegisterPrint::MargeGauche;
     for (int j = 0; j < widths.size(); ++j) {

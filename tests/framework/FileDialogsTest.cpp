@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -132,7 +132,7 @@ TEST_F(FileDialogsTest, TheSaveDialogAddsTheSuffixOfItsFilterToANameWithout)
             static_cast<QDialog&>(dialog).accept();
         });
         const QString choisi = framework::FileDialogs::GetSaveFolderItem(QStringLiteral("Document (*.tvl)"),
-                                                                          QStringLiteral("Sans titre.tvl"));
+                                                                         QStringLiteral("Sans titre.tvl"));
         EXPECT_EQ(choisi, attendu);
     }
 }

@@ -69,8 +69,9 @@ TEST(ListBoxModel, RowsAddedInOneGoAreSignalledOnce)
 {
     std::unique_ptr<ListBoxModel> list(listOf({"a"}, 3));
     QList<std::pair<int, int>> signalled;
-    QObject::connect(list.get(), &ListBoxModel::rowsInserted,
-                     [&](const QModelIndex&, int first, int last) { signalled << std::pair{first, last}; });
+    QObject::connect(list.get(), &ListBoxModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        signalled << std::pair{first, last};
+    });
     list->AddRowsCells({{"b", "1"}, {"c", "2", "x"}});
     list->AddRowsCells({});
     EXPECT_EQ(signalled, (QList<std::pair<int, int>>{{1, 2}}));

@@ -314,8 +314,8 @@ TEST(ListViewLargeList, HundredThousandRowsPaintOnlyWhatIsVisible)
     ListBoxModel model(8);
     for (int row = 0; row < 100000; ++row)
         model.AddRowCells({QStringLiteral(" "), QStringLiteral("01/01/2024"), QString::number(row),
-                           QStringLiteral("Description"), QStringLiteral("Divers"), QStringLiteral("12,00"),
-                           QString(), QStringLiteral("1 000,00")});
+                           QStringLiteral("Description"), QStringLiteral("Divers"), QStringLiteral("12,00"), QString(),
+                           QStringLiteral("1 000,00")});
     int painted = 0;
     model.CellBackgroundPaint = [&](QPainter&, const QRect&, int, int) {
         ++painted;

@@ -2,8 +2,8 @@
 #include "framework/core/NumberText.h"
 #include "tests/support/ScopedDefaultLocale.h"
 
-#include <QStringDecoder>
 #include <QSet>
+#include <QStringDecoder>
 #include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -18,9 +18,12 @@ enum Settings { French, American, Plain };
 QLocale LocaleOf(Settings settings)
 {
     switch (settings) {
-    case French: return QLocale(QLocale::French, QLocale::France);
-    case American: return QLocale(QLocale::English, QLocale::UnitedStates);
-    case Plain: break;
+    case French:
+        return QLocale(QLocale::French, QLocale::France);
+    case American:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    case Plain:
+        break;
     }
     return QLocale::c();
 }
@@ -209,7 +212,7 @@ TEST(NumberTextParseAscii, ShortDecimalsAndTheFormsBeyondThemReadExactly)
         {"9007199254740993", 9007199254740992.0}, // 2^53 + 1 rounds to even
         {"12345678901234.5", 12345678901234.5},
         {"96.48064786969077", 96.48064786969077}, // 16 digits: not an exact double, no shortcut
-        {".123456789012345", 0.123456789012345}, // 15 decimals
+        {".123456789012345", 0.123456789012345},  // 15 decimals
         {"-.000000000000001", -1e-15},
         {"0.1000000000000000055511151231257827", 0.1},
         {"000000000000000012.5", 12.5},

@@ -52,13 +52,26 @@ TEST(ShapedTextsTest, EveryTextHasTheGlyphsOfItsLayout)
             families << QString::fromLatin1(family);
     }
     const QStringList texts{
-        QStringLiteral("1 234,56"),     QStringLiteral("-987 654,32"),  QStringLiteral("1\u00a0234,56"),
-        QStringLiteral("12/03/2024"),   QStringLiteral("31/12/1999"),   QStringLiteral("AVATAR"),
-        QStringLiteral("Tél. 01 23"),   QStringLiteral("office fleur"), QStringLiteral("Wy To Yo LT"),
-        QStringLiteral("Électricité"),  QStringLiteral("e\u0301te\u0301"), QStringLiteral("\u0633\u0644\u0627\u0645"),
-        QStringLiteral("abc \u05d0\u05d1 12"), QStringLiteral("ff ffi fl"), QStringLiteral("« Loyer »"),
-        QStringLiteral("X"),            QStringLiteral(""),             QStringLiteral("  ,  "),
-        QStringLiteral("Opération n° 12"), QStringLiteral("1 234,56 "),
+        QStringLiteral("1 234,56"),
+        QStringLiteral("-987 654,32"),
+        QStringLiteral("1\u00a0234,56"),
+        QStringLiteral("12/03/2024"),
+        QStringLiteral("31/12/1999"),
+        QStringLiteral("AVATAR"),
+        QStringLiteral("Tél. 01 23"),
+        QStringLiteral("office fleur"),
+        QStringLiteral("Wy To Yo LT"),
+        QStringLiteral("Électricité"),
+        QStringLiteral("e\u0301te\u0301"),
+        QStringLiteral("\u0633\u0644\u0627\u0645"),
+        QStringLiteral("abc \u05d0\u05d1 12"),
+        QStringLiteral("ff ffi fl"),
+        QStringLiteral("« Loyer »"),
+        QStringLiteral("X"),
+        QStringLiteral(""),
+        QStringLiteral("  ,  "),
+        QStringLiteral("Opération n° 12"),
+        QStringLiteral("1 234,56 "),
     };
     for (const QString& family : families) {
         for (const int size : {9, 12}) {
@@ -74,8 +87,7 @@ TEST(ShapedTextsTest, EveryTextHasTheGlyphsOfItsLayout)
                         const ShapedTexts::Shape& shape = shapedTexts.Of(text);
                         const Glyphs actual = glyphs(shape.runs, 0, shape.advance);
                         const std::string where = (family + u' ' + QString::number(size) + u' '
-                                                   + QString::number(int(direction))
-                                                   + QStringLiteral(": ") + text)
+                                                   + QString::number(int(direction)) + QStringLiteral(": ") + text)
                                                       .toStdString();
                         EXPECT_EQ(actual.indexes, expected.indexes) << where;
                         EXPECT_EQ(actual.advance, expected.advance) << where;

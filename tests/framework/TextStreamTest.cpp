@@ -58,9 +58,16 @@ TEST(TextInputStream, SplitsLinesOnEveryLineEnd)
         {"empty lines kept", "\n\r\n\r", {"", "", ""}},
         {"LF then CR is two ends", "a\n\rb", {"a", "", "b"}},
         {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
-        {"byte order mark", "\xEF\xBB\xBF" "310\n12\n", {"310", "12"}},
+        {"byte order mark",
+         "\xEF\xBB\xBF"
+         "310\n12\n",
+         {"310", "12"}},
         {"byte order mark alone", "\xEF\xBB\xBF", {}},
-        {"mark only at the start", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+        {"mark only at the start",
+         "a\n\xEF\xBB\xBF"
+         "b",
+         {"a", "\xEF\xBB\xBF"
+               "b"}},
         {"MacRoman bytes untouched", "D\x8Epense\r\xA5", {"D\x8Epense", "\xA5"}},
         {"NUL bytes kept", QByteArray("a\0b\n", 4), {QByteArray("a\0b", 3)}},
     };
@@ -123,7 +130,8 @@ TEST(TextInputStream, OpensFilesAndRefusesWhatCannotBeRead)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("lines");
-    WriteFile(path, "\xEF\xBB\xBF" "one\r\ntwo");
+    WriteFile(path, "\xEF\xBB\xBF"
+                    "one\r\ntwo");
     TextInputStream stream;
     EXPECT_FALSE(stream.IsOpen());
     ASSERT_TRUE(stream.Open(path));
@@ -171,7 +179,8 @@ TEST(TextOutputStream, WritesUtf8LinesWithLineFeedsAndReplacesTheFile)
     EXPECT_EQ(ReadFile(path), "old content that is longer than the new one\n") << "nothing replaced before Close";
     EXPECT_TRUE(stream.Close());
     EXPECT_EQ(ReadFile(path), "D\xC3\xA9pense\n\na\tb\n");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"}) << "no temporary file left";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"})
+        << "no temporary file left";
 
     TextInputStream reader;
     ASSERT_TRUE(reader.Open(path));

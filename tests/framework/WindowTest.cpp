@@ -65,11 +65,7 @@ public:
 class SharedSheet : public Window
 {
 public:
-    SharedSheet()
-        : Window(Kind::Sheet, 200, 80)
-    {
-        SetVisibleAtCreation(false);
-    }
+    SharedSheet() : Window(Kind::Sheet, 200, 80) { SetVisibleAtCreation(false); }
 };
 
 TEST_F(WindowTest, ContentAreaLiesBelowTheMenuBarAndAFrameRestoredDoesNotDrift)
@@ -120,8 +116,7 @@ class QuestionSheet : public Window
 {
 public:
     QuestionSheet()
-        : Window(Kind::Sheet, 418, 142),
-          field(new framework::TextField(Content(), QRect(10, 10, 100, 20))),
+        : Window(Kind::Sheet, 418, 142), field(new framework::TextField(Content(), QRect(10, 10, 100, 20))),
           cancel(new framework::PushButton(Content(), QRect(154, 80, 121, 20), QStringLiteral("Annuler"))),
           save(new framework::PushButton(Content(), QRect(287, 80, 105, 20), QStringLiteral("Enregistrer")))
     {

@@ -220,8 +220,7 @@ TEST_F(EditorsTest, LibelleAmountsFollowTheAmountRule)
         window->EditCredit()->setText(s(test.credit));
         window->ButLibNew()->click();
         ASSERT_EQ(window->ListLibelles.ListCount(), 1) << test.debit << " " << test.credit;
-        EXPECT_EQ(rangees(window->ListLibelles)[0],
-                  "Essence|Voiture|Carte|" + test.debitCell + "|" + test.creditCell)
+        EXPECT_EQ(rangees(window->ListLibelles)[0], "Essence|Voiture|Carte|" + test.debitCell + "|" + test.creditCell)
             << test.debit << " " << test.credit;
         EXPECT_EQ(beeps, test.beeps) << test.debit << " " << test.credit;
         window->ButtonOK()->click();
@@ -268,8 +267,8 @@ TEST_F(EditorsTest, LibellesAreCreatedModifiedAndDeleted)
 
     selectionne(list, {0, 2, 4});
     window->ButLibDel()->click();
-    EXPECT_EQ(rangees(list), QStringList({"||| | ", "Plein|Voiture|Carte|" + routines::Dble2Util(1234.56) + "| ",
-                                          "Théâtre||| | "}));
+    EXPECT_EQ(rangees(list),
+              QStringList({"||| | ", "Plein|Voiture|Carte|" + routines::Dble2Util(1234.56) + "| ", "Théâtre||| | "}));
     EXPECT_EQ(list.SelCount(), 0);
     EXPECT_TRUE(reports.empty());
 }

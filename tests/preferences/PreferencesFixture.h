@@ -66,8 +66,8 @@ protected:
         routines::gDateJour = true;
         routines::gLignesVerti = true;
         routines::gDebutOrFin = routines::PositionNonPointee;
-        routines::gSonorisation = {s("Glass"), s("pop"), s("Tink"), s("Inconnu"), s("---"), s("Sosumi"),
-                                   s("/musique/intro.mp3")};
+        routines::gSonorisation = {
+            s("Glass"), s("pop"), s("Tink"), s("Inconnu"), s("---"), s("Sosumi"), s("/musique/intro.mp3")};
         routines::gPrefsTop = 60;
         routines::gPrefsLeft = 30;
         routines::gPrefsWidth = Preferences::LargeurDessin;
@@ -110,10 +110,7 @@ protected:
         return window;
     }
 
-    static Preferences* ouverte()
-    {
-        return framework::SharedWindow<Preferences>::Existing();
-    }
+    static Preferences* ouverte() { return framework::SharedWindow<Preferences>::Existing(); }
 
     // Every row, its cells joined by "|".
     static QStringList rangees(const framework::ListBoxModel& list)

@@ -140,14 +140,10 @@ TEST_F(LoadTest, TheListPositionShowsAsOneOfFourButtonsAndIsWrittenAsOneOfFourVa
         qint32 written;
     };
     const Case cases[] = {
-        {-5, "debut", routines::PositionDebutListe},
-        {0, "debut", routines::PositionDebutListe},
-        {9, "debut", routines::PositionDebutListe},
-        {10, "fin", routines::PositionFinListe},
-        {50, "fin", routines::PositionFinListe},
-        {100, "nonpointee", routines::PositionNonPointee},
-        {1000, "datejour", routines::PositionDateJour},
-        {routines::PositionFinListe, "fin", routines::PositionFinListe},
+        {-5, "debut", routines::PositionDebutListe},    {0, "debut", routines::PositionDebutListe},
+        {9, "debut", routines::PositionDebutListe},     {10, "fin", routines::PositionFinListe},
+        {50, "fin", routines::PositionFinListe},        {100, "nonpointee", routines::PositionNonPointee},
+        {1000, "datejour", routines::PositionDateJour}, {routines::PositionFinListe, "fin", routines::PositionFinListe},
     };
     for (const Case& test : cases) {
         routines::gDebutOrFin = test.stored;
@@ -270,11 +266,8 @@ TEST_F(LoadTest, AStoredSizeBelowTheDesignedSizeOpensTheDesignedSize)
         QSize opened;
     };
     const Case cases[] = {
-        {679, 349, {690, 442}},
-        {20, 20, {690, 442}},
-        {0, 0, {690, 442}},
-        {690, 442, {690, 442}},
-        {800, 500, {800, 500}},
+        {679, 349, {690, 442}}, {20, 20, {690, 442}},   {0, 0, {690, 442}},
+        {690, 442, {690, 442}}, {800, 500, {800, 500}},
     };
     for (const Case& test : cases) {
         routines::gPrefsWidth = test.width;

@@ -32,15 +32,14 @@ TEST_F(SnapshotTest, EveryPageShowsAllItsControlsInsideThePanel)
         const QRect panel = window->TabPanel1()->geometry();
         QList<QWidget*> shown;
         for (QWidget* control : window->Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->isVisible() && control != window->TabPanel1()
-                && window->TabPanel1()->PageOf(control) == page)
+            if (control->isVisible() && control != window->TabPanel1() && window->TabPanel1()->PageOf(control) == page)
                 shown << control;
         }
         EXPECT_GE(shown.size(), 5) << names[page];
         for (QWidget* control : shown) {
             EXPECT_TRUE(panel.contains(control->geometry()))
-                << names[page] << ": " << control->metaObject()->className() << " at "
-                << control->geometry().y() << " outside the panel";
+                << names[page] << ": " << control->metaObject()->className() << " at " << control->geometry().y()
+                << " outside the panel";
             for (QWidget* other : shown) {
                 if (other != control && control->metaObject()->className() != QByteArray("QGroupBox")
                     && other->metaObject()->className() != QByteArray("QGroupBox"))

@@ -234,8 +234,8 @@ const Commande commandes[] = {
          EXPECT_FALSE(ProgramTest::choisit(&f, MenuItems::FilePrintSelect)) << "disabled with one row or none";
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          ProgramTest::cliqueLigne(f.ListOperationView(), 2, Qt::ControlModifier);
-         const QString pages =
-             t.imprimeEnPdf([&f] { EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FilePrintSelect)); });
+         const QString pages = t.imprimeEnPdf(
+             [&f] { EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FilePrintSelect)); });
          EXPECT_TRUE(pages.contains("Boulangerie") && pages.contains("Essence"));
          EXPECT_FALSE(pages.contains("Salaire"));
      }},

@@ -149,11 +149,11 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     EXPECT_EQ(relu->Title(), "Compte courant.tvl");
     EXPECT_EQ(lignes(*relu),
               // The mark "x" of the session is written as "X".
-              QStringList({" |05/03/2024|0123456|Garage|Voiture|" + montant(80) + "||" + montant(initial - 80) + "|1",
-                           " |05/03/2024|Carte|Courses|Depense ordinaire|" + montant(42.1) + "||"
-                               + montant(initial - 122.1) + "|2",
-                           "X|12/03/2024|Virement|Loyer|Maison|" + montant(650) + "||" + montant(initial - 772.1)
-                               + "|1"}));
+              QStringList(
+                  {" |05/03/2024|0123456|Garage|Voiture|" + montant(80) + "||" + montant(initial - 80) + "|1",
+                   " |05/03/2024|Carte|Courses|Depense ordinaire|" + montant(42.1) + "||" + montant(initial - 122.1)
+                       + "|2",
+                   "X|12/03/2024|Virement|Loyer|Maison|" + montant(650) + "||" + montant(initial - 772.1) + "|1"}));
     EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeBanqueEdit()->text()), initial - 650);
     EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeInitEdit()->text()), initial);
     EXPECT_EQ(relu->numerocheque, "0123457");

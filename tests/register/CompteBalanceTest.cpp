@@ -32,8 +32,8 @@ TEST(Compte, OnlyRowsMarkedXCountTowardsTheBankBalance)
         QString mark;
         bool pointed;
     };
-    for (const Case& c : {Case{" ", false}, Case{"", false}, Case{"x", true}, Case{"X", true}, Case{"xx", false},
-                          Case{"o", false}}) {
+    for (const Case& c :
+         {Case{" ", false}, Case{"", false}, Case{"x", true}, Case{"X", true}, Case{"xx", false}, Case{"o", false}}) {
         Compte compte;
         compte.FieldSoldeInit = routines::Dble2UtilSple(100);
         ajoute(compte, "01/01/2024", c.mark, 30, 0);

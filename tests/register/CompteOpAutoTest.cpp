@@ -4,8 +4,8 @@
 #include "tests/register/CompteRows.h"
 
 #include <QDate>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace compte_rows;
 using routines::Dble2Util;
@@ -57,18 +57,15 @@ protected:
         compte.FieldOpAutoMois.AddRowCells({" ", jour, "PRLV", description, "Maison", Dble2Util(debit), ""});
     }
 
-    static void annuelle(Compte& compte, const QString& jour, const QString& moisChoisis,
-                         const QString& description, double debit, bool bip = false)
+    static void annuelle(Compte& compte, const QString& jour, const QString& moisChoisis, const QString& description,
+                         double debit, bool bip = false)
     {
         compte.FieldOpAutoAnnee.AddRowCells({bip ? Compte::MarqueBip : QString(), jour + " J....J......", "VIR",
                                              description, "Impots", Dble2Util(debit), "", "", moisChoisis});
     }
 
     // What reading a document does once its stores and month key are in.
-    static void lit(Compte& compte)
-    {
-        compte.RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
-    }
+    static void lit(Compte& compte) { compte.RattrapeOpAutos(Compte::CleMois(framework::Clock::Today())); }
 
     // "date description" of every register row.
     static QStringList registre(const Compte& compte)
@@ -76,7 +73,7 @@ protected:
         QStringList rows;
         for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
             rows << compte.ListOperation.Cell(row, Compte::ColDate) + u' '
-                    + compte.ListOperation.Cell(row, Compte::ColDescription);
+                        + compte.ListOperation.Cell(row, Compte::ColDescription);
         return rows;
     }
 
@@ -160,8 +157,7 @@ TEST_F(OpAuto, SeveralMonthsBehindAskFirstAndWriteEachMonthInOrderOnOk)
     EXPECT_EQ(compte.questions, 2);
     EXPECT_EQ(compte.gDateAuto, 202402);
     EXPECT_EQ(registre(compte), QStringList({"05/12/2023 annuelle", "05/12/2023 mensuelle", "05/01/2024 annuelle",
-                                             "05/01/2024 mensuelle", "05/02/2024 annuelle",
-                                             "05/02/2024 mensuelle"}));
+                                             "05/01/2024 mensuelle", "05/02/2024 annuelle", "05/02/2024 mensuelle"}));
     EXPECT_EQ(compte.ListOperation.Cell(5, Compte::ColSolde), Dble2Util(-33));
 }
 
@@ -247,8 +243,8 @@ TEST_F(OpAuto, YearlyOperationIsWrittenInItsChosenMonthsOnlyAndRingsEachTime)
     annuelle(compte, "07", "0106", "sonne", 5, true);
     annuelle(compte, "08", "0106", "muette", 5);
     compte.AjouteOpAuto();
-    EXPECT_EQ(registre(compte), QStringList({"07/01/2024 sonne", "08/01/2024 muette", "07/06/2024 sonne",
-                                             "08/06/2024 muette"}));
+    EXPECT_EQ(registre(compte),
+              QStringList({"07/01/2024 sonne", "08/01/2024 muette", "07/06/2024 sonne", "08/06/2024 muette"}));
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColPointage), QStringList({"", "", "", ""}));
     EXPECT_EQ(player.played, QStringList({"Blow.mp3", "Blow.mp3"}));
     EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoMarque), Compte::MarqueBip);
@@ -271,9 +267,9 @@ TEST_F(OpAuto, ADayTheMonthLacksFallsOnItsLastDayAndTheStoreKeepsIt)
         const char* year;
         const char* expected;
     };
-    for (const Case& c : {Case{"04", "2024", "30/04/2024"}, Case{"02", "2023", "28/02/2023"},
-                          Case{"02", "2024", "29/02/2024"}, Case{"02", "2000", "29/02/2000"},
-                          Case{"02", "2100", "28/02/2100"}, Case{"01", "2024", "31/01/2024"}}) {
+    for (const Case& c :
+         {Case{"04", "2024", "30/04/2024"}, Case{"02", "2023", "28/02/2023"}, Case{"02", "2024", "29/02/2024"},
+          Case{"02", "2000", "29/02/2000"}, Case{"02", "2100", "28/02/2100"}, Case{"01", "2024", "31/01/2024"}}) {
         Compte compte;
         mensuelle(compte, "31", "m", 1);
         annuelle(compte, "31", "0204", "y", 1);

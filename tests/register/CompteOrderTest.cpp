@@ -30,19 +30,20 @@ TEST_P(Ranks, EachOperationGoesAfterItsDateWithTheNextRank)
 
 INSTANTIATE_TEST_SUITE_P(
     Compte, Ranks,
-    testing::Values(
-        RankCase{"first", {"5/3/2024"}, {"05/03/2024#1"}},
-        RankCase{"thirdOfADateBeforeALaterDate",
-                 {"05/03/2024", "06/03/2024", "05/03/2024", "05/03/2024"},
-                 {"05/03/2024#1", "05/03/2024#2", "05/03/2024#3", "06/03/2024#1"}},
-        RankCase{"beforeEveryRow",
-                 {"05/03/2024", "05/03/2024", "01/03/2024"},
-                 {"01/03/2024#1", "05/03/2024#1", "05/03/2024#2"}},
-        RankCase{"atTheEndSameDate", {"01/01/2024", "02/01/2024", "02/01/2024"},
-                 {"01/01/2024#1", "02/01/2024#1", "02/01/2024#2"}},
-        RankCase{"atTheEndLaterDate", {"02/01/2024", "03/01/2024"}, {"02/01/2024#1", "03/01/2024#1"}},
-        RankCase{"yearsBeforeMonthsBeforeDays", {"01/02/2024", "31/01/2024", "01/01/2025", "31/12/1999"},
-                 {"31/12/1999#1", "31/01/2024#1", "01/02/2024#1", "01/01/2025#1"}}),
+    testing::Values(RankCase{"first", {"5/3/2024"}, {"05/03/2024#1"}},
+                    RankCase{"thirdOfADateBeforeALaterDate",
+                             {"05/03/2024", "06/03/2024", "05/03/2024", "05/03/2024"},
+                             {"05/03/2024#1", "05/03/2024#2", "05/03/2024#3", "06/03/2024#1"}},
+                    RankCase{"beforeEveryRow",
+                             {"05/03/2024", "05/03/2024", "01/03/2024"},
+                             {"01/03/2024#1", "05/03/2024#1", "05/03/2024#2"}},
+                    RankCase{"atTheEndSameDate",
+                             {"01/01/2024", "02/01/2024", "02/01/2024"},
+                             {"01/01/2024#1", "02/01/2024#1", "02/01/2024#2"}},
+                    RankCase{"atTheEndLaterDate", {"02/01/2024", "03/01/2024"}, {"02/01/2024#1", "03/01/2024#1"}},
+                    RankCase{"yearsBeforeMonthsBeforeDays",
+                             {"01/02/2024", "31/01/2024", "01/01/2025", "31/12/1999"},
+                             {"31/12/1999#1", "31/01/2024#1", "01/02/2024#1", "01/01/2025#1"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
@@ -73,8 +74,7 @@ TEST(Compte, ClassementInsertedInsideADateRenumbersTheFollowingRowsOfThatDate)
     ligne.jour = "05";
     ligne.mois = "03";
     compte.Classement(1, ligne);
-    EXPECT_EQ(datesEtRangs(compte),
-              QStringList({"05/03/2024#1", "05/03/2024#2", "05/03/2024#3", "06/03/2024#1"}));
+    EXPECT_EQ(datesEtRangs(compte), QStringList({"05/03/2024#1", "05/03/2024#2", "05/03/2024#3", "06/03/2024#1"}));
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"new", "a", "b", "c"}));
 }
 
@@ -89,9 +89,8 @@ TEST(Compte, RowCellsComeFromTheRecordAndTheDateIsPadded)
     EXPECT_EQ(ligne.jour, "07");
     EXPECT_EQ(ligne.mois, "01");
     EXPECT_EQ(ligne.annee, "0024");
-    EXPECT_EQ(compte.ListOperation.RowCells(0),
-              QStringList({"x", "07/01/0024", "CHQ", "loyer", "Logement", routines::Dble2Util(650.5), "",
-                           "ignored later", "1"}));
+    EXPECT_EQ(compte.ListOperation.RowCells(0), QStringList({"x", "07/01/0024", "CHQ", "loyer", "Logement",
+                                                             routines::Dble2Util(650.5), "", "ignored later", "1"}));
 }
 
 TEST(Compte, CalIndexFindsThePlaceAfterTheOperationsOfTheSameDate)
@@ -200,8 +199,8 @@ TEST(Compte, DateComparisonOrdersByDateThenRankAndNeverAnswersEqual)
         int row2;
         int expected;
     };
-    for (const Case& c : {Case{0, 1, 1}, Case{1, 0, -1}, Case{2, 1, -1}, Case{0, 2, 1}, Case{1, 3, -1},
-                          Case{3, 1, -1}, Case{1, 1, -1}, Case{4, 2, -1}, Case{5, 0, 1}}) {
+    for (const Case& c : {Case{0, 1, 1}, Case{1, 0, -1}, Case{2, 1, -1}, Case{0, 2, 1}, Case{1, 3, -1}, Case{3, 1, -1},
+                          Case{1, 1, -1}, Case{4, 2, -1}, Case{5, 0, 1}}) {
         int result = 0;
         EXPECT_TRUE(compte.ListOperation_CompareRows(c.row1, c.row2, Compte::ColDate, result));
         EXPECT_EQ(result, c.expected) << c.row1 << " vs " << c.row2;
@@ -259,8 +258,9 @@ TEST(Compte, RowsOfTheSameDateAndRankKeepTheirOrderWhenSorted)
 // empty texts, shared and separate copies of one text.
 TEST(Compte, TextColumnsSortAsTheirTextsComparedIgnoringCase)
 {
-    const QStringList texts = {"Épicerie", "épicerie", "EPICERIE", "epicerie", "", " ", "x", "X", "Loyer",
-                               "loyer ", "Zoé", "zoe", "Ångström", "a", "B", "b", "Café", "CAFÉ", "café"};
+    const QStringList texts = {"Épicerie", "épicerie", "EPICERIE", "epicerie", "",    " ",        "x",
+                               "X",        "Loyer",    "loyer ",   "Zoé",      "zoe", "Ångström", "a",
+                               "B",        "b",        "Café",     "CAFÉ",     "café"};
     QRandomGenerator random(20261213);
     for (const int column : {Compte::ColPointage, Compte::ColNature, Compte::ColDescription, Compte::ColCategorie}) {
         for (const int direction : {framework::ListBoxModel::SortAscending, framework::ListBoxModel::SortDescending}) {

@@ -36,7 +36,7 @@ inline QStringList datesEtRangs(const Compte& compte)
     QStringList texts;
     for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
         texts << compte.ListOperation.Cell(row, Compte::ColDate) + u'#'
-                + compte.ListOperation.Cell(row, Compte::ColRangJour);
+                     + compte.ListOperation.Cell(row, Compte::ColRangJour);
     return texts;
 }
 

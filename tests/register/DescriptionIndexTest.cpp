@@ -2,8 +2,8 @@
 #include "register/DescriptionIndex.h"
 #include "tests/register/CompteRows.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,9 +24,24 @@ QString proposalFromEveryRow(QStringList descriptions, const QString& typed)
 }
 
 const QStringList descriptions = {
-    "Loyer", "loyer", "LOYER", "Loyer", "Lotissement", "Loyers", "École", "école", "Ecole", "ecole", "éclair",
-    "Éclair", "Eclair", "Œuvre", "œuf", "Ça", "ça", "ca", "Ca", "", "Zèbre", "zebre", "ß", "SS", "ss", "Straße",
-    "Strasse", "İstanbul", "istanbul", "Lo", "lo", "Zèbre", " espace", "1er versement", "10 %", "Loyer",
+    "Loyer",       "loyer",
+    "LOYER",       "Loyer",
+    "Lotissement", "Loyers",
+    "École",       "école",
+    "Ecole",       "ecole",
+    "éclair",      "Éclair",
+    "Eclair",      "Œuvre",
+    "œuf",         "Ça",
+    "ça",          "ca",
+    "Ca",          "",
+    "Zèbre",       "zebre",
+    "ß",           "SS",
+    "ss",          "Straße",
+    "Strasse",     "İstanbul",
+    "istanbul",    "Lo",
+    "lo",          "Zèbre",
+    " espace",     "1er versement",
+    "10 %",        "Loyer",
 };
 
 struct Case
@@ -40,14 +55,35 @@ TEST(DescriptionIndex, ProposesWhatTheWholeListOfRowsProposed)
     DescriptionIndex index;
     for (const QString& description : descriptions)
         index.Change(description, 1);
-    for (const Case& c : {Case{"", ""}, Case{"l", "Lo"}, Case{"lo", "Lo"}, Case{"loy", "LOYER"},
-                          Case{"LOYERS", "Loyers"}, Case{"loyer ", ""}, Case{"lot", "Lotissement"},
-                          Case{"é", "Éclair"}, Case{"É", "Éclair"}, Case{"éco", "École"}, Case{"e", "Eclair"},
-                          Case{"ec", "Eclair"}, Case{"eco", "Ecole"}, Case{"ç", "Ça"}, Case{"c", "Ca"},
-                          Case{"œ", "œuf"}, Case{"ŒUV", "Œuvre"}, Case{"s", "SS"}, Case{"str", "Strasse"},
-                          Case{"straß", "Straße"}, Case{"ß", "ß"}, Case{"i", "istanbul"}, Case{"İ", "İstanbul"},
-                          Case{"z", "zebre"}, Case{"ZÈ", "Zèbre"}, Case{"x", ""}, Case{" ", " espace"},
-                          Case{"1", "10 %"}, Case{"1e", "1er versement"}}) {
+    for (const Case& c : {Case{"", ""},
+                          Case{"l", "Lo"},
+                          Case{"lo", "Lo"},
+                          Case{"loy", "LOYER"},
+                          Case{"LOYERS", "Loyers"},
+                          Case{"loyer ", ""},
+                          Case{"lot", "Lotissement"},
+                          Case{"é", "Éclair"},
+                          Case{"É", "Éclair"},
+                          Case{"éco", "École"},
+                          Case{"e", "Eclair"},
+                          Case{"ec", "Eclair"},
+                          Case{"eco", "Ecole"},
+                          Case{"ç", "Ça"},
+                          Case{"c", "Ca"},
+                          Case{"œ", "œuf"},
+                          Case{"ŒUV", "Œuvre"},
+                          Case{"s", "SS"},
+                          Case{"str", "Strasse"},
+                          Case{"straß", "Straße"},
+                          Case{"ß", "ß"},
+                          Case{"i", "istanbul"},
+                          Case{"İ", "İstanbul"},
+                          Case{"z", "zebre"},
+                          Case{"ZÈ", "Zèbre"},
+                          Case{"x", ""},
+                          Case{" ", " espace"},
+                          Case{"1", "10 %"},
+                          Case{"1e", "1er versement"}}) {
         const QString typed = QString::fromUtf8(c.typed);
         EXPECT_EQ(index.FirstBeginningWith(typed), proposalFromEveryRow(descriptions, typed)) << c.typed;
         EXPECT_EQ(index.FirstBeginningWith(typed), QString::fromUtf8(c.expected)) << c.typed;

@@ -156,8 +156,8 @@ inline Document sample(qint32 version)
     const bool current = version <= -300;
     // "Café crème" and "Dépôt à terme": Mac Roman in the oldest layout.
     const QByteArray cafe = oldest ? QByteArray("Caf\x8E cr\x8Fme") : QByteArray("Caf\xC3\xA9 cr\xC3\xA8me");
-    const QByteArray depot =
-        oldest ? QByteArray("D\x8Ep\x99t \x88 terme") : QByteArray("D\xC3\xA9p\xC3\xB4t \xC3\xA0 terme");
+    const QByteArray depot = oldest ? QByteArray("D\x8Ep\x99t \x88 terme")
+                                    : QByteArray("D\xC3\xA9p\xC3\xB4t \xC3\xA0 terme");
     // Two-letter codes, a name that an earlier category shares its first
     // two letters with, and a code of no category.
     const QByteArray voiture = "vo";
@@ -193,8 +193,8 @@ inline Document sample(qint32 version)
     };
     if (version <= -170) {
         document.yearly = {
-            Fields{"\xE2\x99\xAA", "05 J....J......", "Virement", "Imp\xC3\xB4ts", argent, amount("120", "120.00"), "", "",
-                   "0106"},
+            Fields{"\xE2\x99\xAA", "05 J....J......", "Virement", "Imp\xC3\xB4ts", argent, amount("120", "120.00"), "",
+                   "", "0106"},
             Fields{"", "15 ..M.........", "Carte", "Vignette", voiture, "", amount("30,00", "30.00"), " ", "03"},
         };
     } else {
@@ -277,8 +277,7 @@ protected:
 // rankColumn: a column holding a same-day rank, shown as its whole number
 // (a document just read holds it in display form, a row just written as
 // bare digits); -1 for none.
-inline QString describeList(const QString& name, const framework::ListBoxModel& list, int columns,
-                            int rankColumn = -1)
+inline QString describeList(const QString& name, const framework::ListBoxModel& list, int columns, int rankColumn = -1)
 {
     QString text = name + u' ' + QString::number(list.ListCount()) + u'\n';
     for (int row = 0; row < list.ListCount(); ++row) {
@@ -304,21 +303,23 @@ inline QString describe(const Compte& compte)
         QStringLiteral("soldes ") + compte.FieldSoldeInit + QStringLiteral(" | ") + compte.FieldSoldeBanque,
         QStringLiteral("saisie ") + compte.joursaisie + u'/' + compte.moissaisie + u'/' + compte.anneesaisie,
         QStringLiteral("cheque ") + compte.numerocheque,
-        QStringLiteral("statistiques ") + QStringList{routines::StatJourDebut, routines::StatMoisDebut, routines::statAnneeDebut,
-                                       routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin}
-                               .join(u'/'),
-        QStringLiteral("fenetre ") + QStringList{QString::number(compte.Left), QString::number(compte.Top),
-                                  QString::number(compte.Width), QString::number(compte.Height)}
-                          .join(u','),
-        QStringLiteral("saisies ") + QStringList{QString::number(compte.SaisieLeft), QString::number(compte.SaisieTop),
-                                  QString::number(compte.SaisieAutoMensLeft), QString::number(compte.SaisieAutoMensTop),
-                                  QString::number(routines::gSaisieAutoAnLeft),
-                                  QString::number(routines::gSaisieAutoAnTop)}
-                          .join(u','),
+        QStringLiteral("statistiques ")
+            + QStringList{routines::StatJourDebut, routines::StatMoisDebut, routines::statAnneeDebut,
+                          routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin}
+                  .join(u'/'),
+        QStringLiteral("fenetre ")
+            + QStringList{QString::number(compte.Left), QString::number(compte.Top), QString::number(compte.Width),
+                          QString::number(compte.Height)}
+                  .join(u','),
+        QStringLiteral("saisies ")
+            + QStringList{QString::number(compte.SaisieLeft), QString::number(compte.SaisieTop),
+                          QString::number(compte.SaisieAutoMensLeft), QString::number(compte.SaisieAutoMensTop),
+                          QString::number(routines::gSaisieAutoAnLeft), QString::number(routines::gSaisieAutoAnTop)}
+                  .join(u','),
         QStringLiteral("dateauto ") + QString::number(compte.gDateAuto),
         QStringLiteral("tri ") + QString::number(compte.TriListOperation),
-        QStringLiteral("budget ") + QString::number(compte.NbBudget) + QStringLiteral(" [") + compte.ListeBudget.mid(0, compte.NbBudget).join(u'|')
-            + u']',
+        QStringLiteral("budget ") + QString::number(compte.NbBudget) + QStringLiteral(" [")
+            + compte.ListeBudget.mid(0, compte.NbBudget).join(u'|') + u']',
         QStringLiteral("index [") + compte.Descriptions.Texts().join(u'|') + u']',
     };
     return text + values.join(u'\n') + u'\n';

@@ -51,20 +51,13 @@ struct Band
 // Every threshold taken on both sides, the oldest layout and one below the
 // current one.
 const Band bands[] = {
-    {0, false, false, false, true, false, 202401, true},
-    {-1, false, false, false, true, false, 202403, false},
-    {-169, false, false, false, true, false, 202403, false},
-    {-170, false, true, false, true, false, 202401, true},
-    {-179, false, true, false, true, false, 202403, false},
-    {-180, false, true, true, true, false, 202401, true},
-    {-209, false, true, true, true, false, 202401, true},
-    {-210, false, true, true, true, false, 202401, true},
-    {-279, false, true, true, true, false, 202403, false},
-    {-280, false, true, true, false, false, 202401, true},
-    {-289, false, true, true, false, false, 202403, false},
-    {-290, false, true, true, false, true, 202401, true},
-    {-299, false, true, true, false, true, 202403, false},
-    {-300, true, true, true, false, true, 202401, true},
+    {0, false, false, false, true, false, 202401, true},     {-1, false, false, false, true, false, 202403, false},
+    {-169, false, false, false, true, false, 202403, false}, {-170, false, true, false, true, false, 202401, true},
+    {-179, false, true, false, true, false, 202403, false},  {-180, false, true, true, true, false, 202401, true},
+    {-209, false, true, true, true, false, 202401, true},    {-210, false, true, true, true, false, 202401, true},
+    {-279, false, true, true, true, false, 202403, false},   {-280, false, true, true, false, false, 202401, true},
+    {-289, false, true, true, false, false, 202403, false},  {-290, false, true, true, false, true, 202401, true},
+    {-299, false, true, true, false, true, 202403, false},   {-300, true, true, true, false, true, 202401, true},
     {-301, true, true, true, false, true, 202403, false},
 };
 
@@ -85,8 +78,8 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
         // Date order: ranks from the file, or recomputed in file order (the
         // two runs of 03/05/2006 each start at 1).
         const QStringList sorted = band.rankFromFile
-            ? QStringList{"Dépôt à terme", "Garage", "Café crème", "Pain", "Plein", ""}
-            : QStringList{"Dépôt à terme", "Café crème", "Pain", "Garage", "Plein", ""};
+                                       ? QStringList{"Dépôt à terme", "Garage", "Café crème", "Pain", "Plein", ""}
+                                       : QStringList{"Dépôt à terme", "Café crème", "Pain", "Garage", "Plein", ""};
         QStringList expected = sorted;
         if (!band.asked)
             expected << "Loyer payé" << (band.currentYearly ? "Vignette" : "Taxe foncière") << "Assurance";
@@ -116,21 +109,29 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
         EXPECT_EQ(list.Cell(5, Compte::ColCategorie), "");
 
         const QStringList base = band.widthsFromFile
-            ? QStringList{"3%", "11%", "9%", "1*", "11%", "12%", "13%", "14%", "0"}
-            : QStringList{"2%", "10%", "8%", "1*", "10%", "10%", "10%", "10%", "0"};
+                                     ? QStringList{"3%", "11%", "9%", "1*", "11%", "12%", "13%", "14%", "0"}
+                                     : QStringList{"2%", "10%", "8%", "1*", "10%", "10%", "10%", "10%", "0"};
         const QStringList widths = band.codesReplaced ? base.mid(0, 4) + QStringList{"72"} + base.mid(5, 3) : base;
         EXPECT_EQ(list.ColumnWidths(), widthsText(widths));
 
         EXPECT_EQ(compte.FieldOpAutoMois.ListCount(), 2);
         EXPECT_EQ(rowCells(compte.FieldOpAutoMois, 0, 8),
-                  (QStringList{" ", "05", "Virt. Auto", "Loyer payé", band.codesReplaced ? "Maison" : "MA", "650,00", "",
-                               ""}));
+                  (QStringList{" ", "05", "Virt. Auto", "Loyer payé", band.codesReplaced ? "Maison" : "MA", "650,00",
+                               "", ""}));
         EXPECT_EQ(compte.FieldOpAutoAnnee.ListCount(), 2);
-        const QStringList yearly = band.currentYearly
-            ? QStringList{"♪", "05 J....J......", "Virement", "Impôts", band.codesReplaced ? "Argent liquide" : "Ar",
-                          "120,00", "", "", "0106"}
-            : QStringList{" ", "15", "Virement", "Taxe foncière", band.codesReplaced ? "Maison" : "MA", "300,00", "",
-                          " ", "03"};
+        const QStringList yearly =
+            band.currentYearly
+                ? QStringList{"♪",
+                              "05 J....J......",
+                              "Virement",
+                              "Impôts",
+                              band.codesReplaced ? "Argent liquide" : "Ar",
+                              "120,00",
+                              "",
+                              "",
+                              "0106"}
+                : QStringList{" ", "15", "Virement", "Taxe foncière", band.codesReplaced ? "Maison" : "MA", "300,00",
+                              "",  " ",  "03"};
         EXPECT_EQ(rowCells(compte.FieldOpAutoAnnee, 0, 9), yearly);
 
         EXPECT_EQ(compte.FieldSoldeInit, "1000,00");
@@ -151,8 +152,7 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
 
         EXPECT_EQ(compte.NbBudget, band.budget ? 2 : 0);
         if (band.budget) {
-            EXPECT_EQ(compte.ListeBudget.mid(0, 2),
-                      QStringList({"Voiture\t100.00\t1200.00", "Maison\t50.00\t600.00"}));
+            EXPECT_EQ(compte.ListeBudget.mid(0, 2), QStringList({"Voiture\t100.00\t1200.00", "Maison\t50.00\t600.00"}));
         }
     }
 }
@@ -304,10 +304,10 @@ TEST_F(DocumentReaderTest, OlderMonthKeyFromTheEntryDate)
     };
     // With no automatic operation the key is only raised to last month.
     const Case cases[] = {
-        {"3", "2005", "1", 202402},  // 200502, left behind: raised
-        {"3", "2024", "1", 202402},  {"3", "2024", "0", 202403}, {"4", "2024", "7", 202404},
-        {"1", "2024", "1", 202402},  // 202400 is a key, but behind
-        {"", "", "0", 202402},       // 0 is no month key
+        {"3", "2005", "1", 202402}, // 200502, left behind: raised
+        {"3", "2024", "1", 202402}, {"3", "2024", "0", 202403},
+        {"4", "2024", "7", 202404}, {"1", "2024", "1", 202402}, // 202400 is a key, but behind
+        {"", "", "0", 202402},                                  // 0 is no month key
     };
     for (const Case& item : cases) {
         SCOPED_TRACE((item.mois + "/" + item.annee + " flag " + item.flag).toStdString());
@@ -501,8 +501,13 @@ TEST_F(DocumentReaderTest, CategoryCodes)
         QString expected;
     };
     const Case cases[] = {
-        {"ar", "Argent liquide"}, {"AR", "Argent liquide"}, {"Ar", "Argent liquide"},
-        {"Depense Extra", "Depense ordinaire"}, {"Zz", "Zz"}, {"", ""}, {"v", "v"},
+        {"ar", "Argent liquide"},
+        {"AR", "Argent liquide"},
+        {"Ar", "Argent liquide"},
+        {"Depense Extra", "Depense ordinaire"},
+        {"Zz", "Zz"},
+        {"", ""},
+        {"v", "v"},
     };
     Document document;
     document.version = -200;
@@ -628,7 +633,8 @@ TEST_F(DocumentReaderTest, DamagedDocumentsReadWithoutCrashOrHang)
     EXPECT_EQ(overflow.Width, -2147483647 - 1);
     EXPECT_EQ(overflow.Height, 0);
     const QString shown = describe(overflow).toLower();
-    EXPECT_FALSE(shown.contains("inf") || shown.contains("nan") || shown.contains(QChar(0x221E))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("inf") || shown.contains("nan") || shown.contains(QChar(0x221E)))
+        << shown.toStdString();
 }
 
 // A header count is never taken for the number of rows: a document truly

@@ -67,8 +67,8 @@ TEST_F(DocumentWriterTest, WritesTheCurrentLayoutLineByLine)
     compte.anneesaisie = "2024";
     compte.numerocheque = "13";
     compte.FieldOpAutoMois.AddRowCells({" ", "05", "Virt. Auto", "Loyer", "Maison", "650,00", ""});
-    compte.FieldOpAutoAnnee.AddRowCells({"♪", "05 J....J......", "Virement", "Impôts", "Maison", "", "1 000,00", "",
-                                         "0106"});
+    compte.FieldOpAutoAnnee.AddRowCells(
+        {"♪", "05 J....J......", "Virement", "Impôts", "Maison", "", "1 000,00", "", "0106"});
     routines::StatJourDebut = "1";
     routines::StatMoisDebut = "1";
     routines::statAnneeDebut = "2024";
@@ -105,9 +105,22 @@ TEST_F(DocumentWriterTest, WritesTheCurrentLayoutLineByLine)
         " \t05\tVirt. Auto\tLoyer\tMaison\t650.00\t0.00\t",
         "1",
         "♪\t05 J....J......\tVirement\tImpôts\tMaison\t0.00\t1000.00\t\t0106\t",
-        "1", "1", "2024", "31", "12", "2024",
-        "10", "50", "747", "300",
-        "650", "51", "652", "53", "654", "55",
+        "1",
+        "1",
+        "2024",
+        "31",
+        "12",
+        "2024",
+        "10",
+        "50",
+        "747",
+        "300",
+        "650",
+        "51",
+        "652",
+        "53",
+        "654",
+        "55",
         "202402",
         "1",
         "Maison\t100.00\t1200.00",
@@ -164,7 +177,7 @@ TEST_F(DocumentWriterTest, RowLinesEndWithATabAndEmptyAmountsAreZero)
 TEST_F(DocumentWriterTest, ChequeNumberHasSevenDigits)
 {
     const std::pair<QString, QString> cases[] = {
-        {"12", "0000012"}, {"", "0000000"}, {"abc", "0000000"}, {"0000012", "0000012"},
+        {"12", "0000012"},     {"", "0000000"},          {"abc", "0000000"},   {"0000012", "0000012"},
         {"123456", "0123456"}, {"12345678", "12345678"}, {"12abc", "0000012"},
     };
     for (const auto& [held, written] : cases) {

@@ -158,7 +158,7 @@ TEST_F(ConfirmationSheetTest, ShowsWindowModalOverTheWindowThatAsksAndIsSharedBe
             sheet,
             [&] {
                 vueDessus = sheet->parentWidget() == over && sheet->windowModality() == Qt::WindowModal
-                         && sheet->isVisible();
+                            && sheet->isVisible();
                 sheet->NoSave()->click();
             },
             [&] { sheet->Demande(over); });

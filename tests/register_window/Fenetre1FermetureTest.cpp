@@ -63,8 +63,9 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
         QFile::remove(inscriptible);
         QFile::remove(dossier.filePath(QStringLiteral("Nouveau.tvl")));
         const QString path = each.fichier == Fichier::Aucun ? QString()
-            : each.fichier == Fichier::Inscriptible          ? inscriptible
-                                                             : dossier.filePath(QStringLiteral("absent/Compte.tvl"));
+                             : each.fichier == Fichier::Inscriptible
+                                 ? inscriptible
+                                 : dossier.filePath(QStringLiteral("absent/Compte.tvl"));
         Fenetre1* fenetre = modifiee(path);
         fenetre->bmodif = each.modifie;
         framework::Window* entree = saisie(*fenetre);

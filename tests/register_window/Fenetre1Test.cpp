@@ -62,8 +62,12 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
         {fenetre->StaticText2(), QRect(515, 56, 105, 16), QStringLiteral("Solde Init."), {}, true, 12},
         {fenetre->ButtonSup(), QRect(192, 53, 83, 20), QStringLiteral("Supprimer"),
          QStringLiteral("Permet de supprimer une ou des opération(s) sélectionnée(s)."), false, 12},
-        {fenetre->FieldSoldeBanqueEdit(), QRect(460, 10, 90, 22), {}, QStringLiteral("Tarvelin calcule ce solde…"),
-         true, 12},
+        {fenetre->FieldSoldeBanqueEdit(),
+         QRect(460, 10, 90, 22),
+         {},
+         QStringLiteral("Tarvelin calcule ce solde…"),
+         true,
+         12},
         {fenetre->StaticText3(), QRect(363, 13, 90, 16), QStringLiteral("Solde Banque"), {}, true, 12},
         {fenetre->ButtonPointage(), QRect(280, 53, 150, 20), QStringLiteral("Pointage"),
          QStringLiteral("Pointe l'opération en ajoutant une croix…"), false, 12},
@@ -72,8 +76,12 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
         {fenetre->BoutonPrint(), QRect(176, 14, 169, 20), QStringLiteral("Imprimer"),
          QStringLiteral("Imprime la totalité du fichier ou une sélection de lignes"), true, 0},
         {fenetre->Canvas1(), QRect(683, 7, 55, 45), {}, {}, true, 0},
-        {fenetre->FieldSoldeInitEdit(), QRect(515, 72, 100, 20), {},
-         QStringLiteral("Solde avant de saisir la première opération."), true, 12},
+        {fenetre->FieldSoldeInitEdit(),
+         QRect(515, 72, 100, 20),
+         {},
+         QStringLiteral("Solde avant de saisir la première opération."),
+         true,
+         12},
     };
     for (const Controle& controle : controles) {
         SCOPED_TRACE(controle.cadre.x());
@@ -343,7 +351,8 @@ TEST_F(Fenetre1Test, TheSelectionDrivesTheRowButtons)
 TEST_F(Fenetre1Test, AHeadingClickSortsTheRegister)
 {
     Fenetre1* fenetre = nouvelle();
-    remplit(*fenetre, {{"01/03/2024", " ", "B", 30, 0}, {"02/03/2024", " ", "A", 10, 0}, {"03/03/2024", " ", "C", 20, 0}});
+    remplit(*fenetre,
+            {{"01/03/2024", " ", "B", 30, 0}, {"02/03/2024", " ", "A", 10, 0}, {"03/03/2024", " ", "C", 20, 0}});
     QHeaderView* entete = fenetre->ListOperationView()->horizontalHeader();
     const auto clique = [entete](int column) {
         QTest::mouseClick(entete->viewport(), Qt::LeftButton, Qt::NoModifier,

@@ -51,11 +51,15 @@ protected:
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         routines::ResetSettings();
-        for (routines::Couleur* couleur : {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires,
-                                           &routines::gColorPointees})
+        for (routines::Couleur* couleur :
+             {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires, &routines::gColorPointees})
             *couleur = routines::Couleur::White();
-        routines::gSonorisation = {QStringLiteral("Glass"), QStringLiteral("Pop"), QStringLiteral("Purr"),
-                                   QStringLiteral("Frog"), QStringLiteral("Tink"), QStringLiteral("Basso"),
+        routines::gSonorisation = {QStringLiteral("Glass"),
+                                   QStringLiteral("Pop"),
+                                   QStringLiteral("Purr"),
+                                   QStringLiteral("Frog"),
+                                   QStringLiteral("Tink"),
+                                   QStringLiteral("Basso"),
                                    QString()};
         framework::Timer::UseManualTime(true);
         framework::SoundPlayer::install(&sons);

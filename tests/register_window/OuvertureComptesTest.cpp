@@ -94,10 +94,9 @@ TEST_F(OuvertureComptesTest, TwoNewAccountsAreTwoWindowsAtTheSamePlace)
 
 TEST_F(OuvertureComptesTest, OpeningThroughTheDialogReadsTheDocumentIntoANewWindow)
 {
-    const QString path = document(QStringLiteral("Courant.tvl"),
-                                  {{"02/03/2024", "X", "Boulangerie", 12.5, 0},
-                                   {"01/03/2024", " ", "Salaire", 0, 2000},
-                                   {"03/03/2024", " ", "Essence", 60, 0}});
+    const QString path = document(QStringLiteral("Courant.tvl"), {{"02/03/2024", "X", "Boulangerie", 12.5, 0},
+                                                                  {"01/03/2024", " ", "Salaire", 0, 2000},
+                                                                  {"03/03/2024", " ", "Essence", 60, 0}});
     QString filtre;
     framework::FileDialogs::SetOpenAnswer([&](const QString& filter, const QString&) {
         filtre = filter;
@@ -150,7 +149,8 @@ TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
     EXPECT_EQ(QRect(fenetre->Left(), fenetre->Top(), fenetre->Width(), fenetre->Height()), QRect(120, 140, 800, 420));
     EXPECT_EQ(QRect(fenetre->Compte::Left, fenetre->Compte::Top, fenetre->Compte::Width, fenetre->Compte::Height),
               QRect(120, 140, 800, 420));
-    EXPECT_TRUE(fenetre->ListOperationView()->ColumnWidths().startsWith(QStringLiteral("3%,11%,9%,1*,11%,12%,13%,14%,0")));
+    EXPECT_TRUE(
+        fenetre->ListOperationView()->ColumnWidths().startsWith(QStringLiteral("3%,11%,9%,1*,11%,12%,13%,14%,0")));
     EXPECT_EQ(fenetre->ListOperationView()->columnWidth(Compte::ColDate),
               fenetre->ListOperationView()->viewport()->width() * 11 / 100);
 

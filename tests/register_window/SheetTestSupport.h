@@ -13,8 +13,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -34,8 +34,12 @@ protected:
     void SetUp() override
     {
         savedSounds = routines::gSonorisation;
-        routines::gSonorisation = {QStringLiteral("Tink"), QStringLiteral("Pop"),  QStringLiteral("Purr"),
-                                   QStringLiteral("Glass"), QStringLiteral("Frog"), QStringLiteral("Basso"),
+        routines::gSonorisation = {QStringLiteral("Tink"),
+                                   QStringLiteral("Pop"),
+                                   QStringLiteral("Purr"),
+                                   QStringLiteral("Glass"),
+                                   QStringLiteral("Frog"),
+                                   QStringLiteral("Basso"),
                                    QString()};
         framework::SoundPlayer::install(&sounds);
         framework::SetBeepHandler([this] { ++beeps; });

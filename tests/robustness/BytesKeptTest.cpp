@@ -39,9 +39,9 @@ public:
 
     QByteArray operator()()
     {
-        static const QByteArray samples[] = {"Caf\xE9", "D\x8Epense", "\xC3", "\xE2\x82", "\xF0\x9F\x98",
-                                             "\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80", "\xFF\xFE",
-                                             "\xC3\xA9t\xC3\xA9", "\xEF\xBB\xBF"};
+        static const QByteArray samples[] = {"Caf\xE9",      "D\x8Epense",        "\xC3",        "\xE2\x82",
+                                             "\xF0\x9F\x98", "\xED\xA0\x80",      "\xC0\xAF",    "\xF4\x90\x80\x80",
+                                             "\xFF\xFE",     "\xC3\xA9t\xC3\xA9", "\xEF\xBB\xBF"};
         QByteArray text;
         const int parts = int(random_() % 5);
         for (int part = 0; part < parts; ++part) {

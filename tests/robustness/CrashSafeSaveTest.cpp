@@ -38,6 +38,7 @@ TEST(CrashSafeSave, AccountDocumentIsAlwaysOneCompleteContent)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    SaveKiller killer(QStringLiteral("document"), folder.path(), QDir(folder.path()).filePath(QStringLiteral("Compte.tvl")));
+    SaveKiller killer(QStringLiteral("document"), folder.path(),
+                      QDir(folder.path()).filePath(QStringLiteral("Compte.tvl")));
     ExpectEveryKillLeavesACompleteFile(killer);
 }

@@ -173,7 +173,7 @@ private:
         for (const QString& category : categories) {
             const qint64 monthly = Cents(5000, 80000);
             compte.ListeBudget << category + u'\t' + routines::Dble2File(double(monthly) / 100.0) + u'\t'
-                    + routines::Dble2File(double(monthly * 12) / 100.0);
+                                      + routines::Dble2File(double(monthly * 12) / 100.0);
         }
         compte.NbBudget = qint32(compte.ListeBudget.size());
     }

@@ -100,7 +100,8 @@ protected:
 // Sizes and seeds of the random accounts: the empty register, one row,
 // registers with many rows a day, and one long enough to be read in
 // several chunks side by side.
-const std::vector<std::pair<int, unsigned>> accounts = {{0, 1}, {1, 2}, {7, 3}, {60, 4}, {300, 5}, {1500, 6}, {20000, 7}};
+const std::vector<std::pair<int, unsigned>> accounts = {{0, 1},   {1, 2},    {7, 3},    {60, 4},
+                                                        {300, 5}, {1500, 6}, {20000, 7}};
 
 // A new account carries the design column widths; the first reading
 // completes them with a comma after the hidden rank column, and from then

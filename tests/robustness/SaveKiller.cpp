@@ -33,8 +33,7 @@ bool SaveKiller::MakeReferences()
 {
     QProcess child;
     child.start(QStringLiteral(TARVELIN_SAVE_LOOP), {kind_, folder_, QStringLiteral("references")});
-    if (!child.waitForFinished(startTimeoutMs) || child.exitStatus() != QProcess::NormalExit
-        || child.exitCode() != 0)
+    if (!child.waitForFinished(startTimeoutMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return false;
     saveMilliseconds_ = qMax(1, child.readAllStandardOutput().trimmed().toInt());
     for (int which = 0; which < 2; ++which)

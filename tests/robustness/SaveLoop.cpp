@@ -78,7 +78,8 @@ std::function<bool(int)> MakeDocumentSaver(const QString& folder, QString& targe
     random_account::Fill(*compte, options);
     compte->myFile = target;
     const std::array<QString, 2> initialBalances = {compte->FieldSoldeInit,
-                                                    routines::Dble2UtilSple(routines::Util2Dble(compte->FieldSoldeInit) + 100)};
+                                                    routines::Dble2UtilSple(routines::Util2Dble(compte->FieldSoldeInit)
+                                                                            + 100)};
     return [compte, initialBalances](int which) {
         compte->FieldSoldeInit = initialBalances[size_t(which)];
         compte->CalcSolde();

@@ -59,7 +59,8 @@ TEST(FileTypesTest, DialogFiltersNameTheTypesGivenInFrench)
 
 TEST(FileTypesTest, OpenDialogsOfferEveryFileAfterTheTypes)
 {
-    EXPECT_EQ(FileTypes::openDialogFilter(u"Document"_s), FileTypes::dialogFilter(u"Document"_s) + u";;Tous les fichiers (*)"_s);
+    EXPECT_EQ(FileTypes::openDialogFilter(u"Document"_s),
+              FileTypes::dialogFilter(u"Document"_s) + u";;Tous les fichiers (*)"_s);
     EXPECT_EQ(FileTypes::openDialogFilter(u"text/tab;text/csv"_s),
               FileTypes::dialogFilter(u"text/tab;text/csv"_s) + u";;Tous les fichiers (*)"_s);
 }

@@ -63,8 +63,8 @@ void PrintTo(const Saved& saved, std::ostream* out)
     *out << " position " << saved.position << " options " << saved.dateJour << saved.autoSave << saved.horizontal
          << saved.vertical << saved.noPrintColour << " even ";
     framework::PrintTo(saved.even, out);
-    *out << " sounds " << list(saved.sounds) << " frame " << saved.top << "," << saved.left << ","
-         << saved.width << "," << saved.height << " pointed ";
+    *out << " sounds " << list(saved.sounds) << " frame " << saved.top << "," << saved.left << "," << saved.width << ","
+         << saved.height << " pointed ";
     framework::PrintTo(saved.pointed, out);
 }
 
@@ -101,9 +101,17 @@ Saved Current()
 Saved Defaults()
 {
     Saved saved;
-    saved.categories = {"Depense ordinaire", "Argent liquide", "Voiture", "Micro Informatique",
-                        "Maison", "Virement Interne", "Depense Extra", "Operation rembours.",
-                        "Operation Profes.", "Vacances", "Impots"};
+    saved.categories = {"Depense ordinaire",
+                        "Argent liquide",
+                        "Voiture",
+                        "Micro Informatique",
+                        "Maison",
+                        "Virement Interne",
+                        "Depense Extra",
+                        "Operation rembours.",
+                        "Operation Profes.",
+                        "Vacances",
+                        "Impots"};
     saved.libelles = {"Super Marche\tDepense ordinaire\tCarte\t \t ",
                       "Retrait personnel\tArgent liquide\tCarte\t60\t ",
                       "Restaurant\tDepense Extra\tCarte\t \t ",
@@ -293,11 +301,8 @@ TEST_F(PreferencesFileTest, EveryLayoutLoadsToItsSettings)
         const char* fixture;
         Saved expected;
     } cases[] = {
-        {"layout-100.prefs", oldest},
-        {"layout-300.prefs", negatedCount},
-        {"layout-305.prefs", numbered},
-        {"layout-310.prefs", current},
-        {"defaults-310.prefs", Defaults()},
+        {"layout-100.prefs", oldest},  {"layout-300.prefs", negatedCount}, {"layout-305.prefs", numbered},
+        {"layout-310.prefs", current}, {"defaults-310.prefs", Defaults()},
     };
     for (const char* locale : {"C", "fr_FR", "en_US"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
@@ -475,8 +480,8 @@ TEST_F(PreferencesFileTest, DamagedNumbersLoadWithoutCrashHangOrLargeAllocation)
         EXPECT_GE(routines::NbLibelles, 0);
         EXPECT_GE(routines::nbNature, 1);
         EXPECT_EQ(Current().natures.size(), routines::nbNature);
-        for (const Couleur& colour : {routines::gColorCredit, routines::gColorDebit, routines::gColorPaires,
-                                      routines::gColorPointees}) {
+        for (const Couleur& colour :
+             {routines::gColorCredit, routines::gColorDebit, routines::gColorPaires, routines::gColorPointees}) {
             for (int channel : {colour.red(), colour.green(), colour.blue()}) {
                 EXPECT_GE(channel, 0);
                 EXPECT_LE(channel, 255);

@@ -51,11 +51,17 @@ TEST_F(DialStatTest, TheYearListsSpanTheRegisterAndTheSavedPeriod)
     };
     const QStringList de2003a2005 = {"2003", "2004", "2005"};
     const std::vector<Cas> cas = {
-        {"saved period inside", {"15", "3", "2004", "20", "9", "2004"}, de2003a2005,
+        {"saved period inside",
+         {"15", "3", "2004", "20", "9", "2004"},
+         de2003a2005,
          {"15", "3", "2004", "20", "9", "2004"}},
-        {"saved start earlier", {"1", "1", "2001", "31", "12", "2003"}, {"2001", "2002", "2003", "2004", "2005"},
+        {"saved start earlier",
+         {"1", "1", "2001", "31", "12", "2003"},
+         {"2001", "2002", "2003", "2004", "2005"},
          {"1", "1", "2001", "31", "12", "2003"}},
-        {"saved end later", {"5", "3", "2004", "5", "3", "2006"}, {"2003", "2004", "2005", "2006"},
+        {"saved end later",
+         {"5", "3", "2004", "5", "3", "2006"},
+         {"2003", "2004", "2005", "2006"},
          {"5", "3", "2004", "5", "3", "2006"}},
         {"no saved period", {"", "", "", "", "", ""}, de2003a2005, {"", "", "", "", "", ""}},
     };
@@ -113,8 +119,7 @@ TEST_F(DialStatTest, OkStoresThePeriodAsChosenAndShowsTheStatistics)
     ASSERT_NE(statistiques, nullptr);
     EXPECT_TRUE(statistiques->isVisible());
     EXPECT_EQ(statistiques->pCompte, fenetre);
-    EXPECT_EQ(colonne(statistiques->ListResultat, 1),
-              QStringList({"", "40,00", "600,00", "", "640,00"}));
+    EXPECT_EQ(colonne(statistiques->ListResultat, 1), QStringList({"", "40,00", "600,00", "", "640,00"}));
 
     // Another register window's sheet opens on the same period.
     EXPECT_EQ(selection(ouvre(autre)), QStringList({"31", "2", "2004", "31", "12", "2005"}));

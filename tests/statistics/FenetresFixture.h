@@ -65,11 +65,9 @@ protected:
 
     void TearDown() override
     {
-        for (framework::Window* partagee :
-             std::initializer_list<framework::Window*>{framework::SharedWindow<DialStat>::Existing(),
-                                                      framework::SharedWindow<WStatResult>::Existing(),
-                                                      framework::SharedWindow<DetailStat>::Existing(),
-                                                      framework::SharedWindow<WBudget>::Existing()}) {
+        for (framework::Window* partagee : std::initializer_list<framework::Window*>{
+                 framework::SharedWindow<DialStat>::Existing(), framework::SharedWindow<WStatResult>::Existing(),
+                 framework::SharedWindow<DetailStat>::Existing(), framework::SharedWindow<WBudget>::Existing()}) {
             if (partagee)
                 partagee->Close();
         }

@@ -44,11 +44,10 @@ TEST_F(LignesBudgetTest, AValidatedAmountIsCleanedOrKeptAsTypedWithABlankForZero
         const char* ecrit;
         bool refuse;
     };
-    for (const Cas& c : {Cas{"12,50", "12,50", false}, Cas{"1 250,5", "1250,5", false},
-                         Cas{"1.234,5", "1234,5", false}, Cas{"-35", "-35", false}, Cas{"+8", "+8", false},
-                         Cas{"0", " ", false}, Cas{"0,00", " ", false}, Cas{"", " ", false},
-                         Cas{"12-5", "12-5", true}, Cas{"1,2,3", "1,2,3", true}, Cas{"abc", " ", true},
-                         Cas{"-0", " ", false}}) {
+    for (const Cas& c : {Cas{"12,50", "12,50", false}, Cas{"1 250,5", "1250,5", false}, Cas{"1.234,5", "1234,5", false},
+                         Cas{"-35", "-35", false}, Cas{"+8", "+8", false}, Cas{"0", " ", false},
+                         Cas{"0,00", " ", false}, Cas{"", " ", false}, Cas{"12-5", "12-5", true},
+                         Cas{"1,2,3", "1,2,3", true}, Cas{"abc", " ", true}, Cas{"-0", " ", false}}) {
         SCOPED_TRACE(c.tape);
         bool refuse = false;
         EXPECT_EQ(LignesBudget::Valide(QString::fromUtf8(c.tape), refuse), QString::fromUtf8(c.ecrit));
@@ -92,8 +91,7 @@ TEST_F(LignesBudgetTest, BudgetLinesComeBackFromTheAccountDocument)
     ASSERT_TRUE(stream.Open(compte.myFile));
     relu.Lecture(stream);
     EXPECT_EQ(relu.NbBudget, 3);
-    EXPECT_EQ(relu.ListeBudget.mid(0, 3),
-              QStringList({"Alimentation\t250,5\t", "Loisirs\t\t1200", "Logement\t \t"}));
+    EXPECT_EQ(relu.ListeBudget.mid(0, 3), QStringList({"Alimentation\t250,5\t", "Loisirs\t\t1200", "Logement\t \t"}));
     framework::ListBoxModel reliste(LignesBudget::NbColonnes);
     LignesBudget::Remplit(relu, reliste);
     for (int row = 0; row < liste.ListCount(); ++row)

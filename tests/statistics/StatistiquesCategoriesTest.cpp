@@ -36,7 +36,7 @@ protected:
         QStringList texts;
         for (int row = 0; row < liste.ListCount(); ++row)
             texts << liste.Cell(row, StatistiquesCategories::ColDebit) + u'/'
-                    + liste.Cell(row, StatistiquesCategories::ColCredit);
+                         + liste.Cell(row, StatistiquesCategories::ColCredit);
         return texts;
     }
 
@@ -61,13 +61,30 @@ struct CasPeriode
 TEST_F(StatistiquesCategoriesTest, SumsEveryCategoryOverThePeriodWithBothBoundsIncluded)
 {
     const std::vector<CasPeriode> cas = {
-        {"two months", {"1", "1", "2005"}, {"28", "2", "2005"}, 1, 5, 42.5, 100,
+        {"two months",
+         {"1", "1", "2005"},
+         {"28", "2", "2005"},
+         1,
+         5,
+         42.5,
+         100,
          {"15,50/", "20,00/", "/", "7,00/100,00", "42,50/100,00"}},
-        {"one operation", {"1", "3", "2005"}, {"1", "3", "2005"}, 6, 6, 500, 0,
-         {"/", "/", "500,00/", "/", "500,00/"}},
-        {"the whole year", {"1", "1", "2005"}, {"31", "12", "2005"}, 1, 7, 542.5, 103,
+        {"one operation", {"1", "3", "2005"}, {"1", "3", "2005"}, 6, 6, 500, 0, {"/", "/", "500,00/", "/", "500,00/"}},
+        {"the whole year",
+         {"1", "1", "2005"},
+         {"31", "12", "2005"},
+         1,
+         7,
+         542.5,
+         103,
          {"15,50/3,00", "20,00/", "500,00/", "7,00/100,00", "542,50/103,00"}},
-        {"a day that does not exist orders by its key", {"31", "2", "2005"}, {"31", "4", "2005"}, 6, 6, 500, 0,
+        {"a day that does not exist orders by its key",
+         {"31", "2", "2005"},
+         {"31", "4", "2005"},
+         6,
+         6,
+         500,
+         0,
          {"/", "/", "500,00/", "/", "500,00/"}},
     };
     for (const CasPeriode& c : cas) {
@@ -166,14 +183,10 @@ TEST_F(StatistiquesCategoriesTest, ARegisterSortedByAnotherColumnIsPutBackInDate
 
 TEST_F(StatistiquesCategoriesTest, TheBudgetColumnHoldsEachCategorysBudgetForThePeriod)
 {
-    compte.ListeBudget = {QStringLiteral("Alimentation\t100\t"),
-                          QStringLiteral("loisirs\t\t1200"),
-                          QStringLiteral("Alimentation\t50\t"),
-                          QStringLiteral("Inconnue\t10\t10"),
-                          QStringLiteral("Logement\t1500,5\t"),
-                          mDialogs::AutresCodes() + QStringLiteral("\t1\t"),
-                          QStringLiteral("Logement\t \t "),
-                          QStringLiteral("beyond the count\t1\t1")};
+    compte.ListeBudget = {QStringLiteral("Alimentation\t100\t"), QStringLiteral("loisirs\t\t1200"),
+                          QStringLiteral("Alimentation\t50\t"),  QStringLiteral("Inconnue\t10\t10"),
+                          QStringLiteral("Logement\t1500,5\t"),  mDialogs::AutresCodes() + QStringLiteral("\t1\t"),
+                          QStringLiteral("Logement\t \t "),      QStringLiteral("beyond the count\t1\t1")};
     compte.NbBudget = 7;
     periode("1", "1", "2005", "31", "12", "2005");
     ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
@@ -242,9 +255,8 @@ TEST_F(StatistiquesCategoriesTest, APeriodBudgetTakesTheAnnualAmountPerWholeYear
         double annees;
         double attendu;
     };
-    for (const Cas& c : {Cas{100, 0, 1, 1200}, Cas{100, 0, 0.5, 600}, Cas{0, 1200, 0.25, 300},
-                         Cas{0, 1200, 2, 2400}, Cas{100, 1000, 1.5, 1600}, Cas{0, 0, 3, 0},
-                         Cas{-20, 0, 1, -240}}) {
+    for (const Cas& c : {Cas{100, 0, 1, 1200}, Cas{100, 0, 0.5, 600}, Cas{0, 1200, 0.25, 300}, Cas{0, 1200, 2, 2400},
+                         Cas{100, 1000, 1.5, 1600}, Cas{0, 0, 3, 0}, Cas{-20, 0, 1, -240}}) {
         SCOPED_TRACE(c.annees);
         EXPECT_NEAR(StatistiquesCategories::BudgetPeriode(c.mensuel, c.annuel, c.annees), c.attendu, 1e-9);
     }

@@ -94,11 +94,11 @@ protected:
     {
         routines::ResetSettings();
         // The colours of a program without a preferences file.
-        for (routines::Couleur* couleur : {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires,
-                                           &routines::gColorPointees})
+        for (routines::Couleur* couleur :
+             {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires, &routines::gColorPointees})
             *couleur = routines::Couleur::White();
-        statistiques_test::categories({QStringLiteral("Alimentation"), QStringLiteral("Loisirs"),
-                                       QStringLiteral("Logement")});
+        statistiques_test::categories(
+            {QStringLiteral("Alimentation"), QStringLiteral("Loisirs"), QStringLiteral("Logement")});
         Erreurs::setReporter([this](const QString& message, QObject*) { erreurs << message; });
     }
 

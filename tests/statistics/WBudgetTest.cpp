@@ -137,8 +137,8 @@ TEST_F(WBudgetTest, InFrontItEnablesCloseAlone)
 
 TEST_F(WBudgetTest, SnapshotOfTheEditor)
 {
-    categories({"Alimentation", "Loisirs", "Logement", "Santé", "Transport", "Impôts", "Assurances",
-                "Vêtements", "Cadeaux", "Épargne", "Divers"});
+    categories({"Alimentation", "Loisirs", "Logement", "Santé", "Transport", "Impôts", "Assurances", "Vêtements",
+                "Cadeaux", "Épargne", "Divers"});
     fenetre->ListeBudget = {QStringLiteral("Alimentation\t450\t"), QStringLiteral("Loisirs\t80\t"),
                             QStringLiteral("Logement\t720\t8640"), QStringLiteral("Impôts\t\t1850,5"),
                             QStringLiteral("Assurances\t \t620")};

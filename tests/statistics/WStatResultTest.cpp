@@ -55,7 +55,8 @@ TEST_F(WStatResultTest, ShowsTheTotalsOfThePeriodWithDetailDisabledUntilARowIsSe
     EXPECT_EQ(w->Title(), mDialogs::TitreStatistiques());
     EXPECT_EQ(w->ListResultat.ListCount(), 8);
     EXPECT_EQ(ligne(w->ListResultat, 0), QStringList({"Alimentation", "198,79", "", ""}));
-    EXPECT_EQ(ligne(w->ListResultat, 6).mid(1, 2), QStringList({"4,50", QString::fromUtf8("2 380,12").replace(u' ', QChar(0x202F))}));
+    EXPECT_EQ(ligne(w->ListResultat, 6).mid(1, 2),
+              QStringList({"4,50", QString::fromUtf8("2 380,12").replace(u' ', QChar(0x202F))}));
     EXPECT_DOUBLE_EQ(w->TotalDebit, 86.42 + 720 + 18.9 + 58.1 + 46 + 112.37 + 4.5 + 150);
     EXPECT_EQ(w->indexDebut, 1);
     EXPECT_EQ(w->indexFin, 9);
@@ -142,8 +143,7 @@ TEST_F(WStatResultTest, AHeadingPressSortsTheAmountsAsNumbers)
     w->ListResultat.SetColumnSortDirection(1, framework::ListBoxModel::SortDescending);
     w->ListResultat.PressHeader(1);
     EXPECT_EQ(w->ListResultat.SortedColumn(), 1);
-    EXPECT_EQ(colonne(w->ListResultat, 0).mid(0, 3),
-              QStringList({mDialogs::Total(), "Logement", "Alimentation"}));
+    EXPECT_EQ(colonne(w->ListResultat, 0).mid(0, 3), QStringList({mDialogs::Total(), "Logement", "Alimentation"}));
 }
 
 TEST_F(WStatResultTest, TheSplitterMovesTheListsBottomAndTheChartTogether)

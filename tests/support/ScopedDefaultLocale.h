@@ -7,11 +7,7 @@
 class ScopedDefaultLocale
 {
 public:
-    explicit ScopedDefaultLocale(const QLocale& locale)
-        : previous_(QLocale())
-    {
-        QLocale::setDefault(locale);
-    }
+    explicit ScopedDefaultLocale(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
     ~ScopedDefaultLocale() { QLocale::setDefault(previous_); }
     ScopedDefaultLocale(const ScopedDefaultLocale&) = delete;
     ScopedDefaultLocale& operator=(const ScopedDefaultLocale&) = delete;

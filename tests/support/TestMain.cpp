@@ -9,10 +9,10 @@
 #include "text/Erreurs.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {

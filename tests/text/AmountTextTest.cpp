@@ -16,9 +16,12 @@ enum Settings { French, American, Plain };
 QLocale LocaleOf(Settings settings)
 {
     switch (settings) {
-    case French: return QLocale(QLocale::French, QLocale::France);
-    case American: return QLocale(QLocale::English, QLocale::UnitedStates);
-    case Plain: break;
+    case French:
+        return QLocale(QLocale::French, QLocale::France);
+    case American:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    case Plain:
+        break;
     }
     return QLocale::c();
 }
@@ -255,7 +258,9 @@ TEST(AmountTextCharacters, ChiffreFollowsTheStringOrder)
 TEST(AmountTextCharacters, CorrigeTexteReadsMacRomanBytes)
 {
     EXPECT_EQ(CorrigeTexte(QByteArray("\x44\x8E\x70\x65\x6E\x73\x65")), u"Dépense");
-    EXPECT_EQ(CorrigeTexte(QByteArray("Loyer\tR\x8E" "f. 12")), u"Loyer\tRéf. 12");
+    EXPECT_EQ(CorrigeTexte(QByteArray("Loyer\tR\x8E"
+                                      "f. 12")),
+              u"Loyer\tRéf. 12");
     EXPECT_EQ(CorrigeTexte(QByteArray()), QString());
 }
 

@@ -41,16 +41,21 @@ const CatalogueCase trickyTexts[] = {
     {"mSaisie.Aujourdhui", mSaisie::Aujourdhui, u"Aujourd'hui"_s},
     {"mDialogs.efCommentRecherche", mDialogs::efCommentRecherche, u"\uF8FF-G : pour continuer la recherche."_s},
     {"mDialogs.EcrireAutos", mDialogs::EcrireAutos, u"Voulez-vous écrire les opérations automatiques ?"_s},
-    {"mDialogs.efenteteOpAutoMois", mDialogs::efenteteOpAutoMois, u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s},
-    {"mDialogs.efenteteOpAutoAnnuelles", mDialogs::efenteteOpAutoAnnuelles, u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s},
+    {"mDialogs.efenteteOpAutoMois", mDialogs::efenteteOpAutoMois,
+     u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s},
+    {"mDialogs.efenteteOpAutoAnnuelles", mDialogs::efenteteOpAutoAnnuelles,
+     u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s},
     {"mDialogs.efEnteteStat", mDialogs::efEnteteStat, u"Catégories\tDébit\tCrédit"_s},
     {"mDialogs.AutresCodes", mDialogs::AutresCodes, u"\u2022 Autres Codes "_s + QString(57, u'-')},
     {"mDialogs.Total", mDialogs::Total, u"\u2022\u2022Total"_s + u" ."_s.repeated(35) + u' '},
     {"mDialogs.efTraducteur", mDialogs::efTraducteur, u" "_s},
-    {"mDialogs.efEnteteLibellesPrefs", mDialogs::efEnteteLibellesPrefs, u"Description\tCatégories\tType\tDébit\tCrédit\t"_s},
-    {"mDialogs.HelpFinListe", mDialogs::HelpFinListe, u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la fin."_s},
+    {"mDialogs.efEnteteLibellesPrefs", mDialogs::efEnteteLibellesPrefs,
+     u"Description\tCatégories\tType\tDébit\tCrédit\t"_s},
+    {"mDialogs.HelpFinListe", mDialogs::HelpFinListe,
+     u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la fin."_s},
     {"mDialogs.efMusiqueIntroNom", mDialogs::efMusiqueIntroNom, u"Joue lors de l'ouverture de Tarvelin"_s},
-    {"mDialogs.helpBvalidation", mDialogs::helpBvalidation, u"Validation des modifications de la ligne sélectionnée."_s},
+    {"mDialogs.helpBvalidation", mDialogs::helpBvalidation,
+     u"Validation des modifications de la ligne sélectionnée."_s},
     {"routines.PageN", routines::PageN, u"Page "_s},
     {"routines.Libelle01", routines::Libelle01, u"Retrait personnel,Argent liquide,Carte,60, "_s},
     {"routines.Libelle03", routines::Libelle03, u"P.T.T ,Depense Ordinaire,Virement, , "_s},
@@ -363,7 +368,7 @@ const NamedConstant everyConstant[] = {
 bool isStoredInSettings(QStringView key)
 {
     return key.startsWith(u"routines.Categorie") || key.startsWith(u"routines.Libelle")
-        || key.startsWith(u"routines.nature");
+           || key.startsWith(u"routines.nature");
 }
 
 // Spellings and marks French typography does not allow in a text a person reads.

@@ -26,11 +26,7 @@ TEST_P(DateTextTest, DateNumMakesOrderedKeys)
         const char* text;
         qint32 expected;
     } cases[] = {
-        {"25/12/2024", 20241225},
-        {"01/01/1900", 19000101},
-        {"31/12/9999", 99991231},
-        {"", 0},
-        {"ab/cd/efgh", 0},
+        {"25/12/2024", 20241225}, {"01/01/1900", 19000101}, {"31/12/9999", 99991231}, {"", 0}, {"ab/cd/efgh", 0},
     };
     for (const auto& test : cases)
         EXPECT_EQ(DateNum(test.text), test.expected) << test.text;
@@ -46,19 +42,9 @@ TEST_P(DateTextTest, FormatagedateZeroFillsDateParts)
         int n;
         const char* expected;
     } cases[] = {
-        {"5", 2, "05"},
-        {"7", 2, "07"},
-        {"12", 2, "12"},
-        {"2024", 4, "2024"},
-        {"12345", 2, "45"},
-        {"123", 2, "23"},
-        {"", 2, "00"},
-        {"", 4, "0000"},
-        {"abc", 4, "0000"},
-        {"-5", 2, "05"},
-        {"9 juin", 2, "09"},
-        {"1e400", 2, "00"},
-        {"5", 0, ""},
+        {"5", 2, "05"},      {"7", 2, "07"},     {"12", 2, "12"}, {"2024", 4, "2024"}, {"12345", 2, "45"},
+        {"123", 2, "23"},    {"", 2, "00"},      {"", 4, "0000"}, {"abc", 4, "0000"},  {"-5", 2, "05"},
+        {"9 juin", 2, "09"}, {"1e400", 2, "00"}, {"5", 0, ""},
     };
     for (const auto& test : cases)
         EXPECT_EQ(formatagedate(test.text, test.n), test.expected) << test.text << " " << test.n;

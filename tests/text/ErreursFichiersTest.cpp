@@ -35,8 +35,7 @@ TEST(ErreursFichiers, RefusalsNameTheFileAndTheReason)
         {Outcome::TooLarge, 1500,
          u"Le fichier «\u00A0/home/léa/Comptes/Courant.tvl\u00A0» est trop volumineux\u00A0: sa taille dépasse "
          u"1\u00A0500\u00A0octets."_s},
-        {Outcome::Unreadable, 0,
-         u"Le fichier «\u00A0/home/léa/Comptes/Courant.tvl\u00A0» ne peut pas être lu."_s},
+        {Outcome::Unreadable, 0, u"Le fichier «\u00A0/home/léa/Comptes/Courant.tvl\u00A0» ne peut pas être lu."_s},
     };
     for (const char* language : {"xx", "fr"}) {
         framework::LocalizedStrings::setLanguage(QString::fromLatin1(language));

@@ -10,7 +10,12 @@ namespace {
 
 std::string texte(const QRect& frame)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toStdString();
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .toStdString();
 }
 
 // The window manager places and confirms the entry window after the program
@@ -102,11 +107,13 @@ TEST_F(UnderWindowManager, StatisticsWindowsOpenWhollyOnASmallScreen)
         std::function<framework::Window*()> open;
     };
     const Ouverture ouvertures[] = {
-        {"statistics", [&] {
+        {"statistics",
+         [&] {
              Statistiques::DrawStatistiques(*compte);
              return static_cast<framework::Window*>(WStatResult::Shared());
          }},
-        {"category detail", [&] {
+        {"category detail",
+         [&] {
              DetailStat* window = DetailStat::Shared();
              window->Get(compte, 1, compte->ListOperation.ListCount(), QStringLiteral("Loisirs"));
              window->Show();

@@ -25,11 +25,13 @@ TEST_F(UnderWindowManager, WindowsServingARegisterStayAboveIt)
         std::function<framework::Window*()> open;
     };
     const Servant servants[] = {
-        {"entry window", [&] {
+        {"entry window",
+         [&] {
              clique(compte->Boutonsaisie());
              return compte->myWsaisie.data();
          }},
-        {"find palette", [&] {
+        {"find palette",
+         [&] {
              clique(compte->ButtonChercher());
              return static_cast<framework::Window*>(DialChercher::Shared());
          }},

@@ -1,8 +1,8 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
 #include "preferences/Preferences.h"
-#include "register_window/OuvertureComptes.h"
 #include "register_window/DialChercher.h"
+#include "register_window/OuvertureComptes.h"
 #include "statistics/WBudget.h"
 
 namespace windowing_test {
@@ -37,37 +37,47 @@ TEST_F(UnderWindowManager, WindowsShowOnlyTheBoxesTheirFormHas)
     };
     const Boxes cases[] = {
         {"register", [&] { return static_cast<framework::Window*>(compte); }, true, true},
-        {"preferences", [] {
+        {"preferences",
+         [] {
              Preferences* window = Preferences::Shared();
              window->Show();
              return static_cast<framework::Window*>(window);
-         }, false, false},
-        {"budget editor", [&] {
+         },
+         false, false},
+        {"budget editor",
+         [&] {
              WBudget* window = WBudget::Shared();
              window->Init(*compte);
              window->Show();
              return static_cast<framework::Window*>(window);
-         }, true, false},
-        {"find palette", [] {
+         },
+         true, false},
+        {"find palette",
+         [] {
              DialChercher* window = DialChercher::Shared();
              window->Show();
              return static_cast<framework::Window*>(window);
-         }, true, false},
+         },
+         true, false},
     };
     for (const Boxes& boxes : cases) {
         framework::Window* window = boxes.open();
         ASSERT_TRUE(montree(window)) << boxes.name;
         QString allowed;
-        ASSERT_TRUE(arrive([&] {
-            allowed = proprieteCadre(window, "_NET_WM_ALLOWED_ACTIONS");
-            return allowed.contains(QLatin1String("_NET_WM_ACTION_MOVE"));
-        }, Patience)) << boxes.name << ": " << allowed.toStdString();
+        ASSERT_TRUE(arrive(
+            [&] {
+                allowed = proprieteCadre(window, "_NET_WM_ALLOWED_ACTIONS");
+                return allowed.contains(QLatin1String("_NET_WM_ACTION_MOVE"));
+            },
+            Patience))
+            << boxes.name << ": " << allowed.toStdString();
         // Openbox keeps a close box and its maximize actions whatever a
         // window asks: the window's own request is checked beside them.
         const QString motif = proprieteCadre(window, "_MOTIF_WM_HINTS");
         constexpr int Functions = 1, Decorations = 2;
         constexpr uint CloseFunction = 0x20, MaximizeFunction = 0x10, MaximizeDecoration = 0x40;
-        EXPECT_EQ(boxDemandee(motif, Functions, CloseFunction), boxes.close) << boxes.name << ": " << motif.toStdString();
+        EXPECT_EQ(boxDemandee(motif, Functions, CloseFunction), boxes.close)
+            << boxes.name << ": " << motif.toStdString();
         EXPECT_EQ(boxDemandee(motif, Functions, MaximizeFunction), boxes.zoom)
             << boxes.name << ": " << motif.toStdString();
         EXPECT_EQ(boxDemandee(motif, Decorations, MaximizeDecoration), boxes.zoom)
