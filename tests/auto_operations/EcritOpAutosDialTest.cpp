@@ -13,6 +13,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
 #include "settings/Settings.h"
+#include "tests/support/ProgressSteps.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -164,16 +165,10 @@ TEST_F(EcritOpAutosDialTest, ThePromptGoesWithItsRegisterWindow)
 }
 
 // What a progress window showed at each step.
-struct Etape
-{
-    QString text;
-    bool cancel = false;
-};
-
 // Accounts left since December 2003 with enough monthly operations for
 // their catch-up to be long; the progress shown is recorded, stopped at the
 // step numbered stopAt (counted from 1).
-class LongCatchUpTest : public EcritOpAutosDialTest
+class LongCatchUpTest : public EcritOpAutosDialTest, protected ProgressSteps
 {
 protected:
     static constexpr int MoisDus = 20 * 12 + 3;
@@ -186,17 +181,6 @@ protected:
         fenetre->gDateAuto = 200312;
         return fenetre;
     }
-
-    void observe(int stopAt = 0)
-    {
-        framework::ProgressWindow::SetObserver([this, stopAt](framework::ProgressWindow& window, int) {
-            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible()});
-            if (etapes.size() == stopAt)
-                window.Cancel();
-        });
-    }
-
-    QList<Etape> etapes;
 };
 
 TEST_F(LongCatchUpTest, ShowsTheMonthsMadeThenTheWritingWithoutAnnuler)

@@ -4,6 +4,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/register_window/FenetreFixture.h"
+#include "tests/support/ProgressSteps.h"
 #include "text/ErreursTexts.h"
 #include "text/mFenetre1.h"
 
@@ -212,15 +213,9 @@ TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
 }
 
 // What a progress window showed at each step.
-struct Etape
-{
-    QString text;
-    bool cancel = false;
-};
-
 // A file of `lines` operations, chosen in the open dialog; steps record the
 // progress shown, stopped at the step numbered stopAt (counted from 1).
-class LongImportTest : public ExchangeCommandsTest
+class LongImportTest : public ExchangeCommandsTest, protected ProgressSteps
 {
 protected:
     void importe(qint64 lines, int stopAt = 0)
@@ -228,15 +223,9 @@ protected:
         const QString path = dossier.filePath("long.txt");
         ASSERT_TRUE(ecrit(path, QByteArray("x\t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lines)));
         framework::FileDialogs::SetOpenAnswer([path](const QString&, const QString&) { return path; });
-        framework::ProgressWindow::SetObserver([this, stopAt](framework::ProgressWindow& window, int) {
-            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible()});
-            if (etapes.size() == stopAt)
-                window.Cancel();
-        });
+        observe(stopAt);
         fenetre->_FileImport_Action();
     }
-
-    QList<Etape> etapes;
 };
 
 TEST_F(LongImportTest, LongFileShowsTheLinesReadThenTheAddingWithoutAnnuler)

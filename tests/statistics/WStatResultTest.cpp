@@ -5,6 +5,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "statistics/StatistiquesCategories.h"
+#include "tests/support/ProgressSteps.h"
 #include "text/MenuItems.h"
 #include "text/mDialogs.h"
 
@@ -239,17 +240,11 @@ TEST_F(WStatResultTest, SnapshotsOfTheDebitAndCreditPies)
 }
 
 // What a progress window showed at each step.
-struct Etape
-{
-    QString text;
-    bool cancel = false;
-};
-
 // An account of as many operations in the period as make the statistics
 // long (all dated 15 January 2024, one euro of Loisirs each), after the
 // operations of the fixture; the progress shown is recorded, stopped at the
 // step numbered stopAt (counted from 1).
-class LongStatisticsTest : public WStatResultTest
+class LongStatisticsTest : public WStatResultTest, protected ProgressSteps
 {
 protected:
     static constexpr qint64 Operations = WStatResult::OperationsSansProgression;
@@ -273,17 +268,6 @@ protected:
         periode("1", "1", "2024", "31", "1", "2024");
         return grand;
     }
-
-    void observe(int stopAt = 0)
-    {
-        framework::ProgressWindow::SetObserver([this, stopAt](framework::ProgressWindow& window, int) {
-            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible()});
-            if (etapes.size() == stopAt)
-                window.Cancel();
-        });
-    }
-
-    QList<Etape> etapes;
 };
 
 TEST_F(LongStatisticsTest, ManyOperationsShowTheirProgressWithAnnuler)
