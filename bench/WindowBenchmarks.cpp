@@ -44,6 +44,8 @@ void BM_OpenWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenWindow)->Apply(Sizes);
+// A million operations: a few runs, as each holds the register for a while.
+BENCHMARK(BM_OpenWindow)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One screenful of the register painted at a place far down the list.
 void BM_ScrollAndPaint(benchmark::State& state)
