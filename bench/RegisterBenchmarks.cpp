@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void Sizes(benchmark::internal::Benchmark* benchmark)
@@ -20,6 +22,21 @@ void ReadInto(Compte& compte, int operations)
     compte.Lecture(stream);
 }
 
+// A card payment at the baker's of 4,20 on that date.
+oLigne Boulangerie(const QString& jour, const QString& mois, const QString& annee, const QString& pointage)
+{
+    oLigne ligne;
+    ligne.jour = jour;
+    ligne.mois = mois;
+    ligne.annee = annee;
+    ligne.pointage = pointage;
+    ligne.nature = u"Carte"_s;
+    ligne.description = u"Boulangerie"_s;
+    ligne.code = u"Alimentation"_s;
+    ligne.debit = u"4,20"_s;
+    return ligne;
+}
+
 // One operation dated like the middle row, inserted after the operations
 // of its date, then both balances, as the entry window does on "OK".
 void BM_InsertOperation(benchmark::State& state)
@@ -28,15 +45,7 @@ void BM_InsertOperation(benchmark::State& state)
     ReadInto(compte, int(state.range(0)));
     const QString middleDate = compte.ListOperation.Cell(compte.ListOperation.ListCount() / 2, Compte::ColDate);
     for (auto _ : state) {
-        oLigne ligne;
-        ligne.jour = middleDate.left(2);
-        ligne.mois = middleDate.mid(3, 2);
-        ligne.annee = middleDate.right(4);
-        ligne.pointage = QStringLiteral(" ");
-        ligne.nature = QStringLiteral("Carte");
-        ligne.description = QStringLiteral("Boulangerie");
-        ligne.code = QStringLiteral("Alimentation");
-        ligne.debit = QStringLiteral("4,20");
+        oLigne ligne = Boulangerie(middleDate.left(2), middleDate.mid(3, 2), middleDate.right(4), u" "_s);
         compte.EcritOperation(ligne);
         compte.CalcSolde();
         compte.CalcSoldeBanque();
@@ -62,15 +71,7 @@ void BM_InsertAtStart(benchmark::State& state)
     Compte compte;
     ReadInto(compte, int(state.range(0)));
     for (auto _ : state) {
-        oLigne ligne;
-        ligne.jour = QStringLiteral("01");
-        ligne.mois = QStringLiteral("01");
-        ligne.annee = QStringLiteral("1000");
-        ligne.pointage = QStringLiteral("X");
-        ligne.nature = QStringLiteral("Carte");
-        ligne.description = QStringLiteral("Boulangerie");
-        ligne.code = QStringLiteral("Alimentation");
-        ligne.debit = QStringLiteral("4,20");
+        oLigne ligne = Boulangerie(u"01"_s, u"01"_s, u"1000"_s, u"X"_s);
         compte.EcritOperation(ligne);
         compte.CalcSolde();
         compte.CalcSoldeBanque();
