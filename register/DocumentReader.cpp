@@ -92,7 +92,7 @@ void DocumentReader::readColumnWidths()
 
 bool DocumentReader::readOperations(qint64 count)
 {
-    std::vector<QByteArray> lines;
+    std::vector<QByteArrayView> lines;
     if (!readCountedLines(count, lines))
         return false;
     if (!lines.empty())
@@ -116,7 +116,7 @@ bool DocumentReader::readOperations(qint64 count)
     return true;
 }
 
-void DocumentReader::readOperationCells(const std::vector<QByteArray>& lines, qsizetype first, qsizetype end,
+void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
                                         const std::array<QString*, kOperationCells>& cells) const
 {
     SharedTexts texts([this](QByteArrayView bytes) { return decodedText(bytes); });
@@ -183,20 +183,20 @@ QStringList DocumentReader::automaticOperationCells(const Fields& fields)
 
 bool DocumentReader::readMonthly()
 {
-    std::vector<QByteArray> lines;
+    std::vector<QByteArrayView> lines;
     if (!readCountedLines(readCount(), lines))
         return false;
-    for (const QByteArray& line : lines)
+    for (const QByteArrayView line : lines)
         compte_.FieldOpAutoMois.AddRowCells(automaticOperationCells(splitFields(line)));
     return true;
 }
 
 bool DocumentReader::readYearly()
 {
-    std::vector<QByteArray> lines;
+    std::vector<QByteArrayView> lines;
     if (!readCountedLines(readCount(), lines))
         return false;
-    for (const QByteArray& line : lines) {
+    for (const QByteArrayView line : lines) {
         const Fields fields = splitFields(line);
         QStringList cells = automaticOperationCells(fields);
         if (version_ <= AnneeCourante) {
@@ -254,11 +254,11 @@ bool DocumentReader::readBudget()
 {
     if (version_ > AvecBudget)
         return true;
-    std::vector<QByteArray> budgetLines;
+    std::vector<QByteArrayView> budgetLines;
     if (!readCountedLines(readCount(), budgetLines))
         return false;
     QStringList lines;
-    for (const QByteArray& line : budgetLines)
+    for (const QByteArrayView line : budgetLines)
         lines.append(framework::TextInputStream::DecodeUtf8(line));
     compte_.NbBudget = qint32(lines.size());
     if (compte_.ListeBudget.size() < lines.size())
@@ -332,7 +332,7 @@ bool DocumentReader::moreLines() const
     return !stream_->AtEnd();
 }
 
-bool DocumentReader::readCountedLines(qint64 count, std::vector<QByteArray>& lines)
+bool DocumentReader::readCountedLines(qint64 count, std::vector<QByteArrayView>& lines)
 {
     Q_ASSERT(count >= 0);
     // The count only bounds the reading: the memory follows the lines found.
@@ -340,7 +340,7 @@ bool DocumentReader::readCountedLines(qint64 count, std::vector<QByteArray>& lin
     for (qint64 index = 0; index < count && moreLines(); ++index) {
         if (index == MaximumRows)
             return false;
-        lines.push_back(readLine());
+        lines.push_back(stream_->ReadLineView());
     }
     return true;
 }
@@ -365,7 +365,7 @@ qint64 DocumentReader::readCount()
     return std::max<qint64>(readNumber(), 0);
 }
 
-DocumentReader::Fields DocumentReader::splitFields(const QByteArray& line)
+DocumentReader::Fields DocumentReader::splitFields(QByteArrayView line)
 {
     Fields fields;
     const char* const bytes = line.constData();

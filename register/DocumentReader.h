@@ -75,7 +75,7 @@ private:
     // Writes the cells of the operation lines first to end (excluded) into
     // the rows of the same numbers of each column's cells. Safe to run on
     // several chunks of lines at once.
-    void readOperationCells(const std::vector<QByteArray>& lines, qsizetype first, qsizetype end,
+    void readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
                             const std::array<QString*, kOperationCells>& cells) const;
     void readBalancesAndEntryDate();
     bool readMonthly();
@@ -89,12 +89,12 @@ private:
     void positionList();
     void keepStoredBalance();
 
-    static Fields splitFields(const QByteArray& line);
+    static Fields splitFields(QByteArrayView line);
     static QByteArrayView rawField(const Fields& fields, int number);
     QByteArray readLine();
     // The lines of a group of count lines, never past the end of the file;
     // false when there are more than MaximumRows of them.
-    bool readCountedLines(qint64 count, std::vector<QByteArray>& lines);
+    bool readCountedLines(qint64 count, std::vector<QByteArrayView>& lines);
     QString readText();
     // A whole number line, saturated to 32 bits; 0 when it is none.
     qint32 readNumber();

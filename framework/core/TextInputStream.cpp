@@ -3,6 +3,7 @@
 #include "framework/core/FileLog.h"
 
 #include <QStringDecoder>
+#include <cstring>
 
 namespace framework {
 
@@ -54,15 +55,27 @@ CheckedFile::Outcome TextInputStream::Outcome() const
 
 QByteArray TextInputStream::ReadLine()
 {
+    return ReadLineView().toByteArray();
+}
+
+QByteArrayView TextInputStream::ReadLineView()
+{
     if (AtEnd())
         return {};
-    qsizetype end = position_;
-    while (end < content_.size() && content_[end] != '\n' && content_[end] != '\r')
+    const char* const bytes = content_.constData();
+    const qsizetype size = content_.size();
+    const char* const start = bytes + position_;
+    // The end of the line is the first CR or LF: a CR is rarer, so it is
+    // looked for only before the first LF.
+    const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', size_t(size - position_)));
+    const char* const limit = lineFeed ? lineFeed : bytes + size;
+    const auto* carriageReturn = static_cast<const char*>(std::memchr(start, '\r', size_t(limit - start)));
+    const char* const lineEnd = carriageReturn ? carriageReturn : limit;
+    qsizetype end = lineEnd - bytes;
+    const QByteArrayView line(start, lineEnd - start);
+    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n')
         ++end;
-    QByteArray line = content_.mid(position_, end - position_);
-    if (end < content_.size() && content_[end] == '\r' && end + 1 < content_.size() && content_[end + 1] == '\n')
-        ++end;
-    position_ = end < content_.size() ? end + 1 : end;
+    position_ = end < size ? end + 1 : end;
     return line;
 }
 

@@ -34,6 +34,9 @@ public:
     CheckedFile::Outcome Outcome() const;
 
     QByteArray ReadLine();
+    // The next line without a copy: a view of the stream's bytes, valid until
+    // the stream is opened again, closed or destroyed.
+    QByteArrayView ReadLineView();
     // The next line decoded as UTF-8.
     QString ReadLineUtf8();
     // UTF-8 bytes read from a file as text. A byte order mark at their start
