@@ -6,6 +6,7 @@
 #include "register/oLigne.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +85,28 @@ void BM_InsertAtStart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_InsertAtStart)->Apply(LargeSizes);
+
+// The first insertion into a register just read, before every row: nothing
+// of the reading may be left for it to pay (storage filled to its exact
+// size, texts still shared with the file).
+void BM_FirstInsertAtStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto compte = std::make_unique<Compte>();
+        ReadInto(*compte, int(state.range(0)));
+        state.ResumeTiming();
+        oLigne ligne = Boulangerie(u"01"_s, u"01"_s, u"1000"_s, u"X"_s);
+        compte->EcritOperation(ligne);
+        compte->CalcSolde();
+        compte->CalcSoldeBanque();
+
+        state.PauseTiming();
+        compte.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstInsertAtStart)->Apply(LargeSizes)->Iterations(3);
 
 void BM_SortByDate(benchmark::State& state)
 {

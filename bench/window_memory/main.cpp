@@ -72,8 +72,22 @@ int main(int argc, char** argv)
     }
     fenetre->grab();
     QCoreApplication::processEvents();
-    std::printf("%d operations in a register window: peak resident memory %.1f MB (%.1f MB before opening)\n",
-                fenetre->ListOperation.ListCount(), ProcessMemoryKilobytes("VmHWM") / 1024.0, before / 1024.0);
+    const auto report = [&](const char* step) {
+        std::printf("%d operations in a register window, after %s: peak resident memory %.1f MB, resident %.1f MB "
+                    "(%.1f MB before opening)\n",
+                    fenetre->ListOperation.ListCount(), step, ProcessMemoryKilobytes("VmHWM") / 1024.0,
+                    ProcessMemoryKilobytes("VmRSS") / 1024.0, before / 1024.0);
+    };
+    report("opening");
+    if (!fenetre->Enregistre(false)) {
+        std::fprintf(stderr, "the account was not saved\n");
+        return 1;
+    }
+    report("saving");
+    fenetre->ListOperation.ClickHeader(Compte::ColDescription);
+    fenetre->grab();
+    QCoreApplication::processEvents();
+    report("sorting by description");
     fenetre->bmodif = false;
     fenetre->Close();
     return 0;
