@@ -103,21 +103,24 @@ bool DocumentReader::readOperations(qint64 count)
     const qsizetype rows = qsizetype(lines.size());
     const int chunks = version_ <= AvecRangJour ? framework::ParallelChunks::ChunkCount(rows) : 1;
     static_assert(kOperationCells == Compte::ColRangJour + 1);
-    QList<QStringList> columns(kOperationCells, QStringList(rows));
-    std::array<QString*, kOperationCells> cells{};
-    for (size_t column = 0; column < cells.size(); ++column)
-        cells[column] = columns[qsizetype(column)].data();
-    framework::ParallelChunks::Run(rows, chunks, [&](qsizetype first, qsizetype end, int) {
-        readOperationCells(lines, first, end, cells);
+    // Each chunk makes its own columns; they are joined in file order.
+    std::vector<OperationColumns> parts(static_cast<size_t>(chunks));
+    framework::ParallelChunks::Run(rows, chunks, [&](qsizetype first, qsizetype end, int chunk) {
+        readOperationCells(lines, first, end, parts[size_t(chunk)]);
     });
     lines = {};
+    std::vector<framework::TextColumn> columns(kOperationCells);
+    for (OperationColumns& part : parts) {
+        for (size_t column = 0; column < columns.size(); ++column)
+            columns[column].Append(std::move(part[column]));
+    }
     // Added at the end in one go: a window showing the list is told once.
     compte_.ListOperation.AddRowsByColumn(std::move(columns));
     return true;
 }
 
 void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
-                                        const std::array<QString*, kOperationCells>& cells) const
+                                        OperationColumns& cells) const
 {
     SharedTexts texts([this](QByteArrayView bytes) { return decodedText(bytes); });
     SharedTexts ranks([](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); });
@@ -134,17 +137,18 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
             if (index == first || bytes != rawField(previousFields, column + 1))
                 previousTexts[size_t(column)] = column == Compte::ColDate ? decodedText(bytes) : texts.Text(bytes);
         }
-        for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column)
-            cells[size_t(column)][index] = previousTexts[size_t(column)];
-        QString& mark = cells[Compte::ColPointage][index];
-        if (Compte::EstPointee(mark))
-            mark = Compte::MarquePointeeEnregistree;
-        cells[Compte::ColDebit][index] = amountField(fields, 6);
-        cells[Compte::ColCredit][index] = amountField(fields, 7);
+        const QString& mark = previousTexts[Compte::ColPointage];
+        cells[Compte::ColPointage].Append(Compte::EstPointee(mark) ? Compte::MarquePointeeEnregistree : mark);
+        for (int column = Compte::ColDate; column <= Compte::ColCategorie; ++column)
+            cells[size_t(column)].Append(previousTexts[size_t(column)]);
+        // Amounts seldom repeat: they are not matched.
+        cells[Compte::ColDebit].AppendUnmatched(amountField(fields, 6));
+        cells[Compte::ColCredit].AppendUnmatched(amountField(fields, 7));
         // The running balances stay empty: every one but a lone row's is
         // recomputed once the register is in order.
+        cells[Compte::ColSolde].Append(QString());
         if (version_ <= AvecRangJour) {
-            cells[Compte::ColRangJour][index] = ranks.Text(rawField(fields, 9));
+            cells[Compte::ColRangJour].Append(ranks.Text(rawField(fields, 9)));
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
@@ -153,7 +157,7 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
                 previousDate = date;
                 rank = 1;
             }
-            cells[Compte::ColRangJour][index] = ranks.Text(QByteArray::number(rank));
+            cells[Compte::ColRangJour].Append(ranks.Text(QByteArray::number(rank)));
             ++rank;
         }
         previousFields = fields;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/NumberText.h"
+#include "framework/core/TextColumn.h"
 #include "register/SharedTexts.h"
 
 #include <QByteArray>
@@ -72,11 +73,11 @@ private:
     bool readFile();
     void readColumnWidths();
     bool readOperations(qint64 count);
-    // Writes the cells of the operation lines first to end (excluded) into
-    // the rows of the same numbers of each column's cells. Safe to run on
-    // several chunks of lines at once.
+    // Appends the cells of the operation lines first to end (excluded) to
+    // cells, a column each. Safe to run on several chunks of lines at once.
+    using OperationColumns = std::array<framework::TextColumn, kOperationCells>;
     void readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
-                            const std::array<QString*, kOperationCells>& cells) const;
+                            OperationColumns& cells) const;
     void readBalancesAndEntryDate();
     bool readMonthly();
     bool readYearly();

@@ -35,38 +35,43 @@ void ListBoxModel::AddRowCells(const QStringList& cells)
 
 void ListBoxModel::AddRowsCells(QList<QStringList> rows)
 {
-    qsizetype width = 0;
+    qsizetype width = rows.isEmpty() ? 0 : 1;
     for (const QStringList& cells : rows)
         width = std::max(width, cells.size());
-    QList<QStringList> columns(width);
-    for (qsizetype column = 0; column < width; ++column) {
-        columns[column].reserve(rows.size());
-        for (QStringList& cells : rows)
-            columns[column].append(column < cells.size() ? std::move(cells[column]) : QString());
+    std::vector<TextColumn> columns(static_cast<size_t>(width));
+    for (const QStringList& cells : rows) {
+        for (qsizetype column = 0; column < width; ++column)
+            columns[size_t(column)].Append(column < cells.size() ? cells[column] : QString());
     }
-    if (!rows.isEmpty() && width == 0)
-        columns = {QStringList(rows.size())};
     AddRowsByColumn(std::move(columns));
 }
 
 void ListBoxModel::AddRowsByColumn(QList<QStringList> columns)
 {
+    std::vector<TextColumn> made(size_t(columns.size()));
+    for (qsizetype column = 0; column < columns.size(); ++column) {
+        for (const QString& text : std::as_const(columns[column]))
+            made[size_t(column)].Append(text);
+        columns[column] = QStringList();
+    }
+    AddRowsByColumn(std::move(made));
+}
+
+void ListBoxModel::AddRowsByColumn(std::vector<TextColumn> columns)
+{
     qsizetype added = 0;
-    for (const QStringList& cells : columns)
-        added = std::max(added, cells.size());
+    for (const TextColumn& cells : columns)
+        added = std::max(added, cells.Size());
     if (added == 0)
         return;
     const int first = ListCount();
     beginInsertRows(QModelIndex(), first, first + int(added) - 1);
-    ensureColumns(columns.size());
+    ensureColumns(qsizetype(columns.size()));
     for (size_t column = 0; column < columns_.size(); ++column) {
-        QStringList& cells = columns_[column];
-        if (qsizetype(column) < columns.size() && cells.isEmpty()) {
-            cells = std::move(columns[qsizetype(column)]);
-        } else if (qsizetype(column) < columns.size()) {
-            cells.append(std::move(columns[qsizetype(column)]));
-        }
-        cells.resize(first + added);
+        TextColumn& cells = columns_[column];
+        if (column < columns.size())
+            cells.Append(std::move(columns[column]));
+        cells.Resize(first + added);
     }
     selected_.resize(size_t(first + added), false);
     if (numberColumn_ >= 0) {
@@ -82,7 +87,7 @@ void ListBoxModel::InsertRow(int row, const QString& firstCell)
     row = std::clamp(row, 0, ListCount());
     beginInsertRows(QModelIndex(), row, row);
     for (size_t column = 0; column < columns_.size(); ++column)
-        columns_[column].insert(row, column == 0 ? firstCell : QString());
+        columns_[column].Insert(row, column == 0 ? firstCell : QString());
     selected_.insert(selected_.begin() + row, false);
     if (numberColumn_ >= 0) {
         numbers_.insert(numbers_.begin() + row, 0);
@@ -99,8 +104,8 @@ void ListBoxModel::RemoveRow(int row)
     const bool wasSelected = selected_[size_t(row)];
     beginRemoveRows(QModelIndex(), row, row);
     tellColumnTexts(watchedColumn_, row, row + 1, -1);
-    for (QStringList& cells : columns_)
-        cells.removeAt(row);
+    for (TextColumn& cells : columns_)
+        cells.Remove(row);
     selected_.erase(selected_.begin() + row);
     if (numberColumn_ >= 0) {
         numbers_.erase(numbers_.begin() + row);
@@ -119,8 +124,8 @@ void ListBoxModel::DeleteAllRows()
     const bool hadSelection = selectedCount_ > 0;
     beginResetModel();
     tellColumnTexts(watchedColumn_, 0, ListCount(), -1);
-    for (QStringList& cells : columns_)
-        cells.clear();
+    for (TextColumn& cells : columns_)
+        cells.Clear();
     selected_.clear();
     numbers_.clear();
     waiting_.clear();
@@ -134,7 +139,7 @@ void ListBoxModel::DeleteAllRows()
 void ListBoxModel::ensureColumns(qsizetype count)
 {
     while (qsizetype(columns_.size()) < count)
-        columns_.emplace_back(QStringList(ListCount()));
+        columns_.emplace_back(ListCount());
 }
 
 // ---- Cells ----
@@ -145,19 +150,19 @@ QString ListBoxModel::Cell(int row, int column) const
         return numberFormatter_(numbers_[size_t(row)]);
     if (!validRow(row) || column < 0 || size_t(column) >= columns_.size())
         return QString();
-    return columns_[size_t(column)][row];
+    return columns_[size_t(column)].Text(row);
 }
 
 const QString& ListBoxModel::CellRef(int row, int column) const
 {
     if (!validRow(row) || column < 0 || size_t(column) >= columns_.size())
         return emptyText;
-    QString& cell = columns_[size_t(column)][row];
+    TextColumn& cells = columns_[size_t(column)];
     if (waitsForText(row, column)) {
-        cell = numberFormatter_(numbers_[size_t(row)]);
+        cells.SetText(row, numberFormatter_(numbers_[size_t(row)]));
         waiting_[size_t(row)] = false;
     }
-    return cell;
+    return cells.Text(row);
 }
 
 bool ListBoxModel::waitsForText(int row, int column) const
@@ -230,7 +235,7 @@ bool ListBoxModel::writeCell(int row, int column, const QString& text)
         watcher_(cell, -1);
         watcher_(text, 1);
     }
-    columns_[size_t(column)][row] = text;
+    columns_[size_t(column)].SetText(row, text);
     return true;
 }
 
@@ -260,15 +265,14 @@ void ListBoxModel::tellColumnTexts(int column, qsizetype first, qsizetype end, q
 {
     if (column < 0 || !watcher_)
         return;
-    const QStringList& cells = columns_[size_t(column)];
-    // Rows read from a document share their repeated texts: a run of them
-    // is told at once.
+    const TextColumn& cells = columns_[size_t(column)];
+    // Rows repeating a text mostly share it: a run of them is told at once.
     qsizetype runStart = first;
     for (qsizetype row = first + 1; row <= end; ++row) {
-        if (row < end && (cells[row].constData() == cells[runStart].constData() || cells[row] == cells[runStart]))
+        if (row < end && (cells.SharesText(row, runStart) || cells.Text(row) == cells.Text(runStart)))
             continue;
         if (runStart < end)
-            watcher_(cells[runStart], sign * (row - runStart));
+            watcher_(cells.Text(runStart), sign * (row - runStart));
         runStart = row;
     }
 }
@@ -465,13 +469,8 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
     std::vector<int> newRowOf(order.size());
     for (size_t to = 0; to < order.size(); ++to)
         newRowOf[size_t(order[to])] = int(to);
-    for (QStringList& cells : columns_) {
-        QStringList sorted;
-        sorted.reserve(cells.size());
-        for (const int from : order)
-            sorted.append(std::move(cells[from]));
-        cells = std::move(sorted);
-    }
+    for (TextColumn& cells : columns_)
+        cells.Reorder(order);
     std::vector<bool> selected(selected_.size());
     for (size_t to = 0; to < order.size(); ++to)
         selected[to] = selected_[size_t(order[to])];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/TextColumn.h"
+
 #include <QAbstractTableModel>
 #include <QRect>
 #include <QString>
@@ -18,10 +20,10 @@ namespace framework {
 // same (hidden columns). Views (QTableView) show it through the
 // QAbstractTableModel interface; the account code uses the list box names.
 //
-// Cells are kept column by column: a list of 100,000 rows costs no
-// allocation per row, and the passes over one column (balances, dates,
-// descriptions) read consecutive memory. Sorting orders a permutation and
-// moves each column once.
+// Cells are kept column by column (TextColumn): a list of a million rows
+// costs no allocation per row, rows repeating a text share it, and the
+// passes over one column (balances, dates, descriptions) read consecutive
+// memory. Sorting orders a permutation and moves each column once.
 class ListBoxModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -64,6 +66,9 @@ public:
     // New rows at the end given column by column: columns[c][i] is cell c of
     // the i-th new row. Rows without a cell in a column get an empty one.
     void AddRowsByColumn(QList<QStringList> columns);
+    // The same, the new rows' cells already made as columns (reading a
+    // document on several threads).
+    void AddRowsByColumn(std::vector<TextColumn> columns);
     // A new row at index row (at the end when row is beyond the last).
     void InsertRow(int row, const QString& firstCell = QString());
     void RemoveRow(int row);
@@ -180,7 +185,7 @@ private:
     // Each column holds one cell per row; there are at least as many
     // columns as the column count, more when hidden cells were written.
     // Mutable: a cell given as a number gets its text when first read.
-    mutable std::vector<QStringList> columns_;
+    mutable std::vector<TextColumn> columns_;
     // The column given numbers, -1 for none; per row, its number and
     // whether the cell's text is still to be made from it.
     int numberColumn_ = -1;

@@ -1,0 +1,181 @@
+#include "framework/core/TextColumn.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace framework {
+namespace {
+
+size_t addressSlot(const QChar* characters, size_t count)
+{
+    const auto address = reinterpret_cast<quintptr>(characters);
+    return size_t((address >> 4) ^ (address >> 12)) % count;
+}
+
+} // namespace
+
+TextColumn::TextColumn(qsizetype rows) : rows_(size_t(std::max<qsizetype>(rows, 0)), 0), texts_(1), uses_(1, 0)
+{
+}
+
+void TextColumn::SetText(qsizetype row, const QString& text)
+{
+    TextNumber& cell = rows_[size_t(row)];
+    const TextNumber number = numberOf(text);
+    if (number == cell)
+        return;
+    use(number);
+    release(cell);
+    cell = number;
+}
+
+void TextColumn::Insert(qsizetype row, const QString& text)
+{
+    const TextNumber number = numberOf(text);
+    use(number);
+    if (rows_.size() == rows_.capacity())
+        makeRoom(1);
+    rows_.insert(rows_.begin() + row, number);
+}
+
+void TextColumn::Remove(qsizetype row)
+{
+    release(rows_[size_t(row)]);
+    rows_.erase(rows_.begin() + row);
+}
+
+void TextColumn::Append(const QString& text)
+{
+    Insert(Size(), text);
+}
+
+void TextColumn::AppendUnmatched(const QString& text)
+{
+    const TextNumber number = text.isEmpty() ? 0 : newNumber(text);
+    use(number);
+    if (rows_.size() == rows_.capacity())
+        makeRoom(1);
+    rows_.push_back(number);
+}
+
+void TextColumn::Append(TextColumn&& tail)
+{
+    if (rows_.empty() && texts_.size() == 1) {
+        std::swap(*this, tail);
+        makeRoom(0);
+        tail.Clear();
+        return;
+    }
+    // The tail's texts are moved in, not matched against these: joining the
+    // columns of a document read in chunks costs no hashing.
+    std::vector<TextNumber> numbers(tail.texts_.size(), 0);
+    for (size_t tailNumber = 1; tailNumber < tail.texts_.size(); ++tailNumber) {
+        if (tail.uses_[tailNumber] == 0)
+            continue;
+        numbers[tailNumber] = TextNumber(texts_.size());
+        texts_.push_back(std::move(tail.texts_[tailNumber]));
+        uses_.push_back(tail.uses_[tailNumber]);
+    }
+    makeRoom(tail.Size());
+    for (const TextNumber tailNumber : tail.rows_)
+        rows_.push_back(numbers[tailNumber]);
+    tail.Clear();
+}
+
+void TextColumn::Resize(qsizetype rows)
+{
+    rows = std::max<qsizetype>(rows, 0);
+    for (qsizetype row = rows; row < Size(); ++row)
+        release(rows_[size_t(row)]);
+    if (rows > Size())
+        makeRoom(rows - Size());
+    rows_.resize(size_t(rows), 0);
+}
+
+void TextColumn::Reorder(const std::vector<int>& order)
+{
+    // Written back in place: the column keeps its spare room.
+    const std::vector<TextNumber> before = rows_;
+    for (size_t to = 0; to < order.size(); ++to)
+        rows_[to] = before[size_t(order[to])];
+}
+
+void TextColumn::Clear()
+{
+    *this = TextColumn();
+}
+
+TextColumn::TextNumber TextColumn::numberOf(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const size_t addressAt = addressSlot(text.constData(), kRecentTexts);
+    const TextNumber byAddress = recentByAddress_[addressAt];
+    if (byAddress != 0 && uses_[byAddress] > 0 && texts_[byAddress].constData() == text.constData()
+        && texts_[byAddress].size() == text.size())
+        return byAddress;
+    // Four places a text may be found by its hash, so that the texts many
+    // rows hold are not put out by texts seen once: a new text takes the
+    // place of the text fewest rows hold. The hash is unseeded: texts share
+    // alike in every run.
+    const size_t hash = qHash(QStringView(text), 0);
+    const auto shortHash = quint32(hash);
+    std::array<size_t, 4> places{};
+    for (size_t at = 0; at < places.size(); ++at)
+        places[at] = (hash >> (at * 9)) % kRecentTexts;
+    size_t leastUsed = places[0];
+    for (const size_t place : places) {
+        const Recent& recent = recentByHash_[place];
+        if (recent.number != 0 && recent.hash == shortHash && uses_[recent.number] > 0
+            && texts_[recent.number] == text) {
+            recentByAddress_[addressAt] = recent.number;
+            return recent.number;
+        }
+        if (uses_[recent.number] < uses_[recentByHash_[leastUsed].number])
+            leastUsed = place;
+    }
+    const TextNumber number = newNumber(text);
+    recentByHash_[leastUsed] = {number, shortHash};
+    recentByAddress_[addressAt] = number;
+    return number;
+}
+
+TextColumn::TextNumber TextColumn::newNumber(const QString& text)
+{
+    if (!freeNumbers_.empty()) {
+        const TextNumber number = freeNumbers_.back();
+        freeNumbers_.pop_back();
+        texts_[number] = text;
+        return number;
+    }
+    texts_.push_back(text);
+    uses_.push_back(0);
+    return TextNumber(texts_.size() - 1);
+}
+
+void TextColumn::use(TextNumber number)
+{
+    if (number != 0)
+        ++uses_[number];
+}
+
+void TextColumn::release(TextNumber number)
+{
+    if (number == 0 || --uses_[number] > 0)
+        return;
+    texts_[number] = QString();
+    freeNumbers_.push_back(number);
+}
+
+void TextColumn::makeRoom(qsizetype rows)
+{
+    const size_t needed = rows_.size() + size_t(rows);
+    // A column grown by many rows at once keeps an eighth spare, so that
+    // its first insertions do not move it; pages never written cost no
+    // memory.
+    const size_t wanted = rows == 1 ? needed : needed + needed / 8 + 16;
+    if (rows_.capacity() < wanted)
+        rows_.reserve(wanted + wanted / 2);
+}
+
+} // namespace framework

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <deque>
+#include <vector>
+
+namespace framework {
+
+// The cells of one list column, made for lists of a million rows. Each row
+// holds the number of its text among the column's texts: four bytes a row
+// rather than a QString's twenty-four, and the rows that repeat a text (the
+// marks, dates, natures, descriptions and categories of a register) share
+// one copy of it. Inserting, removing and sorting rows move those numbers
+// only.
+//
+// Rows holding the same number hold the same text; rows holding the same
+// text may hold different numbers, as a new text is matched only against
+// the texts seen lately.
+class TextColumn
+{
+public:
+    explicit TextColumn(qsizetype rows = 0);
+
+    qsizetype Size() const { return qsizetype(rows_.size()); }
+    // The text of a row within the column. The reference stays valid while
+    // texts are added; writing or removing rows may end it.
+    const QString& Text(qsizetype row) const { return texts_[rows_[size_t(row)]]; }
+    // True when the rows surely hold the same text, without comparing it.
+    bool SharesText(qsizetype row1, qsizetype row2) const { return rows_[size_t(row1)] == rows_[size_t(row2)]; }
+
+    void SetText(qsizetype row, const QString& text);
+    // A new row at index row holding text; row may be Size().
+    void Insert(qsizetype row, const QString& text);
+    void Remove(qsizetype row);
+    void Append(const QString& text);
+    // A row holding a text not matched against the others: for texts seldom
+    // repeated (amounts), where looking for a match costs more than it saves.
+    void AppendUnmatched(const QString& text);
+    // The rows of tail after these; tail is left empty.
+    void Append(TextColumn&& tail);
+    // Rows cut or added at the end; added rows are empty.
+    void Resize(qsizetype rows);
+    // Row i then holds what row order[i] held; order holds every row once.
+    void Reorder(const std::vector<int>& order);
+    void Clear();
+
+private:
+    using TextNumber = quint32;
+    static constexpr size_t kRecentTexts = 512;
+
+    // The number of a text seen lately equal to text, else a new one.
+    TextNumber numberOf(const QString& text);
+    TextNumber newNumber(const QString& text);
+    void use(TextNumber number);
+    void release(TextNumber number);
+    // Room for rows more rows without moving the cells.
+    void makeRoom(qsizetype rows);
+
+    std::vector<TextNumber> rows_;
+    // The texts by number, 0 being the empty text; a deque, so that a
+    // reference to one survives the adding of others.
+    std::deque<QString> texts_;
+    // How many rows hold each text; a text no row holds is dropped and its
+    // number given to the next new text.
+    std::vector<quint32> uses_;
+    std::vector<TextNumber> freeNumbers_;
+    // Numbers of texts seen lately, by the address of their characters
+    // (rows read from a document share them) and by their hash.
+    std::array<TextNumber, kRecentTexts> recentByAddress_{};
+    struct Recent
+    {
+        TextNumber number = 0;
+        quint32 hash = 0;
+    };
+    std::array<Recent, kRecentTexts> recentByHash_{};
+};
+
+} // namespace framework

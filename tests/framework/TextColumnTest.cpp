@@ -1,0 +1,159 @@
+#include "framework/core/TextColumn.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <random>
+#include <set>
+#include <vector>
+
+using framework::TextColumn;
+
+namespace {
+
+// Texts that repeat (as a register's do), texts that differ only in case or
+// accents, the empty text, and texts never seen again.
+class TextDraw
+{
+public:
+    explicit TextDraw(unsigned seed) : random_(seed) {}
+
+    QString Next()
+    {
+        static const QStringList pool = {QString(),
+                                         QStringLiteral("Boulangerie"),
+                                         QStringLiteral("boulangerie"),
+                                         QStringLiteral("Électricité"),
+                                         QStringLiteral("Electricite"),
+                                         QStringLiteral("X"),
+                                         QStringLiteral(" "),
+                                         QStringLiteral("12,50")};
+        if (Below(4) == 0)
+            return QStringLiteral("unique %1").arg(++unique_);
+        const QString& text = pool.at(Below(int(pool.size())));
+        // Now the pool's own text, now a copy made afresh: equal texts must
+        // be found by content, not only by sharing characters.
+        return Below(2) == 0 ? text : QString(text.constData(), text.size());
+    }
+
+    int Below(int bound) { return int(random_() % unsigned(bound)); }
+
+private:
+    std::mt19937 random_;
+    int unique_ = 0;
+};
+
+void ExpectSameRows(const TextColumn& column, const std::vector<QString>& expected, int step)
+{
+    ASSERT_EQ(column.Size(), qsizetype(expected.size())) << "step " << step;
+    for (size_t row = 0; row < expected.size(); ++row) {
+        ASSERT_EQ(column.Text(qsizetype(row)), expected[row]) << "step " << step << ", row " << row;
+        if (row > 0 && column.SharesText(qsizetype(row), qsizetype(row - 1)))
+            ASSERT_EQ(expected[row], expected[row - 1]) << "step " << step << ", row " << row;
+    }
+}
+
+} // namespace
+
+// Every change of the column, drawn at random, against a plain list of
+// texts doing the same.
+TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
+{
+    TextDraw draw(20261213);
+    TextColumn column;
+    std::vector<QString> expected;
+    for (int step = 0; step < 4000; ++step) {
+        const qsizetype size = qsizetype(expected.size());
+        const int row = size > 0 ? draw.Below(int(size)) : 0;
+        switch (draw.Below(size > 0 ? 8 : 3)) {
+        case 0: {
+            const QString text = draw.Next();
+            const int at = draw.Below(int(size) + 1);
+            column.Insert(at, text);
+            expected.insert(expected.begin() + at, text);
+            break;
+        }
+        case 1: {
+            const QString text = draw.Next();
+            if (draw.Below(2) == 0)
+                column.Append(text);
+            else
+                column.AppendUnmatched(text);
+            expected.push_back(text);
+            break;
+        }
+        case 2: {
+            TextColumn tail;
+            for (int added = draw.Below(5); added > 0; --added) {
+                const QString text = draw.Next();
+                tail.Append(text);
+                expected.push_back(text);
+            }
+            column.Append(std::move(tail));
+            EXPECT_EQ(tail.Size(), 0);
+            break;
+        }
+        case 3:
+        case 4: {
+            const QString text = draw.Next();
+            column.SetText(row, text);
+            expected[size_t(row)] = text;
+            break;
+        }
+        case 5:
+            column.Remove(row);
+            expected.erase(expected.begin() + row);
+            break;
+        case 6: {
+            const qsizetype rows = std::max<qsizetype>(0, size + draw.Below(7) - 3);
+            column.Resize(rows);
+            expected.resize(size_t(rows));
+            break;
+        }
+        default: {
+            std::vector<int> order(expected.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::shuffle(order.begin(), order.end(), std::mt19937(unsigned(step)));
+            column.Reorder(order);
+            std::vector<QString> reordered;
+            for (const int from : order)
+                reordered.push_back(expected[size_t(from)]);
+            expected = std::move(reordered);
+            break;
+        }
+        }
+        ExpectSameRows(column, expected, step);
+        if (step % 1000 == 999) {
+            column.Clear();
+            expected.clear();
+        }
+    }
+}
+
+// Rows given equal texts made apart hold about one copy of each, however
+// many texts seen once come between; a reference to a row's text survives the
+// adding of many other texts.
+TEST(TextColumn, RowsOfEqualTextsShareOneCopyThatStaysWhereItIs)
+{
+    TextColumn column;
+    column.Append(QStringLiteral("Description 0"));
+    const QString& first = column.Text(0);
+    for (int row = 1; row < 20000; ++row)
+        column.Append(row % 2 == 0 ? QStringLiteral("Description %1").arg(row % 80)
+                                   : QStringLiteral("unique %1").arg(row));
+    EXPECT_EQ(first, QStringLiteral("Description 0"));
+    EXPECT_EQ(&column.Text(0), &first);
+    std::set<const QChar*> copies;
+    for (qsizetype row = 0; row < column.Size(); row += 2)
+        copies.insert(column.Text(row).constData());
+    // 40 texts; one is copied again only when texts seen once put it out
+    // while few rows held it.
+    EXPECT_GE(copies.size(), 40U);
+    EXPECT_LE(copies.size(), 45U);
+
+    // A text no row holds any more is let go; its place serves another.
+    column.SetText(1, QStringLiteral("autre"));
+    EXPECT_EQ(column.Text(1), QStringLiteral("autre"));
+    EXPECT_EQ(column.Text(3), QStringLiteral("unique 3"));
+}
