@@ -589,9 +589,10 @@ bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& resu
 
 void Compte::prepareSortKeys(int column)
 {
-    dateSortKeys_.clear();
-    amountSortKeys_.clear();
-    textSortKeys_.clear();
+    // Let go, not only emptied: at a million rows they weigh 28 MB.
+    dateSortKeys_ = {};
+    amountSortKeys_ = {};
+    textSortKeys_ = {};
     const int count = ListOperation.ListCount();
     if (column == ColDate) {
         dateSortKeys_.resize(size_t(count));
@@ -603,8 +604,12 @@ void Compte::prepareSortKeys(int column)
     } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
         amountSortKeys_.reserve(size_t(count));
         const auto separators = framework::NumberSeparators::System();
+        // A balance's text is made for the key and not kept (Cell): the
+        // register keeps the texts of the balances it shows, not of all.
         for (int row = 0; row < count; ++row)
-            amountSortKeys_.push_back(routines::Util2Dble(ListOperation.CellRef(row, column), separators));
+            amountSortKeys_.push_back(routines::Util2Dble(column == ColSolde ? ListOperation.Cell(row, column)
+                                                                             : ListOperation.CellRef(row, column),
+                                                          separators));
     } else if (colonneTexte(column)) {
         textSortKeys_ = placesDesTextes(ListOperation, column);
     }

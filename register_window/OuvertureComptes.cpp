@@ -1,6 +1,7 @@
 #include "register_window/OuvertureComptes.h"
 
 #include "framework/core/Clock.h"
+#include "framework/core/FreedMemory.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/gui/FileDialogs.h"
 #include "register/DocumentReader.h"
@@ -98,6 +99,7 @@ Fenetre1* OuvreDocument(const QString& path)
     fenetre->myFile = QFileInfo(path).absoluteFilePath();
     fenetre->Compte::Title = QFileInfo(path).fileName();
     fenetre->AfficheCompte();
+    framework::ReturnFreedMemory();
     return fenetre;
 }
 
