@@ -109,11 +109,14 @@ bool DocumentReader::readOperations(qint64 count)
         readOperationCells(lines, first, end, parts[size_t(chunk)]);
     });
     lines = {};
+    // Each column is joined on its own, side by side.
     std::vector<framework::TextColumn> columns(kOperationCells);
-    for (OperationColumns& part : parts) {
-        for (size_t column = 0; column < columns.size(); ++column)
-            columns[column].Append(std::move(part[column]));
-    }
+    framework::ParallelChunks::Run(kOperationCells, kOperationCells, [&](qsizetype first, qsizetype end, int) {
+        for (qsizetype column = first; column < end; ++column) {
+            for (OperationColumns& part : parts)
+                columns[size_t(column)].Append(std::move(part[size_t(column)]));
+        }
+    });
     // Added at the end in one go: a window showing the list is told once.
     compte_.ListOperation.AddRowsByColumn(std::move(columns));
     return true;

@@ -77,8 +77,10 @@ void TextColumn::Append(TextColumn&& tail)
         uses_.push_back(tail.uses_[tailNumber]);
     }
     makeRoom(tail.Size());
-    for (const TextNumber tailNumber : tail.rows_)
-        rows_.push_back(numbers[tailNumber]);
+    const size_t start = rows_.size();
+    rows_.resize(start + tail.rows_.size());
+    std::transform(tail.rows_.cbegin(), tail.rows_.cend(), rows_.begin() + qsizetype(start),
+                   [&numbers](TextNumber tailNumber) { return numbers[tailNumber]; });
     tail.Clear();
 }
 
