@@ -3,8 +3,11 @@
 #include "framework/core/MacRoman.h"
 #include "framework/core/NumberText.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,13 @@ QString SystemThousandsSeparator()
 bool IsBlank(QChar c)
 {
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// QStringView::startsWith without a call into Qt, for the separators a
+// save meets at every amount.
+bool StartsWith(QStringView text, QStringView prefix)
+{
+    return !prefix.isEmpty() && text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
 }
 
 bool IsDigit(QChar c)
@@ -101,6 +111,50 @@ QString Dble2File(double x)
 QString Util2File(const QString& text)
 {
     return Dble2File(Util2Dble(text));
+}
+
+// Read the way Util2Dble reads, as a whole number of hundredths: up to
+// fifteen digits, the number read is the double nearest the text, which
+// the file form writes back digit for digit.
+size_t CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file)
+{
+    constexpr int kMostDigits = 15;
+    const bool minus = text.startsWith(u'-');
+    std::uint64_t hundredths = 0;
+    int digits = 0;
+    int decimals = -1; // before the decimal separator
+    for (qsizetype position = minus ? 1 : 0; position < text.size();) {
+        const QChar c = text[position];
+        const QStringView rest = text.sliced(position);
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > kMostDigits || decimals == 2)
+                return 0;
+            hundredths = hundredths * 10 + std::uint64_t(c.unicode() - u'0');
+            decimals += decimals >= 0 ? 1 : 0;
+            ++position;
+        } else if (decimals < 0 && StartsWith(rest, separators.decimalPoint)) {
+            decimals = 0;
+            position += separators.decimalPoint.size();
+        } else if (decimals < 0 && digits > 0 && StartsWith(rest, separators.groupSeparator)) {
+            position += separators.groupSeparator.size();
+        } else if (decimals < 0 && digits > 0 && IsBlank(c)) {
+            ++position;
+        } else {
+            return 0;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    for (int place = std::max(decimals, 0); place < 2; ++place)
+        hundredths *= 10;
+    char* end = file;
+    if (minus && hundredths != 0)
+        *end++ = '-';
+    end = std::to_chars(end, file + CommonFileAmountRoom, hundredths / 100).ptr;
+    *end++ = '.';
+    *end++ = char('0' + hundredths / 10 % 10);
+    *end++ = char('0' + hundredths % 10);
+    return size_t(end - file);
 }
 
 double Asc2Dble(const QString& text)
