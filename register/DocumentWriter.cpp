@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +25,29 @@ QString entier(qint64 value)
 bool isSeparator(char16_t c)
 {
     return c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// A line is made as text for a line sink, and as the bytes of UTF-8 for a
+// stream writing them, made on the threads that build the lines.
+
+void appendText(QString& line, const QString& text)
+{
+    line += text;
+}
+
+void appendText(std::string& line, const QString& text)
+{
+    framework::TextOutputStream::AppendUtf8(line, text);
+}
+
+void appendAscii(QString& line, std::string_view text)
+{
+    line += QLatin1StringView(text.data(), qsizetype(text.size()));
+}
+
+void appendAscii(std::string& line, std::string_view text)
+{
+    line += text;
 }
 
 // Appends cell as a field of a line: its TAB, CR and LF become spaces.
@@ -39,6 +64,75 @@ void appendField(QString& line, const QString& cell)
     }
     for (const QChar c : QStringView(cell))
         line += isSeparator(c.unicode()) ? QChar(u' ') : c;
+}
+
+// The separators are looked for in the bytes: the bytes of a character
+// beyond ASCII, and those escapes stand for, all lie above 0x7F.
+void appendField(std::string& line, const QString& cell)
+{
+    const size_t start = line.size();
+    framework::TextOutputStream::AppendUtf8(line, cell);
+    char* const end = line.data() + line.size();
+    for (char* byte = line.data() + start; byte != end; ++byte)
+        *byte = isSeparator(char16_t(*byte)) ? ' ' : *byte;
+}
+
+// Appends the line of a register row. Safe to run for several rows at once.
+template <typename Line>
+void appendOperationLine(Line& line, const framework::ListBoxModel& list, int row,
+                         const framework::NumberSeparators& separators)
+{
+    for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
+        appendField(line, list.CellRef(row, column));
+        appendAscii(line, "\t");
+    }
+    // Every operation leaves its debit or its credit empty.
+    static const QString zero = routines::Dble2File(0);
+    // The balance cell read as a copy, for its text may not be made yet and
+    // rows are written on several threads at once; balances are seldom
+    // shared texts.
+    const QString balance = list.Cell(row, Compte::ColSolde);
+    for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column) {
+        // The amounts appended without a copy: copies of one text would all
+        // count on one shared counter.
+        const QString& amount = column == Compte::ColSolde ? balance : list.CellRef(row, column);
+        std::array<char, routines::CommonFileAmountRoom> file;
+        if (amount.isEmpty())
+            appendText(line, zero);
+        else if (const size_t size = routines::CommonUtil2File(amount, separators, file.data()))
+            appendAscii(line, std::string_view(file.data(), size));
+        else
+            appendText(line, routines::Dble2File(routines::Util2Dble(amount, separators)));
+        appendAscii(line, "\t");
+    }
+    std::array<char, 16> rank{};
+    const auto written = std::to_chars(rank.data(), rank.data() + rank.size(),
+                                       framework::ToInt32(framework::Val(list.CellRef(row, Compte::ColRangJour))));
+    appendAscii(line, std::string_view(rank.data(), size_t(written.ptr - rank.data())));
+    appendAscii(line, "\t");
+}
+
+// The lines of these register rows, built in chunks side by side, the lines
+// of a chunk joined by line ends.
+template <typename Block>
+std::vector<Block> operationBlocks(const framework::ListBoxModel& list, const std::vector<int>& rows,
+                                   const framework::NumberSeparators& separators)
+{
+    const qsizetype count = qsizetype(rows.size());
+    std::vector<Block> blocks(size_t(framework::ParallelChunks::ChunkCount(count)));
+    framework::ParallelChunks::Run(count, int(blocks.size()), [&](qsizetype first, qsizetype end, int chunk) {
+        // Built apart and moved in once done: blocks side by side in one
+        // vector share cache lines, which every append would fight over.
+        Block block;
+        block.reserve(size_t(end - first) * 128);
+        for (qsizetype index = first; index < end; ++index) {
+            if (index > first)
+                appendAscii(block, "\n");
+            appendOperationLine(block, list, rows[size_t(index)], separators);
+        }
+        blocks[size_t(chunk)] = std::move(block);
+    });
+    return blocks;
 }
 
 } // namespace
@@ -174,69 +268,18 @@ std::vector<int> DocumentWriter::rowsToWrite(qint32 first, qint32 last) const
 
 void DocumentWriter::putOperationLines(const std::vector<int>& rows)
 {
-    // Built in chunks side by side, and made bytes there when they go to a
-    // stream, then handed over in order, the lines of a chunk joined by line
-    // ends.
-    const qsizetype count = qsizetype(rows.size());
-    if (count == 0)
+    if (rows.empty())
         return;
-    const int chunks = framework::ParallelChunks::ChunkCount(count);
-    std::vector<QString> blocks(static_cast<size_t>(chunks));
-    std::vector<QByteArray> encodedBlocks(stream_ ? blocks.size() : 0);
-    framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
-        // Built apart and moved in once done: blocks side by side in one
-        // vector share cache lines, which every append would fight over.
-        QString block;
-        block.reserve((end - first) * 128);
-        for (qsizetype index = first; index < end; ++index) {
-            if (index > first)
-                block += u'\n';
-            appendOperationLine(block, rows[size_t(index)]);
-        }
-        if (stream_)
-            encodedBlocks[size_t(chunk)] = stream_->Encode(block);
-        else
-            blocks[size_t(chunk)] = std::move(block);
-    });
-    if (!stream_) {
-        for (const QString& block : blocks)
-            put(block);
-        return;
-    }
-    for (const QByteArray& bytes : encodedBlocks) {
-        if (ok_)
-            ok_ = stream_->WriteEncodedLine(bytes);
-    }
-}
-
-void DocumentWriter::appendOperationLine(QString& line, int row) const
-{
     const auto& list = compte_.ListOperation;
-    for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
-        appendField(line, list.CellRef(row, column));
-        line += tab;
+    if (stream_ && stream_->WritesUtf8()) {
+        for (const std::string& block : operationBlocks<std::string>(list, rows, separators_)) {
+            if (ok_)
+                ok_ = stream_->WriteEncodedLine(block);
+        }
+        return;
     }
-    // Every operation leaves its debit or its credit empty.
-    static const QString zero = routines::Dble2File(0);
-    // The balance cell read as a copy, for its text may not be made yet and
-    // rows are written on several threads at once; balances are seldom
-    // shared texts.
-    const QString balance = list.Cell(row, Compte::ColSolde);
-    for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column) {
-        // The amounts appended without a copy: copies of one text would all
-        // count on one shared counter.
-        const QString& amount = column == Compte::ColSolde ? balance : list.CellRef(row, column);
-        if (amount.isEmpty())
-            line += zero;
-        else
-            line += routines::Dble2File(routines::Util2Dble(amount, separators_));
-        line += tab;
-    }
-    std::array<char, 16> rank{};
-    const auto written = std::to_chars(rank.data(), rank.data() + rank.size(),
-                                       framework::ToInt32(framework::Val(list.CellRef(row, Compte::ColRangJour))));
-    line += QLatin1StringView(rank.data(), written.ptr);
-    line += tab;
+    for (const QString& block : operationBlocks<QString>(list, rows, separators_))
+        put(block);
 }
 
 QString DocumentWriter::automaticOperationFields(const framework::ListBoxModel& store, int row)

@@ -3,8 +3,6 @@
 #include "framework/core/FileLog.h"
 #include "framework/core/TextInputStream.h"
 
-#include <QStringEncoder>
-
 namespace framework {
 
 TextOutputStream::TextOutputStream(Encoder encode) : encode_(encode)
@@ -38,19 +36,19 @@ bool TextOutputStream::WriteLine(const QString& line)
 {
     if (!writable())
         return false;
-    if (encode_ == Utf8 && !hasSurrogate(line))
-        appendUtf8(line);
+    if (WritesUtf8())
+        AppendUtf8(pending_, line);
     else
-        pending_ += encode_(line);
+        pending_ += encode_(line).toStdString();
     return endLine();
 }
 
-QByteArray TextOutputStream::Encode(const QString& text) const
+bool TextOutputStream::WritesUtf8() const
 {
-    return encode_(text);
+    return encode_ == Utf8;
 }
 
-bool TextOutputStream::WriteEncodedLine(const QByteArray& bytes)
+bool TextOutputStream::WriteEncodedLine(std::string_view bytes)
 {
     if (!writable())
         return false;
@@ -77,19 +75,17 @@ bool TextOutputStream::endLine()
 
 bool TextOutputStream::WritePending()
 {
-    const qint64 written = file_->write(pending_);
-    if (written != pending_.size()) {
+    const qint64 written = file_->write(pending_.data(), qint64(pending_.size()));
+    if (written != qint64(pending_.size())) {
         Fail(file_->errorString());
         return false;
     }
     // Emptied but kept: the next block fills the same memory.
-    pending_.resize(0);
+    pending_.clear();
     return true;
 }
 
-// The encoder writes U+FFFD for a lone surrogate, where Utf8 writes the
-// byte an escape stands for (or "?"), so lines holding surrogates keep to
-// Utf8.
+// Only lines holding a surrogate may hold escapes of bytes.
 bool TextOutputStream::hasSurrogate(const QString& line)
 {
     // Without an early exit, the loop runs on whole vectors of characters.
@@ -99,15 +95,46 @@ bool TextOutputStream::hasSurrogate(const QString& line)
     return found;
 }
 
-// Encodes straight into the block: a save writes a hundred thousand lines,
-// and a QByteArray of its own for each costs more than the encoding.
-void TextOutputStream::appendUtf8(const QString& line)
+// Written straight into bytes, which grow by whole blocks: a save writes a
+// hundred thousand lines, and bytes of their own for each cost more than the
+// encoding. The loops run over whole vectors of characters: the length is
+// counted first, then most texts, ASCII, are copied. Texts holding a
+// surrogate take Utf8 for its escapes.
+void TextOutputStream::AppendUtf8(std::string& bytes, QStringView text)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    const qsizetype start = pending_.size();
-    pending_.resize(start + encoder.requiredSpace(line.size()));
-    char* end = encoder.appendToBuffer(pending_.data() + start, line);
-    pending_.resize(end - pending_.constData());
+    size_t length = 0;
+    bool surrogate = false;
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        length += 1 + size_t(unit >= 0x80) + size_t(unit >= 0x800);
+        surrogate |= QChar::isSurrogate(unit);
+    }
+    if (surrogate) {
+        const QByteArray encoded = Utf8(text.toString());
+        bytes.append(encoded.constData(), size_t(encoded.size()));
+        return;
+    }
+    const size_t start = bytes.size();
+    bytes.resize(start + length);
+    char* out = bytes.data() + start;
+    if (length == size_t(text.size())) {
+        for (qsizetype at = 0; at < text.size(); ++at)
+            out[at] = char(text[at].unicode());
+        return;
+    }
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        if (unit < 0x80) {
+            *out++ = char(unit);
+        } else if (unit < 0x800) {
+            *out++ = char(0xC0 | (unit >> 6));
+            *out++ = char(0x80 | (unit & 0x3F));
+        } else {
+            *out++ = char(0xE0 | (unit >> 12));
+            *out++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *out++ = char(0x80 | (unit & 0x3F));
+        }
+    }
 }
 
 bool TextOutputStream::Close()
@@ -130,7 +157,7 @@ bool TextOutputStream::Close()
 
 void TextOutputStream::Cancel()
 {
-    pending_.clear();
+    pending_ = std::string();
     if (!file_)
         return;
     file_->cancelWriting();

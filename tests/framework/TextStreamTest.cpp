@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/resource.h>
 
 using framework::TextInputStream;
@@ -123,6 +124,33 @@ TEST(TextInputStream, BytesThatAreNotUtf8ComeBackAsTheyWere)
     for (int byte = 0; byte < 256; ++byte) {
         const QByteArray bytes = "a" + QByteArray(1, char(byte)) + "\xC3\xA9";
         EXPECT_EQ(TextOutputStream::Utf8(TextInputStream::DecodeUtf8(bytes)), bytes) << byte;
+    }
+}
+
+// Cells are encoded straight after what a line already holds, into the
+// same bytes, each exactly as Utf8 encodes it alone.
+TEST(TextOutputStream, AppendUtf8AddsWhatUtf8Makes)
+{
+    const auto escape = [](int byte) { return QChar(char16_t(TextInputStream::EscapeBase + byte)); };
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("Loyer"),
+        QStringLiteral("a long ASCII text that fills several vectors of characters\t\r\n"),
+        QString::fromUtf8("Dépense € 😀 and more ASCII after the characters beyond it"),
+        QString(QChar(0x7F)) + QChar(0x80) + QChar(0x7FF) + QChar(0x800) + QChar(0xFFFD) + QChar(0xFFFF),
+        QString(QChar(0xD83D)),
+        QStringLiteral("a") + QChar(0xDE00) + QStringLiteral("b"),
+        QStringLiteral("Caf") + escape(0xE9) + QString::fromUtf8(" crème"),
+        QString(escape(0xED)) + escape(0xA0) + escape(0x80),
+        QString(300, QChar(u'\u00E9')),
+    };
+    std::string bytes = "start";
+    std::string expected = bytes;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        TextOutputStream::AppendUtf8(bytes, text);
+        expected += TextOutputStream::Utf8(text).toStdString();
+        EXPECT_EQ(bytes, expected);
     }
 }
 
