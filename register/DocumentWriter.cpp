@@ -50,6 +50,16 @@ void appendAscii(std::string& line, std::string_view text)
     line += text;
 }
 
+void appendTab(QString& line)
+{
+    line += u'\t';
+}
+
+void appendTab(std::string& line)
+{
+    line += '\t';
+}
+
 // Appends cell as a field of a line: its TAB, CR and LF become spaces.
 void appendField(QString& line, const QString& cell)
 {
@@ -77,6 +87,24 @@ void appendField(std::string& line, const QString& cell)
         *byte = isSeparator(char16_t(*byte)) ? ' ' : *byte;
 }
 
+// The rank of a row within its day, as the whole number its cell reads as.
+// A cell of plain digits, as ranks are, is written as it stands.
+template <typename Line>
+void appendRank(Line& line, const QString& cell)
+{
+    constexpr qsizetype kMostDigits = 9; // within a 32-bit number
+    const bool plain = !cell.isEmpty() && cell.size() <= kMostDigits && (cell.size() == 1 || cell.front() != u'0')
+                       && std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (plain) {
+        appendText(line, cell);
+        return;
+    }
+    std::array<char, 16> rank{};
+    const auto written = std::to_chars(rank.data(), rank.data() + rank.size(),
+                                       framework::ToInt32(framework::Val(cell)));
+    appendAscii(line, std::string_view(rank.data(), size_t(written.ptr - rank.data())));
+}
+
 // Appends the line of a register row. Safe to run for several rows at once.
 template <typename Line>
 void appendOperationLine(Line& line, const framework::ListBoxModel& list, int row,
@@ -84,7 +112,7 @@ void appendOperationLine(Line& line, const framework::ListBoxModel& list, int ro
 {
     for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
         appendField(line, list.CellRef(row, column));
-        appendAscii(line, "\t");
+        appendTab(line);
     }
     // Every operation leaves its debit or its credit empty.
     static const QString zero = routines::Dble2File(0);
@@ -103,13 +131,10 @@ void appendOperationLine(Line& line, const framework::ListBoxModel& list, int ro
             appendAscii(line, std::string_view(file.data(), size));
         else
             appendText(line, routines::Dble2File(routines::Util2Dble(amount, separators)));
-        appendAscii(line, "\t");
+        appendTab(line);
     }
-    std::array<char, 16> rank{};
-    const auto written = std::to_chars(rank.data(), rank.data() + rank.size(),
-                                       framework::ToInt32(framework::Val(list.CellRef(row, Compte::ColRangJour))));
-    appendAscii(line, std::string_view(rank.data(), size_t(written.ptr - rank.data())));
-    appendAscii(line, "\t");
+    appendRank(line, list.CellRef(row, Compte::ColRangJour));
+    appendTab(line);
 }
 
 // The lines of these register rows, built in chunks side by side, the lines

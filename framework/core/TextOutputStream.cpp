@@ -36,10 +36,12 @@ bool TextOutputStream::WriteLine(const QString& line)
 {
     if (!writable())
         return false;
-    if (WritesUtf8())
+    if (WritesUtf8()) {
         AppendUtf8(pending_, line);
-    else
-        pending_ += encode_(line).toStdString();
+    } else {
+        const QByteArray encoded = encode_(line);
+        pending_.append(encoded.constData(), size_t(encoded.size()));
+    }
     return endLine();
 }
 
@@ -52,6 +54,15 @@ bool TextOutputStream::WriteEncodedLine(std::string_view bytes)
 {
     if (!writable())
         return false;
+    // A text as long as a block goes to the file as it stands, after the
+    // block before it: copying it into the block would cost more than a
+    // write of its own.
+    if (qsizetype(bytes.size()) >= blockSize) {
+        if (!WritePending() || !writeBytes(bytes))
+            return false;
+        pending_ += '\n';
+        return true;
+    }
     pending_ += bytes;
     return endLine();
 }
@@ -68,20 +79,27 @@ bool TextOutputStream::writable()
 bool TextOutputStream::endLine()
 {
     pending_ += '\n';
-    if (pending_.size() >= blockSize)
+    if (qsizetype(pending_.size()) >= blockSize)
         return WritePending();
     return true;
 }
 
 bool TextOutputStream::WritePending()
 {
-    const qint64 written = file_->write(pending_.data(), qint64(pending_.size()));
-    if (written != qint64(pending_.size())) {
+    if (!writeBytes(pending_))
+        return false;
+    // Emptied but kept: the next block fills the same memory.
+    pending_.clear();
+    return true;
+}
+
+bool TextOutputStream::writeBytes(std::string_view bytes)
+{
+    const qint64 written = file_->write(bytes.data(), qint64(bytes.size()));
+    if (written != qint64(bytes.size())) {
         Fail(file_->errorString());
         return false;
     }
-    // Emptied but kept: the next block fills the same memory.
-    pending_.clear();
     return true;
 }
 
@@ -95,33 +113,14 @@ bool TextOutputStream::hasSurrogate(const QString& line)
     return found;
 }
 
-// Written straight into bytes, which grow by whole blocks: a save writes a
-// hundred thousand lines, and bytes of their own for each cost more than the
-// encoding. The loops run over whole vectors of characters: the length is
-// counted first, then most texts, ASCII, are copied. Texts holding a
+// Written straight into bytes: a save writes a hundred thousand lines, and
+// bytes of their own for each cost more than the encoding. Texts holding a
 // surrogate take Utf8 for its escapes.
 void TextOutputStream::AppendUtf8(std::string& bytes, QStringView text)
 {
-    size_t length = 0;
-    bool surrogate = false;
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
-        length += 1 + size_t(unit >= 0x80) + size_t(unit >= 0x800);
-        surrogate |= QChar::isSurrogate(unit);
-    }
-    if (surrogate) {
-        const QByteArray encoded = Utf8(text.toString());
-        bytes.append(encoded.constData(), size_t(encoded.size()));
-        return;
-    }
     const size_t start = bytes.size();
-    bytes.resize(start + length);
+    bytes.resize(start + 3 * size_t(text.size())); // 3 bytes at most for a UTF-16 unit
     char* out = bytes.data() + start;
-    if (length == size_t(text.size())) {
-        for (qsizetype at = 0; at < text.size(); ++at)
-            out[at] = char(text[at].unicode());
-        return;
-    }
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
         if (unit < 0x80) {
@@ -129,12 +128,18 @@ void TextOutputStream::AppendUtf8(std::string& bytes, QStringView text)
         } else if (unit < 0x800) {
             *out++ = char(0xC0 | (unit >> 6));
             *out++ = char(0x80 | (unit & 0x3F));
+        } else if (QChar::isSurrogate(unit)) {
+            bytes.resize(start);
+            const QByteArray encoded = Utf8(text.toString());
+            bytes.append(encoded.constData(), size_t(encoded.size()));
+            return;
         } else {
             *out++ = char(0xE0 | (unit >> 12));
             *out++ = char(0x80 | ((unit >> 6) & 0x3F));
             *out++ = char(0x80 | (unit & 0x3F));
         }
     }
+    bytes.resize(size_t(out - bytes.data()));
 }
 
 bool TextOutputStream::Close()

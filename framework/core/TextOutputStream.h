@@ -55,6 +55,8 @@ public:
 private:
     void Fail(const QString& text);
     bool WritePending();
+    // Hands bytes to the file; false, the stream failed, when not all went.
+    bool writeBytes(std::string_view bytes);
     // True while lines can be written; fails the stream otherwise.
     bool writable();
     // Ends the line in the block, handing the block over once full.

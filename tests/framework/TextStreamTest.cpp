@@ -299,6 +299,45 @@ TEST(TextOutputStream, FailuresAreReportedAndKeepThePreviousFile)
         << "no temporary file left";
 }
 
+// Bytes made by the writer go after the lines before them, short ones into
+// the block, long ones straight to the file; a long one failing fails the
+// stream.
+TEST(TextOutputStream, EncodedLinesShortAndLongKeepTheirOrder)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out");
+    const std::string longLine(300000, 'b');
+    const std::string longerLine(600000, 'd');
+    TextOutputStream stream;
+    ASSERT_TRUE(stream.Create(path));
+    EXPECT_TRUE(stream.WriteEncodedLine("a"));
+    EXPECT_TRUE(stream.WriteEncodedLine(longLine));
+    EXPECT_TRUE(stream.WriteLine(QString::fromUtf8("é")));
+    EXPECT_TRUE(stream.WriteEncodedLine(longerLine));
+    EXPECT_TRUE(stream.WriteEncodedLine(""));
+    ASSERT_TRUE(stream.Close());
+    const std::string expected = "a\n" + longLine + "\n\xC3\xA9\n" + longerLine + "\n\n";
+    EXPECT_EQ(ReadFile(path).toStdString(), expected);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    TextOutputStream failing;
+    const bool created = failing.Create(path);
+    const bool written = failing.WriteEncodedLine(longLine);
+    const bool closed = failing.Close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_TRUE(created);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(failing.Failed());
+    EXPECT_EQ(ReadFile(path).toStdString(), expected);
+}
+
 // A full disk, here a file size limit that binds the administrator too: a
 // write failing part way is reported and the truncated file replaces nothing.
 TEST(TextOutputStream, AWriteFailingPartWayKeepsThePreviousFile)

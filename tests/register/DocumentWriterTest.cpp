@@ -175,6 +175,35 @@ TEST_F(DocumentWriterTest, RowLinesEndWithATabAndEmptyAmountsAreZero)
     EXPECT_EQ(lines.at(14), "\t\t\t\t\t0.00\t0.00\t\t\t");
 }
 
+TEST_F(DocumentWriterTest, RankIsTheWholeNumberItsCellReadsAs)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"7", "7"},
+        {"007", "7"},
+        {"0", "0"},
+        {"00", "0"},
+        {"", "0"},
+        {"-3", "-3"},
+        {"+4", "4"},
+        {" 5", "5"},
+        {"12abc", "12"},
+        {"3.9", "3"},
+        {"1e3", "1000"},
+        {"x", "0"},
+        {"123456789", "123456789"},
+        {"1234567890", "1234567890"},
+        {"9999999999", "2147483647"},
+        {"\u0663", "0"},
+    };
+    FixtureCompte compte;
+    for (const auto& [cell, written] : cases)
+        addRow(compte, {" ", "01/02/2024", "", "", "", "1,00", "", "", cell});
+    compte.TriListOperation = 1;
+    const QStringList lines = writeAll(compte, true);
+    for (int row = 0; row < int(std::size(cases)); ++row)
+        EXPECT_EQ(lines.at(3 + row).split(u'\t').at(8), cases[row].second) << cases[row].first.toStdString();
+}
+
 TEST_F(DocumentWriterTest, ChequeNumberHasSevenDigits)
 {
     const std::pair<QString, QString> cases[] = {
