@@ -124,11 +124,12 @@ void appendOperationLine(Line& line, const framework::ListBoxModel& list, int ro
         // The amounts appended without a copy: copies of one text would all
         // count on one shared counter.
         const QString& amount = column == Compte::ColSolde ? balance : list.CellRef(row, column);
-        std::array<char, routines::CommonFileAmountRoom> file;
+        std::array<char, routines::CommonFileAmountRoom> room;
         if (amount.isEmpty())
             appendText(line, zero);
-        else if (const size_t size = routines::CommonUtil2File(amount, separators, file.data()))
-            appendAscii(line, std::string_view(file.data(), size));
+        else if (const std::string_view file = routines::CommonUtil2File(amount, separators, room.data());
+                 !file.empty())
+            appendAscii(line, file);
         else
             appendText(line, routines::Dble2File(routines::Util2Dble(amount, separators)));
         appendTab(line);

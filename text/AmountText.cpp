@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -35,11 +34,13 @@ bool IsBlank(QChar c)
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
-// QStringView::startsWith without a call into Qt, for the separators a
-// save meets at every amount.
-bool StartsWith(QStringView text, QStringView prefix)
+// True when the characters at..end start with prefix, which is not empty:
+// without a call into Qt, for the separators a save meets at every amount.
+bool StartsWith(const char16_t* at, const char16_t* end, QStringView prefix)
 {
-    return !prefix.isEmpty() && text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
+    // The first character apart: most characters are no separator.
+    return !prefix.isEmpty() && *at == prefix.front().unicode() && end - at >= prefix.size()
+           && std::equal(prefix.utf16() + 1, prefix.utf16() + prefix.size(), at + 1);
 }
 
 bool IsDigit(QChar c)
@@ -113,48 +114,62 @@ QString Util2File(const QString& text)
     return Dble2File(Util2Dble(text));
 }
 
-// Read the way Util2Dble reads, as a whole number of hundredths: up to
-// fifteen digits, the number read is the double nearest the text, which
-// the file form writes back digit for digit.
-size_t CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file)
+// Read the way Util2Dble reads: up to fifteen digits, the number read is
+// the double nearest the text, which the file form writes back digit for
+// digit. So the digits are copied as they come, the whole part without its
+// leading zeros and the hundredths completed, behind room for a sign.
+std::string_view CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file)
 {
     constexpr int kMostDigits = 15;
-    const bool minus = text.startsWith(u'-');
-    std::uint64_t hundredths = 0;
+    const QStringView point = separators.decimalPoint;
+    const QStringView group = separators.groupSeparator;
+    const char16_t* at = text.utf16();
+    const char16_t* const end = at + text.size();
+    const bool minus = at != end && *at == u'-';
+    at += minus ? 1 : 0;
+    char* const whole = file + 1;
+    char* out = whole;
     int digits = 0;
-    int decimals = -1; // before the decimal separator
-    for (qsizetype position = minus ? 1 : 0; position < text.size();) {
-        const QChar c = text[position];
-        const QStringView rest = text.sliced(position);
+    bool nonZero = false;
+    while (at != end) {
+        const char16_t c = *at;
         if (c >= u'0' && c <= u'9') {
-            if (++digits > kMostDigits || decimals == 2)
-                return 0;
-            hundredths = hundredths * 10 + std::uint64_t(c.unicode() - u'0');
-            decimals += decimals >= 0 ? 1 : 0;
-            ++position;
-        } else if (decimals < 0 && StartsWith(rest, separators.decimalPoint)) {
-            decimals = 0;
-            position += separators.decimalPoint.size();
-        } else if (decimals < 0 && digits > 0 && StartsWith(rest, separators.groupSeparator)) {
-            position += separators.groupSeparator.size();
-        } else if (decimals < 0 && digits > 0 && IsBlank(c)) {
-            ++position;
+            if (++digits > kMostDigits)
+                return {};
+            nonZero |= c != u'0';
+            if (nonZero)
+                *out++ = char(c);
+            ++at;
+        } else if (StartsWith(at, end, point)) {
+            at += point.size();
+            break;
+        } else if (digits > 0 && StartsWith(at, end, group)) {
+            at += group.size();
+        } else if (digits > 0 && IsBlank(QChar(c))) {
+            ++at;
         } else {
-            return 0;
+            return {};
         }
     }
+    if (out == whole)
+        *out++ = '0';
+    *out++ = '.';
+    int decimals = 0;
+    for (; at != end; ++at) {
+        const char16_t c = *at;
+        if (c < u'0' || c > u'9' || ++decimals > 2 || ++digits > kMostDigits)
+            return {};
+        nonZero |= c != u'0';
+        *out++ = char(c);
+    }
     if (digits == 0)
-        return 0;
-    for (int place = std::max(decimals, 0); place < 2; ++place)
-        hundredths *= 10;
-    char* end = file;
-    if (minus && hundredths != 0)
-        *end++ = '-';
-    end = std::to_chars(end, file + CommonFileAmountRoom, hundredths / 100).ptr;
-    *end++ = '.';
-    *end++ = char('0' + hundredths / 10 % 10);
-    *end++ = char('0' + hundredths % 10);
-    return size_t(end - file);
+        return {};
+    for (; decimals < 2; ++decimals)
+        *out++ = '0';
+    if (!minus || !nonZero)
+        return std::string_view(whole, size_t(out - whole));
+    *file = '-';
+    return std::string_view(file, size_t(out - file));
 }
 
 double Asc2Dble(const QString& text)

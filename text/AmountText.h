@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstddef>
+#include <string_view>
 
 namespace framework {
 struct NumberSeparators;
@@ -40,13 +41,13 @@ QString Dble2File(double x);
 QString Util2File(const QString& text);
 // Util2File of the amounts a register holds, with the separators read once
 // by the caller and without a text of its own: a save converts every amount
-// of the register. Writes the file form at file, which has room for
-// CommonFileAmountRoom characters, and returns its length; returns 0 for a
-// text other than an optional "-" and at most fifteen digits, grouped or
+// of the register. Writes the file form into file, which has room for
+// CommonFileAmountRoom characters, and returns it; returns an empty view for
+// a text other than an optional "-" and at most fifteen digits, grouped or
 // not, at most two of them after the decimal separator, and nothing else:
 // those take Util2File.
 inline constexpr size_t CommonFileAmountRoom = 20;
-size_t CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file);
+std::string_view CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file);
 
 // Lenient reading of any amount text: the rightmost "." or "," is the decimal
 // point, every other "." or "," is grouping, a "-" before the first digit

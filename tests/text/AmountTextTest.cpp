@@ -228,13 +228,13 @@ TEST_P(AmountTextTest, CommonAmountsTakeTheFileFormTheirNumberTakes)
     for (const framework::NumberSeparators& separators : separatorSets) {
         const auto check = [&separators](const QString& text, bool common) {
             const QString general = Dble2File(Util2Dble(text, separators));
-            std::array<char, CommonFileAmountRoom> file{};
-            const size_t size = CommonUtil2File(text, separators, file.data());
+            std::array<char, CommonFileAmountRoom> room{};
+            const std::string_view file = CommonUtil2File(text, separators, room.data());
             const std::string context = text.toStdString() + " with " + separators.decimalPoint.toStdString() + " "
                                         + separators.groupSeparator.toStdString();
-            EXPECT_EQ(size > 0, common) << context;
-            if (size > 0)
-                EXPECT_EQ(QString::fromLatin1(file.data(), qsizetype(size)), general) << context;
+            EXPECT_EQ(!file.empty(), common) << context;
+            if (!file.empty())
+                EXPECT_EQ(QString::fromLatin1(file.data(), qsizetype(file.size())), general) << context;
         };
         for (const auto& test : cases) {
             QString text = Q(test.text);
