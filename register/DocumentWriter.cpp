@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -27,17 +27,53 @@ bool isSeparator(char16_t c)
     return c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-// A line is made as text for a line sink, and as the bytes of UTF-8 for a
-// stream writing them, made on the threads that build the lines.
+// Lines made as the bytes of UTF-8 for a stream: written straight into
+// room asked for ahead, which grows only when a line needs more. Made on the
+// threads that build the lines, without a text in between.
+class Utf8Block
+{
+public:
+    void reserve(size_t capacity)
+    {
+        if (capacity > capacity_)
+            grow(capacity - used_);
+    }
+    // Room for size bytes at the end of the block, to be written, then
+    // given back to grown.
+    char* room(size_t size)
+    {
+        if (capacity_ - used_ < size)
+            grow(size);
+        return bytes_.get() + used_;
+    }
+    // The block now ends at end, within the room just asked for.
+    void grown(const char* end) { used_ = size_t(end - bytes_.get()); }
+    std::string_view bytes() const { return std::string_view(bytes_.get(), used_); }
+
+private:
+    void grow(size_t size)
+    {
+        capacity_ = std::max(2 * capacity_, used_ + size);
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity_);
+        std::copy_n(bytes_.get(), used_, bigger.get());
+        bytes_ = std::move(bigger);
+    }
+
+    std::unique_ptr<char[]> bytes_;
+    size_t capacity_ = 0;
+    size_t used_ = 0;
+};
+
+// A line is made as text for a line sink, and as bytes for a stream.
 
 void appendText(QString& line, const QString& text)
 {
     line += text;
 }
 
-void appendText(std::string& line, const QString& text)
+void appendText(Utf8Block& line, const QString& text)
 {
-    framework::TextOutputStream::AppendUtf8(line, text);
+    line.grown(framework::TextOutputStream::WriteUtf8(text, line.room(3 * size_t(text.size()))));
 }
 
 void appendAscii(QString& line, std::string_view text)
@@ -45,9 +81,9 @@ void appendAscii(QString& line, std::string_view text)
     line += QLatin1StringView(text.data(), qsizetype(text.size()));
 }
 
-void appendAscii(std::string& line, std::string_view text)
+void appendAscii(Utf8Block& line, std::string_view text)
 {
-    line += text;
+    line.grown(std::copy(text.begin(), text.end(), line.room(text.size())));
 }
 
 void appendTab(QString& line)
@@ -55,9 +91,11 @@ void appendTab(QString& line)
     line += u'\t';
 }
 
-void appendTab(std::string& line)
+void appendTab(Utf8Block& line)
 {
-    line += '\t';
+    char* const at = line.room(1);
+    *at = '\t';
+    line.grown(at + 1);
 }
 
 // Appends cell as a field of a line: its TAB, CR and LF become spaces.
@@ -78,13 +116,13 @@ void appendField(QString& line, const QString& cell)
 
 // The separators are looked for in the bytes: the bytes of a character
 // beyond ASCII, and those escapes stand for, all lie above 0x7F.
-void appendField(std::string& line, const QString& cell)
+void appendField(Utf8Block& line, const QString& cell)
 {
-    const size_t start = line.size();
-    framework::TextOutputStream::AppendUtf8(line, cell);
-    char* const end = line.data() + line.size();
-    for (char* byte = line.data() + start; byte != end; ++byte)
+    char* const start = line.room(3 * size_t(cell.size()));
+    char* const end = framework::TextOutputStream::WriteUtf8(cell, start);
+    for (char* byte = start; byte != end; ++byte)
         *byte = isSeparator(char16_t(*byte)) ? ' ' : *byte;
+    line.grown(end);
 }
 
 // The rank of a row within its day, as the whole number its cell reads as.
@@ -298,9 +336,9 @@ void DocumentWriter::putOperationLines(const std::vector<int>& rows)
         return;
     const auto& list = compte_.ListOperation;
     if (stream_ && stream_->WritesUtf8()) {
-        for (const std::string& block : operationBlocks<std::string>(list, rows, separators_)) {
+        for (const Utf8Block& block : operationBlocks<Utf8Block>(list, rows, separators_)) {
             if (ok_)
-                ok_ = stream_->WriteEncodedLine(block);
+                ok_ = stream_->WriteEncodedLine(block.bytes());
         }
         return;
     }

@@ -3,6 +3,8 @@
 #include "framework/core/FileLog.h"
 #include "framework/core/TextInputStream.h"
 
+#include <algorithm>
+
 namespace framework {
 
 TextOutputStream::TextOutputStream(Encoder encode) : encode_(encode)
@@ -113,14 +115,19 @@ bool TextOutputStream::hasSurrogate(const QString& line)
     return found;
 }
 
-// Written straight into bytes: a save writes a hundred thousand lines, and
-// bytes of their own for each cost more than the encoding. Texts holding a
-// surrogate take Utf8 for its escapes.
 void TextOutputStream::AppendUtf8(std::string& bytes, QStringView text)
 {
     const size_t start = bytes.size();
-    bytes.resize(start + 3 * size_t(text.size())); // 3 bytes at most for a UTF-16 unit
-    char* out = bytes.data() + start;
+    bytes.resize(start + 3 * size_t(text.size()));
+    bytes.resize(size_t(WriteUtf8(text, bytes.data() + start) - bytes.data()));
+}
+
+// Written straight where the caller wants the bytes: a save writes a hundred
+// thousand lines, and bytes of their own for each cost more than the
+// encoding. Texts holding a surrogate take Utf8 for its escapes.
+char* TextOutputStream::WriteUtf8(QStringView text, char* out)
+{
+    char* const start = out;
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
         if (unit < 0x80) {
@@ -129,17 +136,15 @@ void TextOutputStream::AppendUtf8(std::string& bytes, QStringView text)
             *out++ = char(0xC0 | (unit >> 6));
             *out++ = char(0x80 | (unit & 0x3F));
         } else if (QChar::isSurrogate(unit)) {
-            bytes.resize(start);
             const QByteArray encoded = Utf8(text.toString());
-            bytes.append(encoded.constData(), size_t(encoded.size()));
-            return;
+            return std::copy(encoded.begin(), encoded.end(), start);
         } else {
             *out++ = char(0xE0 | (unit >> 12));
             *out++ = char(0x80 | ((unit >> 6) & 0x3F));
             *out++ = char(0x80 | (unit & 0x3F));
         }
     }
-    bytes.resize(size_t(out - bytes.data()));
+    return out;
 }
 
 bool TextOutputStream::Close()

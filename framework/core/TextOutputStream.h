@@ -51,6 +51,10 @@ public:
     // writes each of a register's hundreds of thousands of cells so. Safe
     // to call on several threads at once, each with its own bytes.
     static void AppendUtf8(std::string& bytes, QStringView text);
+    // Writes Utf8(text) at out, which has room for 3 bytes for each UTF-16
+    // unit of text, the most Utf8 makes of one, and returns the end of what
+    // it wrote. Safe to call on several threads at once.
+    static char* WriteUtf8(QStringView text, char* out);
 
 private:
     void Fail(const QString& text);
