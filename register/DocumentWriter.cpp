@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +25,77 @@ QString entier(qint64 value)
 bool isSeparator(char16_t c)
 {
     return c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// Lines made as the bytes of UTF-8 for a stream: written straight into
+// room asked for ahead, which grows only when a line needs more. Made on the
+// threads that build the lines, without a text in between.
+class Utf8Block
+{
+public:
+    void reserve(size_t capacity)
+    {
+        if (capacity > capacity_)
+            grow(capacity - used_);
+    }
+    // Room for size bytes at the end of the block, to be written, then
+    // given back to grown.
+    char* room(size_t size)
+    {
+        if (capacity_ - used_ < size)
+            grow(size);
+        return bytes_.get() + used_;
+    }
+    // The block now ends at end, within the room just asked for.
+    void grown(const char* end) { used_ = size_t(end - bytes_.get()); }
+    std::string_view bytes() const { return std::string_view(bytes_.get(), used_); }
+
+private:
+    void grow(size_t size)
+    {
+        capacity_ = std::max(2 * capacity_, used_ + size);
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity_);
+        std::copy_n(bytes_.get(), used_, bigger.get());
+        bytes_ = std::move(bigger);
+    }
+
+    std::unique_ptr<char[]> bytes_;
+    size_t capacity_ = 0;
+    size_t used_ = 0;
+};
+
+// A line is made as text for a line sink, and as bytes for a stream.
+
+void appendText(QString& line, const QString& text)
+{
+    line += text;
+}
+
+void appendText(Utf8Block& line, const QString& text)
+{
+    line.grown(framework::TextOutputStream::WriteUtf8(text, line.room(3 * size_t(text.size()))));
+}
+
+void appendAscii(QString& line, std::string_view text)
+{
+    line += QLatin1StringView(text.data(), qsizetype(text.size()));
+}
+
+void appendAscii(Utf8Block& line, std::string_view text)
+{
+    line.grown(std::copy(text.begin(), text.end(), line.room(text.size())));
+}
+
+void appendTab(QString& line)
+{
+    line += u'\t';
+}
+
+void appendTab(Utf8Block& line)
+{
+    char* const at = line.room(1);
+    *at = '\t';
+    line.grown(at + 1);
 }
 
 // Appends cell as a field of a line: its TAB, CR and LF become spaces.
@@ -39,6 +112,91 @@ void appendField(QString& line, const QString& cell)
     }
     for (const QChar c : QStringView(cell))
         line += isSeparator(c.unicode()) ? QChar(u' ') : c;
+}
+
+// The separators are looked for in the bytes: the bytes of a character
+// beyond ASCII, and those escapes stand for, all lie above 0x7F.
+void appendField(Utf8Block& line, const QString& cell)
+{
+    char* const start = line.room(3 * size_t(cell.size()));
+    char* const end = framework::TextOutputStream::WriteUtf8(cell, start);
+    for (char* byte = start; byte != end; ++byte)
+        *byte = isSeparator(char16_t(*byte)) ? ' ' : *byte;
+    line.grown(end);
+}
+
+// The rank of a row within its day, as the whole number its cell reads as.
+// A cell of plain digits, as ranks are, is written as it stands.
+template <typename Line>
+void appendRank(Line& line, const QString& cell)
+{
+    constexpr qsizetype kMostDigits = 9; // within a 32-bit number
+    const bool plain = !cell.isEmpty() && cell.size() <= kMostDigits && (cell.size() == 1 || cell.front() != u'0')
+                       && std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (plain) {
+        appendText(line, cell);
+        return;
+    }
+    std::array<char, 16> rank{};
+    const auto written = std::to_chars(rank.data(), rank.data() + rank.size(),
+                                       framework::ToInt32(framework::Val(cell)));
+    appendAscii(line, std::string_view(rank.data(), size_t(written.ptr - rank.data())));
+}
+
+// Appends the line of a register row. Safe to run for several rows at once.
+template <typename Line>
+void appendOperationLine(Line& line, const framework::ListBoxModel& list, int row,
+                         const framework::NumberSeparators& separators)
+{
+    for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
+        appendField(line, list.CellRef(row, column));
+        appendTab(line);
+    }
+    // Every operation leaves its debit or its credit empty.
+    static const QString zero = routines::Dble2File(0);
+    // The balance cell read as a copy, for its text may not be made yet and
+    // rows are written on several threads at once; balances are seldom
+    // shared texts.
+    const QString balance = list.Cell(row, Compte::ColSolde);
+    for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column) {
+        // The amounts appended without a copy: copies of one text would all
+        // count on one shared counter.
+        const QString& amount = column == Compte::ColSolde ? balance : list.CellRef(row, column);
+        std::array<char, routines::CommonFileAmountRoom> room;
+        if (amount.isEmpty())
+            appendText(line, zero);
+        else if (const std::string_view file = routines::CommonUtil2File(amount, separators, room.data());
+                 !file.empty())
+            appendAscii(line, file);
+        else
+            appendText(line, routines::Dble2File(routines::Util2Dble(amount, separators)));
+        appendTab(line);
+    }
+    appendRank(line, list.CellRef(row, Compte::ColRangJour));
+    appendTab(line);
+}
+
+// The lines of these register rows, built in chunks side by side, the lines
+// of a chunk joined by line ends.
+template <typename Block>
+std::vector<Block> operationBlocks(const framework::ListBoxModel& list, const std::vector<int>& rows,
+                                   const framework::NumberSeparators& separators)
+{
+    const qsizetype count = qsizetype(rows.size());
+    std::vector<Block> blocks(size_t(framework::ParallelChunks::ChunkCount(count)));
+    framework::ParallelChunks::Run(count, int(blocks.size()), [&](qsizetype first, qsizetype end, int chunk) {
+        // Built apart and moved in once done: blocks side by side in one
+        // vector share cache lines, which every append would fight over.
+        Block block;
+        block.reserve(size_t(end - first) * 128);
+        for (qsizetype index = first; index < end; ++index) {
+            if (index > first)
+                appendAscii(block, "\n");
+            appendOperationLine(block, list, rows[size_t(index)], separators);
+        }
+        blocks[size_t(chunk)] = std::move(block);
+    });
+    return blocks;
 }
 
 } // namespace
@@ -174,69 +332,18 @@ std::vector<int> DocumentWriter::rowsToWrite(qint32 first, qint32 last) const
 
 void DocumentWriter::putOperationLines(const std::vector<int>& rows)
 {
-    // Built in chunks side by side, and made bytes there when they go to a
-    // stream, then handed over in order, the lines of a chunk joined by line
-    // ends.
-    const qsizetype count = qsizetype(rows.size());
-    if (count == 0)
+    if (rows.empty())
         return;
-    const int chunks = framework::ParallelChunks::ChunkCount(count);
-    std::vector<QString> blocks(static_cast<size_t>(chunks));
-    std::vector<QByteArray> encodedBlocks(stream_ ? blocks.size() : 0);
-    framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
-        // Built apart and moved in once done: blocks side by side in one
-        // vector share cache lines, which every append would fight over.
-        QString block;
-        block.reserve((end - first) * 128);
-        for (qsizetype index = first; index < end; ++index) {
-            if (index > first)
-                block += u'\n';
-            appendOperationLine(block, rows[size_t(index)]);
-        }
-        if (stream_)
-            encodedBlocks[size_t(chunk)] = stream_->Encode(block);
-        else
-            blocks[size_t(chunk)] = std::move(block);
-    });
-    if (!stream_) {
-        for (const QString& block : blocks)
-            put(block);
-        return;
-    }
-    for (const QByteArray& bytes : encodedBlocks) {
-        if (ok_)
-            ok_ = stream_->WriteEncodedLine(bytes);
-    }
-}
-
-void DocumentWriter::appendOperationLine(QString& line, int row) const
-{
     const auto& list = compte_.ListOperation;
-    for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
-        appendField(line, list.CellRef(row, column));
-        line += tab;
+    if (stream_ && stream_->WritesUtf8()) {
+        for (const Utf8Block& block : operationBlocks<Utf8Block>(list, rows, separators_)) {
+            if (ok_)
+                ok_ = stream_->WriteEncodedLine(block.bytes());
+        }
+        return;
     }
-    // Every operation leaves its debit or its credit empty.
-    static const QString zero = routines::Dble2File(0);
-    // The balance cell read as a copy, for its text may not be made yet and
-    // rows are written on several threads at once; balances are seldom
-    // shared texts.
-    const QString balance = list.Cell(row, Compte::ColSolde);
-    for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column) {
-        // The amounts appended without a copy: copies of one text would all
-        // count on one shared counter.
-        const QString& amount = column == Compte::ColSolde ? balance : list.CellRef(row, column);
-        if (amount.isEmpty())
-            line += zero;
-        else
-            line += routines::Dble2File(routines::Util2Dble(amount, separators_));
-        line += tab;
-    }
-    std::array<char, 16> rank{};
-    const auto written = std::to_chars(rank.data(), rank.data() + rank.size(),
-                                       framework::ToInt32(framework::Val(list.CellRef(row, Compte::ColRangJour))));
-    line += QLatin1StringView(rank.data(), written.ptr);
-    line += tab;
+    for (const QString& block : operationBlocks<QString>(list, rows, separators_))
+        put(block);
 }
 
 QString DocumentWriter::automaticOperationFields(const framework::ListBoxModel& store, int row)

@@ -55,8 +55,6 @@ private:
     std::vector<int> rowsToWrite(qint32 first, qint32 last) const;
     // The lines of these register rows, in order.
     void putOperationLines(const std::vector<int>& rows);
-    // Appends the line of a register row. Safe to run for several rows at once.
-    void appendOperationLine(QString& line, int row) const;
     QString monthlyLine(int row) const;
     QString yearlyLine(int row) const;
     // The seven fields both automatic operation stores start a line with:

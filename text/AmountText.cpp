@@ -3,8 +3,10 @@
 #include "framework/core/MacRoman.h"
 #include "framework/core/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,15 @@ QString SystemThousandsSeparator()
 bool IsBlank(QChar c)
 {
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// True when the characters at..end start with prefix, which is not empty:
+// without a call into Qt, for the separators a save meets at every amount.
+bool StartsWith(const char16_t* at, const char16_t* end, QStringView prefix)
+{
+    // The first character apart: most characters are no separator.
+    return !prefix.isEmpty() && *at == prefix.front().unicode() && end - at >= prefix.size()
+           && std::equal(prefix.utf16() + 1, prefix.utf16() + prefix.size(), at + 1);
 }
 
 bool IsDigit(QChar c)
@@ -101,6 +112,64 @@ QString Dble2File(double x)
 QString Util2File(const QString& text)
 {
     return Dble2File(Util2Dble(text));
+}
+
+// Read the way Util2Dble reads: up to fifteen digits, the number read is
+// the double nearest the text, which the file form writes back digit for
+// digit. So the digits are copied as they come, the whole part without its
+// leading zeros and the hundredths completed, behind room for a sign.
+std::string_view CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file)
+{
+    constexpr int kMostDigits = 15;
+    const QStringView point = separators.decimalPoint;
+    const QStringView group = separators.groupSeparator;
+    const char16_t* at = text.utf16();
+    const char16_t* const end = at + text.size();
+    const bool minus = at != end && *at == u'-';
+    at += minus ? 1 : 0;
+    char* const whole = file + 1;
+    char* out = whole;
+    int digits = 0;
+    bool nonZero = false;
+    while (at != end) {
+        const char16_t c = *at;
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > kMostDigits)
+                return {};
+            nonZero |= c != u'0';
+            if (nonZero)
+                *out++ = char(c);
+            ++at;
+        } else if (StartsWith(at, end, point)) {
+            at += point.size();
+            break;
+        } else if (digits > 0 && StartsWith(at, end, group)) {
+            at += group.size();
+        } else if (digits > 0 && IsBlank(QChar(c))) {
+            ++at;
+        } else {
+            return {};
+        }
+    }
+    if (out == whole)
+        *out++ = '0';
+    *out++ = '.';
+    int decimals = 0;
+    for (; at != end; ++at) {
+        const char16_t c = *at;
+        if (c < u'0' || c > u'9' || ++decimals > 2 || ++digits > kMostDigits)
+            return {};
+        nonZero |= c != u'0';
+        *out++ = char(c);
+    }
+    if (digits == 0)
+        return {};
+    for (; decimals < 2; ++decimals)
+        *out++ = '0';
+    if (!minus || !nonZero)
+        return std::string_view(whole, size_t(out - whole));
+    *file = '-';
+    return std::string_view(file, size_t(out - file));
 }
 
 double Asc2Dble(const QString& text)

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <string_view>
 
 namespace framework {
 struct NumberSeparators;
@@ -36,6 +39,15 @@ double Util2Dble(const QString& text, const framework::NumberSeparators& separat
 
 QString Dble2File(double x);
 QString Util2File(const QString& text);
+// Util2File of the amounts a register holds, with the separators read once
+// by the caller and without a text of its own: a save converts every amount
+// of the register. Writes the file form into file, which has room for
+// CommonFileAmountRoom characters, and returns it; returns an empty view for
+// a text other than an optional "-" and at most fifteen digits, grouped or
+// not, at most two of them after the decimal separator, and nothing else:
+// those take Util2File.
+inline constexpr size_t CommonFileAmountRoom = 20;
+std::string_view CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file);
 
 // Lenient reading of any amount text: the rightmost "." or "," is the decimal
 // point, every other "." or "," is grouping, a "-" before the first digit

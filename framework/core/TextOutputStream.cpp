@@ -3,7 +3,7 @@
 #include "framework/core/FileLog.h"
 #include "framework/core/TextInputStream.h"
 
-#include <QStringEncoder>
+#include <algorithm>
 
 namespace framework {
 
@@ -38,22 +38,33 @@ bool TextOutputStream::WriteLine(const QString& line)
 {
     if (!writable())
         return false;
-    if (encode_ == Utf8 && !hasSurrogate(line))
-        appendUtf8(line);
-    else
-        pending_ += encode_(line);
+    if (WritesUtf8()) {
+        AppendUtf8(pending_, line);
+    } else {
+        const QByteArray encoded = encode_(line);
+        pending_.append(encoded.constData(), size_t(encoded.size()));
+    }
     return endLine();
 }
 
-QByteArray TextOutputStream::Encode(const QString& text) const
+bool TextOutputStream::WritesUtf8() const
 {
-    return encode_(text);
+    return encode_ == Utf8;
 }
 
-bool TextOutputStream::WriteEncodedLine(const QByteArray& bytes)
+bool TextOutputStream::WriteEncodedLine(std::string_view bytes)
 {
     if (!writable())
         return false;
+    // A text as long as a block goes to the file as it stands, after the
+    // block before it: copying it into the block would cost more than a
+    // write of its own.
+    if (qsizetype(bytes.size()) >= blockSize) {
+        if (!WritePending() || !writeBytes(bytes))
+            return false;
+        pending_ += '\n';
+        return true;
+    }
     pending_ += bytes;
     return endLine();
 }
@@ -70,26 +81,31 @@ bool TextOutputStream::writable()
 bool TextOutputStream::endLine()
 {
     pending_ += '\n';
-    if (pending_.size() >= blockSize)
+    if (qsizetype(pending_.size()) >= blockSize)
         return WritePending();
     return true;
 }
 
 bool TextOutputStream::WritePending()
 {
-    const qint64 written = file_->write(pending_);
-    if (written != pending_.size()) {
-        Fail(file_->errorString());
+    if (!writeBytes(pending_))
         return false;
-    }
     // Emptied but kept: the next block fills the same memory.
-    pending_.resize(0);
+    pending_.clear();
     return true;
 }
 
-// The encoder writes U+FFFD for a lone surrogate, where Utf8 writes the
-// byte an escape stands for (or "?"), so lines holding surrogates keep to
-// Utf8.
+bool TextOutputStream::writeBytes(std::string_view bytes)
+{
+    const qint64 written = file_->write(bytes.data(), qint64(bytes.size()));
+    if (written != qint64(bytes.size())) {
+        Fail(file_->errorString());
+        return false;
+    }
+    return true;
+}
+
+// Only lines holding a surrogate may hold escapes of bytes.
 bool TextOutputStream::hasSurrogate(const QString& line)
 {
     // Without an early exit, the loop runs on whole vectors of characters.
@@ -99,15 +115,36 @@ bool TextOutputStream::hasSurrogate(const QString& line)
     return found;
 }
 
-// Encodes straight into the block: a save writes a hundred thousand lines,
-// and a QByteArray of its own for each costs more than the encoding.
-void TextOutputStream::appendUtf8(const QString& line)
+void TextOutputStream::AppendUtf8(std::string& bytes, QStringView text)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    const qsizetype start = pending_.size();
-    pending_.resize(start + encoder.requiredSpace(line.size()));
-    char* end = encoder.appendToBuffer(pending_.data() + start, line);
-    pending_.resize(end - pending_.constData());
+    const size_t start = bytes.size();
+    bytes.resize(start + 3 * size_t(text.size()));
+    bytes.resize(size_t(WriteUtf8(text, bytes.data() + start) - bytes.data()));
+}
+
+// Written straight where the caller wants the bytes: a save writes a hundred
+// thousand lines, and bytes of their own for each cost more than the
+// encoding. Texts holding a surrogate take Utf8 for its escapes.
+char* TextOutputStream::WriteUtf8(QStringView text, char* out)
+{
+    char* const start = out;
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        if (unit < 0x80) {
+            *out++ = char(unit);
+        } else if (unit < 0x800) {
+            *out++ = char(0xC0 | (unit >> 6));
+            *out++ = char(0x80 | (unit & 0x3F));
+        } else if (QChar::isSurrogate(unit)) {
+            const QByteArray encoded = Utf8(text.toString());
+            return std::copy(encoded.begin(), encoded.end(), start);
+        } else {
+            *out++ = char(0xE0 | (unit >> 12));
+            *out++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *out++ = char(0x80 | (unit & 0x3F));
+        }
+    }
+    return out;
 }
 
 bool TextOutputStream::Close()
@@ -130,7 +167,7 @@ bool TextOutputStream::Close()
 
 void TextOutputStream::Cancel()
 {
-    pending_.clear();
+    pending_ = std::string();
     if (!file_)
         return;
     file_->cancelWriting();

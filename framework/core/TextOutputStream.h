@@ -2,7 +2,10 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <QStringView>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace framework {
 
@@ -27,12 +30,11 @@ public:
     // False when the line could not be written; the stream then stays
     // failed and Close() will not replace the target.
     bool WriteLine(const QString& line);
-    // The bytes text is written as, its line end left out. Safe to call on
-    // several threads at once: long documents encode their lines where they
-    // are made.
-    QByteArray Encode(const QString& text) const;
-    // WriteLine of a text already made bytes by Encode.
-    bool WriteEncodedLine(const QByteArray& bytes);
+    // True when lines are written as Utf8 makes them: a writer may then
+    // make its lines bytes itself, on the threads that build them.
+    bool WritesUtf8() const;
+    // WriteLine of a text already made bytes, its line end left out.
+    bool WriteEncodedLine(std::string_view bytes);
     // Replaces the target with what was written. True only when every line
     // was written and the file is in place.
     bool Close();
@@ -45,23 +47,32 @@ public:
     // UTF-8, but the escapes TextInputStream::DecodeUtf8 makes of bytes that
     // were not UTF-8 are written as those bytes again.
     static QByteArray Utf8(const QString& line);
+    // bytes += Utf8(text), without bytes of its own for the text: a save
+    // writes each of a register's hundreds of thousands of cells so. Safe
+    // to call on several threads at once, each with its own bytes.
+    static void AppendUtf8(std::string& bytes, QStringView text);
+    // Writes Utf8(text) at out, which has room for 3 bytes for each UTF-16
+    // unit of text, the most Utf8 makes of one, and returns the end of what
+    // it wrote. Safe to call on several threads at once.
+    static char* WriteUtf8(QStringView text, char* out);
 
 private:
     void Fail(const QString& text);
     bool WritePending();
+    // Hands bytes to the file; false, the stream failed, when not all went.
+    bool writeBytes(std::string_view bytes);
     // True while lines can be written; fails the stream otherwise.
     bool writable();
     // Ends the line in the block, handing the block over once full.
     bool endLine();
     static bool hasSurrogate(const QString& line);
-    void appendUtf8(const QString& line);
 
     static constexpr qsizetype blockSize = 256 * 1024;
 
     const Encoder encode_;
     QString path_;
     std::unique_ptr<QSaveFile> file_;
-    QByteArray pending_;
+    std::string pending_;
     bool failed_ = false;
     QString errorText_;
 };

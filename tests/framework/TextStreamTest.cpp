@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/resource.h>
 
 using framework::TextInputStream;
@@ -123,6 +124,33 @@ TEST(TextInputStream, BytesThatAreNotUtf8ComeBackAsTheyWere)
     for (int byte = 0; byte < 256; ++byte) {
         const QByteArray bytes = "a" + QByteArray(1, char(byte)) + "\xC3\xA9";
         EXPECT_EQ(TextOutputStream::Utf8(TextInputStream::DecodeUtf8(bytes)), bytes) << byte;
+    }
+}
+
+// Cells are encoded straight after what a line already holds, into the
+// same bytes, each exactly as Utf8 encodes it alone.
+TEST(TextOutputStream, AppendUtf8AddsWhatUtf8Makes)
+{
+    const auto escape = [](int byte) { return QChar(char16_t(TextInputStream::EscapeBase + byte)); };
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("Loyer"),
+        QStringLiteral("a long ASCII text that fills several vectors of characters\t\r\n"),
+        QString::fromUtf8("Dépense € 😀 and more ASCII after the characters beyond it"),
+        QString(QChar(0x7F)) + QChar(0x80) + QChar(0x7FF) + QChar(0x800) + QChar(0xFFFD) + QChar(0xFFFF),
+        QString(QChar(0xD83D)),
+        QStringLiteral("a") + QChar(0xDE00) + QStringLiteral("b"),
+        QStringLiteral("Caf") + escape(0xE9) + QString::fromUtf8(" crème"),
+        QString(escape(0xED)) + escape(0xA0) + escape(0x80),
+        QString(300, QChar(u'\u00E9')),
+    };
+    std::string bytes = "start";
+    std::string expected = bytes;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        TextOutputStream::AppendUtf8(bytes, text);
+        expected += TextOutputStream::Utf8(text).toStdString();
+        EXPECT_EQ(bytes, expected);
     }
 }
 
@@ -269,6 +297,45 @@ TEST(TextOutputStream, FailuresAreReportedAndKeepThePreviousFile)
     EXPECT_TRUE(QFileInfo(late + "/inside").isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain file"})
         << "no temporary file left";
+}
+
+// Bytes made by the writer go after the lines before them, short ones into
+// the block, long ones straight to the file; a long one failing fails the
+// stream.
+TEST(TextOutputStream, EncodedLinesShortAndLongKeepTheirOrder)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out");
+    const std::string longLine(300000, 'b');
+    const std::string longerLine(600000, 'd');
+    TextOutputStream stream;
+    ASSERT_TRUE(stream.Create(path));
+    EXPECT_TRUE(stream.WriteEncodedLine("a"));
+    EXPECT_TRUE(stream.WriteEncodedLine(longLine));
+    EXPECT_TRUE(stream.WriteLine(QString::fromUtf8("é")));
+    EXPECT_TRUE(stream.WriteEncodedLine(longerLine));
+    EXPECT_TRUE(stream.WriteEncodedLine(""));
+    ASSERT_TRUE(stream.Close());
+    const std::string expected = "a\n" + longLine + "\n\xC3\xA9\n" + longerLine + "\n\n";
+    EXPECT_EQ(ReadFile(path).toStdString(), expected);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    TextOutputStream failing;
+    const bool created = failing.Create(path);
+    const bool written = failing.WriteEncodedLine(longLine);
+    const bool closed = failing.Close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_TRUE(created);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(failing.Failed());
+    EXPECT_EQ(ReadFile(path).toStdString(), expected);
 }
 
 // A full disk, here a file size limit that binds the administrator too: a

@@ -1,5 +1,6 @@
 #include "DocumentTestBase.h"
 
+#include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
 #include "register/DocumentWriter.h"
 #include "text/AmountText.h"
@@ -174,6 +175,35 @@ TEST_F(DocumentWriterTest, RowLinesEndWithATabAndEmptyAmountsAreZero)
     EXPECT_EQ(lines.at(14), "\t\t\t\t\t0.00\t0.00\t\t\t");
 }
 
+TEST_F(DocumentWriterTest, RankIsTheWholeNumberItsCellReadsAs)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"7", "7"},
+        {"007", "7"},
+        {"0", "0"},
+        {"00", "0"},
+        {"", "0"},
+        {"-3", "-3"},
+        {"+4", "4"},
+        {" 5", "5"},
+        {"12abc", "12"},
+        {"3.9", "3"},
+        {"1e3", "1000"},
+        {"x", "0"},
+        {"123456789", "123456789"},
+        {"1234567890", "1234567890"},
+        {"9999999999", "2147483647"},
+        {"\u0663", "0"},
+    };
+    FixtureCompte compte;
+    for (const auto& [cell, written] : cases)
+        addRow(compte, {" ", "01/02/2024", "", "", "", "1,00", "", "", cell});
+    compte.TriListOperation = 1;
+    const QStringList lines = writeAll(compte, true);
+    for (int row = 0; row < int(std::size(cases)); ++row)
+        EXPECT_EQ(lines.at(3 + row).split(u'\t').at(8), cases[row].second) << cases[row].first.toStdString();
+}
+
 TEST_F(DocumentWriterTest, ChequeNumberHasSevenDigits)
 {
     const std::pair<QString, QString> cases[] = {
@@ -212,6 +242,38 @@ TEST_F(DocumentWriterTest, SeparatorsInsideCellsBecomeSpaces)
     EXPECT_EQ(back.FieldOpAutoAnnee.Cell(0, Compte::ColAutoMoisChoisis), "01 ");
     EXPECT_EQ(routines::StatJourDebut, "2 ");
     EXPECT_EQ(back.NbBudget, 1);
+}
+
+// A save makes the bytes of its rows itself, chunk by chunk: they must be
+// those of the lines, whatever the cells hold.
+TEST_F(DocumentWriterTest, SavedRowsAreTheBytesOfTheirLines)
+{
+    const QChar escapedByte(char16_t(framework::TextInputStream::EscapeBase + 0xE9));
+    const QStringList rows[] = {
+        {" ", "01/02/2024", "Carte", "Caf\u00E9 cr\u00E8me", "Sant\u00E9", "12,50", "", "", "3"},
+        {"X", "01/02/2024", "Pr\u00E9l\u00E8vement", "\u00E9t\u00E9\tpay\u00E9\r\n", "\u20AC\nfin", "", "1\u202F234,56",
+         "-0,00", "12"},
+        {" ", "02/02/2024", "\U0001F600", QString("a") + QChar(0xD83D) + "\tb", QString(QChar(0xDE00)), "1,005", "",
+         "12 \u20AC", "x"},
+        {" ", "02/02/2024", "Caf" + QString(escapedByte) + "\t", "line\none", "", "", "123456789012345678,00", "1e3",
+         "-7"},
+        {" ", "03/02/2024", "", "", "", "", "", "", ""},
+    };
+    FixtureCompte compte;
+    // Enough rows for chunks built side by side.
+    for (int row = 0; row < 2 * 4096 + 5; ++row)
+        addRow(compte, rows[row % std::size(rows)]);
+    compte.TriListOperation = 1;
+    const QString path = folder.filePath("Compte.tvl");
+    framework::TextOutputStream stream;
+    ASSERT_TRUE(stream.Create(path));
+    compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), true);
+    ASSERT_TRUE(stream.Close());
+
+    QByteArray expected;
+    for (const QString& line : writeAll(compte, true))
+        expected += framework::TextOutputStream::Utf8(line) + '\n';
+    EXPECT_EQ(readFile(path), expected);
 }
 
 TEST_F(DocumentWriterTest, DateOrderUnlessTheOrderIsKept)

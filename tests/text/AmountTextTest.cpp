@@ -1,3 +1,4 @@
+#include "framework/core/NumberText.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "text/AmountText.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <random>
 
 using namespace routines;
 
@@ -160,6 +162,96 @@ TEST_P(AmountTextTest, TextsBetweenForms)
     for (const TextCase& test : asc2UtilSple) {
         EXPECT_EQ(Asc2UtilSple(Q(test.text)), Expected(test.expected)) << Q(test.text).toStdString();
         EXPECT_EQ(File2UtilSple(Q(test.text)), Expected(test.expected)) << Q(test.text).toStdString();
+    }
+}
+
+// The file form of the amounts a register holds, made without a number in
+// between, is exactly the one made through the number, under the system
+// separators and under unusual ones; other texts are left to the general way.
+TEST_P(AmountTextTest, CommonAmountsTakeTheFileFormTheirNumberTakes)
+{
+    const framework::NumberSeparators separatorSets[] = {
+        framework::NumberSeparators::System(),      {QStringLiteral("."), QStringLiteral("'")},
+        {QStringLiteral(","), QStringLiteral(".")}, {QStringLiteral("::"), QStringLiteral("..")},
+        {QStringLiteral(","), QString()},
+    };
+    // "#" stands for the decimal separator, "_" for the group separator.
+    const struct
+    {
+        const char16_t* text;
+        bool common;
+    } cases[] = {
+        {u"0", true},
+        {u"-0", true},
+        {u"-0#00", true},
+        {u"-0#01", true},
+        {u"1", true},
+        {u"-1", true},
+        {u"1#5", true},
+        {u"-1#50", true},
+        {u"1#", true},
+        {u"#5", true},
+        {u"-#05", true},
+        {u"007#10", true},
+        {u"1_234#56", true},
+        {u"-1_234_567#89", true},
+        {u"1\u202F234#56", true},
+        {u"1\u00A0234#56", true},
+        {u"1 234#56", true},
+        {u"12 34 5#6", true},
+        {u"999999999999999", true},
+        {u"-9_999_999_999_999#99", true},
+        {u"1234567890123#45", true},
+        {u"99999999999999#99", false},
+        {u"0000000000000001", false},
+        {u"1#005", false},
+        {u"-0#001", false},
+        {u"1#2#3", false},
+        {u"1_234#5_6", false},
+        {u"_1", false},
+        {u"#_1", false},
+        {u" 1", false},
+        {u"+1", false},
+        {u"1e3", false},
+        {u"1#5e2", false},
+        {u"12 \u20AC", false},
+        {u"12-", false},
+        {u"--1", false},
+        {u"-", false},
+        {u"#", false},
+        {u"", false},
+        {u"abc", false},
+        {u"\u2212"
+         u"1",
+         false},
+    };
+    for (const framework::NumberSeparators& separators : separatorSets) {
+        const auto check = [&separators](const QString& text, bool common) {
+            const QString general = Dble2File(Util2Dble(text, separators));
+            std::array<char, CommonFileAmountRoom> room{};
+            const std::string_view file = CommonUtil2File(text, separators, room.data());
+            const std::string context = text.toStdString() + " with " + separators.decimalPoint.toStdString() + " "
+                                        + separators.groupSeparator.toStdString();
+            EXPECT_EQ(!file.empty(), common) << context;
+            if (!file.empty())
+                EXPECT_EQ(QString::fromLatin1(file.data(), qsizetype(file.size())), general) << context;
+        };
+        for (const auto& test : cases) {
+            QString text = Q(test.text);
+            const bool grouped = text.contains(u'_');
+            if (grouped && separators.groupSeparator.isEmpty())
+                continue;
+            text.replace(u'_', separators.groupSeparator).replace(u'#', separators.decimalPoint);
+            check(text, test.common);
+        }
+        std::mt19937_64 random(7);
+        for (int draw = 0; draw < 20000; ++draw) {
+            const int digits = 1 + int(random() % 15);
+            const auto hundredths = qint64(random() % quint64(std::pow(10.0, digits)));
+            const double value = double(random() % 2 == 0 ? hundredths : -hundredths) / 100;
+            check(Dble2Util(value, separators), value != 0);
+            check(framework::FormatWith(value, QStringLiteral("-0.##"), separators.decimalPoint, QString()), true);
+        }
     }
 }
 
