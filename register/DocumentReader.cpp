@@ -133,6 +133,8 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
     // to the next (the date above all) is shared rather than decoded.
     Fields previousFields;
     std::array<QString, Compte::ColCategorie + 1> previousTexts;
+    for (framework::TextColumn& column : cells)
+        column.Reserve(end - first);
     for (qsizetype index = first; index < end; ++index) {
         const Fields fields = splitFields(lines[size_t(index)]);
         for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {

@@ -46,12 +46,16 @@ void TextColumn::Remove(qsizetype row)
 
 void TextColumn::Append(const QString& text)
 {
-    Insert(Size(), text);
+    appendNumber(numberOf(text));
 }
 
 void TextColumn::AppendUnmatched(const QString& text)
 {
-    const TextNumber number = text.isEmpty() ? 0 : newNumber(text);
+    appendNumber(text.isEmpty() ? 0 : newNumber(text));
+}
+
+void TextColumn::appendNumber(TextNumber number)
+{
     use(number);
     if (rows_.size() == rows_.capacity())
         makeRoom(1);
@@ -82,6 +86,11 @@ void TextColumn::Append(TextColumn&& tail)
     std::transform(tail.rows_.cbegin(), tail.rows_.cend(), rows_.begin() + qsizetype(start),
                    [&numbers](TextNumber tailNumber) { return numbers[tailNumber]; });
     tail.Clear();
+}
+
+void TextColumn::Reserve(qsizetype rows)
+{
+    rows_.reserve(rows_.size() + size_t(std::max<qsizetype>(rows, 0)));
 }
 
 void TextColumn::Resize(qsizetype rows)

@@ -40,6 +40,8 @@ public:
     void AppendUnmatched(const QString& text);
     // The rows of tail after these; tail is left empty.
     void Append(TextColumn&& tail);
+    // Room for rows more rows, asked for ahead by who adds them one by one.
+    void Reserve(qsizetype rows);
     // Rows cut or added at the end; added rows are empty.
     void Resize(qsizetype rows);
     // Row i then holds what row order[i] held; order holds every row once.
@@ -53,6 +55,8 @@ private:
     // The number of a text seen lately equal to text, else a new one.
     TextNumber numberOf(const QString& text);
     TextNumber newNumber(const QString& text);
+    // A new last row holding the text of number.
+    void appendNumber(TextNumber number);
     void use(TextNumber number);
     void release(TextNumber number);
     // Room for rows more rows without moving the cells.
