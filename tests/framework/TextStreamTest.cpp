@@ -2,14 +2,13 @@
 #include "framework/core/MacFileInfo.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/resource.h>
 
 using framework::TextInputStream;
 using framework::TextOutputStream;
@@ -319,18 +318,13 @@ TEST(TextOutputStream, EncodedLinesShortAndLongKeepTheirOrder)
     const std::string expected = "a\n" + longLine + "\n\xC3\xA9\n" + longerLine + "\n\n";
     EXPECT_EQ(ReadFile(path).toStdString(), expected);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Holds());
     TextOutputStream failing;
     const bool created = failing.Create(path);
     const bool written = failing.WriteEncodedLine(longLine);
     const bool closed = failing.Close();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    limit.Lift();
     EXPECT_TRUE(created);
     EXPECT_FALSE(written);
     EXPECT_FALSE(closed);
@@ -345,19 +339,14 @@ TEST(TextOutputStream, AWriteFailingPartWayKeepsThePreviousFile)
     QTemporaryDir folder;
     const QString path = folder.filePath("out");
     WriteFile(path, "previous\n");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Holds());
     TextOutputStream stream;
     bool written = stream.Create(path);
     for (int line = 0; line < 2000 && written; ++line)
         written = stream.WriteLine(QString(40, u'x'));
     written = stream.Close() && written;
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    limit.Lift();
 
     EXPECT_FALSE(written);
     EXPECT_TRUE(stream.Failed());
@@ -373,12 +362,8 @@ TEST(TextOutputStream, AWriteFailedPartWayStaysFailedWhenTheDiskFreesUp)
     QTemporaryDir folder;
     const QString path = folder.filePath("out");
     WriteFile(path, "previous\n");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Holds());
     TextOutputStream stream;
     const bool created = stream.Create(path);
     int failedAt = -1;
@@ -386,8 +371,7 @@ TEST(TextOutputStream, AWriteFailedPartWayStaysFailedWhenTheDiskFreesUp)
         if (!stream.WriteLine(QString(40, u'x')))
             failedAt = line;
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    limit.Lift();
     ASSERT_TRUE(created);
     ASSERT_GE(failedAt, 0) << "the limit stopped a block";
 

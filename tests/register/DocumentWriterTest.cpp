@@ -3,15 +3,13 @@
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
 #include "register/DocumentWriter.h"
+#include "tests/support/FileSizeLimit.h"
 #include "text/AmountText.h"
 #include "text/ErreursTexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace document_fixtures;
 
@@ -461,15 +459,10 @@ TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
     compte.bmodif = true;
 
     // Every write beyond 1 KiB fails, even for the administrator.
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Holds());
     const bool written = compte.Enregistre(false);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    limit.Lift();
 
     EXPECT_FALSE(written);
     EXPECT_EQ(readFile(path), "old content\n");

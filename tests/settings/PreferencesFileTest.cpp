@@ -2,16 +2,15 @@
 #include "framework/core/TextInputStream.h"
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sys/resource.h>
 
 using routines::Couleur;
 using routines::PreferencesFile;
@@ -609,15 +608,10 @@ TEST_F(PreferencesFileTest, AWriteThatFailsHalfWayKeepsThePreviousFile)
     const QByteArray previous = ReadFile(InPreferences());
 
     // Every write beyond 64 bytes fails, whoever runs the test.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.Holds());
     const bool written = prefs.SavePrefs();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    limit.Lift();
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(InPreferences()), previous);
