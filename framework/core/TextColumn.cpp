@@ -49,9 +49,9 @@ void TextColumn::Append(const QString& text)
     appendNumber(numberOf(text));
 }
 
-void TextColumn::AppendUnmatched(const QString& text)
+void TextColumn::AppendUnmatched(QString text)
 {
-    appendNumber(text.isEmpty() ? 0 : newNumber(text));
+    appendNumber(text.isEmpty() ? 0 : newNumber(std::move(text)));
 }
 
 void TextColumn::appendNumber(TextNumber number)
@@ -151,15 +151,15 @@ TextColumn::TextNumber TextColumn::numberOf(const QString& text)
     return number;
 }
 
-TextColumn::TextNumber TextColumn::newNumber(const QString& text)
+TextColumn::TextNumber TextColumn::newNumber(QString text)
 {
     if (!freeNumbers_.empty()) {
         const TextNumber number = freeNumbers_.back();
         freeNumbers_.pop_back();
-        texts_[number] = text;
+        texts_[number] = std::move(text);
         return number;
     }
-    texts_.push_back(text);
+    texts_.push_back(std::move(text));
     uses_.push_back(0);
     return TextNumber(texts_.size() - 1);
 }

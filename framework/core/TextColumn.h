@@ -37,7 +37,7 @@ public:
     void Append(const QString& text);
     // A row holding a text not matched against the others: for texts seldom
     // repeated (amounts), where looking for a match costs more than it saves.
-    void AppendUnmatched(const QString& text);
+    void AppendUnmatched(QString text);
     // The rows of tail after these; tail is left empty.
     void Append(TextColumn&& tail);
     // Room for rows more rows, asked for ahead by who adds them one by one.
@@ -54,7 +54,7 @@ private:
 
     // The number of a text seen lately equal to text, else a new one.
     TextNumber numberOf(const QString& text);
-    TextNumber newNumber(const QString& text);
+    TextNumber newNumber(QString text);
     // A new last row holding the text of number.
     void appendNumber(TextNumber number);
     void use(TextNumber number);
