@@ -106,7 +106,9 @@ void BM_FirstInsertAtStart(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstInsertAtStart)->Apply(LargeSizes)->Iterations(3);
+BENCHMARK(BM_FirstInsertAtStart)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Larger registers: a few runs, as each reads its register afresh.
+BENCHMARK(BM_FirstInsertAtStart)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SortByDate(benchmark::State& state)
 {
