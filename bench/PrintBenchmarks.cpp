@@ -7,6 +7,7 @@
 #include "framework/gui/PrintDialogs.h"
 #include "register/Compte.h"
 #include "settings/Settings.h"
+#include "tests/support/RowColours.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -23,12 +24,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 
 void BM_PrintRegister(benchmark::State& state)
 {
-    routines::gColorDebit = routines::Couleur(255, 200, 200);
-    routines::gColorCredit = routines::Couleur(200, 255, 200);
-    routines::gColorPaires = routines::Couleur(235, 235, 255);
-    routines::gColorPointees = routines::Couleur(255, 255, 180);
-    routines::gLignesHori = true;
-    routines::gLignesVerti = true;
+    UseEveryRowColour();
     const auto& document = bench::Document(int(state.range(0)));
     Compte compte;
     framework::TextInputStream stream;

@@ -4,6 +4,7 @@
 #include "framework/gui/PrinterGraphics.h"
 #include "framework/gui/ProgressWindow.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/support/RowColours.h"
 #include "text/mFenetre1.h"
 
 #include <QDir>
@@ -39,12 +40,7 @@ protected:
         compte.FieldSoldeBanque = routines::Dble2Util(1234.56);
         pageSetup = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                 QPageLayout::Millimeter);
-        routines::gColorDebit = routines::Couleur(255, 200, 200);
-        routines::gColorCredit = routines::Couleur(200, 255, 200);
-        routines::gColorPaires = routines::Couleur(235, 235, 255);
-        routines::gColorPointees = routines::Couleur(255, 255, 180);
-        routines::gLignesHori = true;
-        routines::gLignesVerti = true;
+        UseEveryRowColour();
     }
 
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "framework/core/MacRoman.h"
 #include "framework/core/NumberText.h"
 #include "tests/support/ScopedDefaultLocale.h"
+#include "tests/support/TestLocales.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -13,25 +14,7 @@ using namespace framework;
 
 namespace {
 
-enum Settings { French, American, Plain };
-
-QLocale LocaleOf(Settings settings)
-{
-    switch (settings) {
-    case French:
-        return QLocale(QLocale::French, QLocale::France);
-    case American:
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    case Plain:
-        break;
-    }
-    return QLocale::c();
-}
-
-std::string NameOf(const ::testing::TestParamInfo<Settings>& info)
-{
-    return std::array{"fr_FR", "en_US", "C"}[info.param];
-}
+using namespace test_locales;
 
 // One expected text per locale: fr_FR, en_US, C.
 struct FormatCase
