@@ -38,6 +38,8 @@ DialChercher::DialChercher() : Window(Kind::Floating, 300, 154)
     SetTitle(mSaisie::TitreChercher());
     SetResizable(false);
     SetMinimumContentSize(64, 64);
+    // Shown by the find command only, already above its register window.
+    SetVisibleAtCreation(false);
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                     | Qt::WindowMinimizeButtonHint)
                    & ~Qt::WindowMaximizeButtonHint);

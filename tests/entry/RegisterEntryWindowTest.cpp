@@ -7,6 +7,7 @@
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "settings/Settings.h"
+#include "tests/support/HideCounter.h"
 #include "text/AmountText.h"
 
 #include <QCoreApplication>
@@ -110,28 +111,19 @@ TEST_F(RegisterEntryWindowTest, SaisieBringsBackTheEntryWindowWithWhatWasTyped)
     }
 }
 
-// Hidden and shown again at once, a window can stay withdrawn under a window
-// manager: the entry window is shown a single time, already above its register.
+// The entry window is shown a single time, already above its register.
 TEST_F(RegisterEntryWindowTest, TheNewEntryWindowIsShownOnceAboveItsRegister)
 {
-    struct HideCounter : QObject
+    int hides = 0;
     {
-        int hides = 0;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Hide && qobject_cast<wSaisie*>(watched))
-                ++hides;
-            return false;
-        }
-    } counter;
-    QCoreApplication::instance()->installEventFilter(&counter);
-    fenetre->Boutonsaisie()->click();
-    QCoreApplication::instance()->removeEventFilter(&counter);
-
+        HideCounter<wSaisie> counter;
+        fenetre->Boutonsaisie()->click();
+        hides = counter.Hides();
+    }
     ASSERT_TRUE(fenetre->myWsaisie);
     EXPECT_TRUE(fenetre->myWsaisie->isVisible());
     EXPECT_EQ(fenetre->myWsaisie->windowHandle()->transientParent(), fenetre->windowHandle());
-    EXPECT_EQ(counter.hides, 0);
+    EXPECT_EQ(hides, 0);
 }
 
 TEST_F(RegisterEntryWindowTest, ModifLoadsTheSelectedOperation)

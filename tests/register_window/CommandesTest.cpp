@@ -10,6 +10,7 @@
 #include "register_window/DialChercher.h"
 #include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
+#include "tests/support/HideCounter.h"
 #include "tests/support/ListColumn.h"
 #include "text/MenuItems.h"
 
@@ -380,6 +381,27 @@ TEST_F(RechercheTest, OKAfterTheRegisterWindowClosedOnlyHidesThePalette)
             EXPECT_EQ(fenetre->gLastSearch, QString());
         }
     }
+}
+
+// The first find shows the palette a single time, already above its register.
+TEST_F(RechercheTest, TheFirstFindShowsThePaletteOnceAboveItsRegister)
+{
+    Fenetre1* fenetre = registreRecherche();
+    if (DialChercher* earlier = framework::SharedWindow<DialChercher>::Existing()) {
+        earlier->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    int hides = 0;
+    {
+        HideCounter<DialChercher> counter;
+        fenetre->ButtonChercher()->click();
+        hides = counter.Hides();
+    }
+    DialChercher* palette = framework::SharedWindow<DialChercher>::Existing();
+    ASSERT_TRUE(palette);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->windowHandle()->transientParent(), fenetre->windowHandle());
+    EXPECT_EQ(hides, 0);
 }
 
 TEST_F(RechercheTest, ClosedThePaletteIsMadeAgainByTheNextFind)
