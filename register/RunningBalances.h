@@ -53,6 +53,10 @@ public:
     // rows, in register order.
     double CountedSum(const QString& initialBalance);
 
+    // The separators the balance texts are made with: those of the last
+    // pass.
+    const framework::NumberSeparators& Separators() const { return separators_; }
+
 private:
     struct Amounts
     {

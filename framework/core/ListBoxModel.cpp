@@ -165,6 +165,13 @@ const QString& ListBoxModel::CellRef(int row, int column) const
     return cells.Text(row);
 }
 
+std::optional<double> ListBoxModel::CellNumber(int row, int column) const
+{
+    if (!waitsForText(row, column))
+        return std::nullopt;
+    return numbers_[size_t(row)];
+}
+
 bool ListBoxModel::waitsForText(int row, int column) const
 {
     return column == numberColumn_ && validRow(row) && waiting_[size_t(row)];

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -97,6 +98,13 @@ public:
     // number. One column of a list takes numbers (the last one given), and
     // not the watched one.
     void SetColumnNumbers(int column, int firstRow, std::span<const double> numbers, NumberFormatter formatter);
+
+    // The number of a cell given as a number whose text is not made yet,
+    // for a reader wanting another text of it than the formatter's (a file
+    // form), which would otherwise read the number back from its text.
+    // Nothing for any other cell: its text is all it holds. May be asked
+    // from several threads at once, as Cell.
+    std::optional<double> CellNumber(int row, int column) const;
 
     // Watches the cells of column: the handler is first told of every cell
     // already there, then of every text that enters or leaves the column.
