@@ -172,11 +172,6 @@ std::optional<double> ListBoxModel::CellNumber(int row, int column) const
     return numbers_[size_t(row)];
 }
 
-bool ListBoxModel::waitsForText(int row, int column) const
-{
-    return column == numberColumn_ && validRow(row) && waiting_[size_t(row)];
-}
-
 void ListBoxModel::SetColumnNumbers(int column, int firstRow, std::span<const double> numbers,
                                     NumberFormatter formatter)
 {
@@ -522,11 +517,6 @@ void ListBoxModel::DoubleClickRow(int row)
 {
     if (validRow(row) && DoubleClick)
         DoubleClick();
-}
-
-bool ListBoxModel::validRow(int row) const
-{
-    return row >= 0 && size_t(row) < selected_.size();
 }
 
 // ---- QAbstractTableModel ----

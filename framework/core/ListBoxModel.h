@@ -174,7 +174,8 @@ signals:
     void scrollPositionChanged(int row);
 
 private:
-    bool validRow(int row) const;
+    // Inline, as CellRef asks them for each of the cells a save writes.
+    bool validRow(int row) const { return row >= 0 && size_t(row) < selected_.size(); }
     // At least count columns, new ones holding an empty cell per row.
     void ensureColumns(qsizetype count);
     // Writes the cell; true when its text changed.
@@ -186,7 +187,10 @@ private:
     // runs of equal texts.
     void tellColumnTexts(int column, qsizetype first, qsizetype end, qsizetype sign) const;
     void clampScrollPosition();
-    bool waitsForText(int row, int column) const;
+    bool waitsForText(int row, int column) const
+    {
+        return column == numberColumn_ && validRow(row) && waiting_[size_t(row)];
+    }
     // Makes the texts of every cell of the number column still waiting.
     void makeWaitingTexts();
 
