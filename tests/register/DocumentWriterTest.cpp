@@ -343,14 +343,21 @@ TEST_F(DocumentWriterTest, BalancesWaitingAsNumbersAreWrittenAsTheirTexts)
     EXPECT_EQ(writeAll(compte, true), asNumbers);
     EXPECT_EQ(saved(compte), savedAsNumbers);
 
-    FixtureCompte changed;
-    account(changed);
-    ScopedDefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QStringList afterChange = writeAll(changed, true);
-    const QByteArray savedAfterChange = saved(changed);
-    textsMade(changed);
-    EXPECT_EQ(writeAll(changed, true), afterChange);
-    EXPECT_EQ(saved(changed), savedAfterChange);
+    // The settings changed since the balances were summed, the bank balance
+    // summed again or not.
+    for (const bool bankBalance : {false, true}) {
+        SCOPED_TRACE(bankBalance);
+        FixtureCompte changed;
+        account(changed);
+        ScopedDefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+        if (bankBalance)
+            changed.CalcSoldeBanque();
+        const QStringList afterChange = writeAll(changed, true);
+        const QByteArray savedAfterChange = saved(changed);
+        textsMade(changed);
+        EXPECT_EQ(writeAll(changed, true), afterChange);
+        EXPECT_EQ(saved(changed), savedAfterChange);
+    }
 }
 
 TEST_F(DocumentWriterTest, DateOrderUnlessTheOrderIsKept)
