@@ -406,6 +406,11 @@ void Compte::CalcSolde()
     balances_.Update(FieldSoldeInit);
 }
 
+const framework::NumberSeparators& Compte::SeparateursSoldes() const
+{
+    return balances_.Separators();
+}
+
 void Compte::CalcSoldeBanque()
 {
     if (TriListOperation != 1)

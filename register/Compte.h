@@ -131,6 +131,9 @@ public:
     // Balances.
     void CalcSolde();
     void CalcSoldeBanque();
+    // The separators the running balances' texts are made with, which the
+    // balances still waiting as numbers (ListBoxModel::CellNumber) take.
+    const framework::NumberSeparators& SeparateursSoldes() const;
     // The user confirmed an initial balance (plain form): a change of the
     // document like any other edit. The balances are left to the caller.
     void ChangeSoldeInit(const QString& solde);

@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -125,53 +126,99 @@ void appendField(Utf8Block& line, const QString& cell)
     line.grown(end);
 }
 
+// The digits a rank cell starts with, when they are the whole number it
+// reads as: at most nine of them (within a 32-bit number), no leading zero,
+// ended by the cell's end or by what ends a number without being a decimal
+// point or an exponent ("1,00", a rank read from a file under a ","
+// system), or by a "." and at most two digits so ended ("1.00"). Empty for
+// any other cell.
+QStringView leadingWholeNumber(const QString& cell)
+{
+    constexpr qsizetype kMostDigits = 9;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto endsNumber = [&](qsizetype at) {
+        return at == cell.size() || (!isDigit(cell.at(at)) && cell.at(at) != u'e' && cell.at(at) != u'E');
+    };
+    qsizetype digits = 0;
+    while (digits < cell.size() && isDigit(cell.at(digits)))
+        ++digits;
+    if (digits == 0 || digits > kMostDigits || (digits > 1 && cell.front() == u'0'))
+        return {};
+    if (digits < cell.size() && cell.at(digits) == u'.') {
+        qsizetype end = digits + 1;
+        while (end < cell.size() && end <= digits + 2 && isDigit(cell.at(end)))
+            ++end;
+        return endsNumber(end) ? QStringView(cell).first(digits) : QStringView();
+    }
+    return endsNumber(digits) ? QStringView(cell).first(digits) : QStringView();
+}
+
 // The rank of a row within its day, as the whole number its cell reads as.
-// A cell of plain digits, as ranks are, is written as it stands.
 template <typename Line>
 void appendRank(Line& line, const QString& cell)
 {
-    constexpr qsizetype kMostDigits = 9; // within a 32-bit number
-    const bool plain = !cell.isEmpty() && cell.size() <= kMostDigits && (cell.size() == 1 || cell.front() != u'0')
-                       && std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (plain) {
-        appendText(line, cell);
-        return;
-    }
     std::array<char, 16> rank{};
-    const auto written = std::to_chars(rank.data(), rank.data() + rank.size(),
-                                       framework::ToInt32(framework::Val(cell)));
-    appendAscii(line, std::string_view(rank.data(), size_t(written.ptr - rank.data())));
+    const QStringView digits = leadingWholeNumber(cell);
+    const char* const end =
+        digits.isEmpty()
+            ? std::to_chars(rank.data(), rank.data() + rank.size(), framework::ToInt32(framework::Val(cell))).ptr
+            : std::transform(digits.begin(), digits.end(), rank.data(), [](QChar c) { return char(c.unicode()); });
+    appendAscii(line, std::string_view(rank.data(), size_t(end - rank.data())));
+}
+
+// Appends an amount cell in file form; the empty cell an operation leaves
+// as its debit or its credit is zero.
+template <typename Line>
+void appendAmount(Line& line, const QString& amount, const framework::NumberSeparators& separators)
+{
+    static const QString zero = routines::Dble2File(0);
+    std::array<char, routines::CommonFileAmountRoom> room;
+    if (amount.isEmpty())
+        appendText(line, zero);
+    else if (const std::string_view file = routines::CommonUtil2File(amount, separators, room.data()); !file.empty())
+        appendAscii(line, file);
+    else
+        appendText(line, routines::Dble2File(routines::Util2Dble(amount, separators)));
+    appendTab(line);
+}
+
+// Appends the balance of a row, most often still waiting as a number: its
+// file form is then written from the number when balanceNumbers says its
+// text is made with the separators given, without making the text.
+template <typename Line>
+void appendBalance(Line& line, const framework::ListBoxModel& list, int row,
+                   const framework::NumberSeparators& separators, bool balanceNumbers)
+{
+    if (balanceNumbers) {
+        if (const std::optional<double> balance = list.CellNumber(row, Compte::ColSolde)) {
+            std::array<char, routines::CommonFileAmountRoom> room;
+            if (const std::string_view file = routines::CommonDble2File(*balance, separators, room.data());
+                !file.empty()) {
+                appendAscii(line, file);
+                appendTab(line);
+                return;
+            }
+        }
+    }
+    // Read as a copy, for its text may not be made yet and rows are written
+    // on several threads at once; balances are seldom shared texts.
+    appendAmount(line, list.Cell(row, Compte::ColSolde), separators);
 }
 
 // Appends the line of a register row. Safe to run for several rows at once.
 template <typename Line>
 void appendOperationLine(Line& line, const framework::ListBoxModel& list, int row,
-                         const framework::NumberSeparators& separators)
+                         const framework::NumberSeparators& separators, bool balanceNumbers)
 {
     for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
         appendField(line, list.CellRef(row, column));
         appendTab(line);
     }
-    // Every operation leaves its debit or its credit empty.
-    static const QString zero = routines::Dble2File(0);
-    // The balance cell read as a copy, for its text may not be made yet and
-    // rows are written on several threads at once; balances are seldom
-    // shared texts.
-    const QString balance = list.Cell(row, Compte::ColSolde);
-    for (int column = Compte::ColDebit; column <= Compte::ColSolde; ++column) {
-        // The amounts appended without a copy: copies of one text would all
-        // count on one shared counter.
-        const QString& amount = column == Compte::ColSolde ? balance : list.CellRef(row, column);
-        std::array<char, routines::CommonFileAmountRoom> room;
-        if (amount.isEmpty())
-            appendText(line, zero);
-        else if (const std::string_view file = routines::CommonUtil2File(amount, separators, room.data());
-                 !file.empty())
-            appendAscii(line, file);
-        else
-            appendText(line, routines::Dble2File(routines::Util2Dble(amount, separators)));
-        appendTab(line);
-    }
+    // The amounts appended without a copy: copies of one text would all
+    // count on one shared counter.
+    appendAmount(line, list.CellRef(row, Compte::ColDebit), separators);
+    appendAmount(line, list.CellRef(row, Compte::ColCredit), separators);
+    appendBalance(line, list, row, separators, balanceNumbers);
     appendRank(line, list.CellRef(row, Compte::ColRangJour));
     appendTab(line);
 }
@@ -180,7 +227,7 @@ void appendOperationLine(Line& line, const framework::ListBoxModel& list, int ro
 // of a chunk joined by line ends.
 template <typename Block>
 std::vector<Block> operationBlocks(const framework::ListBoxModel& list, const std::vector<int>& rows,
-                                   const framework::NumberSeparators& separators)
+                                   const framework::NumberSeparators& separators, bool balanceNumbers)
 {
     const qsizetype count = qsizetype(rows.size());
     std::vector<Block> blocks(size_t(framework::ParallelChunks::ChunkCount(count)));
@@ -192,7 +239,7 @@ std::vector<Block> operationBlocks(const framework::ListBoxModel& list, const st
         for (qsizetype index = first; index < end; ++index) {
             if (index > first)
                 appendAscii(block, "\n");
-            appendOperationLine(block, list, rows[size_t(index)], separators);
+            appendOperationLine(block, list, rows[size_t(index)], separators, balanceNumbers);
         }
         blocks[size_t(chunk)] = std::move(block);
     });
@@ -335,14 +382,17 @@ void DocumentWriter::putOperationLines(const std::vector<int>& rows)
     if (rows.empty())
         return;
     const auto& list = compte_.ListOperation;
+    const framework::NumberSeparators& balanceSeparators = compte_.SeparateursSoldes();
+    const bool balanceNumbers = balanceSeparators.decimalPoint == separators_.decimalPoint
+                                && balanceSeparators.groupSeparator == separators_.groupSeparator;
     if (stream_ && stream_->WritesUtf8()) {
-        for (const Utf8Block& block : operationBlocks<Utf8Block>(list, rows, separators_)) {
+        for (const Utf8Block& block : operationBlocks<Utf8Block>(list, rows, separators_, balanceNumbers)) {
             if (ok_)
                 ok_ = stream_->WriteEncodedLine(block.bytes());
         }
         return;
     }
-    for (const QString& block : operationBlocks<QString>(list, rows, separators_))
+    for (const QString& block : operationBlocks<QString>(list, rows, separators_, balanceNumbers))
         put(block);
 }
 

@@ -124,6 +124,7 @@ void RunningBalances::writeBalances(size_t first, size_t end)
                            [separators = separators_](double balance) {
                                return routines::Dble2Util(balance, separators);
                            });
+    writtenSeparators_ = separators_;
 }
 
 double RunningBalances::CountedSum(const QString& initialBalance)

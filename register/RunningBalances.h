@@ -53,6 +53,11 @@ public:
     // rows, in register order.
     double CountedSum(const QString& initialBalance);
 
+    // The separators the balance texts are made with, those of the last
+    // pass that wrote balances: the list makes every balance waiting as a
+    // number with the formatter it was last given.
+    const framework::NumberSeparators& Separators() const { return writtenSeparators_; }
+
 private:
     struct Amounts
     {
@@ -92,6 +97,7 @@ private:
     const CountedMark counted_;
     std::vector<QMetaObject::Connection> connections_;
     framework::NumberSeparators separators_;
+    framework::NumberSeparators writtenSeparators_;
     std::vector<Amounts> amounts_;
     // Every row whose amounts are not read lies in [unreadFirst_, unreadEnd_).
     size_t unreadFirst_ = 0;

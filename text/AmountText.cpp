@@ -172,6 +172,28 @@ std::string_view CommonUtil2File(QStringView text, const framework::NumberSepara
     return std::string_view(file, size_t(out - file));
 }
 
+// The display form of x is the file form with the decimal separator for
+// ".", grouped: CommonUtil2File reads it back digit for digit when the
+// separators cannot be taken for digits or for each other, and when it
+// holds at most fifteen digits, two of them decimals. That file form is
+// Dble2File(x), which rounds x as the display form does.
+std::string_view CommonDble2File(double x, const framework::NumberSeparators& separators, char* file)
+{
+    constexpr size_t kMostWholeDigits = 13;
+    const QStringView point = separators.decimalPoint;
+    const QStringView group = separators.groupSeparator;
+    const auto hasDigit = [](QStringView text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (point.isEmpty() || hasDigit(point) || hasDigit(group) || group.startsWith(point))
+        return {};
+    const std::string_view written = framework::FormatPlainAscii(x, 2, file, CommonFileAmountRoom);
+    if (written.empty())
+        return {};
+    const size_t wholeDigits = written.size() - std::string_view(".00").size() - (written.starts_with('-') ? 1 : 0);
+    return wholeDigits <= kMostWholeDigits ? written : std::string_view();
+}
+
 double Asc2Dble(const QString& text)
 {
     // Built with "." whatever the system separator: the number read is the

@@ -48,6 +48,15 @@ QString Util2File(const QString& text);
 // those take Util2File.
 inline constexpr size_t CommonFileAmountRoom = 20;
 std::string_view CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file);
+// Util2File(Dble2Util(x)) under separators, without the display form in
+// between: a save writes the balances a register holds as numbers. Writes
+// the file form into file (CommonFileAmountRoom characters) and returns it
+// for every x whose display form CommonUtil2File takes (zero and a
+// non-finite x included), under separators the display form reads back
+// under: a decimal separator, no digit in either separator, the group
+// separator not starting with the decimal one. Returns an empty view for any
+// other x or separators: those take the display form.
+std::string_view CommonDble2File(double x, const framework::NumberSeparators& separators, char* file);
 
 // Lenient reading of any amount text: the rightmost "." or "," is the decimal
 // point, every other "." or "," is grouping, a "-" before the first digit

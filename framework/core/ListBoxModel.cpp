@@ -165,9 +165,11 @@ const QString& ListBoxModel::CellRef(int row, int column) const
     return cells.Text(row);
 }
 
-bool ListBoxModel::waitsForText(int row, int column) const
+std::optional<double> ListBoxModel::CellNumber(int row, int column) const
 {
-    return column == numberColumn_ && validRow(row) && waiting_[size_t(row)];
+    if (!waitsForText(row, column))
+        return std::nullopt;
+    return numbers_[size_t(row)];
 }
 
 void ListBoxModel::SetColumnNumbers(int column, int firstRow, std::span<const double> numbers,
@@ -515,11 +517,6 @@ void ListBoxModel::DoubleClickRow(int row)
 {
     if (validRow(row) && DoubleClick)
         DoubleClick();
-}
-
-bool ListBoxModel::validRow(int row) const
-{
-    return row >= 0 && size_t(row) < selected_.size();
 }
 
 // ---- QAbstractTableModel ----

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -98,6 +99,13 @@ public:
     // not the watched one.
     void SetColumnNumbers(int column, int firstRow, std::span<const double> numbers, NumberFormatter formatter);
 
+    // The number of a cell given as a number whose text is not made yet,
+    // for a reader wanting another text of it than the formatter's (a file
+    // form), which would otherwise read the number back from its text.
+    // Nothing for any other cell: its text is all it holds. May be asked
+    // from several threads at once, as Cell.
+    std::optional<double> CellNumber(int row, int column) const;
+
     // Watches the cells of column: the handler is first told of every cell
     // already there, then of every text that enters or leaves the column.
     void WatchColumnTexts(int column, ColumnTextsHandler handler);
@@ -166,7 +174,8 @@ signals:
     void scrollPositionChanged(int row);
 
 private:
-    bool validRow(int row) const;
+    // Inline, as CellRef asks them for each of the cells a save writes.
+    bool validRow(int row) const { return row >= 0 && size_t(row) < selected_.size(); }
     // At least count columns, new ones holding an empty cell per row.
     void ensureColumns(qsizetype count);
     // Writes the cell; true when its text changed.
@@ -178,7 +187,10 @@ private:
     // runs of equal texts.
     void tellColumnTexts(int column, qsizetype first, qsizetype end, qsizetype sign) const;
     void clampScrollPosition();
-    bool waitsForText(int row, int column) const;
+    bool waitsForText(int row, int column) const
+    {
+        return column == numberColumn_ && validRow(row) && waiting_[size_t(row)];
+    }
     // Makes the texts of every cell of the number column still waiting.
     void makeWaitingTexts();
 

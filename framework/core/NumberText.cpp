@@ -186,6 +186,31 @@ size_t ScaledDigits(double magnitude, int decimals, char* digits)
     return roundUp && Increment(digits, size) ? size + 1 : size;
 }
 
+// The digits of value rounded to decimals places, the way Format shows
+// them: written at digits (ScaledDigitsRoom), at least decimals of them, the
+// whole part perhaps led by zeros; and whether a minus sign goes before
+// them, which a value rounding to zero does not take. A non-finite value
+// is 0.
+struct Rounded
+{
+    qsizetype size;
+    bool negative;
+};
+
+Rounded RoundedDigits(double value, qsizetype decimals, char* digits)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    qsizetype size = qsizetype(ScaledDigits(std::fabs(value), int(decimals), digits));
+    const bool negative = value < 0 && std::any_of(digits, digits + size, [](char digit) { return digit != '0'; });
+    if (size < decimals) { // 0.05 to two decimals is "5": "05"
+        std::copy_backward(digits, digits + size, digits + decimals);
+        std::fill(digits, digits + decimals - size, '0');
+        size = decimals;
+    }
+    return {size, negative};
+}
+
 // Room for a number of characters: on the stack for the texts of ordinary
 // numbers, on the heap only for unusually long ones.
 template <size_t StackSize>
@@ -403,18 +428,10 @@ QString FormatWith(double value, const QString& patternText, const QString& deci
     const Pattern& pattern = parsed.pattern;
     if (pattern.percent)
         value *= 100;
-    if (!std::isfinite(value))
-        value = 0;
     const qsizetype decimals = pattern.mandatoryDecimals + pattern.optionalDecimals;
     CharBuffer<352> buffer(ScaledDigitsRoom(size_t(decimals)));
     char* const digits = buffer.data();
-    qsizetype size = qsizetype(ScaledDigits(std::fabs(value), int(decimals), digits));
-    const bool negative = value < 0 && std::any_of(digits, digits + size, [](char digit) { return digit != '0'; });
-    if (size < decimals) { // 0.05 to two decimals is "5": "05"
-        std::copy_backward(digits, digits + size, digits + decimals);
-        std::fill(digits, digits + decimals - size, '0');
-        size = decimals;
-    }
+    const auto [size, negative] = RoundedDigits(value, decimals, digits);
 
     const qsizetype wholeEnd = size - decimals;
     qsizetype wholeStart = 0;
@@ -452,6 +469,31 @@ QString FormatWith(double value, const QString& patternText, const QString& deci
     }
     write(suffix);
     return text;
+}
+
+std::string_view FormatPlainAscii(double value, int decimals, char* text, size_t room)
+{
+    decimals = std::max(decimals, 0);
+    CharBuffer<352> buffer(ScaledDigitsRoom(size_t(decimals)));
+    char* const digits = buffer.data();
+    const auto [size, negative] = RoundedDigits(value, decimals, digits);
+    char* const wholeEnd = digits + size - decimals;
+    char* const wholeStart = std::find_if(digits, wholeEnd, [](char digit) { return digit != '0'; });
+    const size_t wholeSize = std::max<size_t>(size_t(wholeEnd - wholeStart), 1);
+    if ((negative ? 1 : 0) + wholeSize + (decimals > 0 ? 1 + size_t(decimals) : 0) > room)
+        return {};
+    char* out = text;
+    if (negative)
+        *out++ = '-';
+    if (wholeStart == wholeEnd)
+        *out++ = '0';
+    else
+        out = std::copy(wholeStart, wholeEnd, out);
+    if (decimals > 0) {
+        *out++ = '.';
+        out = std::copy_n(wholeEnd, decimals, out);
+    }
+    return std::string_view(text, size_t(out - text));
 }
 
 NumberSeparators NumberSeparators::System()

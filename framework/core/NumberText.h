@@ -39,6 +39,13 @@ struct NumberSeparators
 QString FormatWith(double value, const QString& pattern, const QString& decimalSeparator,
                    const QString& groupSeparator);
 
+// FormatWith(value, pattern, ".", "") for the pattern "-0" followed by a
+// "." and decimals "0" when decimals is above 0, written as ASCII at text:
+// for numbers written by the hundred thousand, without a QString each.
+// Returns the text, or an empty view when it needs more than room
+// characters.
+std::string_view FormatPlainAscii(double value, int decimals, char* text, size_t room);
+
 // Reads the leading number of a text written with the system separators:
 // the inverse of Format. Group separators (the system's, a space, U+00A0 and
 // U+202F) are ignored; "" and a text without a number give 0.

@@ -4,6 +4,9 @@
 #include "framework/core/TextInputStream.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace framework {
 
@@ -128,8 +131,22 @@ void TextOutputStream::AppendUtf8(std::string& bytes, QStringView text)
 char* TextOutputStream::WriteUtf8(QStringView text, char* out)
 {
     char* const start = out;
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
+    const char16_t* unitAt = text.utf16();
+    const char16_t* const end = unitAt + text.size();
+    // Runs of four ASCII characters at once: most of what a register holds.
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kBeyondAscii = 0xFF80'FF80'FF80'FF80;
+        for (std::uint64_t units; end - unitAt >= 4; unitAt += 4, out += 4) {
+            std::memcpy(&units, unitAt, sizeof units);
+            if ((units & kBeyondAscii) != 0)
+                break;
+            const auto bytes = std::uint32_t((units & 0xFF) | ((units >> 8) & 0xFF00) | ((units >> 16) & 0xFF'0000)
+                                             | ((units >> 24) & 0xFF00'0000));
+            std::memcpy(out, &bytes, sizeof bytes);
+        }
+    }
+    for (; unitAt != end; ++unitAt) {
+        const char16_t unit = *unitAt;
         if (unit < 0x80) {
             *out++ = char(unit);
         } else if (unit < 0x800) {

@@ -3,6 +3,9 @@
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <vector>
 
 using framework::ListBoxModel;
 
@@ -153,6 +156,35 @@ TEST(ListBoxModel, NumbersGivenToAColumnBecomeTextsWhenRead)
     list->DeleteAllRows();
     list->AddRow("z");
     EXPECT_EQ(list->Cell(0, 2), "");
+}
+
+// A reader wanting another text of a number than the cell's (a file form)
+// gets the number of a cell whose text is not made yet; any other cell
+// tells none, its text being all it holds.
+TEST(ListBoxModel, CellsWaitingForTheirTextTellTheirNumber)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c", "d"}, 3));
+    const auto formatter = [](double number) { return QString::number(number); };
+    list->SetColumnNumbers(2, 1, std::vector<double>{-1.5, 0, 3}, formatter);
+    const std::optional<double> expected[] = {std::nullopt, -1.5, 0, 3};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(list->CellNumber(row, 2), expected[row]) << row;
+        EXPECT_EQ(list->CellNumber(row, 1), std::nullopt) << row;
+    }
+    EXPECT_EQ(list->CellNumber(-1, 2), std::nullopt);
+    EXPECT_EQ(list->CellNumber(4, 2), std::nullopt);
+    EXPECT_EQ(list->CellNumber(1, 3), std::nullopt);
+
+    EXPECT_EQ(list->Cell(1, 2), "-1.5");
+    EXPECT_EQ(list->CellNumber(1, 2), -1.5) << "Cell keeps no text";
+    EXPECT_EQ(list->CellRef(1, 2), "-1.5");
+    EXPECT_EQ(list->CellNumber(1, 2), std::nullopt) << "the text made is what the cell holds";
+    list->SetCell(3, 2, "written");
+    EXPECT_EQ(list->CellNumber(3, 2), std::nullopt);
+
+    list->InsertRow(0, "new");
+    EXPECT_EQ(list->CellNumber(3, 2), 0) << "numbers travel with their rows";
+    EXPECT_EQ(list->CellNumber(0, 2), std::nullopt);
 }
 
 TEST(ListBoxModel, SelectionFollowsItsRowsAndRaisesChange)

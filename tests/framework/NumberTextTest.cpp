@@ -5,10 +5,16 @@
 
 #include <QSet>
 #include <QStringDecoder>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace framework;
 
@@ -237,6 +243,55 @@ TEST(NumberTextSeparators, SeparatorsOfSeveralCharacters)
     for (const auto& test : cases)
         EXPECT_DOUBLE_EQ(CDblWith(QString::fromUtf16(test.text), separators), test.expected)
             << QString::fromUtf16(test.text).toStdString();
+}
+
+// The ASCII form written without a text is the text FormatWith makes with
+// "." and no grouping, or nothing when it needs more room than given.
+TEST(NumberTextPlainAscii, WritesWhatFormatWithWrites)
+{
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::lowest(),
+                                  0.004,
+                                  -0.004,
+                                  -0.005,
+                                  0.05,
+                                  -0.5,
+                                  1.005,
+                                  2.675,
+                                  999.995,
+                                  -1234567.891,
+                                  1e12 + 0.005,
+                                  9999999999999.995,
+                                  1e21,
+                                  1e300};
+    std::mt19937_64 random(3);
+    for (int draw = 0; draw < 5000; ++draw) {
+        const std::uint64_t bits = random();
+        const double any = std::bit_cast<double>(bits);
+        if (std::isfinite(any))
+            values.push_back(any);
+        values.push_back(double(qint64(random() % 2000000000001) - 1000000000000) / 1000);
+    }
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        const QString pattern = QStringLiteral("-0") + (decimals > 0 ? "." + QString(decimals, u'0') : QString());
+        for (double value : values) {
+            const QString expected = FormatWith(value, pattern, QStringLiteral("."), QString());
+            const std::string context = QString::number(value, 'g', 17).toStdString() + " to "
+                                        + std::to_string(decimals);
+            std::array<char, 400> room{};
+            const std::string_view written = FormatPlainAscii(value, decimals, room.data(), room.size());
+            EXPECT_EQ(QString::fromLatin1(written.data(), qsizetype(written.size())), expected) << context;
+            const size_t size = size_t(expected.size());
+            EXPECT_EQ(FormatPlainAscii(value, decimals, room.data(), size).size(), size) << context;
+            EXPECT_TRUE(FormatPlainAscii(value, decimals, room.data(), size - 1).empty()) << context;
+        }
+    }
 }
 
 TEST(NumberTextToInt32, TruncatesAndSaturates)

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 #include <string>
 
 using framework::TextInputStream;
@@ -142,6 +144,9 @@ TEST(TextOutputStream, AppendUtf8AddsWhatUtf8Makes)
         QStringLiteral("Caf") + escape(0xE9) + QString::fromUtf8(" crème"),
         QString(escape(0xED)) + escape(0xA0) + escape(0x80),
         QString(300, QChar(u'\u00E9')),
+        QStringLiteral("abcd\u0080efgh\u007Fijk"),
+        QStringLiteral("abcdefg\u00E9"),
+        QStringLiteral("abcdef") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("gh"),
     };
     std::string bytes = "start";
     std::string expected = bytes;
@@ -150,6 +155,22 @@ TEST(TextOutputStream, AppendUtf8AddsWhatUtf8Makes)
         TextOutputStream::AppendUtf8(bytes, text);
         expected += TextOutputStream::Utf8(text).toStdString();
         EXPECT_EQ(bytes, expected);
+    }
+
+    // Characters of every encoded length at every place of a run of ASCII.
+    const QChar alphabet[] = {u'a',          u'\t',         QChar(0x7F),  QChar(0x80),   QChar(0xFF),
+                              QChar(0x100),  QChar(0x7FF),  QChar(0x800), QChar(0x20AC), QChar(0xFFFF),
+                              QChar(0xD83D), QChar(0xDE00), escape(0xE9)};
+    std::mt19937 random(5);
+    for (int draw = 0; draw < 5000; ++draw) {
+        QString text;
+        const int length = int(random() % 24);
+        for (int at = 0; at < length; ++at)
+            text += random() % 3 != 0 ? QChar(u'a' + char16_t(random() % 26))
+                                      : alphabet[random() % std::size(alphabet)];
+        std::string made = "x";
+        TextOutputStream::AppendUtf8(made, text);
+        EXPECT_EQ(made, "x" + TextOutputStream::Utf8(text).toStdString()) << draw;
     }
 }
 

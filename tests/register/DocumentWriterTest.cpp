@@ -192,6 +192,23 @@ TEST_F(DocumentWriterTest, RankIsTheWholeNumberItsCellReadsAs)
         {"1234567890", "1234567890"},
         {"9999999999", "2147483647"},
         {"\u0663", "0"},
+        {"8\u0663", "8"},
+        {"1,00", "1"},
+        {"12,00", "12"},
+        {"0,00", "0"},
+        {"00,5", "0"},
+        {"7 000,00", "7"},
+        {"1,5e3", "1"},
+        {"123456789,00", "123456789"},
+        {"1234567890,00", "1234567890"},
+        {"1.00", "1"},
+        {"3.99", "3"},
+        {"2.999", "2"},
+        {"4.", "4"},
+        {"6..5", "6"},
+        {"1.5e1", "15"},
+        {"9E2", "900"},
+        {"5e", "5"},
     };
     FixtureCompte compte;
     for (const auto& [cell, written] : cases)
@@ -272,6 +289,75 @@ TEST_F(DocumentWriterTest, SavedRowsAreTheBytesOfTheirLines)
     for (const QString& line : writeAll(compte, true))
         expected += framework::TextOutputStream::Utf8(line) + '\n';
     EXPECT_EQ(readFile(path), expected);
+}
+
+// The running balances wait as numbers until their texts are needed: a
+// save writes the bytes their texts would give, the texts made or not, the
+// number settings changed since the balances were summed or not.
+TEST_F(DocumentWriterTest, BalancesWaitingAsNumbersAreWrittenAsTheirTexts)
+{
+    // Debit and credit: sums a hair off zero either way, halves of a
+    // hundredth, and balances too long to be read back digit for digit.
+    const std::pair<QString, QString> amounts[] = {
+        {"", "0,2"},
+        {"0,3", ""},
+        {"0,01", ""},
+        {"", "0,01"},
+        {"0,1", ""},
+        {"", "99\u202F999\u202F999\u202F999\u202F999,99"},
+        {"99\u202F999\u202F999\u202F999\u202F999,99", ""},
+        {"", "12\u202F345\u202F678\u202F901,23"},
+        {"1\u202F234,5", ""},
+        {"0,005", ""},
+        {"12\u202F345\u202F678\u202F901,23", ""},
+    };
+    const auto account = [&amounts](FixtureCompte& compte) {
+        compte.FieldSoldeInit = "0,1";
+        // Enough rows for chunks written side by side.
+        for (int row = 0; row < 2 * 4096 + 5; ++row) {
+            const auto& [debit, credit] = amounts[size_t(row) % std::size(amounts)];
+            addRow(compte, {" ", "01/02/2024", "", "", "", debit, credit, "", "1"});
+        }
+        compte.TriListOperation = 1;
+        compte.CalcSolde();
+    };
+    const auto textsMade = [](FixtureCompte& compte) {
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
+            compte.ListOperation.CellRef(row, Compte::ColSolde);
+    };
+    const auto saved = [this](FixtureCompte& compte) {
+        const QString path = folder.filePath("Compte.tvl");
+        framework::TextOutputStream stream;
+        EXPECT_TRUE(stream.Create(path));
+        compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), true);
+        EXPECT_TRUE(stream.Close());
+        return readFile(path);
+    };
+
+    FixtureCompte compte;
+    account(compte);
+    const QStringList asNumbers = writeAll(compte, true);
+    const QByteArray savedAsNumbers = saved(compte);
+    EXPECT_EQ(asNumbers.at(3 + 4), " \t01/02/2024\t\t\t\t0.10\t0.00\t-0.10\t1\t");
+    textsMade(compte);
+    EXPECT_EQ(writeAll(compte, true), asNumbers);
+    EXPECT_EQ(saved(compte), savedAsNumbers);
+
+    // The settings changed since the balances were summed, the bank balance
+    // summed again or not.
+    for (const bool bankBalance : {false, true}) {
+        SCOPED_TRACE(bankBalance);
+        FixtureCompte changed;
+        account(changed);
+        ScopedDefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+        if (bankBalance)
+            changed.CalcSoldeBanque();
+        const QStringList afterChange = writeAll(changed, true);
+        const QByteArray savedAfterChange = saved(changed);
+        textsMade(changed);
+        EXPECT_EQ(writeAll(changed, true), afterChange);
+        EXPECT_EQ(saved(changed), savedAfterChange);
+    }
 }
 
 TEST_F(DocumentWriterTest, DateOrderUnlessTheOrderIsKept)

@@ -5,10 +5,14 @@
 #include "text/AmountText.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace routines;
 
@@ -235,6 +239,127 @@ TEST_P(AmountTextTest, CommonAmountsTakeTheFileFormTheirNumberTakes)
             check(Dble2Util(value, separators), value != 0);
             check(framework::FormatWith(value, QStringLiteral("-0.##"), separators.decimalPoint, QString()), true);
         }
+    }
+}
+
+// A number written straight to its file form gives exactly the bytes its
+// display form gives once read back, the way a save writes the balances it
+// holds as numbers: for every amount the display form reads back digit for
+// digit, under separators that allow it; the others are left to the display
+// form.
+TEST_P(AmountTextTest, NumbersTakeTheFileFormTheirDisplayFormTakes)
+{
+    const framework::NumberSeparators readable[] = {
+        framework::NumberSeparators::System(),           {QStringLiteral("."), QStringLiteral("'")},
+        {QStringLiteral(","), QStringLiteral(".")},      {QStringLiteral("."), QStringLiteral(",")},
+        {QStringLiteral(","), QStringLiteral("\u202F")}, {QStringLiteral("."), QStringLiteral("\u2019")},
+        {QStringLiteral("::"), QStringLiteral("..")},    {QStringLiteral(","), QString()},
+        {QStringLiteral("-"), QStringLiteral(" ")},      {QStringLiteral(".."), QStringLiteral(".")},
+    };
+    // A display form that would not read back as its digits: no decimal
+    // separator, a digit in one, or a group separator read as the decimal one.
+    const framework::NumberSeparators unreadable[] = {
+        {QString(), QStringLiteral(",")},
+        {QStringLiteral("5"), QStringLiteral(",")},
+        {QStringLiteral(","), QStringLiteral("0")},
+        {QStringLiteral(","), QStringLiteral(",")},
+        {QStringLiteral("."), QStringLiteral(".,")},
+        {QStringLiteral(",9"), QStringLiteral(".")},
+    };
+    const auto displayThenFile = [](double value, const framework::NumberSeparators& separators) {
+        const QString display = Dble2Util(value, separators);
+        if (display.isEmpty())
+            return std::pair(Dble2File(0), true);
+        std::array<char, CommonFileAmountRoom> room{};
+        const std::string_view file = CommonUtil2File(display, separators, room.data());
+        if (file.empty())
+            return std::pair(Dble2File(Util2Dble(display, separators)), false);
+        return std::pair(QString::fromLatin1(file.data(), qsizetype(file.size())), true);
+    };
+    const auto check = [&displayThenFile](double value, const framework::NumberSeparators& separators,
+                                          bool separatorsRead) {
+        std::array<char, CommonFileAmountRoom> room{};
+        const std::string_view file = CommonDble2File(value, separators, room.data());
+        const auto [expected, common] = displayThenFile(value, separators);
+        const std::string context = QString::number(value, 'g', 17).toStdString() + " with "
+                                    + separators.decimalPoint.toStdString() + " "
+                                    + separators.groupSeparator.toStdString();
+        EXPECT_EQ(!file.empty(), separatorsRead && common) << context;
+        if (!file.empty())
+            EXPECT_EQ(QString::fromLatin1(file.data(), qsizetype(file.size())), expected) << context;
+    };
+    const double tricky[] = {
+        0,
+        -0.0,
+        kNaN,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::denorm_min(),
+        -std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::lowest(),
+        0.001,
+        -0.001,
+        -0.004,
+        -0.005,
+        0.005,
+        0.015,
+        -0.045,
+        1.005,
+        -1.005,
+        2.675,
+        0.125,
+        -0.125,
+        0.1 + 0.2,
+        999.995,
+        -999.995,
+        1234.5,
+        -1234567.891,
+        999999999999.995,
+        1e12 + 0.005,
+        -123456789012.345,
+        9999999999999.99,
+        -9999999999999.99,
+        9999999999999.994,
+        9999999999999.995,
+        1e13,
+        -1e13,
+        12345678901234.56,
+        1e15,
+        -1e16,
+        4503599627370495.5,
+        1e300,
+    };
+    std::mt19937_64 random(11);
+    std::vector<double> drawn;
+    for (int draw = 0; draw < 20000; ++draw) {
+        // Hundredths of every length, a hair off now and then.
+        const int digits = 1 + int(random() % 17);
+        const auto hundredths = qint64(random() % quint64(std::pow(10.0, digits)));
+        double value = double(random() % 2 == 0 ? hundredths : -hundredths) / 100;
+        if (draw % 3 == 0)
+            value += double(qint64(random() % 2001) - 1000) * 1e-6;
+        if (draw % 5 == 0)
+            value += 0.005;
+        drawn.push_back(value);
+        // Any finite double, whatever its size.
+        const std::uint64_t bits = random();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            drawn.push_back(any);
+    }
+    for (const framework::NumberSeparators& separators : readable) {
+        for (double value : tricky)
+            check(value, separators, true);
+        for (double value : drawn)
+            check(value, separators, true);
+    }
+    for (const framework::NumberSeparators& separators : unreadable) {
+        for (double value : tricky)
+            check(value, separators, false);
+        for (size_t at = 0; at < drawn.size(); at += 50)
+            check(drawn[at], separators, false);
     }
 }
 
