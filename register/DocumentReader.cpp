@@ -412,5 +412,5 @@ QString DocumentReader::amountField(const Fields& fields, int number) const
     const QByteArrayView bytes = rawField(fields, number);
     if (bytes.isEmpty())
         return QString();
-    return routines::Dble2Util(routines::File2Dble(QString::fromUtf8(bytes)), separators_);
+    return routines::File2Util(bytes, separators_);
 }
