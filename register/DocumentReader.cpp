@@ -125,27 +125,24 @@ bool DocumentReader::readOperations(qint64 count)
 void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
                                         OperationColumns& cells) const
 {
-    SharedTexts texts([this](QByteArrayView bytes) { return decodedText(bytes); });
-    SharedTexts ranks([](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); });
+    const auto decoded = [this](QByteArrayView bytes) { return decodedText(bytes); };
+    const auto mark = [this](QByteArrayView bytes) {
+        const QString text = decodedText(bytes);
+        return Compte::EstPointee(text) ? Compte::MarquePointeeEnregistree : text;
+    };
+    const auto rank = [](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); };
+    // Rows seen lately by the bytes of each text column: a row repeating
+    // them shares that row's text, neither decoded nor compared again.
+    std::vector<RecentCells> recent(kOperationCells);
     QString previousDate = QStringLiteral(" ");
-    qint64 rank = 1;
-    // The texts of the previous line, so that a text repeated from one row
-    // to the next (the date above all) is shared rather than decoded.
-    Fields previousFields;
-    std::array<QString, Compte::ColCategorie + 1> previousTexts;
+    qint64 dayRank = 1;
     for (framework::TextColumn& column : cells)
         column.Reserve(end - first);
     for (qsizetype index = first; index < end; ++index) {
         const Fields fields = splitFields(lines[size_t(index)]);
-        for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
-            const QByteArrayView bytes = rawField(fields, column + 1);
-            if (index == first || bytes != rawField(previousFields, column + 1))
-                previousTexts[size_t(column)] = column == Compte::ColDate ? decodedText(bytes) : texts.Text(bytes);
-        }
-        const QString& mark = previousTexts[Compte::ColPointage];
-        cells[Compte::ColPointage].Append(Compte::EstPointee(mark) ? Compte::MarquePointeeEnregistree : mark);
+        appendCell(cells[Compte::ColPointage], recent[Compte::ColPointage], rawField(fields, 1), mark);
         for (int column = Compte::ColDate; column <= Compte::ColCategorie; ++column)
-            cells[size_t(column)].Append(previousTexts[size_t(column)]);
+            appendCell(cells[size_t(column)], recent[size_t(column)], rawField(fields, column + 1), decoded);
         // Amounts seldom repeat: they are not matched.
         cells[Compte::ColDebit].AppendUnmatched(amountField(fields, 6));
         cells[Compte::ColCredit].AppendUnmatched(amountField(fields, 7));
@@ -153,20 +150,40 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
         // recomputed once the register is in order.
         cells[Compte::ColSolde].Append(QString());
         if (version_ <= AvecRangJour) {
-            cells[Compte::ColRangJour].Append(ranks.Text(rawField(fields, 9)));
+            appendCell(cells[Compte::ColRangJour], recent[Compte::ColRangJour], rawField(fields, 9), rank);
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
-            const QString& date = previousTexts[Compte::ColDate];
+            const framework::TextColumn& dates = cells[Compte::ColDate];
+            const QString& date = dates.Text(dates.Size() - 1);
             if (date.compare(previousDate, Qt::CaseInsensitive) != 0) {
                 previousDate = date;
-                rank = 1;
+                dayRank = 1;
             }
-            cells[Compte::ColRangJour].Append(ranks.Text(QByteArray::number(rank)));
-            ++rank;
+            cells[Compte::ColRangJour].Append(rankText(QString::number(dayRank)));
+            ++dayRank;
         }
-        previousFields = fields;
     }
+}
+
+template <typename Decoder>
+void DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
+                                const Decoder& decode)
+{
+    // FNV-1a: cells are short, and a plain byte loop hashes them faster
+    // than setting up a stronger hash.
+    quint32 hash = 2166136261u;
+    for (const char byte : bytes) {
+        hash ^= quint8(byte);
+        hash *= 16777619u;
+    }
+    RecentCell& cell = recent[hash % recent.size()];
+    if (cell.row >= 0 && cell.bytes == bytes) {
+        column.AppendCopyOf(cell.row);
+        return;
+    }
+    column.Append(decode(bytes));
+    cell = {bytes, column.Size() - 1};
 }
 
 void DocumentReader::readBalancesAndEntryDate()

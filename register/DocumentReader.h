@@ -78,6 +78,19 @@ private:
     using OperationColumns = std::array<framework::TextColumn, kOperationCells>;
     void readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
                             OperationColumns& cells) const;
+    // A row of a text column seen lately, by the bytes its text was read
+    // from (a view in the file's bytes).
+    struct RecentCell
+    {
+        QByteArrayView bytes;
+        qsizetype row = -1;
+    };
+    using RecentCells = std::array<RecentCell, 1024>;
+    // Appends to column the text decode makes of bytes, or the text of the
+    // row recent holds for the same bytes.
+    template <typename Decoder>
+    static void appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
+                           const Decoder& decode);
     void readBalancesAndEntryDate();
     bool readMonthly();
     bool readYearly();

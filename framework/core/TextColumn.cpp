@@ -54,6 +54,11 @@ void TextColumn::AppendUnmatched(QString text)
     appendNumber(text.isEmpty() ? 0 : newNumber(std::move(text)));
 }
 
+void TextColumn::AppendCopyOf(qsizetype row)
+{
+    appendNumber(rows_[size_t(row)]);
+}
+
 void TextColumn::appendNumber(TextNumber number)
 {
     use(number);

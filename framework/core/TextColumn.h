@@ -38,6 +38,9 @@ public:
     // A row holding a text not matched against the others: for texts seldom
     // repeated (amounts), where looking for a match costs more than it saves.
     void AppendUnmatched(QString text);
+    // A new last row holding the text row holds, shared without comparing
+    // it: for who knows the two rows alike.
+    void AppendCopyOf(qsizetype row);
     // The rows of tail after these; tail is left empty.
     void Append(TextColumn&& tail);
     // Room for rows more rows, asked for ahead by who adds them one by one.

@@ -75,6 +75,11 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
             break;
         }
         case 1: {
+            if (size > 0 && draw.Below(3) == 0) {
+                column.AppendCopyOf(row);
+                expected.push_back(expected[size_t(row)]);
+                break;
+            }
             const QString text = draw.Next();
             if (draw.Below(2) == 0)
                 column.Append(text);
