@@ -125,6 +125,10 @@ public:
     qint32 CalIndex(const QString& jour, const QString& mois, const QString& annee);
     void RemplaceOperation(qint32 row, oLigne& ligne);
     void TriParDateUp();
+    // TriParDateUp for who read every row's CleTriDate, in row order: rows
+    // already in date order are not compared again.
+    using CleTri = std::pair<qint64, qint64>;
+    void TriParDateUp(const std::vector<CleTri>& cles);
     qint32 CalIndexDebut(const QString& jour, const QString& mois, const QString& annee);
     qint32 CalIndexFin(const QString& jour, const QString& mois, const QString& annee);
 
@@ -198,6 +202,9 @@ public:
     // each part read as a number as far as it goes.
     static qint64 CleDate(const QString& dateText);
     static qint64 CleDate(const QString& jour, const QString& mois, const QString& annee);
+    // The key a row sorts by in date order: its date key, then its same-day
+    // rank read as a whole number as far as it goes.
+    static CleTri CleTriDate(const QString& dateText, const QString& rangText);
 
     // The account document (CompteDocument.cpp). Lecture is false when the
     // document holds more rows than an account can (DocumentReader): the
@@ -253,7 +260,7 @@ private:
     // an amount or by a text, so that the comparison does not parse or
     // compare texts again.
     void prepareSortKeys(int column);
-    std::vector<std::pair<qint64, qint64>> dateSortKeys_;
+    std::vector<CleTri> dateSortKeys_;
     std::vector<double> amountSortKeys_;
     std::vector<int> textSortKeys_;
     RunningBalances balances_;

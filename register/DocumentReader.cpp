@@ -105,6 +105,7 @@ bool DocumentReader::readOperations(qint64 count)
     static_assert(kOperationCells == Compte::ColRangJour + 1);
     // Each chunk makes its own columns; they are joined in file order.
     std::vector<OperationColumns> parts(static_cast<size_t>(chunks));
+    dateKeys_.resize(size_t(rows));
     framework::ParallelChunks::Run(rows, chunks, [&](qsizetype first, qsizetype end, int chunk) {
         readOperationCells(lines, first, end, parts[size_t(chunk)]);
     });
@@ -123,7 +124,7 @@ bool DocumentReader::readOperations(qint64 count)
 }
 
 void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
-                                        OperationColumns& cells) const
+                                        OperationColumns& cells)
 {
     const auto decoded = [this](QByteArrayView bytes) { return decodedText(bytes); };
     const auto mark = [this](QByteArrayView bytes) {
@@ -163,6 +164,9 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
             cells[Compte::ColRangJour].Append(rankText(QString::number(dayRank)));
             ++dayRank;
         }
+        const qsizetype row = cells[Compte::ColDate].Size() - 1;
+        dateKeys_[size_t(index)] = Compte::CleTriDate(cells[Compte::ColDate].Text(row),
+                                                      cells[Compte::ColRangJour].Text(row));
     }
 }
 
@@ -339,7 +343,7 @@ void DocumentReader::positionList()
                                     QString::number(today_.year()));
     }
     list.SetScrollPosition(position);
-    compte_.TriParDateUp();
+    compte_.TriParDateUp(dateKeys_);
 }
 
 // A register of one row is not ordered, so no balance pass reaches its

@@ -2,6 +2,7 @@
 
 #include "framework/core/NumberText.h"
 #include "framework/core/TextColumn.h"
+#include "register/Compte.h"
 #include "register/SharedTexts.h"
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 #include <QtGlobal>
 #include <array>
 #include <vector>
-
-class Compte;
 
 namespace framework {
 class TextInputStream;
@@ -74,10 +73,11 @@ private:
     void readColumnWidths();
     bool readOperations(qint64 count);
     // Appends the cells of the operation lines first to end (excluded) to
-    // cells, a column each. Safe to run on several chunks of lines at once.
+    // cells, a column each, and their date order keys to dateKeys_. Safe to
+    // run on several chunks of lines at once.
     using OperationColumns = std::array<framework::TextColumn, kOperationCells>;
     void readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
-                            OperationColumns& cells) const;
+                            OperationColumns& cells);
     // A row of a text column seen lately, by the bytes its text was read
     // from (a view in the file's bytes).
     struct RecentCell
@@ -136,4 +136,6 @@ private:
     // The running balance the first operation line stored: shown when the
     // register has that row alone, which no balance pass recomputes.
     QByteArray firstStoredBalance_;
+    // The date order key of every operation read, in file order.
+    std::vector<Compte::CleTri> dateKeys_;
 };
