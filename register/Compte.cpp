@@ -424,6 +424,12 @@ void Compte::CalcSolde()
     balances_.Update(FieldSoldeInit);
 }
 
+void Compte::MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
+                         const framework::NumberSeparators& separators)
+{
+    balances_.TakeAmounts(first, debits, credits, separators);
+}
+
 void Compte::CalcSoldeBanque()
 {
     if (TriListOperation != 1)

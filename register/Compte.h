@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,11 @@ public:
     // already in date order are not compared again.
     using CleTri = std::pair<qint64, qint64>;
     void TriParDateUp(const std::vector<CleTri>& cles);
+    // The numbers (as Util2Dble reads them with separators) of the debit and
+    // credit cells of the rows from first on, for who just wrote those
+    // cells: the balances take them instead of reading the cells.
+    void MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
+                     const framework::NumberSeparators& separators);
     qint32 CalIndexDebut(const QString& jour, const QString& mois, const QString& annee);
     qint32 CalIndexFin(const QString& jour, const QString& mois, const QString& annee);
 

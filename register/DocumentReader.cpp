@@ -106,6 +106,8 @@ bool DocumentReader::readOperations(qint64 count)
     // Each chunk makes its own columns; they are joined in file order.
     std::vector<OperationColumns> parts(static_cast<size_t>(chunks));
     dateKeys_.resize(size_t(rows));
+    debits_.resize(size_t(rows));
+    credits_.resize(size_t(rows));
     framework::ParallelChunks::Run(rows, chunks, [&](qsizetype first, qsizetype end, int chunk) {
         readOperationCells(lines, first, end, parts[size_t(chunk)]);
     });
@@ -119,7 +121,11 @@ bool DocumentReader::readOperations(qint64 count)
         }
     });
     // Added at the end in one go: a window showing the list is told once.
+    const int first = compte_.ListOperation.ListCount();
     compte_.ListOperation.AddRowsByColumn(std::move(columns));
+    compte_.MontantsLus(first, debits_, credits_, separators_);
+    debits_ = {};
+    credits_ = {};
     return true;
 }
 
@@ -145,8 +151,8 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
         for (int column = Compte::ColDate; column <= Compte::ColCategorie; ++column)
             appendCell(cells[size_t(column)], recent[size_t(column)], rawField(fields, column + 1), decoded);
         // Amounts seldom repeat: they are not matched.
-        cells[Compte::ColDebit].AppendUnmatched(amountField(fields, 6));
-        cells[Compte::ColCredit].AppendUnmatched(amountField(fields, 7));
+        cells[Compte::ColDebit].AppendUnmatched(amountField(fields, 6, debits_[size_t(index)]));
+        cells[Compte::ColCredit].AppendUnmatched(amountField(fields, 7, credits_[size_t(index)]));
         // The running balances stay empty: every one but a lone row's is
         // recomputed once the register is in order.
         cells[Compte::ColSolde].Append(QString());
@@ -206,8 +212,9 @@ QStringList DocumentReader::automaticOperationCells(const Fields& fields)
     QStringList cells;
     for (int number = 1; number <= 5; ++number)
         cells.append(textField(fields, number));
-    cells.append(amountField(fields, 6));
-    cells.append(amountField(fields, 7));
+    double amount = 0;
+    cells.append(amountField(fields, 6, amount));
+    cells.append(amountField(fields, 7, amount));
     return cells;
 }
 
@@ -427,11 +434,13 @@ QString DocumentReader::textField(const Fields& fields, int number)
     return texts_.Text(rawField(fields, number));
 }
 
-QString DocumentReader::amountField(const Fields& fields, int number) const
+QString DocumentReader::amountField(const Fields& fields, int number, double& amount) const
 {
     // Every operation leaves its debit or its credit empty.
     const QByteArrayView bytes = rawField(fields, number);
-    if (bytes.isEmpty())
+    if (bytes.isEmpty()) {
+        amount = 0;
         return QString();
-    return routines::File2Util(bytes, separators_);
+    }
+    return routines::File2Util(bytes, separators_, amount);
 }

@@ -73,7 +73,8 @@ private:
     void readColumnWidths();
     bool readOperations(qint64 count);
     // Appends the cells of the operation lines first to end (excluded) to
-    // cells, a column each, and their date order keys to dateKeys_. Safe to
+    // cells, a column each, their date order keys to dateKeys_ and their
+    // amounts to debits_ and credits_. Safe to
     // run on several chunks of lines at once.
     using OperationColumns = std::array<framework::TextColumn, kOperationCells>;
     void readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
@@ -119,7 +120,8 @@ private:
     // A text field of a row line, shared with the same texts read before.
     QString textField(const Fields& fields, int number);
     // An amount field of a row line, in display form.
-    QString amountField(const Fields& fields, int number) const;
+    // amount: what Util2Dble reads of it.
+    QString amountField(const Fields& fields, int number, double& amount) const;
     // The seven fields an automatic operation line starts with: mark, day,
     // nature, description, category, debit and credit.
     QStringList automaticOperationCells(const Fields& fields);
@@ -138,4 +140,8 @@ private:
     QByteArray firstStoredBalance_;
     // The date order key of every operation read, in file order.
     std::vector<Compte::CleTri> dateKeys_;
+    // The numbers of the debits and credits read, in file order, handed
+    // over with the rows so that the balances do not read them again.
+    std::vector<double> debits_;
+    std::vector<double> credits_;
 };

@@ -219,8 +219,15 @@ QString File2Util(const QString& text)
 // A number of at most thirteen whole digits and two decimals is the double
 // nearest it, which shows to the hundredth as those very digits: they are
 // copied, grouped as the display form groups them. Zero shows as nothing.
-QString File2Util(QByteArrayView file, const framework::NumberSeparators& separators)
+// Their number read back is the one correctly rounded division of the
+// hundredths, exact as a double, by a hundred.
+QString File2Util(QByteArrayView file, const framework::NumberSeparators& separators, double& number)
 {
+    const auto longWay = [&] {
+        QString text = Dble2Util(File2Dble(QString::fromUtf8(file)), separators);
+        number = Util2Dble(text, separators);
+        return text;
+    };
     constexpr qsizetype kMostWholeDigits = 13;
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const char* at = file.data();
@@ -239,14 +246,23 @@ QString File2Util(QByteArrayView file, const framework::NumberSeparators& separa
     }
     const qsizetype decimals = at - fraction;
     if (at != end || decimals > 2 || (wholeEnd == whole && decimals == 0))
-        return Dble2Util(File2Dble(QString::fromUtf8(file)), separators);
+        return longWay();
     while (whole != wholeEnd && *whole == '0')
         ++whole;
     const qsizetype wholeDigits = wholeEnd - whole;
     if (wholeDigits > kMostWholeDigits)
-        return Dble2Util(File2Dble(QString::fromUtf8(file)), separators);
-    if (wholeDigits == 0 && std::all_of(fraction, at, [](char c) { return c == '0'; }))
+        return longWay();
+    qint64 hundredths = 0;
+    for (const char* digit = whole; digit != wholeEnd; ++digit)
+        hundredths = hundredths * 10 + (*digit - '0');
+    for (qsizetype i = 0; i < 2; ++i)
+        hundredths = hundredths * 10 + (i < decimals ? fraction[i] - '0' : 0);
+    if (hundredths == 0) {
+        number = 0;
         return QString();
+    }
+    number = double(hundredths) / 100;
+    number = minus ? -number : number;
 
     const QString& group = separators.groupSeparator;
     const QString& point = separators.decimalPoint;

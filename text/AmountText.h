@@ -60,8 +60,9 @@ QString File2Util(const QString& text);
 // once by the caller: a document holds an amount per operation. The file
 // form the program writes (an optional "-", at most thirteen whole digits,
 // at most two decimals after a ".") is copied digit for digit, which shows
-// what its number would; any other text takes the long way.
-QString File2Util(QByteArrayView file, const framework::NumberSeparators& separators);
+// what its number would; any other text takes the long way. number is set
+// to what Util2Dble reads of the text returned, without reading it.
+QString File2Util(QByteArrayView file, const framework::NumberSeparators& separators, double& number);
 QString Asc2Util(const QString& text);
 
 QString Dble2UtilSple(double x);

@@ -362,7 +362,8 @@ TEST(AmountTextCharacters, RemplaceVirgule2TabTurnsEveryComma)
 } // namespace
 
 // The file amounts copied digit for digit show exactly as their numbers
-// formatted would, whatever the separators; any other text goes the long way.
+// formatted would, whatever the separators, and give the number that text
+// reads back as; any other text goes the long way.
 TEST(AmountTextFileFields, File2UtilOfBytesShowsWhatTheNumberShows)
 {
     const framework::NumberSeparators separatorSets[] = {
@@ -454,9 +455,14 @@ TEST(AmountTextFileFields, File2UtilOfBytesShowsWhatTheNumberShows)
     }
     for (const framework::NumberSeparators& separators : separatorSets) {
         for (const QByteArray& text : texts) {
-            ASSERT_EQ(File2Util(QByteArrayView(text), separators),
-                      Dble2Util(File2Dble(QString::fromUtf8(text)), separators))
+            double number = kNaN;
+            const QString shown = File2Util(QByteArrayView(text), separators, number);
+            ASSERT_EQ(shown, Dble2Util(File2Dble(QString::fromUtf8(text)), separators))
                 << text.toStdString() << " with " << separators.decimalPoint.toStdString();
+            const double readBack = Util2Dble(shown, separators);
+            ASSERT_TRUE(number == readBack && std::signbit(number) == std::signbit(readBack))
+                << text.toStdString() << " with " << separators.decimalPoint.toStdString() << ": " << number << " for "
+                << readBack;
         }
     }
 }
