@@ -8,6 +8,7 @@
 #include "text/AmountText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -25,6 +26,26 @@ QString rankText(const QString& text)
 {
     const double rank = routines::File2Dble(text);
     return rank == 0 ? QString() : routines::Dble2UtilSple(rank);
+}
+
+// The bytes of a cell mixed eight at a time: enough to tell the few hundred
+// texts a register repeats apart, at a fraction of a byte loop's cost.
+quint64 hashOf(QByteArrayView bytes)
+{
+    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15u;
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    quint64 hash = quint64(left) * kMultiplier;
+    for (; left >= 8; at += 8, left -= 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    quint64 word = 0;
+    std::memcpy(&word, at, size_t(left));
+    hash = (hash ^ word) * kMultiplier;
+    return hash ^ (hash >> 32);
 }
 
 } // namespace
@@ -180,14 +201,7 @@ template <typename Decoder>
 void DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
                                 const Decoder& decode)
 {
-    // FNV-1a: cells are short, and a plain byte loop hashes them faster
-    // than setting up a stronger hash.
-    quint32 hash = 2166136261u;
-    for (const char byte : bytes) {
-        hash ^= quint8(byte);
-        hash *= 16777619u;
-    }
-    RecentCell& cell = recent[hash % recent.size()];
+    RecentCell& cell = recent[hashOf(bytes) % recent.size()];
     if (cell.row >= 0 && cell.bytes == bytes) {
         column.AppendCopyOf(cell.row);
         return;
@@ -402,20 +416,41 @@ qint64 DocumentReader::readCount()
     return std::max<qint64>(readNumber(), 0);
 }
 
+// The TABs are found eight bytes at a time: a row line holds a dozen short
+// fields, and a call to memchr for each costs more than the search.
 DocumentReader::Fields DocumentReader::splitFields(QByteArrayView line)
 {
+    constexpr quint64 kOnes = 0x0101010101010101u;
+    constexpr quint64 kHighBits = 0x8080808080808080u;
+    constexpr quint64 kTabs = kOnes * quint8('\t');
     Fields fields;
     const char* const bytes = line.constData();
-    const char* const end = bytes + line.size();
-    const char* start = bytes;
-    while (fields.count < int(fields.views.size())) {
-        const auto* tab = static_cast<const char*>(std::memchr(start, '\t', size_t(end - start)));
-        const char* const fieldEnd = tab ? tab : end;
-        fields.views[size_t(fields.count++)] = QByteArrayView(start, fieldEnd - start);
-        if (!tab)
-            break;
+    const qsizetype size = line.size();
+    qsizetype start = 0;
+    const auto cut = [&](qsizetype tab) {
+        fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, tab - start);
         start = tab + 1;
+        return fields.count == int(fields.views.size());
+    };
+    qsizetype at = 0;
+    for (; at + 8 <= size; at += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        // A high bit for every byte that is a TAB, exactly: no carry crosses
+        // from one byte into the next.
+        const quint64 differ = word ^ kTabs;
+        quint64 tabs = ~(((differ & ~kHighBits) + ~kHighBits) | differ) & kHighBits;
+        for (; tabs != 0; tabs &= tabs - 1) {
+            const qsizetype byte = qsizetype(std::countr_zero(tabs) / 8);
+            if (cut(at + byte))
+                return fields;
+        }
     }
+    for (; at < size; ++at) {
+        if (bytes[at] == '\t' && cut(at))
+            return fields;
+    }
+    fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, size - start);
     return fields;
 }
 
