@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <array>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace framework {
@@ -29,6 +30,12 @@ public:
     const QString& Text(qsizetype row) const { return texts_[rows_[size_t(row)]]; }
     // True when the rows surely hold the same text, without comparing it.
     bool SharesText(qsizetype row1, qsizetype row2) const { return rows_[size_t(row1)] == rows_[size_t(row2)]; }
+
+    // Tells visit of each text the rows first to end (excluded) hold, with
+    // how many of them hold it, without comparing texts: a text held under
+    // two numbers is told twice, each time with its own rows.
+    void CountTexts(qsizetype first, qsizetype end,
+                    const std::function<void(const QString& text, qsizetype rows)>& visit) const;
 
     void SetText(qsizetype row, const QString& text);
     // A new row at index row holding text; row may be Size().
