@@ -201,8 +201,18 @@ template <typename Decoder>
 void DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
                                 const Decoder& decode)
 {
-    RecentCell& cell = recent[hashOf(bytes) % recent.size()];
-    if (cell.row >= 0 && cell.bytes == bytes) {
+    const auto same = [](QByteArrayView one, QByteArrayView other) {
+        return one.size() == other.size() && std::memcmp(one.data(), other.data(), size_t(one.size())) == 0;
+    };
+    // The row above first: the rows of one day follow each other.
+    const qsizetype last = column.Size() - 1;
+    if (last >= 0 && same(bytes, recent.previous)) {
+        column.AppendCopyOf(last);
+        return;
+    }
+    recent.previous = bytes;
+    RecentCell& cell = recent.byHash[hashOf(bytes) % recent.byHash.size()];
+    if (cell.row >= 0 && same(cell.bytes, bytes)) {
         column.AppendCopyOf(cell.row);
         return;
     }

@@ -86,7 +86,12 @@ private:
         QByteArrayView bytes;
         qsizetype row = -1;
     };
-    using RecentCells = std::array<RecentCell, 1024>;
+    struct RecentCells
+    {
+        std::array<RecentCell, 1024> byHash;
+        // The bytes of the column's last row.
+        QByteArrayView previous;
+    };
     // Appends to column the text decode makes of bytes, or the text of the
     // row recent holds for the same bytes.
     template <typename Decoder>
