@@ -43,7 +43,8 @@ quint64 hashOf(QByteArrayView bytes)
         hash ^= hash >> 29;
     }
     quint64 word = 0;
-    std::memcpy(&word, at, size_t(left));
+    if (left > 0)
+        std::memcpy(&word, at, size_t(left));
     hash = (hash ^ word) * kMultiplier;
     return hash ^ (hash >> 32);
 }
@@ -202,7 +203,8 @@ void DocumentReader::appendCell(framework::TextColumn& column, RecentCells& rece
                                 const Decoder& decode)
 {
     const auto same = [](QByteArrayView one, QByteArrayView other) {
-        return one.size() == other.size() && std::memcmp(one.data(), other.data(), size_t(one.size())) == 0;
+        return one.size() == other.size()
+               && (one.isEmpty() || std::memcmp(one.data(), other.data(), size_t(one.size())) == 0);
     };
     // The row above first: the rows of one day follow each other.
     const qsizetype last = column.Size() - 1;
