@@ -202,9 +202,17 @@ template <typename Decoder>
 void DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
                                 const Decoder& decode)
 {
+    // The ends first: cells that differ mostly differ there, and a call to
+    // memcmp costs more than a short cell.
     const auto same = [](QByteArrayView one, QByteArrayView other) {
-        return one.size() == other.size()
-               && (one.isEmpty() || std::memcmp(one.data(), other.data(), size_t(one.size())) == 0);
+        const qsizetype size = one.size();
+        if (size != other.size())
+            return false;
+        if (size == 0)
+            return true;
+        if (one[0] != other[0] || one[size - 1] != other[size - 1])
+            return false;
+        return size <= 2 || std::memcmp(one.data() + 1, other.data() + 1, size_t(size - 2)) == 0;
     };
     // The row above first: the rows of one day follow each other.
     const qsizetype last = column.Size() - 1;
