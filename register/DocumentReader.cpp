@@ -163,6 +163,7 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
     // Rows seen lately by the bytes of each text column: a row repeating
     // them shares that row's text, neither decoded nor compared again.
     std::vector<RecentCells> recent(kOperationCells);
+    Fields previousFields;
     QString previousDate = QStringLiteral(" ");
     qint64 dayRank = 1;
     for (framework::TextColumn& column : cells)
@@ -170,7 +171,15 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
     for (qsizetype index = first; index < end; ++index) {
         const Fields fields = splitFields(lines[size_t(index)]);
         appendCell(cells[Compte::ColPointage], recent[Compte::ColPointage], rawField(fields, 1), mark);
-        for (int column = Compte::ColDate; column <= Compte::ColCategorie; ++column)
+        // The dates come in runs, each date in one run in a register in
+        // order: the row above is the only one worth looking at.
+        const QByteArrayView date = rawField(fields, Compte::ColDate + 1);
+        framework::TextColumn& dates = cells[Compte::ColDate];
+        if (index > first && date == rawField(previousFields, Compte::ColDate + 1))
+            dates.AppendCopyOf(dates.Size() - 1);
+        else
+            dates.AppendUnmatched(decodedText(date));
+        for (int column = Compte::ColNature; column <= Compte::ColCategorie; ++column)
             appendCell(cells[size_t(column)], recent[size_t(column)], rawField(fields, column + 1), decoded);
         // Amounts seldom repeat: they are not matched.
         cells[Compte::ColDebit].AppendUnmatched(amountField(fields, 6, debits_[size_t(index)]));
@@ -183,18 +192,17 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
-            const framework::TextColumn& dates = cells[Compte::ColDate];
-            const QString& date = dates.Text(dates.Size() - 1);
-            if (date.compare(previousDate, Qt::CaseInsensitive) != 0) {
-                previousDate = date;
+            const QString& dateText = dates.Text(dates.Size() - 1);
+            if (dateText.compare(previousDate, Qt::CaseInsensitive) != 0) {
+                previousDate = dateText;
                 dayRank = 1;
             }
             cells[Compte::ColRangJour].Append(rankText(QString::number(dayRank)));
             ++dayRank;
         }
-        const qsizetype row = cells[Compte::ColDate].Size() - 1;
-        dateKeys_[size_t(index)] = Compte::CleTriDate(cells[Compte::ColDate].Text(row),
-                                                      cells[Compte::ColRangJour].Text(row));
+        previousFields = fields;
+        const qsizetype row = dates.Size() - 1;
+        dateKeys_[size_t(index)] = Compte::CleTriDate(dates.Text(row), cells[Compte::ColRangJour].Text(row));
     }
 }
 
