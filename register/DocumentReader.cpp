@@ -121,9 +121,11 @@ bool DocumentReader::readOperations(qint64 count)
         firstStoredBalance_ = rawField(splitFields(lines.front()), 8).toByteArray();
 
     // Older layouts number the lines of one date as they come, from the
-    // first line on: they are read in one piece.
+    // first line on: they are read in one piece, as is every layout where
+    // chunks would run one after the other and only cost their joining.
     const qsizetype rows = qsizetype(lines.size());
-    const int chunks = version_ <= AvecRangJour ? framework::ParallelChunks::ChunkCount(rows) : 1;
+    const bool chunked = version_ <= AvecRangJour && framework::ParallelChunks::ThreadCount() > 1;
+    const int chunks = chunked ? framework::ParallelChunks::ChunkCount(rows) : 1;
     static_assert(kOperationCells == Compte::ColRangJour + 1);
     // Each chunk makes its own columns; they are joined in file order.
     std::vector<OperationColumns> parts(static_cast<size_t>(chunks));
