@@ -129,6 +129,11 @@ qint64 Compte::CleDate(const QString& jour, const QString& mois, const QString& 
     return nombreEntier(annee) * 10000 + nombreEntier(mois) * 100 + nombreEntier(jour);
 }
 
+Compte::CleTri Compte::CleTriDate(const QString& dateText, const QString& rangText)
+{
+    return {cleDate(dateText), nombreEntier(rangText)};
+}
+
 // ---- Register rows and date order ----
 
 void Compte::EcritOperation(oLigne& ligne)
@@ -364,6 +369,19 @@ void Compte::TriParDateUp()
     TriListOperation = 1;
 }
 
+void Compte::TriParDateUp(const std::vector<CleTri>& cles)
+{
+    if (cles.size() != size_t(ListOperation.ListCount()) || !std::is_sorted(cles.cbegin(), cles.cend())) {
+        TriParDateUp();
+        return;
+    }
+    // What the heading handler does when its sort finds the rows in order.
+    ListOperation.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
+    ListOperation.SetSortedColumn(ColDate);
+    TriListOperation = 1;
+    CalcSolde();
+}
+
 qint32 Compte::CalIndexDebut(const QString& jour, const QString& mois, const QString& annee)
 {
     const qint64 key = CleDate(jour, mois, annee);
@@ -409,6 +427,12 @@ void Compte::CalcSolde()
 const framework::NumberSeparators& Compte::SeparateursSoldes() const
 {
     return balances_.Separators();
+}
+
+void Compte::MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
+                         const framework::NumberSeparators& separators)
+{
+    balances_.TakeAmounts(first, debits, credits, separators);
 }
 
 void Compte::CalcSoldeBanque()
@@ -512,9 +536,9 @@ void Compte::AjouteOperations(QList<QStringList> rows)
 // ---- Sorting of the register list ----
 
 namespace {
-std::pair<qint64, qint64> cleTriDate(const framework::ListBoxModel& list, int row)
+Compte::CleTri cleTriDate(const framework::ListBoxModel& list, int row)
 {
-    return {cleDate(list.CellRef(row, Compte::ColDate)), nombreEntier(list.CellRef(row, Compte::ColRangJour))};
+    return Compte::CleTriDate(list.CellRef(row, Compte::ColDate), list.CellRef(row, Compte::ColRangJour));
 }
 
 bool colonneTexte(int column)

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,15 @@ public:
     qint32 CalIndex(const QString& jour, const QString& mois, const QString& annee);
     void RemplaceOperation(qint32 row, oLigne& ligne);
     void TriParDateUp();
+    // TriParDateUp for who read every row's CleTriDate, in row order: rows
+    // already in date order are not compared again.
+    using CleTri = std::pair<qint64, qint64>;
+    void TriParDateUp(const std::vector<CleTri>& cles);
+    // The numbers (as Util2Dble reads them with separators) of the debit and
+    // credit cells of the rows from first on, for who just wrote those
+    // cells: the balances take them instead of reading the cells.
+    void MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
+                     const framework::NumberSeparators& separators);
     qint32 CalIndexDebut(const QString& jour, const QString& mois, const QString& annee);
     qint32 CalIndexFin(const QString& jour, const QString& mois, const QString& annee);
 
@@ -201,6 +211,9 @@ public:
     // each part read as a number as far as it goes.
     static qint64 CleDate(const QString& dateText);
     static qint64 CleDate(const QString& jour, const QString& mois, const QString& annee);
+    // The key a row sorts by in date order: its date key, then its same-day
+    // rank read as a whole number as far as it goes.
+    static CleTri CleTriDate(const QString& dateText, const QString& rangText);
 
     // The account document (CompteDocument.cpp). Lecture is false when the
     // document holds more rows than an account can (DocumentReader): the
@@ -256,7 +269,7 @@ private:
     // an amount or by a text, so that the comparison does not parse or
     // compare texts again.
     void prepareSortKeys(int column);
-    std::vector<std::pair<qint64, qint64>> dateSortKeys_;
+    std::vector<CleTri> dateSortKeys_;
     std::vector<double> amountSortKeys_;
     std::vector<int> textSortKeys_;
     RunningBalances balances_;

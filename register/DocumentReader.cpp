@@ -8,6 +8,7 @@
 #include "text/AmountText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -25,6 +26,27 @@ QString rankText(const QString& text)
 {
     const double rank = routines::File2Dble(text);
     return rank == 0 ? QString() : routines::Dble2UtilSple(rank);
+}
+
+// The bytes of a cell mixed eight at a time: enough to tell the few hundred
+// texts a register repeats apart, at a fraction of a byte loop's cost.
+quint64 hashOf(QByteArrayView bytes)
+{
+    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15u;
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    quint64 hash = quint64(left) * kMultiplier;
+    for (; left >= 8; at += 8, left -= 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    quint64 word = 0;
+    if (left > 0)
+        std::memcpy(&word, at, size_t(left));
+    hash = (hash ^ word) * kMultiplier;
+    return hash ^ (hash >> 32);
 }
 
 } // namespace
@@ -99,12 +121,17 @@ bool DocumentReader::readOperations(qint64 count)
         firstStoredBalance_ = rawField(splitFields(lines.front()), 8).toByteArray();
 
     // Older layouts number the lines of one date as they come, from the
-    // first line on: they are read in one piece.
+    // first line on: they are read in one piece, as is every layout where
+    // chunks would run one after the other and only cost their joining.
     const qsizetype rows = qsizetype(lines.size());
-    const int chunks = version_ <= AvecRangJour ? framework::ParallelChunks::ChunkCount(rows) : 1;
+    const bool chunked = version_ <= AvecRangJour && framework::ParallelChunks::ThreadCount() > 1;
+    const int chunks = chunked ? framework::ParallelChunks::ChunkCount(rows) : 1;
     static_assert(kOperationCells == Compte::ColRangJour + 1);
     // Each chunk makes its own columns; they are joined in file order.
     std::vector<OperationColumns> parts(static_cast<size_t>(chunks));
+    dateKeys_.resize(size_t(rows));
+    debits_.resize(size_t(rows));
+    credits_.resize(size_t(rows));
     framework::ParallelChunks::Run(rows, chunks, [&](qsizetype first, qsizetype end, int chunk) {
         readOperationCells(lines, first, end, parts[size_t(chunk)]);
     });
@@ -118,55 +145,99 @@ bool DocumentReader::readOperations(qint64 count)
         }
     });
     // Added at the end in one go: a window showing the list is told once.
+    const int first = compte_.ListOperation.ListCount();
     compte_.ListOperation.AddRowsByColumn(std::move(columns));
+    compte_.MontantsLus(first, debits_, credits_, separators_);
+    debits_ = {};
+    credits_ = {};
     return true;
 }
 
 void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
-                                        OperationColumns& cells) const
+                                        OperationColumns& cells)
 {
-    SharedTexts texts([this](QByteArrayView bytes) { return decodedText(bytes); });
-    SharedTexts ranks([](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); });
-    QString previousDate = QStringLiteral(" ");
-    qint64 rank = 1;
-    // The texts of the previous line, so that a text repeated from one row
-    // to the next (the date above all) is shared rather than decoded.
+    const auto decoded = [this](QByteArrayView bytes) { return decodedText(bytes); };
+    const auto mark = [this](QByteArrayView bytes) {
+        const QString text = decodedText(bytes);
+        return Compte::EstPointee(text) ? Compte::MarquePointeeEnregistree : text;
+    };
+    const auto rank = [](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); };
+    // Rows seen lately by the bytes of each text column: a row repeating
+    // them shares that row's text, neither decoded nor compared again.
+    std::vector<RecentCells> recent(kOperationCells);
     Fields previousFields;
-    std::array<QString, Compte::ColCategorie + 1> previousTexts;
+    QString previousDate = QStringLiteral(" ");
+    qint64 dayRank = 1;
     for (framework::TextColumn& column : cells)
         column.Reserve(end - first);
     for (qsizetype index = first; index < end; ++index) {
         const Fields fields = splitFields(lines[size_t(index)]);
-        for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
-            const QByteArrayView bytes = rawField(fields, column + 1);
-            if (index == first || bytes != rawField(previousFields, column + 1))
-                previousTexts[size_t(column)] = column == Compte::ColDate ? decodedText(bytes) : texts.Text(bytes);
-        }
-        const QString& mark = previousTexts[Compte::ColPointage];
-        cells[Compte::ColPointage].Append(Compte::EstPointee(mark) ? Compte::MarquePointeeEnregistree : mark);
-        for (int column = Compte::ColDate; column <= Compte::ColCategorie; ++column)
-            cells[size_t(column)].Append(previousTexts[size_t(column)]);
+        appendCell(cells[Compte::ColPointage], recent[Compte::ColPointage], rawField(fields, 1), mark);
+        // The dates come in runs, each date in one run in a register in
+        // order: the row above is the only one worth looking at.
+        const QByteArrayView date = rawField(fields, Compte::ColDate + 1);
+        framework::TextColumn& dates = cells[Compte::ColDate];
+        if (index > first && date == rawField(previousFields, Compte::ColDate + 1))
+            dates.AppendCopyOf(dates.Size() - 1);
+        else
+            dates.AppendUnmatched(decodedText(date));
+        for (int column = Compte::ColNature; column <= Compte::ColCategorie; ++column)
+            appendCell(cells[size_t(column)], recent[size_t(column)], rawField(fields, column + 1), decoded);
         // Amounts seldom repeat: they are not matched.
-        cells[Compte::ColDebit].AppendUnmatched(amountField(fields, 6));
-        cells[Compte::ColCredit].AppendUnmatched(amountField(fields, 7));
+        cells[Compte::ColDebit].AppendUnmatched(amountField(fields, 6, debits_[size_t(index)]));
+        cells[Compte::ColCredit].AppendUnmatched(amountField(fields, 7, credits_[size_t(index)]));
         // The running balances stay empty: every one but a lone row's is
         // recomputed once the register is in order.
         cells[Compte::ColSolde].Append(QString());
         if (version_ <= AvecRangJour) {
-            cells[Compte::ColRangJour].Append(ranks.Text(rawField(fields, 9)));
+            appendCell(cells[Compte::ColRangJour], recent[Compte::ColRangJour], rawField(fields, 9), rank);
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
-            const QString& date = previousTexts[Compte::ColDate];
-            if (date.compare(previousDate, Qt::CaseInsensitive) != 0) {
-                previousDate = date;
-                rank = 1;
+            const QString& dateText = dates.Text(dates.Size() - 1);
+            if (dateText.compare(previousDate, Qt::CaseInsensitive) != 0) {
+                previousDate = dateText;
+                dayRank = 1;
             }
-            cells[Compte::ColRangJour].Append(ranks.Text(QByteArray::number(rank)));
-            ++rank;
+            cells[Compte::ColRangJour].Append(rankText(QString::number(dayRank)));
+            ++dayRank;
         }
         previousFields = fields;
+        const qsizetype row = dates.Size() - 1;
+        dateKeys_[size_t(index)] = Compte::CleTriDate(dates.Text(row), cells[Compte::ColRangJour].Text(row));
     }
+}
+
+template <typename Decoder>
+void DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
+                                const Decoder& decode)
+{
+    // The ends first: cells that differ mostly differ there, and a call to
+    // memcmp costs more than a short cell.
+    const auto same = [](QByteArrayView one, QByteArrayView other) {
+        const qsizetype size = one.size();
+        if (size != other.size())
+            return false;
+        if (size == 0)
+            return true;
+        if (one[0] != other[0] || one[size - 1] != other[size - 1])
+            return false;
+        return size <= 2 || std::memcmp(one.data() + 1, other.data() + 1, size_t(size - 2)) == 0;
+    };
+    // The row above first: the rows of one day follow each other.
+    const qsizetype last = column.Size() - 1;
+    if (last >= 0 && same(bytes, recent.previous)) {
+        column.AppendCopyOf(last);
+        return;
+    }
+    recent.previous = bytes;
+    RecentCell& cell = recent.byHash[hashOf(bytes) % recent.byHash.size()];
+    if (cell.row >= 0 && same(cell.bytes, bytes)) {
+        column.AppendCopyOf(cell.row);
+        return;
+    }
+    column.Append(decode(bytes));
+    cell = {bytes, column.Size() - 1};
 }
 
 void DocumentReader::readBalancesAndEntryDate()
@@ -185,8 +256,9 @@ QStringList DocumentReader::automaticOperationCells(const Fields& fields)
     QStringList cells;
     for (int number = 1; number <= 5; ++number)
         cells.append(textField(fields, number));
-    cells.append(amountField(fields, 6));
-    cells.append(amountField(fields, 7));
+    double amount = 0;
+    cells.append(amountField(fields, 6, amount));
+    cells.append(amountField(fields, 7, amount));
     return cells;
 }
 
@@ -322,7 +394,7 @@ void DocumentReader::positionList()
                                     QString::number(today_.year()));
     }
     list.SetScrollPosition(position);
-    compte_.TriParDateUp();
+    compte_.TriParDateUp(dateKeys_);
 }
 
 // A register of one row is not ordered, so no balance pass reaches its
@@ -374,20 +446,41 @@ qint64 DocumentReader::readCount()
     return std::max<qint64>(readNumber(), 0);
 }
 
+// The TABs are found eight bytes at a time: a row line holds a dozen short
+// fields, and a call to memchr for each costs more than the search.
 DocumentReader::Fields DocumentReader::splitFields(QByteArrayView line)
 {
+    constexpr quint64 kOnes = 0x0101010101010101u;
+    constexpr quint64 kHighBits = 0x8080808080808080u;
+    constexpr quint64 kTabs = kOnes * quint8('\t');
     Fields fields;
     const char* const bytes = line.constData();
-    const char* const end = bytes + line.size();
-    const char* start = bytes;
-    while (fields.count < int(fields.views.size())) {
-        const auto* tab = static_cast<const char*>(std::memchr(start, '\t', size_t(end - start)));
-        const char* const fieldEnd = tab ? tab : end;
-        fields.views[size_t(fields.count++)] = QByteArrayView(start, fieldEnd - start);
-        if (!tab)
-            break;
+    const qsizetype size = line.size();
+    qsizetype start = 0;
+    const auto cut = [&](qsizetype tab) {
+        fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, tab - start);
         start = tab + 1;
+        return fields.count == int(fields.views.size());
+    };
+    qsizetype at = 0;
+    for (; at + 8 <= size; at += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        // A high bit for every byte that is a TAB, exactly: no carry crosses
+        // from one byte into the next.
+        const quint64 differ = word ^ kTabs;
+        quint64 tabs = ~(((differ & ~kHighBits) + ~kHighBits) | differ) & kHighBits;
+        for (; tabs != 0; tabs &= tabs - 1) {
+            const qsizetype byte = qsizetype(std::countr_zero(tabs) / 8);
+            if (cut(at + byte))
+                return fields;
+        }
     }
+    for (; at < size; ++at) {
+        if (bytes[at] == '\t' && cut(at))
+            return fields;
+    }
+    fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, size - start);
     return fields;
 }
 
@@ -406,11 +499,13 @@ QString DocumentReader::textField(const Fields& fields, int number)
     return texts_.Text(rawField(fields, number));
 }
 
-QString DocumentReader::amountField(const Fields& fields, int number) const
+QString DocumentReader::amountField(const Fields& fields, int number, double& amount) const
 {
     // Every operation leaves its debit or its credit empty.
     const QByteArrayView bytes = rawField(fields, number);
-    if (bytes.isEmpty())
+    if (bytes.isEmpty()) {
+        amount = 0;
         return QString();
-    return routines::Dble2Util(routines::File2Dble(QString::fromUtf8(bytes)), separators_);
+    }
+    return routines::File2Util(bytes, separators_, amount);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/NumberText.h"
 #include "framework/core/TextColumn.h"
+#include "register/Compte.h"
 #include "register/SharedTexts.h"
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 #include <QtGlobal>
 #include <array>
 #include <vector>
-
-class Compte;
 
 namespace framework {
 class TextInputStream;
@@ -74,10 +73,30 @@ private:
     void readColumnWidths();
     bool readOperations(qint64 count);
     // Appends the cells of the operation lines first to end (excluded) to
-    // cells, a column each. Safe to run on several chunks of lines at once.
+    // cells, a column each, their date order keys to dateKeys_ and their
+    // amounts to debits_ and credits_. Safe to
+    // run on several chunks of lines at once.
     using OperationColumns = std::array<framework::TextColumn, kOperationCells>;
     void readOperationCells(const std::vector<QByteArrayView>& lines, qsizetype first, qsizetype end,
-                            OperationColumns& cells) const;
+                            OperationColumns& cells);
+    // A row of a text column seen lately, by the bytes its text was read
+    // from (a view in the file's bytes).
+    struct RecentCell
+    {
+        QByteArrayView bytes;
+        qsizetype row = -1;
+    };
+    struct RecentCells
+    {
+        std::array<RecentCell, 1024> byHash;
+        // The bytes of the column's last row.
+        QByteArrayView previous;
+    };
+    // Appends to column the text decode makes of bytes, or the text of the
+    // row recent holds for the same bytes.
+    template <typename Decoder>
+    static void appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
+                           const Decoder& decode);
     void readBalancesAndEntryDate();
     bool readMonthly();
     bool readYearly();
@@ -106,7 +125,8 @@ private:
     // A text field of a row line, shared with the same texts read before.
     QString textField(const Fields& fields, int number);
     // An amount field of a row line, in display form.
-    QString amountField(const Fields& fields, int number) const;
+    // amount: what Util2Dble reads of it.
+    QString amountField(const Fields& fields, int number, double& amount) const;
     // The seven fields an automatic operation line starts with: mark, day,
     // nature, description, category, debit and credit.
     QStringList automaticOperationCells(const Fields& fields);
@@ -123,4 +143,10 @@ private:
     // The running balance the first operation line stored: shown when the
     // register has that row alone, which no balance pass recomputes.
     QByteArray firstStoredBalance_;
+    // The date order key of every operation read, in file order.
+    std::vector<Compte::CleTri> dateKeys_;
+    // The numbers of the debits and credits read, in file order, handed
+    // over with the rows so that the balances do not read them again.
+    std::vector<double> debits_;
+    std::vector<double> credits_;
 };

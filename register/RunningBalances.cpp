@@ -141,6 +141,29 @@ double RunningBalances::CountedSum(const QString& initialBalance)
     return count > 0 ? countedSums_.back() : routines::Util2Dble(countedInitial_, separators_);
 }
 
+void RunningBalances::TakeAmounts(int first, std::span<const double> debits, std::span<const double> credits,
+                                  const framework::NumberSeparators& separators)
+{
+    prepare();
+    if (first < 0 || debits.size() != credits.size() || size_t(first) + debits.size() > amounts_.size()
+        || separators.decimalPoint != separators_.decimalPoint
+        || separators.groupSeparator != separators_.groupSeparator || !followsChanges())
+        return;
+    for (size_t at = 0; at < debits.size(); ++at) {
+        const int row = first + int(at);
+        Amounts& amounts = amounts_[size_t(row)];
+        if (amounts.read)
+            continue;
+        amounts.debit = debits[at];
+        amounts.credit = credits[at];
+        amounts.counted = counted_(list_.CellRef(row, columns_.mark));
+        amounts.read = true;
+    }
+    const size_t end = size_t(first) + debits.size();
+    if (unreadFirst_ >= size_t(first) && unreadEnd_ <= end)
+        unreadFirst_ = unreadEnd_ = 0;
+}
+
 void RunningBalances::prepare()
 {
     framework::NumberSeparators separators = framework::NumberSeparators::System();

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace framework {
@@ -52,6 +53,12 @@ public:
     // The initial balance plus the credits minus the debits of the counted
     // rows, in register order.
     double CountedSum(const QString& initialBalance);
+    // The amounts of the rows from first on, as read from their debit and
+    // credit cells with separators, by who just wrote those cells: taken
+    // rather than read again while they are unread and the separators the
+    // system's.
+    void TakeAmounts(int first, std::span<const double> debits, std::span<const double> credits,
+                     const framework::NumberSeparators& separators);
 
     // The separators the balance texts are made with, those of the last
     // pass that wrote balances: the list makes every balance waiting as a

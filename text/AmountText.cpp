@@ -238,6 +238,79 @@ QString File2Util(const QString& text)
     return Dble2Util(File2Dble(text));
 }
 
+// A number of at most thirteen whole digits and two decimals is the double
+// nearest it, which shows to the hundredth as those very digits: they are
+// copied, grouped as the display form groups them. Zero shows as nothing.
+// Their number read back is the one correctly rounded division of the
+// hundredths, exact as a double, by a hundred.
+QString File2Util(QByteArrayView file, const framework::NumberSeparators& separators, double& number)
+{
+    const auto longWay = [&] {
+        QString text = Dble2Util(File2Dble(QString::fromUtf8(file)), separators);
+        number = Util2Dble(text, separators);
+        return text;
+    };
+    constexpr qsizetype kMostWholeDigits = 13;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* at = file.data();
+    const char* const end = at + file.size();
+    const bool minus = at != end && *at == '-';
+    at += minus ? 1 : 0;
+    const char* whole = at;
+    while (at != end && isDigit(*at))
+        ++at;
+    const char* const wholeEnd = at;
+    const char* fraction = at;
+    if (at != end && *at == '.') {
+        fraction = ++at;
+        while (at != end && isDigit(*at))
+            ++at;
+    }
+    const qsizetype decimals = at - fraction;
+    if (at != end || decimals > 2 || (wholeEnd == whole && decimals == 0))
+        return longWay();
+    while (whole != wholeEnd && *whole == '0')
+        ++whole;
+    const qsizetype wholeDigits = wholeEnd - whole;
+    if (wholeDigits > kMostWholeDigits)
+        return longWay();
+    qint64 hundredths = 0;
+    for (const char* digit = whole; digit != wholeEnd; ++digit)
+        hundredths = hundredths * 10 + (*digit - '0');
+    for (qsizetype i = 0; i < 2; ++i)
+        hundredths = hundredths * 10 + (i < decimals ? fraction[i] - '0' : 0);
+    if (hundredths == 0) {
+        number = 0;
+        return QString();
+    }
+    number = double(hundredths) / 100;
+    number = minus ? -number : number;
+
+    const QString& group = separators.groupSeparator;
+    const QString& point = separators.decimalPoint;
+    const qsizetype shownWhole = std::max<qsizetype>(wholeDigits, 1);
+    const qsizetype groups = (shownWhole - 1) / 3;
+    QString text((minus ? 1 : 0) + shownWhole + groups * group.size() + point.size() + 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto write = [&out](const QString& piece) {
+        for (const QChar c : piece)
+            *out++ = c;
+    };
+    if (minus)
+        *out++ = u'-';
+    if (wholeDigits == 0)
+        *out++ = u'0';
+    for (qsizetype i = 0; i < wholeDigits; ++i) {
+        if (i > 0 && (wholeDigits - i) % 3 == 0)
+            write(group);
+        *out++ = QLatin1Char(whole[i]);
+    }
+    write(point);
+    for (qsizetype i = 0; i < 2; ++i)
+        *out++ = QLatin1Char(i < decimals ? fraction[i] : '0');
+    return text;
+}
+
 QString Asc2Util(const QString& text)
 {
     return Dble2Util(Asc2Dble(text));

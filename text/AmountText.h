@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <cstddef>
@@ -64,6 +65,13 @@ std::string_view CommonDble2File(double x, const framework::NumberSeparators& se
 double Asc2Dble(const QString& text);
 double File2Dble(const QString& text);
 QString File2Util(const QString& text);
+// File2Util of an amount field read from a file, with the separators read
+// once by the caller: a document holds an amount per operation. The file
+// form the program writes (an optional "-", at most thirteen whole digits,
+// at most two decimals after a ".") is copied digit for digit, which shows
+// what its number would; any other text takes the long way. number is set
+// to what Util2Dble reads of the text returned, without reading it.
+QString File2Util(QByteArrayView file, const framework::NumberSeparators& separators, double& number);
 QString Asc2Util(const QString& text);
 
 QString Dble2UtilSple(double x);

@@ -268,6 +268,14 @@ void ListBoxModel::tellColumnTexts(int column, qsizetype first, qsizetype end, q
     if (column < 0 || !watcher_)
         return;
     const TextColumn& cells = columns_[size_t(column)];
+    // Many rows, as a document read, are told a text at a time: a register
+    // of a million rows holds a few hundred descriptions.
+    constexpr qsizetype kCountedRows = 4096;
+    if (end - first >= kCountedRows) {
+        cells.CountTexts(first, end,
+                         [this, sign](const QString& text, qsizetype rows) { watcher_(text, sign * rows); });
+        return;
+    }
     // Rows repeating a text mostly share it: a run of them is told at once.
     qsizetype runStart = first;
     for (qsizetype row = first + 1; row <= end; ++row) {

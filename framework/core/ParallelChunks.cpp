@@ -27,6 +27,11 @@ bool ParallelChunks::OneThread()
     return qEnvironmentVariableIntValue("TARVELIN_ONE_THREAD") != 0;
 }
 
+int ParallelChunks::ThreadCount()
+{
+    return std::max(Pool().maxThreadCount(), 1);
+}
+
 int ParallelChunks::ChunkCount(qsizetype count)
 {
     return int(std::clamp<qsizetype>(count / kRowsPerChunk, 1, kMostChunks));

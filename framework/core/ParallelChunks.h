@@ -18,6 +18,10 @@ public:
     // thousand rows.
     static int ChunkCount(qsizetype count);
 
+    // The most threads a run works on at once: 1 where the program may use
+    // one processor only, and chunks then gain nothing.
+    static int ThreadCount();
+
     // Runs work on each chunk [first, end) of [0, count), chunks numbered from
     // 0 in row order, and returns once every chunk is done. Chunks may run in
     // any order, each on one thread; the calling thread takes its share.

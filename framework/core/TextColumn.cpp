@@ -18,6 +18,23 @@ TextColumn::TextColumn(qsizetype rows) : rows_(size_t(std::max<qsizetype>(rows, 
 {
 }
 
+void TextColumn::CountTexts(qsizetype first, qsizetype end,
+                            const std::function<void(const QString& text, qsizetype rows)>& visit) const
+{
+    std::vector<qsizetype> counts(texts_.size(), 0);
+    for (qsizetype row = first; row < end; ++row)
+        ++counts[rows_[size_t(row)]];
+    // In the order of the rows, so that who is told sees the texts as the
+    // rows hold them, whatever their numbers.
+    for (qsizetype row = first; row < end; ++row) {
+        qsizetype& count = counts[rows_[size_t(row)]];
+        if (count > 0) {
+            visit(Text(row), count);
+            count = 0;
+        }
+    }
+}
+
 void TextColumn::SetText(qsizetype row, const QString& text)
 {
     TextNumber& cell = rows_[size_t(row)];
@@ -52,6 +69,11 @@ void TextColumn::Append(const QString& text)
 void TextColumn::AppendUnmatched(QString text)
 {
     appendNumber(text.isEmpty() ? 0 : newNumber(std::move(text)));
+}
+
+void TextColumn::AppendCopyOf(qsizetype row)
+{
+    appendNumber(rows_[size_t(row)]);
 }
 
 void TextColumn::appendNumber(TextNumber number)

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <array>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace framework {
@@ -30,6 +31,12 @@ public:
     // True when the rows surely hold the same text, without comparing it.
     bool SharesText(qsizetype row1, qsizetype row2) const { return rows_[size_t(row1)] == rows_[size_t(row2)]; }
 
+    // Tells visit of each text the rows first to end (excluded) hold, with
+    // how many of them hold it, without comparing texts: a text held under
+    // two numbers is told twice, each time with its own rows.
+    void CountTexts(qsizetype first, qsizetype end,
+                    const std::function<void(const QString& text, qsizetype rows)>& visit) const;
+
     void SetText(qsizetype row, const QString& text);
     // A new row at index row holding text; row may be Size().
     void Insert(qsizetype row, const QString& text);
@@ -38,6 +45,9 @@ public:
     // A row holding a text not matched against the others: for texts seldom
     // repeated (amounts), where looking for a match costs more than it saves.
     void AppendUnmatched(QString text);
+    // A new last row holding the text row holds, shared without comparing
+    // it: for who knows the two rows alike.
+    void AppendCopyOf(qsizetype row);
     // The rows of tail after these; tail is left empty.
     void Append(TextColumn&& tail);
     // Room for rows more rows, asked for ahead by who adds them one by one.

@@ -86,6 +86,13 @@ QString TextInputStream::ReadLineUtf8()
 
 QString TextInputStream::DecodeUtf8(QByteArrayView bytes)
 {
+    // Most texts of a document (dates, numbers, plain words) are ASCII,
+    // which reads the same in UTF-8 and in Latin-1 and costs no decoder.
+    uchar high = 0;
+    for (const char byte : bytes)
+        high |= uchar(byte);
+    if (!bytes.isEmpty() && high < 0x80)
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);

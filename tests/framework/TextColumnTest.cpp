@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <numeric>
 #include <random>
 #include <set>
@@ -75,6 +76,11 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
             break;
         }
         case 1: {
+            if (size > 0 && draw.Below(3) == 0) {
+                column.AppendCopyOf(row);
+                expected.push_back(expected[size_t(row)]);
+                break;
+            }
             const QString text = draw.Next();
             if (draw.Below(2) == 0)
                 column.Append(text);
@@ -156,4 +162,41 @@ TEST(TextColumn, RowsOfEqualTextsShareOneCopyThatStaysWhereItIs)
     column.SetText(1, QStringLiteral("autre"));
     EXPECT_EQ(column.Text(1), QStringLiteral("autre"));
     EXPECT_EQ(column.Text(3), QStringLiteral("unique 3"));
+}
+
+// The texts counted over any range of rows add up, text by text, to the
+// rows of that range holding each, whether the rows share their texts or
+// hold equal texts apart.
+TEST(TextColumn, CountedTextsAddUpToTheRowsHoldingThem)
+{
+    TextDraw draw(20261214);
+    TextColumn column;
+    std::vector<QString> texts;
+    for (int row = 0; row < 3000; ++row) {
+        if (row > 0 && draw.Below(3) == 0) {
+            const int from = draw.Below(row);
+            column.AppendCopyOf(from);
+            texts.push_back(texts[size_t(from)]);
+            continue;
+        }
+        const QString text = draw.Next();
+        if (draw.Below(2) == 0)
+            column.Append(text);
+        else
+            column.AppendUnmatched(text);
+        texts.push_back(text);
+    }
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int first = draw.Below(int(texts.size()));
+        const int end = first + draw.Below(int(texts.size()) - first + 1);
+        std::map<QString, qsizetype> expected;
+        for (int row = first; row < end; ++row)
+            ++expected[texts[size_t(row)]];
+        std::map<QString, qsizetype> counted;
+        column.CountTexts(first, end, [&counted](const QString& text, qsizetype rows) {
+            EXPECT_GT(rows, 0);
+            counted[text] += rows;
+        });
+        EXPECT_EQ(counted, expected) << first << " to " << end;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -101,6 +102,16 @@ TEST(TextInputStream, DecodesUtf8OnRequest)
     EXPECT_EQ(stream.ReadLineUtf8(), QString::fromUtf8("Dépense"));
     EXPECT_EQ(stream.ReadLineUtf8(), QString::fromUtf8("♪"));
     EXPECT_EQ(stream.ReadLineUtf8(), QString());
+    // Every ASCII character alone and amid others, NUL included, reads as
+    // the decoder reads it.
+    for (int byte = 0; byte < 0x80; ++byte) {
+        for (const QByteArray& bytes : {QByteArray(1, char(byte)), "12/" + QByteArray(1, char(byte)) + "/2026"}) {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString expected = decoder.decode(bytes);
+            EXPECT_EQ(TextInputStream::DecodeUtf8(bytes), expected) << byte;
+        }
+    }
+    EXPECT_TRUE(TextInputStream::DecodeUtf8(QByteArrayView()).isEmpty());
 }
 
 // Bytes that are not UTF-8 are held as escapes no UTF-8 text can give, and

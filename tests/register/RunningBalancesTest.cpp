@@ -154,3 +154,41 @@ TEST(RunningBalances, FewerColumnsThanTheBalanceMeanAFullPassEachTime)
     compte.CalcSolde();
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), QStringList({"5,00", "4,00", "3,00"}));
 }
+
+// The numbers handed over with rows just written stand for their amount
+// cells (the balances show them, whatever the cells say), but only for rows
+// not read yet and only when read with the system separators.
+TEST(RunningBalances, AmountsHandedOverAreTakenForRowsNotReadYet)
+{
+    ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};
+    const framework::NumberSeparators system = framework::NumberSeparators::System();
+    const framework::NumberSeparators other{QStringLiteral("."), QStringLiteral(",")};
+    const struct
+    {
+        const char* name;
+        bool readFirst;
+        const framework::NumberSeparators& separators;
+        QStringList expected;
+    } cases[] = {
+        {"taken", false, system, {"7,00", "7,00", "27,00"}},
+        {"other separators", false, other, {"9,00", "9,00", "11,00"}},
+        {"already read", true, system, {"9,00", "9,00", "11,00"}},
+    };
+    for (const auto& test : cases) {
+        Compte compte;
+        compte.FieldSoldeInit = QStringLiteral("10,00");
+        if (test.readFirst)
+            compte.CalcSolde();
+        const int first = compte.ListOperation.ListCount();
+        compte.ListOperation.AddRowsCells({{" ", "01/01/2024", "", "", "", "1,00", ""},
+                                           {" ", "02/01/2024", "", "", "", "", ""},
+                                           {" ", "03/01/2024", "", "", "", "", "2,00"}});
+        if (test.readFirst)
+            compte.CalcSolde();
+        const std::vector<double> debits = {3, 0, 0};
+        const std::vector<double> credits = {0, 0, 20};
+        compte.MontantsLus(first, debits, credits, test.separators);
+        compte.CalcSolde();
+        EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), test.expected) << test.name;
+    }
+}

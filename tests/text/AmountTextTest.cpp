@@ -484,3 +484,109 @@ TEST(AmountTextCharacters, RemplaceVirgule2TabTurnsEveryComma)
 }
 
 } // namespace
+
+// The file amounts copied digit for digit show exactly as their numbers
+// formatted would, whatever the separators, and give the number that text
+// reads back as; any other text goes the long way.
+TEST(AmountTextFileFields, File2UtilOfBytesShowsWhatTheNumberShows)
+{
+    const framework::NumberSeparators separatorSets[] = {
+        {QStringLiteral(","), QStringLiteral("\u202F")},
+        {QStringLiteral("."), QStringLiteral(",")},
+        {QStringLiteral("."), QString()},
+        {QStringLiteral(","), QStringLiteral(".")},
+        {QStringLiteral(","), QStringLiteral("'")},
+        {QStringLiteral("\u066B"), QStringLiteral("\u066C")},
+        {QStringLiteral("::"), QStringLiteral("  ")},
+    };
+    const std::vector<QByteArray> tricky = {"",
+                                            "0",
+                                            "-0",
+                                            "0.00",
+                                            "-0.00",
+                                            ".0",
+                                            "-.",
+                                            ".",
+                                            "-",
+                                            "--1",
+                                            "1",
+                                            "-1",
+                                            "1.",
+                                            "-1.",
+                                            ".5",
+                                            "-.5",
+                                            "0.01",
+                                            "-0.01",
+                                            "0.001",
+                                            "1.005",
+                                            "1.015",
+                                            "2.675",
+                                            "-2.675",
+                                            "12.999",
+                                            "999.995",
+                                            "1234.5",
+                                            "1234.50",
+                                            "-1234.56",
+                                            "0001234.50",
+                                            "-0000.10",
+                                            "100000",
+                                            "123456789.12",
+                                            "1234567890123.45",
+                                            "-9999999999999.99",
+                                            "12345678901234.56",
+                                            "99999999999999.99",
+                                            "1234567890123456",
+                                            "0000000000000001.00",
+                                            "1,5",
+                                            "1,234.50",
+                                            "1.2.3",
+                                            "1e5",
+                                            "+5",
+                                            " 5",
+                                            "5 ",
+                                            "12.3a",
+                                            "\xc3\xa9",
+                                            "5\xff",
+                                            "1.234",
+                                            "-1.2345",
+                                            "abc",
+                                            "-a1",
+                                            "\t",
+                                            "1\t2",
+                                            "12,50",
+                                            "1 234,50"};
+    std::mt19937 random(20261213);
+    std::vector<QByteArray> texts = tricky;
+    const auto digits = [&random](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text.append(char('0' + random() % 10));
+        return text;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray text = random() % 3 == 0 ? QByteArray("-") : QByteArray();
+        text += digits(int(random() % 17));
+        if (random() % 4 != 0)
+            text += '.' + digits(int(random() % 4));
+        texts.push_back(text);
+    }
+    const char alphabet[] = "0123456789.-,+ e";
+    for (int i = 0; i < 5000; ++i) {
+        QByteArray text;
+        for (int length = int(random() % 12); length > 0; --length)
+            text.append(alphabet[random() % (sizeof alphabet - 1)]);
+        texts.push_back(text);
+    }
+    for (const framework::NumberSeparators& separators : separatorSets) {
+        for (const QByteArray& text : texts) {
+            double number = kNaN;
+            const QString shown = File2Util(QByteArrayView(text), separators, number);
+            ASSERT_EQ(shown, Dble2Util(File2Dble(QString::fromUtf8(text)), separators))
+                << text.toStdString() << " with " << separators.decimalPoint.toStdString();
+            const double readBack = Util2Dble(shown, separators);
+            ASSERT_TRUE(number == readBack && std::signbit(number) == std::signbit(readBack))
+                << text.toStdString() << " with " << separators.decimalPoint.toStdString() << ": " << number << " for "
+                << readBack;
+        }
+    }
+}
