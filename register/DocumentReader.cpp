@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "text/AmountText.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -464,8 +465,9 @@ DocumentReader::Fields DocumentReader::splitFields(QByteArrayView line)
     };
     qsizetype at = 0;
     for (; at + 8 <= size; at += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + at, sizeof word);
+        // Read first byte lowest on any machine, so that the lowest set bit
+        // is the first TAB.
+        const quint64 word = qFromLittleEndian<quint64>(bytes + at);
         // A high bit for every byte that is a TAB, exactly: no carry crosses
         // from one byte into the next.
         const quint64 differ = word ^ kTabs;
