@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,77 @@ qsizetype LoneDecimalPoint(const QString& text)
             return -1;
     }
     return point;
+}
+
+// The parts of an amount in the file form the program writes: an optional
+// "-", whole digits without their leading zeros, at most two decimals.
+struct FileAmountDigits
+{
+    bool minus = false;
+    QByteArrayView whole;
+    QByteArrayView fraction;
+};
+
+// The parts of file when it is in that form with at most thirteen whole
+// digits; nothing for any other text.
+std::optional<FileAmountDigits> commonFileDigits(QByteArrayView file)
+{
+    constexpr qsizetype kMostWholeDigits = 13;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* at = file.data();
+    const char* const end = at + file.size();
+    FileAmountDigits digits;
+    digits.minus = at != end && *at == '-';
+    at += digits.minus ? 1 : 0;
+    const char* whole = at;
+    while (at != end && isDigit(*at))
+        ++at;
+    const char* const wholeEnd = at;
+    const char* fraction = at;
+    if (at != end && *at == '.') {
+        fraction = ++at;
+        while (at != end && isDigit(*at))
+            ++at;
+    }
+    const qsizetype decimals = at - fraction;
+    if (at != end || decimals > 2 || (wholeEnd == whole && decimals == 0))
+        return std::nullopt;
+    while (whole != wholeEnd && *whole == '0')
+        ++whole;
+    if (wholeEnd - whole > kMostWholeDigits)
+        return std::nullopt;
+    digits.whole = QByteArrayView(whole, wholeEnd);
+    digits.fraction = QByteArrayView(fraction, decimals);
+    return digits;
+}
+
+// The display form of those parts: grouped, the hundredths completed.
+QString groupedDisplayText(const FileAmountDigits& digits, const framework::NumberSeparators& separators)
+{
+    const QString& group = separators.groupSeparator;
+    const QString& point = separators.decimalPoint;
+    const qsizetype wholeDigits = digits.whole.size();
+    const qsizetype shownWhole = std::max<qsizetype>(wholeDigits, 1);
+    const qsizetype groups = (shownWhole - 1) / 3;
+    QString text((digits.minus ? 1 : 0) + shownWhole + groups * group.size() + point.size() + 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto write = [&out](const QString& piece) {
+        for (const QChar c : piece)
+            *out++ = c;
+    };
+    if (digits.minus)
+        *out++ = u'-';
+    if (wholeDigits == 0)
+        *out++ = u'0';
+    for (qsizetype i = 0; i < wholeDigits; ++i) {
+        if (i > 0 && (wholeDigits - i) % 3 == 0)
+            write(group);
+        *out++ = QLatin1Char(digits.whole[i]);
+    }
+    write(point);
+    for (qsizetype i = 0; i < 2; ++i)
+        *out++ = QLatin1Char(i < digits.fraction.size() ? digits.fraction[i] : '0');
+    return text;
 }
 
 } // namespace
@@ -245,70 +317,24 @@ QString File2Util(const QString& text)
 // hundredths, exact as a double, by a hundred.
 QString File2Util(QByteArrayView file, const framework::NumberSeparators& separators, double& number)
 {
-    const auto longWay = [&] {
+    const std::optional<FileAmountDigits> digits = commonFileDigits(file);
+    if (!digits) {
         QString text = Dble2Util(File2Dble(QString::fromUtf8(file)), separators);
         number = Util2Dble(text, separators);
         return text;
-    };
-    constexpr qsizetype kMostWholeDigits = 13;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    const char* at = file.data();
-    const char* const end = at + file.size();
-    const bool minus = at != end && *at == '-';
-    at += minus ? 1 : 0;
-    const char* whole = at;
-    while (at != end && isDigit(*at))
-        ++at;
-    const char* const wholeEnd = at;
-    const char* fraction = at;
-    if (at != end && *at == '.') {
-        fraction = ++at;
-        while (at != end && isDigit(*at))
-            ++at;
     }
-    const qsizetype decimals = at - fraction;
-    if (at != end || decimals > 2 || (wholeEnd == whole && decimals == 0))
-        return longWay();
-    while (whole != wholeEnd && *whole == '0')
-        ++whole;
-    const qsizetype wholeDigits = wholeEnd - whole;
-    if (wholeDigits > kMostWholeDigits)
-        return longWay();
     qint64 hundredths = 0;
-    for (const char* digit = whole; digit != wholeEnd; ++digit)
-        hundredths = hundredths * 10 + (*digit - '0');
+    for (const char digit : digits->whole)
+        hundredths = hundredths * 10 + (digit - '0');
     for (qsizetype i = 0; i < 2; ++i)
-        hundredths = hundredths * 10 + (i < decimals ? fraction[i] - '0' : 0);
+        hundredths = hundredths * 10 + (i < digits->fraction.size() ? digits->fraction[i] - '0' : 0);
     if (hundredths == 0) {
         number = 0;
         return QString();
     }
     number = double(hundredths) / 100;
-    number = minus ? -number : number;
-
-    const QString& group = separators.groupSeparator;
-    const QString& point = separators.decimalPoint;
-    const qsizetype shownWhole = std::max<qsizetype>(wholeDigits, 1);
-    const qsizetype groups = (shownWhole - 1) / 3;
-    QString text((minus ? 1 : 0) + shownWhole + groups * group.size() + point.size() + 2, Qt::Uninitialized);
-    QChar* out = text.data();
-    const auto write = [&out](const QString& piece) {
-        for (const QChar c : piece)
-            *out++ = c;
-    };
-    if (minus)
-        *out++ = u'-';
-    if (wholeDigits == 0)
-        *out++ = u'0';
-    for (qsizetype i = 0; i < wholeDigits; ++i) {
-        if (i > 0 && (wholeDigits - i) % 3 == 0)
-            write(group);
-        *out++ = QLatin1Char(whole[i]);
-    }
-    write(point);
-    for (qsizetype i = 0; i < 2; ++i)
-        *out++ = QLatin1Char(i < decimals ? fraction[i] : '0');
-    return text;
+    number = digits->minus ? -number : number;
+    return groupedDisplayText(*digits, separators);
 }
 
 QString Asc2Util(const QString& text)
