@@ -272,7 +272,7 @@ void Compte::numeroteRangs(const std::vector<bool>& isNew)
     QString previousRank = first > 0 ? ListOperation.Cell(first - 1, ColRangJour) : QString();
     bool following = false;
     for (int row = first; row < count; ++row) {
-        const bool sameDate = row > 0 && ListOperation.CellRef(row - 1, ColDate) == ListOperation.CellRef(row, ColDate);
+        const bool sameDate = memeJourQuePrecedente(row);
         if (isNew[size_t(row)]) {
             ranks.append(sameDate ? rankText(nombreEntier(previousRank) + 1) : QStringLiteral("1"));
             following = true;
@@ -306,16 +306,13 @@ void Compte::Classement(qint32 position, const oLigne& ligne)
     ListOperation.SetCell(row, ColCredit, ligne.credit);
     ListOperation.SetCell(row, ColSolde, ligne.solde);
 
-    const auto sameDateAsPrevious = [this](int r) {
-        return r > 0 && ListOperation.CellRef(r - 1, ColDate) == ListOperation.CellRef(r, ColDate);
-    };
     const auto nextRank = [this](int r) {
         return QString::number(nombreEntier(ListOperation.CellRef(r - 1, ColRangJour)) + 1);
     };
-    ListOperation.SetCell(row, ColRangJour, sameDateAsPrevious(row) ? nextRank(row) : QStringLiteral("1"));
+    ListOperation.SetCell(row, ColRangJour, memeJourQuePrecedente(row) ? nextRank(row) : QStringLiteral("1"));
     if (!inserted)
         return;
-    for (int next = row + 1; next < ListOperation.ListCount() && sameDateAsPrevious(next); ++next)
+    for (int next = row + 1; next < ListOperation.ListCount() && memeJourQuePrecedente(next); ++next)
         ListOperation.SetCell(next, ColRangJour, nextRank(next));
 }
 
@@ -345,11 +342,19 @@ qint32 Compte::CalIndex(const QString& jour, const QString& mois, const QString&
         return probe;
     if (probeKey < key)
         return probe + 1;
-    const QString probeText = ListOperation.Cell(probe - 1, ColDate);
     int after = probe;
-    while (after <= count && ListOperation.CellRef(after - 1, ColDate) == probeText)
+    while (after < count && memeJourQuePrecedente(after))
         ++after;
-    return after;
+    return after + 1;
+}
+
+bool Compte::memeJourQuePrecedente(int row) const
+{
+    if (row <= 0)
+        return false;
+    const QString& previous = ListOperation.CellRef(row - 1, ColDate);
+    const QString& date = ListOperation.CellRef(row, ColDate);
+    return previous == date || cleDate(previous) == cleDate(date);
 }
 
 void Compte::RemplaceOperation(qint32 row, oLigne& ligne)

@@ -251,6 +251,9 @@ private:
     // The same-day ranks of the new rows of a batch (isNew[row]), as
     // Classement numbers a row written alone.
     void numeroteRangs(const std::vector<bool>& isNew);
+    // The row is of the previous row's day, whatever the form of their date
+    // texts: the date order sorts by the day a text names.
+    bool memeJourQuePrecedente(int row) const;
     // The cells of the lines taken in order, column by column; the lines
     // are left emptied.
     static QList<QStringList> rowsByColumn(std::vector<oLigne>& lignes, const std::vector<int>& order);

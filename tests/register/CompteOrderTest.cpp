@@ -93,6 +93,39 @@ TEST(Compte, RowCellsComeFromTheRecordAndTheDateIsPadded)
                                                              routines::Dble2Util(650.5), "", "ignored later", "1"}));
 }
 
+// A date text of a hand-edited file may name a day in another form than the
+// one the program writes; the register sorts it by the day it names, so a
+// new operation of that day goes after it with the next rank, or the next
+// sort (the next opening) would move the new row before it.
+TEST(Compte, AnOperationGoesAfterItsDayWrittenInAnotherForm)
+{
+    for (const bool laterRow : {false, true}) {
+        for (const bool alone : {true, false}) {
+            Compte compte;
+            ajouteLigne(compte, "28/02/2024", "1");
+            ajouteLigne(compte, "01/03?/2024", "77");
+            if (laterRow)
+                ajouteLigne(compte, "02/03/2024", "1");
+            compte.TriListOperation = 1;
+            if (alone) {
+                ecrit(compte, "01/03/2024");
+            } else {
+                std::vector<oLigne> lignes;
+                lignes.push_back(operation("01/03/2024"));
+                compte.EcritOperations(std::move(lignes));
+            }
+            QStringList expected({"28/02/2024#1", "01/03?/2024#77", "01/03/2024#78"});
+            if (laterRow)
+                expected << "02/03/2024#1";
+            const std::string which = std::string(alone ? "alone" : "several") + (laterRow ? ", later row" : "");
+            EXPECT_EQ(datesEtRangs(compte), expected) << which;
+            compte.TriListOperation = 0;
+            compte.TriParDateUp();
+            EXPECT_EQ(datesEtRangs(compte), expected) << which << ", sorted again";
+        }
+    }
+}
+
 TEST(Compte, CalIndexFindsThePlaceAfterTheOperationsOfTheSameDate)
 {
     Compte compte;

@@ -2,6 +2,7 @@
 
 #include "register/Compte.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/QtPrinters.h"
 #include "text/AmountText.h"
 
 #include <QStringList>
