@@ -1,5 +1,6 @@
 #include "register/DocumentReader.h"
 
+#include "framework/core/ByteSearch.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/ParallelChunks.h"
 #include "framework/core/TextInputStream.h"
@@ -7,9 +8,7 @@
 #include "settings/Settings.h"
 #include "text/AmountText.h"
 
-#include <QtEndian>
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -447,42 +446,19 @@ qint64 DocumentReader::readCount()
     return std::max<qint64>(readNumber(), 0);
 }
 
-// The TABs are found eight bytes at a time: a row line holds a dozen short
+// The TABs are found many bytes at a time: a row line holds a dozen short
 // fields, and a call to memchr for each costs more than the search.
 DocumentReader::Fields DocumentReader::splitFields(QByteArrayView line)
 {
-    constexpr quint64 kOnes = 0x0101010101010101u;
-    constexpr quint64 kHighBits = 0x8080808080808080u;
-    constexpr quint64 kTabs = kOnes * quint8('\t');
     Fields fields;
-    const char* const bytes = line.constData();
-    const qsizetype size = line.size();
     qsizetype start = 0;
-    const auto cut = [&](qsizetype tab) {
-        fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, tab - start);
+    framework::byte_search::ForEach(line, '\t', [&](qsizetype tab) {
+        fields.views[size_t(fields.count++)] = line.sliced(start, tab - start);
         start = tab + 1;
         return fields.count == int(fields.views.size());
-    };
-    qsizetype at = 0;
-    for (; at + 8 <= size; at += 8) {
-        // Read first byte lowest on any machine, so that the lowest set bit
-        // is the first TAB.
-        const quint64 word = qFromLittleEndian<quint64>(bytes + at);
-        // A high bit for every byte that is a TAB, exactly: no carry crosses
-        // from one byte into the next.
-        const quint64 differ = word ^ kTabs;
-        quint64 tabs = ~(((differ & ~kHighBits) + ~kHighBits) | differ) & kHighBits;
-        for (; tabs != 0; tabs &= tabs - 1) {
-            const qsizetype byte = qsizetype(std::countr_zero(tabs) / 8);
-            if (cut(at + byte))
-                return fields;
-        }
-    }
-    for (; at < size; ++at) {
-        if (bytes[at] == '\t' && cut(at))
-            return fields;
-    }
-    fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, size - start);
+    });
+    if (fields.count < int(fields.views.size()))
+        fields.views[size_t(fields.count++)] = line.sliced(start);
     return fields;
 }
 
