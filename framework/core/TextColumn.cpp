@@ -14,14 +14,15 @@ size_t addressSlot(const QChar* characters, size_t count)
 
 } // namespace
 
-TextColumn::TextColumn(qsizetype rows) : rows_(size_t(std::max<qsizetype>(rows, 0)), 0), texts_(1), uses_(1, 0)
+TextColumn::TextColumn(qsizetype rows) : rows_(size_t(std::max<qsizetype>(rows, 0)), 0), uses_(1, 0)
 {
+    texts_.Append(QString());
 }
 
 void TextColumn::CountTexts(qsizetype first, qsizetype end,
                             const std::function<void(const QString& text, qsizetype rows)>& visit) const
 {
-    std::vector<qsizetype> counts(texts_.size(), 0);
+    std::vector<qsizetype> counts(texts_.Size(), 0);
     for (qsizetype row = first; row < end; ++row)
         ++counts[rows_[size_t(row)]];
     // In the order of the rows, so that who is told sees the texts as the
@@ -86,27 +87,31 @@ void TextColumn::appendNumber(TextNumber number)
 
 void TextColumn::Append(TextColumn&& tail)
 {
-    if (rows_.empty() && texts_.size() == 1) {
+    if (rows_.empty() && texts_.Size() == 1) {
         std::swap(*this, tail);
         makeRoom(0);
         tail.Clear();
         return;
     }
-    // The tail's texts are moved in, not matched against these: joining the
-    // columns of a document read in chunks costs no hashing.
-    std::vector<TextNumber> numbers(tail.texts_.size(), 0);
-    for (size_t tailNumber = 1; tailNumber < tail.texts_.size(); ++tailNumber) {
-        if (tail.uses_[tailNumber] == 0)
-            continue;
-        numbers[tailNumber] = TextNumber(texts_.size());
-        texts_.push_back(std::move(tail.texts_[tailNumber]));
-        uses_.push_back(tail.uses_[tailNumber]);
-    }
+    // The tail's texts are taken over as they are, not matched against
+    // these: joining the columns of a document read in chunks costs neither
+    // hashing nor a move per text. The numbers no row holds, the tail's
+    // empty text among them, are free for new texts.
+    const size_t before = texts_.Size();
+    const size_t base = texts_.TakeOver(std::move(tail.texts_));
+    for (size_t number = before; number < base; ++number)
+        freeNumbers_.push_back(TextNumber(number));
+    uses_.resize(base, 0);
+    uses_.insert(uses_.end(), tail.uses_.cbegin(), tail.uses_.cend());
+    uses_[base] = 0;
+    freeNumbers_.push_back(TextNumber(base));
+    for (const TextNumber tailNumber : tail.freeNumbers_)
+        freeNumbers_.push_back(TextNumber(base + tailNumber));
     makeRoom(tail.Size());
     const size_t start = rows_.size();
     rows_.resize(start + tail.rows_.size());
     std::transform(tail.rows_.cbegin(), tail.rows_.cend(), rows_.begin() + qsizetype(start),
-                   [&numbers](TextNumber tailNumber) { return numbers[tailNumber]; });
+                   [base](TextNumber tailNumber) { return tailNumber == 0 ? 0 : TextNumber(base + tailNumber); });
     tail.Clear();
 }
 
@@ -181,9 +186,9 @@ TextColumn::TextNumber TextColumn::newNumber(QString text)
         texts_[number] = std::move(text);
         return number;
     }
-    texts_.push_back(std::move(text));
+    texts_.Append(std::move(text));
     uses_.push_back(0);
-    return TextNumber(texts_.size() - 1);
+    return TextNumber(texts_.Size() - 1);
 }
 
 void TextColumn::use(TextNumber number)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "framework/core/TextBlocks.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -73,9 +74,8 @@ private:
     void makeRoom(qsizetype rows);
 
     std::vector<TextNumber> rows_;
-    // The texts by number, 0 being the empty text; a deque, so that a
-    // reference to one survives the adding of others.
-    std::deque<QString> texts_;
+    // The texts by number, 0 being the empty text.
+    TextBlocks texts_;
     // How many rows hold each text; a text no row holds is dropped and its
     // number given to the next new text.
     std::vector<quint32> uses_;

@@ -90,12 +90,20 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
             break;
         }
         case 2: {
+            // Short tails, and tails of more texts than a block holds, some
+            // having let texts go.
             TextColumn tail;
-            for (int added = draw.Below(5); added > 0; --added) {
-                const QString text = draw.Next();
-                tail.Append(text);
-                expected.push_back(text);
+            std::vector<QString> tailTexts;
+            for (int added = draw.Below(draw.Below(4) == 0 ? 300 : 5); added > 0; --added) {
+                tailTexts.push_back(draw.Next());
+                tail.Append(tailTexts.back());
             }
+            if (!tailTexts.empty() && draw.Below(2) == 0) {
+                const int changed = draw.Below(int(tailTexts.size()));
+                tailTexts[size_t(changed)] = draw.Next();
+                tail.SetText(changed, tailTexts[size_t(changed)]);
+            }
+            expected.insert(expected.end(), tailTexts.begin(), tailTexts.end());
             column.Append(std::move(tail));
             EXPECT_EQ(tail.Size(), 0);
             break;
@@ -139,7 +147,7 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
 
 // Rows given equal texts made apart hold about one copy of each, however
 // many texts seen once come between; a reference to a row's text survives the
-// adding of many other texts.
+// adding of many other texts, and the joining of a column to this one.
 TEST(TextColumn, RowsOfEqualTextsShareOneCopyThatStaysWhereItIs)
 {
     TextColumn column;
@@ -157,6 +165,13 @@ TEST(TextColumn, RowsOfEqualTextsShareOneCopyThatStaysWhereItIs)
     // while few rows held it.
     EXPECT_GE(copies.size(), 40U);
     EXPECT_LE(copies.size(), 45U);
+
+    TextColumn tail;
+    for (int row = 0; row < 1000; ++row)
+        tail.Append(QStringLiteral("joined %1").arg(row));
+    column.Append(std::move(tail));
+    EXPECT_EQ(column.Text(column.Size() - 1), QStringLiteral("joined 999"));
+    EXPECT_EQ(&column.Text(0), &first);
 
     // A text no row holds any more is let go; its place serves another.
     column.SetText(1, QStringLiteral("autre"));
