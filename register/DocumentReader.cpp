@@ -408,22 +408,12 @@ void DocumentReader::keepStoredBalance()
 
 // ---- Lines and fields ----
 
-bool DocumentReader::moreLines() const
-{
-    return !stream_->AtEnd();
-}
-
 bool DocumentReader::readCountedLines(qint64 count, std::vector<QByteArrayView>& lines)
 {
     Q_ASSERT(count >= 0);
-    // The count only bounds the reading: the memory follows the lines found.
-    lines.reserve(size_t(std::min<qint64>(count, 1 << 20)));
-    for (qint64 index = 0; index < count && moreLines(); ++index) {
-        if (index == MaximumRows)
-            return false;
-        lines.push_back(stream_->ReadLineView());
-    }
-    return true;
+    // One line past the most rows tells a group of too many.
+    lines = stream_->ReadLineViews(qsizetype(std::min<qint64>(count, qint64(MaximumRows) + 1)));
+    return qint64(lines.size()) <= qint64(MaximumRows);
 }
 
 QByteArray DocumentReader::readLine()
@@ -452,11 +442,14 @@ DocumentReader::Fields DocumentReader::splitFields(QByteArrayView line)
 {
     Fields fields;
     qsizetype start = 0;
-    framework::byte_search::ForEach(line, '\t', [&](qsizetype tab) {
-        fields.views[size_t(fields.count++)] = line.sliced(start, tab - start);
-        start = tab + 1;
-        return fields.count == int(fields.views.size());
-    });
+    framework::byte_search::ForEach(
+        line,
+        [&](qsizetype tab) {
+            fields.views[size_t(fields.count++)] = line.sliced(start, tab - start);
+            start = tab + 1;
+            return fields.count == int(fields.views.size());
+        },
+        '\t');
     if (fields.count < int(fields.views.size()))
         fields.views[size_t(fields.count++)] = line.sliced(start);
     return fields;

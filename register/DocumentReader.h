@@ -130,7 +130,6 @@ private:
     // The seven fields an automatic operation line starts with: mark, day,
     // nature, description, category, debit and credit.
     QStringList automaticOperationCells(const Fields& fields);
-    bool moreLines() const;
 
     Compte& compte_;
     framework::TextInputStream* stream_ = nullptr;

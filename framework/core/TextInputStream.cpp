@@ -1,15 +1,38 @@
 #include "framework/core/TextInputStream.h"
 
+#include "framework/core/ByteSearch.h"
 #include "framework/core/FileLog.h"
+#include "framework/core/ParallelChunks.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace framework {
 
 namespace {
+
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+// Calls visit(at) for each line end of bytes [first, end), until it returns
+// true: each CR or LF, but the LF of a CRLF, unless the reading starts on
+// it at start (ReadLineView would then read an empty line).
+template <typename Visit>
+void forEachLineEnd(const char* bytes, qsizetype start, qsizetype first, qsizetype end, Visit visit)
+{
+    byte_search::ForEach(
+        QByteArrayView(bytes + first, end - first),
+        [&](qsizetype index) {
+            const qsizetype at = first + index;
+            if (bytes[at] == '\n' && at > start && bytes[at - 1] == '\r')
+                return false;
+            return visit(at);
+        },
+        '\r', '\n');
 }
+
+} // namespace
 
 TextInputStream::TextInputStream(QByteArray content)
 {
@@ -77,6 +100,78 @@ QByteArrayView TextInputStream::ReadLineView()
         ++end;
     position_ = end < size ? end + 1 : end;
     return line;
+}
+
+std::vector<QByteArrayView> TextInputStream::ReadLineViews(qsizetype count)
+{
+    std::vector<QByteArrayView> lines;
+    const qsizetype left = content_.size() - position_;
+    if (count <= 0 || left <= 0)
+        return lines;
+    if (left < kBytesForThreads || ParallelChunks::ThreadCount() == 1) {
+        // The count only bounds the reading: the memory follows the lines.
+        lines.reserve(size_t(std::min<qsizetype>(count, left / 16 + 1)));
+        while (qsizetype(lines.size()) < count && !AtEnd())
+            lines.push_back(ReadLineView());
+        return lines;
+    }
+    // The line ends of each piece are counted side by side, then the lines
+    // ending in the pieces holding the first count of them are cut there.
+    const int pieces = int(std::min<qsizetype>(left / (kBytesForThreads / 4), 64));
+    const auto pieceStart = [this, left, pieces](int piece) { return position_ + left * piece / pieces; };
+    const char* const bytes = content_.constData();
+    const qsizetype size = content_.size();
+    const auto after = [bytes, size](qsizetype end) {
+        return end + (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n' ? 2 : 1);
+    };
+    std::vector<size_t> counts(static_cast<size_t>(pieces));
+    std::vector<qsizetype> lastEnds(static_cast<size_t>(pieces), -1);
+    ParallelChunks::Run(pieces, pieces, [&](qsizetype, qsizetype, int piece) {
+        // Counted apart: the counts of neighbouring pieces share a cache line.
+        size_t ends = 0;
+        qsizetype lastEnd = -1;
+        forEachLineEnd(bytes, position_, pieceStart(piece), pieceStart(piece + 1), [&](qsizetype at) {
+            ++ends;
+            lastEnd = at;
+            return false;
+        });
+        counts[size_t(piece)] = ends;
+        lastEnds[size_t(piece)] = lastEnd;
+    });
+    // Where the first line ending in each piece starts, and how many lines
+    // end before it.
+    std::vector<qsizetype> firstStarts(static_cast<size_t>(pieces));
+    std::vector<size_t> before(static_cast<size_t>(pieces));
+    qsizetype start = position_;
+    size_t ended = 0;
+    for (size_t piece = 0; piece < size_t(pieces); ++piece) {
+        firstStarts[piece] = start;
+        before[piece] = ended;
+        ended += counts[piece];
+        if (lastEnds[piece] >= 0)
+            start = after(lastEnds[piece]);
+    }
+    const size_t wanted = size_t(std::min<qsizetype>(count, qsizetype(ended)));
+    lines.resize(wanted);
+    ParallelChunks::Run(pieces, pieces, [&](qsizetype, qsizetype, int piece) {
+        size_t next = before[size_t(piece)];
+        if (next >= wanted)
+            return;
+        qsizetype lineStart = firstStarts[size_t(piece)];
+        forEachLineEnd(bytes, position_, pieceStart(piece), pieceStart(piece + 1), [&](qsizetype at) {
+            lines[next++] = QByteArrayView(bytes + lineStart, at - lineStart);
+            lineStart = after(at);
+            return next == wanted;
+        });
+    });
+    if (wanted > 0)
+        position_ = after(lines.back().constData() + lines.back().size() - bytes);
+    // A last line without its end.
+    if (qsizetype(lines.size()) < count && position_ < size) {
+        lines.emplace_back(bytes + position_, size - position_);
+        position_ = size;
+    }
+    return lines;
 }
 
 QString TextInputStream::ReadLineUtf8()

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <vector>
 
 namespace framework {
 
@@ -37,6 +38,10 @@ public:
     // The next line without a copy: a view of the stream's bytes, valid until
     // the stream is opened again, closed or destroyed.
     QByteArrayView ReadLineView();
+    // The next count lines, or as many as there are, as ReadLineView gives
+    // them one by one. A long text has its line ends found on several
+    // threads.
+    std::vector<QByteArrayView> ReadLineViews(qsizetype count);
     // The next line decoded as UTF-8.
     QString ReadLineUtf8();
     // UTF-8 bytes read from a file as text. A byte order mark at their start
@@ -55,7 +60,11 @@ public:
     bool AtEnd() const;
 
 private:
+    // Below this many bytes left, lines are found on the calling thread.
+    static constexpr qsizetype kBytesForThreads = qsizetype(1) << 20;
+
     void Start(QByteArray content);
+
     static QString DecodeUtf8Escaped(QByteArrayView bytes);
 
     QByteArray content_;

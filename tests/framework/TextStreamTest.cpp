@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
@@ -83,6 +84,60 @@ TEST(TextInputStream, SplitsLinesOnEveryLineEnd)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(stream.ReadLine(), QByteArray());
         EXPECT_TRUE(stream.AtEnd());
+    }
+}
+
+// Lines read in one go are the lines read one by one, and the stream goes on
+// from the same place: short texts, read on the calling thread, and texts
+// long enough to have their line ends found on several threads, of short
+// lines ended by CR, LF or CRLF, so that a CRLF falls across the places
+// where the text is cut for the threads.
+TEST(TextInputStream, LinesReadInOneGoAreTheLinesReadOneByOne)
+{
+    std::mt19937 random(20261213);
+    const auto below = [&random](int bound) { return int(random() % unsigned(bound)); };
+    std::vector<QByteArray> contents = {"",
+                                        "a\nb\n",
+                                        "a\r\nb\r\n",
+                                        "a\r\nb\rc\nd",
+                                        "\n\r\n\r",
+                                        "a\n\rb",
+                                        "a\r\r\nb",
+                                        "abc",
+                                        "\xEF\xBB\xBF"
+                                        "310\n12\n"};
+    for (int text = 0; text < 8; ++text) {
+        QByteArray content;
+        while (content.size() < (qsizetype(1) << 20) + below(1 << 19)) {
+            for (int length = below(8); length > 0; --length)
+                content += char("ab\t\x8E"[below(4)]);
+            content += QByteArray(std::array<const char*, 4>{"\r\n", "\r\n", "\n", "\r"}[size_t(below(4))]);
+        }
+        if (below(2) == 0)
+            content += "last";
+        contents.push_back(content);
+    }
+    for (const QByteArray& content : contents) {
+        TextInputStream oneByOne(content);
+        QList<QByteArray> expected;
+        while (!oneByOne.AtEnd())
+            expected.append(oneByOne.ReadLine());
+        const qsizetype total = expected.size();
+        for (const qsizetype count : {qsizetype(0), qsizetype(1), total / 2, total, total + 5}) {
+            SCOPED_TRACE(std::to_string(content.size()) + " bytes, " + std::to_string(count) + " lines");
+            TextInputStream stream(content);
+            QList<QByteArray> lines;
+            const qsizetype skipped = std::min<qsizetype>(total, below(3));
+            for (qsizetype line = 0; line < skipped; ++line)
+                lines.append(stream.ReadLine());
+            const std::vector<QByteArrayView> views = stream.ReadLineViews(count);
+            ASSERT_EQ(qsizetype(views.size()), std::min(count, total - skipped));
+            for (const QByteArrayView view : views)
+                lines.append(view.toByteArray());
+            while (!stream.AtEnd())
+                lines.append(stream.ReadLine());
+            ASSERT_EQ(lines, expected);
+        }
     }
 }
 
