@@ -30,7 +30,6 @@ void TextBlocks::Append(QString text)
 size_t TextBlocks::TakeOver(TextBlocks&& tail)
 {
     const size_t first = blocks_.size() * kBlockTexts;
-    blocks_.reserve(blocks_.size() + tail.blocks_.size());
     for (std::unique_ptr<QString[]>& block : tail.blocks_)
         blocks_.push_back(std::move(block));
     size_ = first + tail.size_;

@@ -13,6 +13,8 @@ namespace framework {
 class TextBlocks
 {
 public:
+    static constexpr size_t kBlockTexts = 64;
+
     TextBlocks() = default;
     TextBlocks(TextBlocks&& other) noexcept;
     TextBlocks& operator=(TextBlocks&& other) noexcept;
@@ -31,8 +33,6 @@ public:
     size_t TakeOver(TextBlocks&& tail);
 
 private:
-    static constexpr size_t kBlockTexts = 64;
-
     std::vector<std::unique_ptr<QString[]>> blocks_;
     size_t size_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <numeric>
 
 namespace framework {
 namespace {
@@ -93,25 +94,39 @@ void TextColumn::Append(TextColumn&& tail)
         tail.Clear();
         return;
     }
-    // The tail's texts are taken over as they are, not matched against
-    // these: joining the columns of a document read in chunks costs neither
-    // hashing nor a move per text. The numbers no row holds, the tail's
-    // empty text among them, are free for new texts.
-    const size_t before = texts_.Size();
-    const size_t base = texts_.TakeOver(std::move(tail.texts_));
-    for (size_t number = before; number < base; ++number)
-        freeNumbers_.push_back(TextNumber(number));
-    uses_.resize(base, 0);
-    uses_.insert(uses_.end(), tail.uses_.cbegin(), tail.uses_.cend());
-    uses_[base] = 0;
-    freeNumbers_.push_back(TextNumber(base));
-    for (const TextNumber tailNumber : tail.freeNumbers_)
-        freeNumbers_.push_back(TextNumber(base + tailNumber));
+    // The tail's texts are not matched against these: joining the columns
+    // of a document read in chunks costs no hashing. A tail of many texts
+    // has its blocks taken over as they are, not its texts moved one by one;
+    // the numbers no row holds, the tail's empty text among them, are then
+    // free for new texts. A short tail (a row added alone) would leave most
+    // of a block unused: its texts are moved.
+    std::vector<TextNumber> numbers;
+    if (tail.texts_.Size() >= TextBlocks::kBlockTexts) {
+        const size_t before = texts_.Size();
+        const size_t base = texts_.TakeOver(std::move(tail.texts_));
+        for (size_t number = before; number < base; ++number)
+            freeNumbers_.push_back(TextNumber(number));
+        uses_.resize(base, 0);
+        uses_.insert(uses_.end(), tail.uses_.cbegin(), tail.uses_.cend());
+        uses_[base] = 0;
+        freeNumbers_.push_back(TextNumber(base));
+        for (const TextNumber tailNumber : tail.freeNumbers_)
+            freeNumbers_.push_back(TextNumber(base + tailNumber));
+        numbers.resize(tail.uses_.size());
+        std::iota(numbers.begin() + 1, numbers.end(), TextNumber(base + 1));
+    } else {
+        numbers.assign(tail.texts_.Size(), 0);
+        for (size_t tailNumber = 1; tailNumber < tail.texts_.Size(); ++tailNumber) {
+            if (tail.uses_[tailNumber] > 0)
+                numbers[tailNumber] = newNumber(std::move(tail.texts_[tailNumber]));
+            uses_[numbers[tailNumber]] += tail.uses_[tailNumber];
+        }
+    }
     makeRoom(tail.Size());
     const size_t start = rows_.size();
     rows_.resize(start + tail.rows_.size());
     std::transform(tail.rows_.cbegin(), tail.rows_.cend(), rows_.begin() + qsizetype(start),
-                   [base](TextNumber tailNumber) { return tailNumber == 0 ? 0 : TextNumber(base + tailNumber); });
+                   [&numbers](TextNumber tailNumber) { return numbers[tailNumber]; });
     tail.Clear();
 }
 
