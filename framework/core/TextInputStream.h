@@ -64,7 +64,6 @@ private:
     static constexpr qsizetype kBytesForThreads = qsizetype(1) << 20;
 
     void Start(QByteArray content);
-
     static QString DecodeUtf8Escaped(QByteArrayView bytes);
 
     QByteArray content_;
