@@ -382,9 +382,7 @@ void DocumentWriter::putOperationLines(const std::vector<int>& rows)
     if (rows.empty())
         return;
     const auto& list = compte_.ListOperation;
-    const framework::NumberSeparators& balanceSeparators = compte_.SeparateursSoldes();
-    const bool balanceNumbers = balanceSeparators.decimalPoint == separators_.decimalPoint
-                                && balanceSeparators.groupSeparator == separators_.groupSeparator;
+    const bool balanceNumbers = compte_.SeparateursSoldes() == separators_;
     if (stream_ && stream_->WritesUtf8()) {
         for (const Utf8Block& block : operationBlocks<Utf8Block>(list, rows, separators_, balanceNumbers)) {
             if (ok_)

@@ -146,8 +146,7 @@ void RunningBalances::TakeAmounts(int first, std::span<const double> debits, std
 {
     prepare();
     if (first < 0 || debits.size() != credits.size() || size_t(first) + debits.size() > amounts_.size()
-        || separators.decimalPoint != separators_.decimalPoint
-        || separators.groupSeparator != separators_.groupSeparator || !followsChanges())
+        || separators != separators_ || !followsChanges())
         return;
     for (size_t at = 0; at < debits.size(); ++at) {
         const int row = first + int(at);
@@ -167,8 +166,7 @@ void RunningBalances::TakeAmounts(int first, std::span<const double> debits, std
 void RunningBalances::prepare()
 {
     framework::NumberSeparators separators = framework::NumberSeparators::System();
-    if (separators.decimalPoint != separators_.decimalPoint
-        || separators.groupSeparator != separators_.groupSeparator) {
+    if (separators != separators_) {
         separators_ = std::move(separators);
         forgetAll();
     } else if (!followsChanges() || amounts_.size() != size_t(list_.ListCount())) {

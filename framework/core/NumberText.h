@@ -33,6 +33,7 @@ struct NumberSeparators
     QString groupSeparator;
 
     static NumberSeparators System();
+    bool operator==(const NumberSeparators&) const = default;
 };
 
 // Format with the given separators instead of the system's.

@@ -40,6 +40,18 @@ public:
 
     int Below(int bound) { return int(random_() % unsigned(bound)); }
 
+    // Appends a drawn text to column, now matched against its texts, now
+    // not, and returns it.
+    QString AppendTo(TextColumn& column)
+    {
+        const QString text = Next();
+        if (Below(2) == 0)
+            column.Append(text);
+        else
+            column.AppendUnmatched(text);
+        return text;
+    }
+
 private:
     std::mt19937 random_;
     int unique_ = 0;
@@ -81,12 +93,7 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
                 expected.push_back(expected[size_t(row)]);
                 break;
             }
-            const QString text = draw.Next();
-            if (draw.Below(2) == 0)
-                column.Append(text);
-            else
-                column.AppendUnmatched(text);
-            expected.push_back(text);
+            expected.push_back(draw.AppendTo(column));
             break;
         }
         case 2: {
@@ -194,12 +201,7 @@ TEST(TextColumn, CountedTextsAddUpToTheRowsHoldingThem)
             texts.push_back(texts[size_t(from)]);
             continue;
         }
-        const QString text = draw.Next();
-        if (draw.Below(2) == 0)
-            column.Append(text);
-        else
-            column.AppendUnmatched(text);
-        texts.push_back(text);
+        texts.push_back(draw.AppendTo(column));
     }
     for (int attempt = 0; attempt < 50; ++attempt) {
         const int first = draw.Below(int(texts.size()));
