@@ -101,7 +101,10 @@ bool Compte::EstPointee(const QString& marque)
 Compte::Compte()
     : ListOperation(NbColonnesOperation), FieldOpAutoMois(NbColonnesOpAutoMois),
       FieldOpAutoAnnee(NbColonnesOpAutoAnnee),
-      balances_(ListOperation, {ColPointage, ColDebit, ColCredit, ColSolde}, &Compte::EstPointee)
+      balances_(ListOperation, {ColPointage, ColDebit, ColCredit, ColSolde}, &Compte::EstPointee,
+                [this](int row, int column, const framework::NumberSeparators& separators) {
+                    return montant(row, column, separators);
+                })
 {
     ListOperation.SetColumnWidths(LargeursColonnes);
     ListOperation.CompareRows = [this](int row1, int row2, int column, int& result) {
@@ -435,9 +438,45 @@ const framework::NumberSeparators& Compte::SeparateursSoldes() const
 }
 
 void Compte::MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
-                         const framework::NumberSeparators& separators)
+                         std::span<const quint8> textes, const framework::NumberSeparators& separators)
 {
+    if (debits.size() == credits.size() && debits.size() == textes.size()) {
+        separateursMontants_ = separators;
+        donneMontants(ColDebit, first, debits, textes, TexteDebit);
+        donneMontants(ColCredit, first, credits, textes, TexteCredit);
+    }
     balances_.TakeAmounts(first, debits, credits, separators);
+}
+
+void Compte::donneMontants(int column, int first, std::span<const double> montants, std::span<const quint8> textes,
+                           quint8 texte)
+{
+    const auto formatter = [separators = separateursMontants_](double montant) {
+        return routines::Dble2Util(montant, separators);
+    };
+    // In runs between the cells holding their texts, which only a hostile
+    // or hand-made document has.
+    size_t start = 0;
+    while (start < montants.size()) {
+        while (start < montants.size() && (textes[start] & texte) != 0)
+            ++start;
+        size_t end = start;
+        while (end < montants.size() && (textes[end] & texte) == 0)
+            ++end;
+        if (end > start)
+            ListOperation.SetColumnNumbers(column, first + int(start), montants.subspan(start, end - start), formatter);
+        start = end;
+    }
+}
+
+double Compte::montant(int row, int column, const framework::NumberSeparators& separators) const
+{
+    if (const std::optional<double> number = ListOperation.CellNumber(row, column)) {
+        if (separators == separateursMontants_)
+            return *number;
+        return routines::Util2Dble(ListOperation.Cell(row, column), separators);
+    }
+    return routines::Util2Dble(ListOperation.CellRef(row, column), separators);
 }
 
 void Compte::CalcSoldeBanque()
@@ -641,9 +680,9 @@ void Compte::prepareSortKeys(int column)
         // A balance's text is made for the key and not kept (Cell): the
         // register keeps the texts of the balances it shows, not of all.
         for (int row = 0; row < count; ++row)
-            amountSortKeys_.push_back(routines::Util2Dble(column == ColSolde ? ListOperation.Cell(row, column)
-                                                                             : ListOperation.CellRef(row, column),
-                                                          separators));
+            amountSortKeys_.push_back(column == ColSolde
+                                          ? routines::Util2Dble(ListOperation.Cell(row, column), separators)
+                                          : montant(row, column, separators));
     } else if (colonneTexte(column)) {
         textSortKeys_ = placesDesTextes(ListOperation, column);
     }

@@ -132,9 +132,15 @@ public:
     void TriParDateUp(const std::vector<CleTri>& cles);
     // The numbers (as Util2Dble reads them with separators) of the debit and
     // credit cells of the rows from first on, for who just wrote those
-    // cells: the balances take them instead of reading the cells.
+    // cells: the balances take them instead of reading the cells. The cells
+    // a document left empty for its amounts in their common file form
+    // (routines::CommonFileAmount) take their numbers, their texts made
+    // with separators when read; textes[i] tells which of row first + i
+    // hold their texts already (TexteDebit, TexteCredit).
+    static constexpr quint8 TexteDebit = 1;
+    static constexpr quint8 TexteCredit = 2;
     void MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
-                     const framework::NumberSeparators& separators);
+                     std::span<const quint8> textes, const framework::NumberSeparators& separators);
     qint32 CalIndexDebut(const QString& jour, const QString& mois, const QString& annee);
     qint32 CalIndexFin(const QString& jour, const QString& mois, const QString& annee);
 
@@ -144,6 +150,9 @@ public:
     // The separators the running balances' texts are made with, which the
     // balances still waiting as numbers (ListBoxModel::CellNumber) take.
     const framework::NumberSeparators& SeparateursSoldes() const;
+    // The separators the debit and credit cells still waiting as numbers
+    // make their texts with.
+    const framework::NumberSeparators& SeparateursMontants() const { return separateursMontants_; }
     // The user confirmed an initial balance (plain form): a change of the
     // document like any other edit. The balances are left to the caller.
     void ChangeSoldeInit(const QString& solde);
@@ -275,5 +284,13 @@ private:
     std::vector<CleTri> dateSortKeys_;
     std::vector<double> amountSortKeys_;
     std::vector<int> textSortKeys_;
+    // The amount of a debit or credit cell as Util2Dble reads it with
+    // separators, its text not made when it waits as a number.
+    double montant(int row, int column, const framework::NumberSeparators& separators) const;
+    // Gives the cells of column from first on the amounts whose text is
+    // not made yet (textes[i] without texte).
+    void donneMontants(int column, int first, std::span<const double> montants, std::span<const quint8> textes,
+                       quint8 texte);
+    framework::NumberSeparators separateursMontants_;
     RunningBalances balances_;
 };

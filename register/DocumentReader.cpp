@@ -132,6 +132,7 @@ bool DocumentReader::readOperations(qint64 count)
     dateKeys_.resize(size_t(rows));
     debits_.resize(size_t(rows));
     credits_.resize(size_t(rows));
+    amountTexts_.resize(size_t(rows));
     framework::ParallelChunks::Run(rows, chunks, [&](qsizetype first, qsizetype end, int chunk) {
         readOperationCells(lines, first, end, parts[size_t(chunk)]);
     });
@@ -147,9 +148,10 @@ bool DocumentReader::readOperations(qint64 count)
     // Added at the end in one go: a window showing the list is told once.
     const int first = compte_.ListOperation.ListCount();
     compte_.ListOperation.AddRowsByColumn(std::move(columns));
-    compte_.MontantsLus(first, debits_, credits_, separators_);
+    compte_.MontantsLus(first, debits_, credits_, amountTexts_, separators_);
     debits_ = {};
     credits_ = {};
+    amountTexts_ = {};
     return true;
 }
 
@@ -183,9 +185,11 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
             dates.AppendUnmatched(decodedText(date));
         for (int column = Compte::ColNature; column <= Compte::ColCategorie; ++column)
             appendCell(cells[size_t(column)], recent[size_t(column)], rawField(fields, column + 1), decoded);
-        // Amounts seldom repeat: they are not matched.
-        cells[Compte::ColDebit].AppendUnmatched(amountField(fields, 6, debits_[size_t(index)]));
-        cells[Compte::ColCredit].AppendUnmatched(amountField(fields, 7, credits_[size_t(index)]));
+        quint8& texts = amountTexts_[size_t(index)];
+        texts = 0;
+        appendAmount(cells[Compte::ColDebit], rawField(fields, 6), debits_[size_t(index)], texts, Compte::TexteDebit);
+        appendAmount(cells[Compte::ColCredit], rawField(fields, 7), credits_[size_t(index)], texts,
+                     Compte::TexteCredit);
         // The running balances stay empty: every one but a lone row's is
         // recomputed once the register is in order.
         cells[Compte::ColSolde].Append(QString());
@@ -257,8 +261,8 @@ QStringList DocumentReader::automaticOperationCells(const Fields& fields)
     for (int number = 1; number <= 5; ++number)
         cells.append(textField(fields, number));
     double amount = 0;
-    cells.append(amountField(fields, 6, amount));
-    cells.append(amountField(fields, 7, amount));
+    cells.append(amountText(rawField(fields, 6), amount));
+    cells.append(amountText(rawField(fields, 7), amount));
     return cells;
 }
 
@@ -470,10 +474,30 @@ QString DocumentReader::textField(const Fields& fields, int number)
     return texts_.Text(rawField(fields, number));
 }
 
-QString DocumentReader::amountField(const Fields& fields, int number, double& amount) const
+void DocumentReader::appendAmount(framework::TextColumn& column, QByteArrayView bytes, double& amount, quint8& texts,
+                                  quint8 text) const
+{
+    // Amounts in the form the program writes stay numbers until shown: a
+    // register of 100,000 rows shows a few dozen.
+    // The empty cell every operation leaves as its debit or its credit
+    // waits as zero, whose text is as empty.
+    if (version_ <= AvecCleMois) {
+        const std::optional<double> number = bytes.isEmpty() ? std::optional<double>(0)
+                                                             : routines::CommonFileAmount(bytes);
+        if (number) {
+            amount = *number;
+            column.AppendUnmatched(QString());
+            return;
+        }
+    }
+    texts |= text;
+    // Amounts seldom repeat: they are not matched.
+    column.AppendUnmatched(amountText(bytes, amount));
+}
+
+QString DocumentReader::amountText(QByteArrayView bytes, double& amount) const
 {
     // Every operation leaves its debit or its credit empty.
-    const QByteArrayView bytes = rawField(fields, number);
     if (bytes.isEmpty()) {
         amount = 0;
         return QString();

@@ -124,9 +124,14 @@ private:
     QString decodedText(QByteArrayView bytes) const;
     // A text field of a row line, shared with the same texts read before.
     QString textField(const Fields& fields, int number);
+    // Appends to column the amount of a row line read from bytes, its
+    // number to amount. Its text is made and text added to texts unless
+    // the cell waits for it as a number (Compte::MontantsLus).
+    void appendAmount(framework::TextColumn& column, QByteArrayView bytes, double& amount, quint8& texts,
+                      quint8 text) const;
     // An amount field of a row line, in display form.
     // amount: what Util2Dble reads of it.
-    QString amountField(const Fields& fields, int number, double& amount) const;
+    QString amountText(QByteArrayView bytes, double& amount) const;
     // The seven fields an automatic operation line starts with: mark, day,
     // nature, description, category, debit and credit.
     QStringList automaticOperationCells(const Fields& fields);
@@ -148,4 +153,7 @@ private:
     // over with the rows so that the balances do not read them again.
     std::vector<double> debits_;
     std::vector<double> credits_;
+    // Which amount cells of each row hold their texts (Compte::TexteDebit,
+    // Compte::TexteCredit), the others waiting as numbers.
+    std::vector<quint8> amountTexts_;
 };

@@ -182,43 +182,53 @@ void appendAmount(Line& line, const QString& amount, const framework::NumberSepa
     appendTab(line);
 }
 
-// Appends the balance of a row, most often still waiting as a number: its
-// file form is then written from the number when balanceNumbers says its
-// text is made with the separators given, without making the text.
-template <typename Line>
-void appendBalance(Line& line, const framework::ListBoxModel& list, int row,
-                   const framework::NumberSeparators& separators, bool balanceNumbers)
+// Which of the cells waiting as numbers make their texts with the
+// separators a save writes with: their file form is then written from the
+// number, without making the text.
+struct NumbersFit
 {
-    if (balanceNumbers) {
-        if (const std::optional<double> balance = list.CellNumber(row, Compte::ColSolde)) {
-            std::array<char, routines::CommonFileAmountRoom> room;
-            if (const std::string_view file = routines::CommonDble2File(*balance, separators, room.data());
-                !file.empty()) {
-                appendAscii(line, file);
-                appendTab(line);
-                return;
-            }
+    bool amounts = false;
+    bool balances = false;
+};
+
+// Appends an amount, debit, credit or balance, of a row; the amounts of a
+// document read and the balances most often still wait as numbers.
+template <typename Line>
+void appendAmountCell(Line& line, const framework::ListBoxModel& list, int row, int column,
+                      const framework::NumberSeparators& separators, bool numbersFit)
+{
+    const std::optional<double> number = list.CellNumber(row, column);
+    if (!number) {
+        // Without a copy: copies of one text would all count on one shared
+        // counter.
+        appendAmount(line, list.CellRef(row, column), separators);
+        return;
+    }
+    if (numbersFit) {
+        std::array<char, routines::CommonFileAmountRoom> room;
+        if (const std::string_view file = routines::CommonDble2File(*number, room.data()); !file.empty()) {
+            appendAscii(line, file);
+            appendTab(line);
+            return;
         }
     }
-    // Read as a copy, for its text may not be made yet and rows are written
-    // on several threads at once; balances are seldom shared texts.
-    appendAmount(line, list.Cell(row, Compte::ColSolde), separators);
+    // Its text made for this line alone: rows are written on several threads
+    // at once.
+    appendAmount(line, list.Cell(row, column), separators);
 }
 
 // Appends the line of a register row. Safe to run for several rows at once.
 template <typename Line>
 void appendOperationLine(Line& line, const framework::ListBoxModel& list, int row,
-                         const framework::NumberSeparators& separators, bool balanceNumbers)
+                         const framework::NumberSeparators& separators, NumbersFit numbersFit)
 {
     for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
         appendField(line, list.CellRef(row, column));
         appendTab(line);
     }
-    // The amounts appended without a copy: copies of one text would all
-    // count on one shared counter.
-    appendAmount(line, list.CellRef(row, Compte::ColDebit), separators);
-    appendAmount(line, list.CellRef(row, Compte::ColCredit), separators);
-    appendBalance(line, list, row, separators, balanceNumbers);
+    appendAmountCell(line, list, row, Compte::ColDebit, separators, numbersFit.amounts);
+    appendAmountCell(line, list, row, Compte::ColCredit, separators, numbersFit.amounts);
+    appendAmountCell(line, list, row, Compte::ColSolde, separators, numbersFit.balances);
     appendRank(line, list.CellRef(row, Compte::ColRangJour));
     appendTab(line);
 }
@@ -227,7 +237,7 @@ void appendOperationLine(Line& line, const framework::ListBoxModel& list, int ro
 // of a chunk joined by line ends.
 template <typename Block>
 std::vector<Block> operationBlocks(const framework::ListBoxModel& list, const std::vector<int>& rows,
-                                   const framework::NumberSeparators& separators, bool balanceNumbers)
+                                   const framework::NumberSeparators& separators, NumbersFit numbersFit)
 {
     const qsizetype count = qsizetype(rows.size());
     std::vector<Block> blocks(size_t(framework::ParallelChunks::ChunkCount(count)));
@@ -239,7 +249,7 @@ std::vector<Block> operationBlocks(const framework::ListBoxModel& list, const st
         for (qsizetype index = first; index < end; ++index) {
             if (index > first)
                 appendAscii(block, "\n");
-            appendOperationLine(block, list, rows[size_t(index)], separators, balanceNumbers);
+            appendOperationLine(block, list, rows[size_t(index)], separators, numbersFit);
         }
         blocks[size_t(chunk)] = std::move(block);
     });
@@ -382,15 +392,17 @@ void DocumentWriter::putOperationLines(const std::vector<int>& rows)
     if (rows.empty())
         return;
     const auto& list = compte_.ListOperation;
-    const bool balanceNumbers = compte_.SeparateursSoldes() == separators_;
+    const bool readsBack = routines::DisplayReadsBack(separators_);
+    const NumbersFit numbersFit{readsBack && compte_.SeparateursMontants() == separators_,
+                                readsBack && compte_.SeparateursSoldes() == separators_};
     if (stream_ && stream_->WritesUtf8()) {
-        for (const Utf8Block& block : operationBlocks<Utf8Block>(list, rows, separators_, balanceNumbers)) {
+        for (const Utf8Block& block : operationBlocks<Utf8Block>(list, rows, separators_, numbersFit)) {
             if (ok_)
                 ok_ = stream_->WriteEncodedLine(block.bytes());
         }
         return;
     }
-    for (const QString& block : operationBlocks<QString>(list, rows, separators_, balanceNumbers))
+    for (const QString& block : operationBlocks<QString>(list, rows, separators_, numbersFit))
         put(block);
 }
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <span>
 
-RunningBalances::RunningBalances(framework::ListBoxModel& list, Columns columns, CountedMark counted)
-    : list_(list), columns_(columns), counted_(std::move(counted))
+RunningBalances::RunningBalances(framework::ListBoxModel& list, Columns columns, CountedMark counted, AmountOf amountOf)
+    : list_(list), columns_(columns), counted_(std::move(counted)), amountOf_(std::move(amountOf))
 {
     using Model = framework::ListBoxModel;
     connections_ = {
@@ -183,8 +183,8 @@ void RunningBalances::readAmounts(int row)
 {
     Amounts& amounts = amounts_[size_t(row)];
     if (!amounts.read) {
-        amounts.debit = routines::Util2Dble(list_.CellRef(row, columns_.debit), separators_);
-        amounts.credit = routines::Util2Dble(list_.CellRef(row, columns_.credit), separators_);
+        amounts.debit = amountOf_(row, columns_.debit, separators_);
+        amounts.credit = amountOf_(row, columns_.credit, separators_);
         amounts.counted = counted_(list_.CellRef(row, columns_.mark));
         amounts.read = followsChanges();
     }

@@ -40,8 +40,11 @@ public:
         int balance;
     };
     using CountedMark = std::function<bool(const QString& mark)>;
+    // The amount of a debit or credit cell as Util2Dble reads its text with
+    // separators; called for rows apart on several threads at once.
+    using AmountOf = std::function<double(int row, int column, const framework::NumberSeparators& separators)>;
 
-    RunningBalances(framework::ListBoxModel& list, Columns columns, CountedMark counted);
+    RunningBalances(framework::ListBoxModel& list, Columns columns, CountedMark counted, AmountOf amountOf);
     ~RunningBalances();
     RunningBalances(const RunningBalances&) = delete;
     RunningBalances& operator=(const RunningBalances&) = delete;
@@ -102,6 +105,7 @@ private:
     framework::ListBoxModel& list_;
     const Columns columns_;
     const CountedMark counted_;
+    const AmountOf amountOf_;
     std::vector<QMetaObject::Connection> connections_;
     framework::NumberSeparators separators_;
     framework::NumberSeparators writtenSeparators_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -77,38 +78,50 @@ struct FileAmountDigits
     bool minus = false;
     QByteArrayView whole;
     QByteArrayView fraction;
+    // The amount in hundredths, without its sign.
+    qint64 hundredths = 0;
 };
 
 // The parts of file when it is in that form with at most thirteen whole
-// digits; nothing for any other text.
+// digits; nothing for any other text. One pass, the hundredths summed on the
+// way: a document holds an amount or two per operation.
 std::optional<FileAmountDigits> commonFileDigits(QByteArrayView file)
 {
     constexpr qsizetype kMostWholeDigits = 13;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto digitOf = [](char c) { return unsigned(c) - unsigned('0'); };
     const char* at = file.data();
     const char* const end = at + file.size();
     FileAmountDigits digits;
     digits.minus = at != end && *at == '-';
     at += digits.minus ? 1 : 0;
-    const char* whole = at;
-    while (at != end && isDigit(*at))
-        ++at;
+    const char* const whole = at;
+    const char* significant = nullptr;
+    qint64 hundredths = 0;
+    for (; at != end && digitOf(*at) < 10; ++at) {
+        if (!significant && *at != '0')
+            significant = at;
+        if (significant && at - significant >= kMostWholeDigits)
+            return std::nullopt;
+        hundredths = hundredths * 10 + digitOf(*at);
+    }
     const char* const wholeEnd = at;
     const char* fraction = at;
     if (at != end && *at == '.') {
         fraction = ++at;
-        while (at != end && isDigit(*at))
-            ++at;
+        for (; at != end && digitOf(*at) < 10; ++at) {
+            if (at - fraction >= 2)
+                return std::nullopt;
+            hundredths = hundredths * 10 + digitOf(*at);
+        }
     }
     const qsizetype decimals = at - fraction;
-    if (at != end || decimals > 2 || (wholeEnd == whole && decimals == 0))
+    if (at != end || (wholeEnd == whole && decimals == 0))
         return std::nullopt;
-    while (whole != wholeEnd && *whole == '0')
-        ++whole;
-    if (wholeEnd - whole > kMostWholeDigits)
-        return std::nullopt;
-    digits.whole = QByteArrayView(whole, wholeEnd);
+    for (qsizetype missing = 2 - decimals; missing > 0; --missing)
+        hundredths *= 10;
+    digits.whole = QByteArrayView(significant ? significant : wholeEnd, wholeEnd);
     digits.fraction = QByteArrayView(fraction, decimals);
+    digits.hundredths = hundredths;
     return digits;
 }
 
@@ -139,6 +152,44 @@ QString groupedDisplayText(const FileAmountDigits& digits, const framework::Numb
     for (qsizetype i = 0; i < 2; ++i)
         *out++ = QLatin1Char(i < digits.fraction.size() ? digits.fraction[i] : '0');
     return text;
+}
+
+// The number of those parts: the one correctly rounded division of the
+// hundredths, exact as a double, by a hundred, which is what Util2Dble reads
+// of their display form.
+double numberOf(const FileAmountDigits& digits)
+{
+    const double number = double(digits.hundredths) / 100;
+    return digits.minus ? -number : number;
+}
+
+// The file form of x when x is the double nearest a whole number of
+// hundredths below 10^15 (every amount read or typed): those digits, which
+// rounding x to the hundredth gives. Empty for any other x.
+std::string_view hundredthsFileForm(double x, char* file)
+{
+    constexpr double kMostHundredths = 1e15;
+    const double scaled = x * 100;
+    if (!(std::fabs(scaled) < kMostHundredths))
+        return {};
+    // Rounded by hand: a call to the library's round costs as much as the rest.
+    const auto hundredths = qint64(scaled + (scaled < 0 ? -0.5 : 0.5));
+    if (double(hundredths) / 100 != x)
+        return {};
+    char* out = file;
+    if (hundredths < 0)
+        *out++ = '-';
+    // At least three digits, zeros ahead: "0.05" for five hundredths.
+    std::array<char, 20> digits;
+    char* first = digits.data() + 2;
+    char* const digitsEnd =
+        std::to_chars(first, digits.data() + digits.size(), hundredths < 0 ? -hundredths : hundredths).ptr;
+    while (digitsEnd - first < 3)
+        *--first = '0';
+    out = std::copy(first, digitsEnd - 2, out);
+    *out++ = '.';
+    out = std::copy(digitsEnd - 2, digitsEnd, out);
+    return std::string_view(file, size_t(out - file));
 }
 
 } // namespace
@@ -249,16 +300,21 @@ std::string_view CommonUtil2File(QStringView text, const framework::NumberSepara
 // separators cannot be taken for digits or for each other, and when it
 // holds at most fifteen digits, two of them decimals. That file form is
 // Dble2File(x), which rounds x as the display form does.
-std::string_view CommonDble2File(double x, const framework::NumberSeparators& separators, char* file)
+bool DisplayReadsBack(const framework::NumberSeparators& separators)
 {
-    constexpr size_t kMostWholeDigits = 13;
     const QStringView point = separators.decimalPoint;
     const QStringView group = separators.groupSeparator;
     const auto hasDigit = [](QStringView text) {
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
-    if (point.isEmpty() || hasDigit(point) || hasDigit(group) || group.startsWith(point))
-        return {};
+    return !point.isEmpty() && !hasDigit(point) && !hasDigit(group) && !group.startsWith(point);
+}
+
+std::string_view CommonDble2File(double x, char* file)
+{
+    constexpr size_t kMostWholeDigits = 13;
+    if (const std::string_view hundredths = hundredthsFileForm(x, file); !hundredths.empty())
+        return hundredths;
     const std::string_view written = framework::FormatPlainAscii(x, 2, file, CommonFileAmountRoom);
     if (written.empty())
         return {};
@@ -323,18 +379,22 @@ QString File2Util(QByteArrayView file, const framework::NumberSeparators& separa
         number = Util2Dble(text, separators);
         return text;
     }
-    qint64 hundredths = 0;
-    for (const char digit : digits->whole)
-        hundredths = hundredths * 10 + (digit - '0');
-    for (qsizetype i = 0; i < 2; ++i)
-        hundredths = hundredths * 10 + (i < digits->fraction.size() ? digits->fraction[i] - '0' : 0);
-    if (hundredths == 0) {
+    number = numberOf(*digits);
+    if (number == 0) {
         number = 0;
         return QString();
     }
-    number = double(hundredths) / 100;
-    number = digits->minus ? -number : number;
     return groupedDisplayText(*digits, separators);
+}
+
+std::optional<double> CommonFileAmount(QByteArrayView file)
+{
+    const std::optional<FileAmountDigits> digits = commonFileDigits(file);
+    if (!digits)
+        return std::nullopt;
+    // Zero shows as nothing, whatever its sign.
+    const double number = numberOf(*digits);
+    return number == 0 ? 0 : number;
 }
 
 QString Asc2Util(const QString& text)

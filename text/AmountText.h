@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace framework {
@@ -49,15 +50,17 @@ QString Util2File(const QString& text);
 // those take Util2File.
 inline constexpr size_t CommonFileAmountRoom = 20;
 std::string_view CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file);
-// Util2File(Dble2Util(x)) under separators, without the display form in
-// between: a save writes the balances a register holds as numbers. Writes
-// the file form into file (CommonFileAmountRoom characters) and returns it
-// for every x whose display form CommonUtil2File takes (zero and a
-// non-finite x included), under separators the display form reads back
-// under: a decimal separator, no digit in either separator, the group
-// separator not starting with the decimal one. Returns an empty view for any
-// other x or separators: those take the display form.
-std::string_view CommonDble2File(double x, const framework::NumberSeparators& separators, char* file);
+// True for separators the display form reads back under: a decimal
+// separator, no digit in either separator, the group separator not starting
+// with the decimal one.
+bool DisplayReadsBack(const framework::NumberSeparators& separators);
+// Util2File(Dble2Util(x)) under separators DisplayReadsBack takes, without
+// the display form in between: a save writes the amounts and balances a
+// register holds as numbers. Writes the file form into file
+// (CommonFileAmountRoom characters) and returns it for every x whose display
+// form CommonUtil2File takes (zero and a non-finite x included). Returns an
+// empty view for any other x: those take the display form.
+std::string_view CommonDble2File(double x, char* file);
 
 // Lenient reading of any amount text: the rightmost "." or "," is the decimal
 // point, every other "." or "," is grouping, a "-" before the first digit
@@ -72,6 +75,11 @@ QString File2Util(const QString& text);
 // what its number would; any other text takes the long way. number is set
 // to what Util2Dble reads of the text returned, without reading it.
 QString File2Util(QByteArrayView file, const framework::NumberSeparators& separators, double& number);
+// The number of an amount field in that file form, whose text File2Util
+// is Dble2Util of it under any separators: who keeps amounts as numbers
+// makes their texts only when shown. Nothing for any other text, which
+// takes File2Util.
+std::optional<double> CommonFileAmount(QByteArrayView file);
 QString Asc2Util(const QString& text);
 
 QString Dble2UtilSple(double x);

@@ -74,10 +74,8 @@ void ListBoxModel::AddRowsByColumn(std::vector<TextColumn> columns)
         cells.Resize(first + added);
     }
     selected_.resize(size_t(first + added), false);
-    if (numberColumn_ >= 0) {
-        numbers_.resize(selected_.size());
-        waiting_.resize(selected_.size(), false);
-    }
+    for (WaitingNumbers& numbers : numberColumns_)
+        numbers.Resize(first + added);
     tellColumnTexts(watchedColumn_, first, first + added, 1);
     endInsertRows();
 }
@@ -89,10 +87,8 @@ void ListBoxModel::InsertRow(int row, const QString& firstCell)
     for (size_t column = 0; column < columns_.size(); ++column)
         columns_[column].Insert(row, column == 0 ? firstCell : QString());
     selected_.insert(selected_.begin() + row, false);
-    if (numberColumn_ >= 0) {
-        numbers_.insert(numbers_.begin() + row, 0);
-        waiting_.insert(waiting_.begin() + row, false);
-    }
+    for (WaitingNumbers& numbers : numberColumns_)
+        numbers.Insert(row);
     tellColumnTexts(watchedColumn_, row, row + 1, 1);
     endInsertRows();
 }
@@ -107,10 +103,8 @@ void ListBoxModel::RemoveRow(int row)
     for (TextColumn& cells : columns_)
         cells.Remove(row);
     selected_.erase(selected_.begin() + row);
-    if (numberColumn_ >= 0) {
-        numbers_.erase(numbers_.begin() + row);
-        waiting_.erase(waiting_.begin() + row);
-    }
+    for (WaitingNumbers& numbers : numberColumns_)
+        numbers.Remove(row);
     endRemoveRows();
     clampScrollPosition();
     if (wasSelected) {
@@ -127,8 +121,7 @@ void ListBoxModel::DeleteAllRows()
     for (TextColumn& cells : columns_)
         cells.Clear();
     selected_.clear();
-    numbers_.clear();
-    waiting_.clear();
+    numberColumns_.clear();
     selectedCount_ = 0;
     endResetModel();
     clampScrollPosition();
@@ -146,8 +139,8 @@ void ListBoxModel::ensureColumns(qsizetype count)
 
 QString ListBoxModel::Cell(int row, int column) const
 {
-    if (waitsForText(row, column))
-        return numberFormatter_(numbers_[size_t(row)]);
+    if (const WaitingNumbers* numbers = waitingNumbers(row, column))
+        return numbers->TextOf(row);
     if (!validRow(row) || column < 0 || size_t(column) >= columns_.size())
         return QString();
     return columns_[size_t(column)].Text(row);
@@ -158,18 +151,19 @@ const QString& ListBoxModel::CellRef(int row, int column) const
     if (!validRow(row) || column < 0 || size_t(column) >= columns_.size())
         return emptyText;
     TextColumn& cells = columns_[size_t(column)];
-    if (waitsForText(row, column)) {
-        cells.SetText(row, numberFormatter_(numbers_[size_t(row)]));
-        waiting_[size_t(row)] = false;
+    if (WaitingNumbers* numbers = waitingNumbers(row, column)) {
+        cells.SetText(row, numbers->TextOf(row));
+        numbers->Made(row);
     }
     return cells.Text(row);
 }
 
 std::optional<double> ListBoxModel::CellNumber(int row, int column) const
 {
-    if (!waitsForText(row, column))
+    const WaitingNumbers* numbers = waitingNumbers(row, column);
+    if (!numbers)
         return std::nullopt;
-    return numbers_[size_t(row)];
+    return numbers->Number(row);
 }
 
 void ListBoxModel::SetColumnNumbers(int column, int firstRow, std::span<const double> numbers,
@@ -177,24 +171,14 @@ void ListBoxModel::SetColumnNumbers(int column, int firstRow, std::span<const do
 {
     if (column < 0 || firstRow < 0 || numbers.empty() || size_t(firstRow) + numbers.size() > selected_.size())
         return;
-    if (column != numberColumn_) {
-        makeWaitingTexts();
-        numberColumn_ = column;
-        numbers_.assign(selected_.size(), 0);
-        waiting_.assign(selected_.size(), false);
-        ensureColumns(column + 1);
-    }
-    numberFormatter_ = std::move(formatter);
-    std::copy(numbers.begin(), numbers.end(), numbers_.begin() + firstRow);
-    std::fill(waiting_.begin() + firstRow, waiting_.begin() + firstRow + qsizetype(numbers.size()), true);
+    const auto given = std::find_if(numberColumns_.begin(), numberColumns_.end(),
+                                    [column](const WaitingNumbers& waiting) { return waiting.Column() == column; });
+    WaitingNumbers& columnNumbers = given != numberColumns_.end() ? *given
+                                                                  : numberColumns_.emplace_back(column, ListCount());
+    ensureColumns(column + 1);
+    columnNumbers.Give(firstRow, numbers, std::move(formatter));
     if (column < columnCount_)
         emit dataChanged(index(firstRow, column), index(firstRow + int(numbers.size()) - 1, column), {Qt::DisplayRole});
-}
-
-void ListBoxModel::makeWaitingTexts()
-{
-    for (int row = 0; row < int(waiting_.size()); ++row)
-        CellRef(row, numberColumn_);
 }
 
 void ListBoxModel::SetCell(int row, int column, const QString& text)
@@ -485,16 +469,8 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
     for (size_t to = 0; to < order.size(); ++to)
         selected[to] = selected_[size_t(order[to])];
     selected_ = std::move(selected);
-    if (numberColumn_ >= 0) {
-        std::vector<double> numbers(order.size());
-        std::vector<bool> waiting(order.size());
-        for (size_t to = 0; to < order.size(); ++to) {
-            numbers[to] = numbers_[size_t(order[to])];
-            waiting[to] = waiting_[size_t(order[to])];
-        }
-        numbers_ = std::move(numbers);
-        waiting_ = std::move(waiting);
-    }
+    for (WaitingNumbers& numbers : numberColumns_)
+        numbers.Reorder(order);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/TextColumn.h"
+#include "framework/core/WaitingNumbers.h"
 
 #include <QAbstractTableModel>
 #include <QRect>
@@ -51,7 +52,7 @@ public:
     using ColumnTextsHandler = std::function<void(const QString& text, qsizetype delta)>;
     using CellTextPaintHandler = std::function<bool(QPainter& g, const QRect& cell, int row, int column, int x, int y)>;
     // Makes the text of a number given to a column (SetColumnNumbers).
-    using NumberFormatter = std::function<QString(double number)>;
+    using NumberFormatter = WaitingNumbers::Formatter;
 
     explicit ListBoxModel(int columnCount = 1, QObject* parent = nullptr);
     ~ListBoxModel() override;
@@ -95,8 +96,8 @@ public:
     // pass rewriting a column of every row (running balances) makes no text
     // for the rows never shown, printed or saved. A cell reads exactly as if
     // SetColumnCells had written the texts; writing a text into it drops its
-    // number. One column of a list takes numbers (the last one given), and
-    // not the watched one.
+    // number. Several columns may take numbers, each with the formatter it
+    // was last given, but not the watched one.
     void SetColumnNumbers(int column, int firstRow, std::span<const double> numbers, NumberFormatter formatter);
 
     // The number of a cell given as a number whose text is not made yet,
@@ -187,23 +188,24 @@ private:
     // runs of equal texts.
     void tellColumnTexts(int column, qsizetype first, qsizetype end, qsizetype sign) const;
     void clampScrollPosition();
-    bool waitsForText(int row, int column) const
+    // The numbers of column when the row's text is still to be made from
+    // one; null for any other cell.
+    WaitingNumbers* waitingNumbers(int row, int column) const
     {
-        return column == numberColumn_ && validRow(row) && waiting_[size_t(row)];
+        for (WaitingNumbers& numbers : numberColumns_) {
+            if (numbers.Column() == column)
+                return validRow(row) && numbers.Waits(row) ? &numbers : nullptr;
+        }
+        return nullptr;
     }
-    // Makes the texts of every cell of the number column still waiting.
-    void makeWaitingTexts();
 
     // Each column holds one cell per row; there are at least as many
     // columns as the column count, more when hidden cells were written.
     // Mutable: a cell given as a number gets its text when first read.
     mutable std::vector<TextColumn> columns_;
-    // The column given numbers, -1 for none; per row, its number and
-    // whether the cell's text is still to be made from it.
-    int numberColumn_ = -1;
-    NumberFormatter numberFormatter_;
-    std::vector<double> numbers_;
-    mutable std::vector<bool> waiting_;
+    // The columns given numbers. Mutable: a cell's number is spent when
+    // its text is made.
+    mutable std::vector<WaitingNumbers> numberColumns_;
     std::vector<bool> selected_;
     int columnCount_ = 1;
     QStringList heading_;

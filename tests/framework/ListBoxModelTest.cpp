@@ -187,6 +187,32 @@ TEST(ListBoxModel, CellsWaitingForTheirTextTellTheirNumber)
     EXPECT_EQ(list->CellNumber(0, 2), std::nullopt);
 }
 
+// Columns given numbers wait side by side, each for the texts of its own
+// formatter: numbers given to one leave the others waiting.
+TEST(ListBoxModel, SeveralColumnsWaitEachWithItsFormatter)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c"}, 4));
+    list->SetColumnNumbers(1, 0, std::vector<double>{1, 2, 3}, [](double number) { return QString::number(number); });
+    list->SetColumnNumbers(2, 1, std::vector<double>{5, 6},
+                           [](double number) { return QString::number(number) + QStringLiteral(" €"); });
+    list->SetColumnNumbers(1, 2, std::vector<double>{4}, [](double number) { return QString::number(-number); });
+    EXPECT_EQ(list->CellNumber(0, 1), 1) << "a column keeps waiting when another is given numbers";
+    EXPECT_EQ(list->CellNumber(2, 2), 6);
+    EXPECT_EQ(colonne(*list, 1), QStringList({"-1", "-2", "-4"})) << "a column's rows take its last formatter";
+    EXPECT_EQ(colonne(*list, 2), QStringList({"", "5 €", "6 €"}));
+
+    list->SetColumnNumbers(2, 0, std::vector<double>{7, 8, 9}, [](double number) { return QString::number(number); });
+    list->SetColumnSortDirection(0, ListBoxModel::SortDescending);
+    list->PressHeader(0);
+    list->RemoveRow(1);
+    list->InsertRow(1, "z");
+    EXPECT_EQ(list->CellNumber(0, 2), 9) << "each column's numbers travel with their rows";
+    EXPECT_EQ(list->CellNumber(1, 2), std::nullopt);
+    EXPECT_EQ(list->CellNumber(2, 2), 7);
+    EXPECT_EQ(colonne(*list, 1), QStringList({"-4", "", "-1"}));
+    EXPECT_EQ(colonne(*list, 2), QStringList({"9", "", "7"}));
+}
+
 TEST(ListBoxModel, SelectionFollowsItsRowsAndRaisesChange)
 {
     std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c", "d"}));

@@ -747,4 +747,81 @@ TEST_F(DocumentReaderTest, TextsStartingWithAByteOrderMarkKeepIt)
     EXPECT_EQ(DocumentWriter(again).Lines(1, 1, true), written);
 }
 
+// The amounts of a document in the form the program writes wait as numbers
+// until their texts are read; any other form is made a text at once. Either
+// way the register shows, sorts, sums and saves what the texts would give,
+// the number settings changed since the reading or not.
+TEST_F(DocumentReaderTest, AmountsReadWaitAsNumbersAndActAsTheirTexts)
+{
+    struct Amount
+    {
+        QByteArray file;
+        bool waits;
+    };
+    const Amount amounts[] = {
+        {"12.50", true},  {"-3.1", true}, {"1234567.89", true},         {"0.00", true}, {"", true},
+        {"1.234", false}, {"1,5", false}, {"12345678901234.56", false}, {"abc", false}, {"0007.", true},
+    };
+    Document document;
+    // Enough rows for chunks read side by side.
+    const int rows = 2 * 4096 + 7;
+    for (int row = 0; row < rows; ++row) {
+        const Amount& debit = amounts[size_t(row) % std::size(amounts)];
+        const Amount& credit = amounts[size_t(row / 3) % std::size(amounts)];
+        document.operations.append(Fields{" ", "03/05/2006", "", "op" + QByteArray::number(row), "", debit.file,
+                                          credit.file, "", QByteArray::number(rows - row)});
+    }
+    const auto read = [&document] {
+        auto compte = std::make_unique<FixtureCompte>();
+        compte->read(bytes(document));
+        return compte;
+    };
+    const auto textsMade = [](Compte& compte) {
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row) {
+            compte.ListOperation.CellRef(row, Compte::ColDebit);
+            compte.ListOperation.CellRef(row, Compte::ColCredit);
+        }
+    };
+
+    const std::unique_ptr<FixtureCompte> waiting = read();
+    const auto& list = waiting->ListOperation;
+    ASSERT_EQ(list.ListCount(), rows);
+    for (int row = 0; row < rows; ++row) {
+        const int fileRow = rows - 1 - row;
+        const Amount& debit = amounts[size_t(fileRow) % std::size(amounts)];
+        ASSERT_EQ(list.CellNumber(row, Compte::ColDebit).has_value(), debit.waits) << debit.file.toStdString();
+        ASSERT_EQ(list.Cell(row, Compte::ColDebit), routines::File2Util(QString::fromUtf8(debit.file)))
+            << debit.file.toStdString();
+    }
+
+    const std::unique_ptr<FixtureCompte> made = read();
+    textsMade(*made);
+    // The first line told apart, not thousands of them.
+    const auto sameLines = [](const QStringList& lines, const QStringList& expected) -> ::testing::AssertionResult {
+        for (qsizetype line = 0; line < std::max(lines.size(), expected.size()); ++line) {
+            if (lines.value(line) != expected.value(line))
+                return ::testing::AssertionFailure() << "line " << line << ": " << lines.value(line).toStdString()
+                                                     << " for " << expected.value(line).toStdString();
+        }
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(sameLines(DocumentWriter(*waiting).Lines(1, rows, true), DocumentWriter(*made).Lines(1, rows, true)));
+    EXPECT_EQ(waiting->FieldSoldeBanque, made->FieldSoldeBanque);
+    {
+        ScopedDefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_TRUE(
+            sameLines(DocumentWriter(*waiting).Lines(1, rows, true), DocumentWriter(*made).Lines(1, rows, true)))
+            << "separators changed since the reading";
+    }
+    for (const int column : {Compte::ColDebit, Compte::ColCredit}) {
+        waiting->ListOperation_HeaderPressed(column);
+        made->ListOperation_HeaderPressed(column);
+        ASSERT_EQ(colonne(waiting->ListOperation, Compte::ColDescription),
+                  colonne(made->ListOperation, Compte::ColDescription));
+    }
+    waiting->ListOperation_HeaderPressed(Compte::ColDate);
+    made->ListOperation_HeaderPressed(Compte::ColDate);
+    EXPECT_EQ(colonne(waiting->ListOperation, Compte::ColSolde), colonne(made->ListOperation, Compte::ColSolde));
+}
+
 } // namespace

@@ -187,7 +187,8 @@ TEST(RunningBalances, AmountsHandedOverAreTakenForRowsNotReadYet)
             compte.CalcSolde();
         const std::vector<double> debits = {3, 0, 0};
         const std::vector<double> credits = {0, 0, 20};
-        compte.MontantsLus(first, debits, credits, test.separators);
+        const std::vector<quint8> texts(3, Compte::TexteDebit | Compte::TexteCredit);
+        compte.MontantsLus(first, debits, credits, texts, test.separators);
         compte.CalcSolde();
         EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), test.expected) << test.name;
     }

@@ -279,7 +279,8 @@ TEST_P(AmountTextTest, NumbersTakeTheFileFormTheirDisplayFormTakes)
     const auto check = [&displayThenFile](double value, const framework::NumberSeparators& separators,
                                           bool separatorsRead) {
         std::array<char, CommonFileAmountRoom> room{};
-        const std::string_view file = CommonDble2File(value, separators, room.data());
+        const std::string_view file = DisplayReadsBack(separators) ? CommonDble2File(value, room.data())
+                                                                   : std::string_view();
         const auto [expected, common] = displayThenFile(value, separators);
         const std::string context = QString::number(value, 'g', 17).toStdString() + " with "
                                     + separators.decimalPoint.toStdString() + " "
@@ -587,6 +588,15 @@ TEST(AmountTextFileFields, File2UtilOfBytesShowsWhatTheNumberShows)
             ASSERT_TRUE(number == readBack && std::signbit(number) == std::signbit(readBack))
                 << text.toStdString() << " with " << separators.decimalPoint.toStdString() << ": " << number << " for "
                 << readBack;
+            // An amount kept as a number shows as the text read would.
+            if (const std::optional<double> kept = CommonFileAmount(QByteArrayView(text))) {
+                ASSERT_EQ(Dble2Util(*kept, separators), shown) << text.toStdString();
+                ASSERT_TRUE(*kept == number && std::signbit(*kept) == std::signbit(number)) << text.toStdString();
+            }
         }
     }
+    for (const char* common : {"0", "-0.00", "1.", "-1234.5", "0001234.50", "-9999999999999.99"})
+        EXPECT_TRUE(CommonFileAmount(common).has_value()) << common;
+    for (const char* other : {"", ".", "1.234", "12345678901234.56", "1,5", "+5", " 5", "1e5"})
+        EXPECT_FALSE(CommonFileAmount(other).has_value()) << other;
 }

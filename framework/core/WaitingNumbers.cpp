@@ -1,0 +1,49 @@
+#include "framework/core/WaitingNumbers.h"
+
+#include <algorithm>
+
+namespace framework {
+
+WaitingNumbers::WaitingNumbers(int column, qsizetype rows)
+    : column_(column), numbers_(size_t(rows), 0), waiting_(size_t(rows), false)
+{
+}
+
+void WaitingNumbers::Give(qsizetype firstRow, std::span<const double> numbers, Formatter formatter)
+{
+    formatter_ = std::move(formatter);
+    std::copy(numbers.begin(), numbers.end(), numbers_.begin() + firstRow);
+    std::fill(waiting_.begin() + firstRow, waiting_.begin() + firstRow + qsizetype(numbers.size()), true);
+}
+
+void WaitingNumbers::Insert(qsizetype row)
+{
+    numbers_.insert(numbers_.begin() + row, 0);
+    waiting_.insert(waiting_.begin() + row, false);
+}
+
+void WaitingNumbers::Remove(qsizetype row)
+{
+    numbers_.erase(numbers_.begin() + row);
+    waiting_.erase(waiting_.begin() + row);
+}
+
+void WaitingNumbers::Resize(qsizetype rows)
+{
+    numbers_.resize(size_t(rows), 0);
+    waiting_.resize(size_t(rows), false);
+}
+
+void WaitingNumbers::Reorder(const std::vector<int>& order)
+{
+    std::vector<double> numbers(order.size());
+    std::vector<bool> waiting(order.size());
+    for (size_t to = 0; to < order.size(); ++to) {
+        numbers[to] = numbers_[size_t(order[to])];
+        waiting[to] = waiting_[size_t(order[to])];
+    }
+    numbers_ = std::move(numbers);
+    waiting_ = std::move(waiting);
+}
+
+} // namespace framework

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace framework {
+
+// The cells of one list column given as numbers, whose texts are made only
+// when read: a pass over every row of a register (running balances, the
+// amounts of a document read) then makes no text for the rows never shown,
+// printed or saved. Per row: its number and whether its text is still to
+// be made; the rows move as the list's rows move.
+class WaitingNumbers
+{
+public:
+    // Makes the text of a number.
+    using Formatter = std::function<QString(double number)>;
+
+    WaitingNumbers(int column, qsizetype rows);
+
+    int Column() const { return column_; }
+    // row is within the list.
+    bool Waits(qsizetype row) const { return waiting_[size_t(row)]; }
+    double Number(qsizetype row) const { return numbers_[size_t(row)]; }
+    QString TextOf(qsizetype row) const { return formatter_(numbers_[size_t(row)]); }
+    // The row's text is made: its number no longer stands for it.
+    void Made(qsizetype row) { waiting_[size_t(row)] = false; }
+
+    // The rows from firstRow on wait for the texts formatter makes of
+    // numbers; the rows waiting before take that formatter too.
+    void Give(qsizetype firstRow, std::span<const double> numbers, Formatter formatter);
+
+    // Rows as the list changes them; new rows hold their texts.
+    void Insert(qsizetype row);
+    void Remove(qsizetype row);
+    void Resize(qsizetype rows);
+    // Row i then holds what row order[i] held.
+    void Reorder(const std::vector<int>& order);
+
+private:
+    int column_;
+    Formatter formatter_;
+    std::vector<double> numbers_;
+    std::vector<bool> waiting_;
+};
+
+} // namespace framework
