@@ -1,11 +1,14 @@
 // The amount functions on arbitrary text: reading never fails and never
 // yields inf or nan, CheckFloat cleans or leaves alone, and a file-form
-// amount comes back equal through the display form.
+// amount comes back equal through the display form; amounts kept as numbers
+// show and save as their texts would.
+#include "framework/core/NumberText.h"
 #include "fuzz/FuzzSupport.h"
 #include "text/AmountText.h"
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -59,6 +62,32 @@ void CheckCleaning(const QString& text)
         fuzzing::Fail("a cleaned amount reads as inf or nan", Show(text, cleaned));
 }
 
+// An amount read straight to a number shows as the text read would, and a
+// number saved straight to the file form saves as its display form would.
+void CheckNumbersStandForTexts(const QByteArray& bytes, double value)
+{
+    const framework::NumberSeparators separators = framework::NumberSeparators::System();
+    if (const std::optional<double> number = routines::CommonFileAmount(bytes)) {
+        double read = 0;
+        const QString text = routines::File2Util(QByteArrayView(bytes), separators, read);
+        if (routines::Dble2Util(*number, separators) != text || read != *number)
+            fuzzing::Fail("an amount read as a number shows otherwise than its text",
+                          Show(QString::fromUtf8(bytes), text));
+    }
+    if (!routines::DisplayReadsBack(separators))
+        return;
+    std::array<char, routines::CommonFileAmountRoom> room{};
+    const std::string_view file = routines::CommonDble2File(value, room.data());
+    if (file.empty())
+        return;
+    const QString display = routines::Dble2Util(value, separators);
+    const QString saved = QString::fromLatin1(file.data(), qsizetype(file.size()));
+    // Zero shows as nothing and saves as its file form.
+    const QString expected = display.isEmpty() ? routines::Dble2File(0) : routines::Util2File(display);
+    if (saved != expected)
+        fuzzing::Fail("a number saves otherwise than its display form", Show(display, saved));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -73,5 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckFileRoundTrip(text);
     CheckFileRoundTrip(routines::Dble2File(value));
     CheckFileRoundTrip(routines::Util2File(text));
+    CheckNumbersStandForTexts(text.toUtf8(), value);
+    CheckNumbersStandForTexts(routines::Dble2File(value).toUtf8(), routines::Util2Dble(text));
     return 0;
 }
