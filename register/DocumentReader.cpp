@@ -42,9 +42,24 @@ quint64 hashOf(QByteArrayView bytes)
         hash = (hash ^ word) * kMultiplier;
         hash ^= hash >> 29;
     }
+    // The last bytes are loaded whole, never copied one by one into a word:
+    // reading a word just written a byte at a time stalls the processor for
+    // longer than the rest of the hash. A cell of eight bytes or more takes
+    // its last eight, some of them mixed already; a shorter one two loads
+    // that may overlap.
     quint64 word = 0;
-    if (left > 0)
-        std::memcpy(&word, at, size_t(left));
+    if (bytes.size() >= 8) {
+        std::memcpy(&word, bytes.constData() + bytes.size() - 8, sizeof word);
+    } else if (left >= 4) {
+        quint32 first;
+        quint32 last;
+        std::memcpy(&first, at, sizeof first);
+        std::memcpy(&last, at + left - 4, sizeof last);
+        word = quint64(first) | quint64(last) << 32;
+    } else if (left > 0) {
+        const auto byte = [at](qsizetype index) { return quint64(quint8(at[index])); };
+        word = byte(0) | byte(left / 2) << 8 | byte(left - 1) << 16;
+    }
     hash = (hash ^ word) * kMultiplier;
     return hash ^ (hash >> 32);
 }
