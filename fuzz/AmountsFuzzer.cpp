@@ -67,10 +67,10 @@ void CheckCleaning(const QString& text)
 void CheckNumbersStandForTexts(const QByteArray& bytes, double value)
 {
     const framework::NumberSeparators separators = framework::NumberSeparators::System();
-    if (const std::optional<double> number = routines::CommonFileAmount(bytes)) {
+    if (double number = 0; routines::CommonFileAmount(bytes, number)) {
         double read = 0;
         const QString text = routines::File2Util(QByteArrayView(bytes), separators, read);
-        if (routines::Dble2Util(*number, separators) != text || read != *number)
+        if (routines::Dble2Util(number, separators) != text || read != number)
             fuzzing::Fail("an amount read as a number shows otherwise than its text",
                           Show(QString::fromUtf8(bytes), text));
     }

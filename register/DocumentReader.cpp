@@ -497,10 +497,8 @@ void DocumentReader::appendAmount(framework::TextColumn& column, QByteArrayView 
     // The empty cell every operation leaves as its debit or its credit
     // waits as zero, whose text is as empty.
     if (version_ <= AvecCleMois) {
-        const std::optional<double> number = bytes.isEmpty() ? std::optional<double>(0)
-                                                             : routines::CommonFileAmount(bytes);
-        if (number) {
-            amount = *number;
+        amount = 0;
+        if (bytes.isEmpty() || routines::CommonFileAmount(bytes, amount)) {
             column.AppendUnmatched(QString());
             return;
         }

@@ -387,14 +387,15 @@ QString File2Util(QByteArrayView file, const framework::NumberSeparators& separa
     return groupedDisplayText(*digits, separators);
 }
 
-std::optional<double> CommonFileAmount(QByteArrayView file)
+bool CommonFileAmount(QByteArrayView file, double& number)
 {
     const std::optional<FileAmountDigits> digits = commonFileDigits(file);
     if (!digits)
-        return std::nullopt;
-    // Zero shows as nothing, whatever its sign.
-    const double number = numberOf(*digits);
-    return number == 0 ? 0 : number;
+        return false;
+    // Zero shows as nothing, whatever its sign. Told by its digits: waiting
+    // on the division to tell it holds up every amount read.
+    number = digits->hundredths == 0 ? 0 : numberOf(*digits);
+    return true;
 }
 
 QString Asc2Util(const QString& text)

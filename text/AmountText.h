@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace framework {
@@ -75,11 +74,12 @@ QString File2Util(const QString& text);
 // what its number would; any other text takes the long way. number is set
 // to what Util2Dble reads of the text returned, without reading it.
 QString File2Util(QByteArrayView file, const framework::NumberSeparators& separators, double& number);
-// The number of an amount field in that file form, whose text File2Util
-// is Dble2Util of it under any separators: who keeps amounts as numbers
-// makes their texts only when shown. Nothing for any other text, which
-// takes File2Util.
-std::optional<double> CommonFileAmount(QByteArrayView file);
+// True for an amount field in that file form, whose text File2Util is
+// Dble2Util of its number under any separators, number then set to it: who
+// keeps amounts as numbers makes their texts only when shown. False for any
+// other text, which takes File2Util. Not an optional: returned by value, one
+// costs a stall of the processor per amount of a document read.
+bool CommonFileAmount(QByteArrayView file, double& number);
 QString Asc2Util(const QString& text);
 
 QString Dble2UtilSple(double x);

@@ -589,14 +589,15 @@ TEST(AmountTextFileFields, File2UtilOfBytesShowsWhatTheNumberShows)
                 << text.toStdString() << " with " << separators.decimalPoint.toStdString() << ": " << number << " for "
                 << readBack;
             // An amount kept as a number shows as the text read would.
-            if (const std::optional<double> kept = CommonFileAmount(QByteArrayView(text))) {
-                ASSERT_EQ(Dble2Util(*kept, separators), shown) << text.toStdString();
-                ASSERT_TRUE(*kept == number && std::signbit(*kept) == std::signbit(number)) << text.toStdString();
+            if (double kept = 0; CommonFileAmount(QByteArrayView(text), kept)) {
+                ASSERT_EQ(Dble2Util(kept, separators), shown) << text.toStdString();
+                ASSERT_TRUE(kept == number && std::signbit(kept) == std::signbit(number)) << text.toStdString();
             }
         }
     }
+    double number = 0;
     for (const char* common : {"0", "-0.00", "1.", "-1234.5", "0001234.50", "-9999999999999.99"})
-        EXPECT_TRUE(CommonFileAmount(common).has_value()) << common;
+        EXPECT_TRUE(CommonFileAmount(common, number)) << common;
     for (const char* other : {"", ".", "1.234", "12345678901234.56", "1,5", "+5", " 5", "1e5"})
-        EXPECT_FALSE(CommonFileAmount(other).has_value()) << other;
+        EXPECT_FALSE(CommonFileAmount(other, number)) << other;
 }
