@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -163,35 +162,6 @@ double numberOf(const FileAmountDigits& digits)
     return digits.minus ? -number : number;
 }
 
-// The file form of x when x is the double nearest a whole number of
-// hundredths below 10^15 (every amount read or typed): those digits, which
-// rounding x to the hundredth gives. Empty for any other x.
-std::string_view hundredthsFileForm(double x, char* file)
-{
-    constexpr double kMostHundredths = 1e15;
-    const double scaled = x * 100;
-    if (!(std::fabs(scaled) < kMostHundredths))
-        return {};
-    // Rounded by hand: a call to the library's round costs as much as the rest.
-    const auto hundredths = qint64(scaled + (scaled < 0 ? -0.5 : 0.5));
-    if (double(hundredths) / 100 != x)
-        return {};
-    char* out = file;
-    if (hundredths < 0)
-        *out++ = '-';
-    // At least three digits, zeros ahead: "0.05" for five hundredths.
-    std::array<char, 20> digits;
-    char* first = digits.data() + 2;
-    char* const digitsEnd =
-        std::to_chars(first, digits.data() + digits.size(), hundredths < 0 ? -hundredths : hundredths).ptr;
-    while (digitsEnd - first < 3)
-        *--first = '0';
-    out = std::copy(first, digitsEnd - 2, out);
-    *out++ = '.';
-    out = std::copy(digitsEnd - 2, digitsEnd, out);
-    return std::string_view(file, size_t(out - file));
-}
-
 } // namespace
 
 bool Chiffre(const QString& text)
@@ -313,8 +283,6 @@ bool DisplayReadsBack(const framework::NumberSeparators& separators)
 std::string_view CommonDble2File(double x, char* file)
 {
     constexpr size_t kMostWholeDigits = 13;
-    if (const std::string_view hundredths = hundredthsFileForm(x, file); !hundredths.empty())
-        return hundredths;
     const std::string_view written = framework::FormatPlainAscii(x, 2, file, CommonFileAmountRoom);
     if (written.empty())
         return {};
