@@ -476,7 +476,7 @@ double Compte::montant(int row, int column, const framework::NumberSeparators& s
             return *number;
         return routines::Util2Dble(ListOperation.Cell(row, column), separators);
     }
-    return routines::Util2Dble(ListOperation.CellRef(row, column), separators);
+    return routines::Util2Dble(ListOperation.StoredCellRef(row, column), separators);
 }
 
 void Compte::CalcSoldeBanque()
@@ -582,7 +582,7 @@ void Compte::AjouteOperations(QList<QStringList> rows)
 namespace {
 Compte::CleTri cleTriDate(const framework::ListBoxModel& list, int row)
 {
-    return Compte::CleTriDate(list.CellRef(row, Compte::ColDate), list.CellRef(row, Compte::ColRangJour));
+    return Compte::CleTriDate(list.StoredCellRef(row, Compte::ColDate), list.StoredCellRef(row, Compte::ColRangJour));
 }
 
 bool colonneTexte(int column)

@@ -201,7 +201,7 @@ void appendAmountCell(Line& line, const framework::ListBoxModel& list, int row, 
     if (!number) {
         // Without a copy: copies of one text would all count on one shared
         // counter.
-        appendAmount(line, list.CellRef(row, column), separators);
+        appendAmount(line, list.StoredCellRef(row, column), separators);
         return;
     }
     if (numbersFit) {
@@ -223,13 +223,13 @@ void appendOperationLine(Line& line, const framework::ListBoxModel& list, int ro
                          const framework::NumberSeparators& separators, NumbersFit numbersFit)
 {
     for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
-        appendField(line, list.CellRef(row, column));
+        appendField(line, list.StoredCellRef(row, column));
         appendTab(line);
     }
     appendAmountCell(line, list, row, Compte::ColDebit, separators, numbersFit.amounts);
     appendAmountCell(line, list, row, Compte::ColCredit, separators, numbersFit.amounts);
     appendAmountCell(line, list, row, Compte::ColSolde, separators, numbersFit.balances);
-    appendRank(line, list.CellRef(row, Compte::ColRangJour));
+    appendRank(line, list.StoredCellRef(row, Compte::ColRangJour));
     appendTab(line);
 }
 

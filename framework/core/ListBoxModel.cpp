@@ -1,5 +1,7 @@
 #include "framework/core/ListBoxModel.h"
 
+#include "framework/core/ParallelChunks.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -152,10 +154,23 @@ const QString& ListBoxModel::CellRef(int row, int column) const
         return emptyText;
     TextColumn& cells = columns_[size_t(column)];
     if (WaitingNumbers* numbers = waitingNumbers(row, column)) {
+        Q_ASSERT_X(!ParallelChunks::InsideChunk(), "ListBoxModel::CellRef",
+                   "a cell's text made and kept from inside a parallel pass");
         cells.SetText(row, numbers->TextOf(row));
         numbers->Made(row);
     }
     return cells.Text(row);
+}
+
+const QString& ListBoxModel::StoredCellRef(int row, int column) const
+{
+    if (!validRow(row) || column < 0 || size_t(column) >= columns_.size())
+        return emptyText;
+    if (waitingNumbers(row, column)) {
+        Q_ASSERT_X(false, "ListBoxModel::StoredCellRef", "a cell still waiting as a number holds no text");
+        return emptyText;
+    }
+    return columns_[size_t(column)].Text(row);
 }
 
 std::optional<double> ListBoxModel::CellNumber(int row, int column) const

@@ -82,8 +82,14 @@ public:
     QString Cell(int row, int column) const;
     // The cell read without a copy (fast paths: comparisons, sums, views).
     // A cell given as a number gets its text here and keeps it: one thread
-    // at a time.
+    // at a time, never inside a chunk of a parallel pass (asserted).
     const QString& CellRef(int row, int column) const;
+    // The text a cell holds, read without a copy and never written, so that
+    // several threads may read at once (the passes of ParallelChunks). A
+    // cell still waiting as a number holds no text yet: asking it is a fault
+    // (asserted), and it reads as "" then. Read such a cell with Cell or
+    // CellNumber.
+    const QString& StoredCellRef(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
     // SetCell of texts[i] at row firstRow + i, telling the views once for
     // the rows changed rather than once per cell.

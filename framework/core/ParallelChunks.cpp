@@ -27,6 +27,11 @@ bool ParallelChunks::OneThread()
     return qEnvironmentVariableIntValue("TARVELIN_ONE_THREAD") != 0;
 }
 
+bool ParallelChunks::InsideChunk()
+{
+    return insideChunk;
+}
+
 int ParallelChunks::ThreadCount()
 {
     return std::max(Pool().maxThreadCount(), 1);

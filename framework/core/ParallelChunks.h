@@ -5,6 +5,14 @@
 
 namespace framework {
 
+// The rule of every pass that runs in chunks: a chunk reads shared data and
+// writes only what is its own (its rows of an output made beforehand, its
+// own block). Nothing shared is written from inside a chunk, not even a
+// cache behind a const method: a list's cell that waits as a number is read
+// with ListBoxModel::Cell, CellNumber or StoredCellRef there, never with
+// CellRef, which makes and keeps the cell's text. Code that would write a
+// shared thing asks InsideChunk first, and a build with asserts fails there.
+//
 // Work over many rows cut into consecutive chunks that run side by side:
 // reading or saving a register of a hundred thousand operations need not
 // wait on one core. A small amount of work stays on the calling thread,
@@ -33,6 +41,10 @@ public:
     // other than 0: every chunk then runs on the calling thread, in order,
     // to tell a fault of the chunking from one of the threads.
     static bool OneThread();
+
+    // True on a thread while it works on a chunk of a run, the calling
+    // thread's share included.
+    static bool InsideChunk();
 
 private:
     static constexpr qsizetype kRowsPerChunk = 4096;

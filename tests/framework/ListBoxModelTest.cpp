@@ -1,4 +1,5 @@
 #include "framework/core/ListBoxModel.h"
+#include "framework/core/ParallelChunks.h"
 #include "tests/support/ListColumn.h"
 
 #include <QRandomGenerator>
@@ -186,6 +187,46 @@ TEST(ListBoxModel, CellsWaitingForTheirTextTellTheirNumber)
     EXPECT_EQ(list->CellNumber(3, 2), 0) << "numbers travel with their rows";
     EXPECT_EQ(list->CellNumber(0, 2), std::nullopt);
 }
+
+// Passes on several threads read cells through StoredCellRef: the texts a
+// list holds, as CellRef reads them, and never a text made on the way.
+TEST(ListBoxModel, StoredCellsReadFromSeveralThreadsAsCellRefReadsThem)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({}, 3));
+    for (int row = 0; row < 20000; ++row)
+        list->AddRowCells({QString::number(row), row % 3 ? QStringLiteral("Bar") : QStringLiteral("Bor")});
+    list->SetColumnNumbers(2, 0, std::vector<double>(20000, 1.25),
+                           [](double number) { return QString::number(number); });
+    std::vector<QString> stored(20000);
+    framework::ParallelChunks::Run(20000, 8, [&](qsizetype first, qsizetype end, int) {
+        for (qsizetype row = first; row < end; ++row)
+            stored[size_t(row)] = list->StoredCellRef(int(row), 0) + list->StoredCellRef(int(row), 1)
+                                  + list->Cell(int(row), 2);
+    });
+    for (int row = 0; row < 20000; ++row)
+        ASSERT_EQ(stored[size_t(row)], list->CellRef(row, 0) + list->CellRef(row, 1) + "1.25") << row;
+    EXPECT_EQ(list->StoredCellRef(20000, 0), "");
+    EXPECT_EQ(list->StoredCellRef(0, 3), "");
+}
+
+#if !defined(QT_NO_DEBUG) || defined(QT_FORCE_ASSERTS)
+// Making and keeping a cell's text is a write into the list: from inside a
+// chunk, two threads could make it at once.
+TEST(ListBoxModelDeathTest, TextsMadeFromInsideAParallelPassFailLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::unique_ptr<ListBoxModel> list(listOf({"a", "b"}, 2));
+    list->SetColumnNumbers(1, 0, std::vector<double>{1, 2}, [](double number) { return QString::number(number); });
+    const auto inChunk = [&](const auto& read) {
+        framework::ParallelChunks::Run(2, 1, [&](qsizetype first, qsizetype, int) { read(int(first)); });
+    };
+    EXPECT_DEATH(inChunk([&](int row) { list->CellRef(row, 1); }), "parallel pass");
+    EXPECT_DEATH(list->StoredCellRef(0, 1), "waiting as a number");
+    inChunk([&](int row) { EXPECT_EQ(list->Cell(row, 1), "1"); });
+    EXPECT_EQ(list->CellRef(0, 1), "1") << "outside a chunk the text is made";
+    EXPECT_EQ(list->StoredCellRef(0, 1), "1");
+}
+#endif
 
 // Columns given numbers wait side by side, each for the texts of its own
 // formatter: numbers given to one leave the others waiting.
