@@ -13,7 +13,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
           gstreamer1.0-plugins-good gstreamer1.0-plugins-base qt6-image-formats-plugins xvfb xauth poppler-utils
           fonts-dejavu-core fonts-dejavu-extra libgtest-dev libgmock-dev googletest libbenchmark-dev
           qt6-translations-l10n clang libclang-rt-14-dev openbox x11-utils desktop-file-utils
-          clang-format clang-tidy)
+          clang-format clang-tidy ccache)
 
 install_missing() {
   local missing=()
@@ -33,7 +33,14 @@ install_missing() {
 build_all() {
   local folder=$1
   shift
-  cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  # A second run, or another clone of the same folder tree, compiles only
+  # what changed; the cache ignores the folder a file is compiled in.
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")} CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
   cmake --build "$folder" -j "$(nproc)"
 }
 
