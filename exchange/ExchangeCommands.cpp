@@ -51,7 +51,7 @@ void ExchangeCommands::FileExporter(Fenetre1& fenetre)
         FileTypes::dialogFilter(QStringLiteral("Document;text/tab;text/csv")), nomPropose(fenetre));
     if (path.isEmpty())
         return;
-    ExchangeExport::Exporter(fenetre, path, first, last, &fenetre, comptesOuverts());
+    ExchangeExport::Exporter(fenetre, path, first, last, &fenetre, Fenetre1::FichiersOuverts());
 }
 
 QString ExchangeCommands::nomPropose(const Fenetre1& fenetre)
@@ -61,17 +61,6 @@ QString ExchangeCommands::nomPropose(const Fenetre1& fenetre)
     const QString title = fenetre.framework::Window::Title();
     const QFileInfo file(fenetre.myFile);
     return !fenetre.myFile.isEmpty() && title == file.fileName() ? file.completeBaseName() : title;
-}
-
-QStringList ExchangeCommands::comptesOuverts()
-{
-    QStringList files;
-    for (framework::Window* window : framework::Window::Stack()) {
-        const auto* fenetre = qobject_cast<Fenetre1*>(window);
-        if (fenetre && !fenetre->IsClosed() && !fenetre->myFile.isEmpty())
-            files << fenetre->myFile;
-    }
-    return files;
 }
 
 void ExchangeCommands::Print(Fenetre1& fenetre, qint32 first, qint32 last)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 class Fenetre1;
@@ -33,6 +32,4 @@ public:
 
 private:
     static QString nomPropose(const Fenetre1& fenetre);
-    // The files of the accounts open in register windows.
-    static QStringList comptesOuverts();
 };

@@ -10,7 +10,6 @@
 #include "text/ErreursTexts.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 
@@ -113,23 +112,10 @@ bool ExchangeExport::exporterDocument(Compte& compte, const QString& path, qint3
     return true;
 }
 
-bool ExchangeExport::estUnCompteOuvert(const Compte& compte, const QString& path, const QStringList& comptesOuverts)
-{
-    // A file not there yet is no account; the canonical path of one that is
-    // resolves every link and "..", as the writing would.
-    const QString cible = QFileInfo(path).canonicalFilePath();
-    if (cible.isEmpty())
-        return false;
-    const auto memeFichier = [&cible](const QString& file) {
-        return !file.isEmpty() && QFileInfo(file).canonicalFilePath() == cible;
-    };
-    return memeFichier(compte.myFile) || std::any_of(comptesOuverts.begin(), comptesOuverts.end(), memeFichier);
-}
-
 bool ExchangeExport::Exporter(Compte& compte, const QString& path, qint32 first, qint32 last, QObject* window,
                               const QStringList& comptesOuverts)
 {
-    if (estUnCompteOuvert(compte, path, comptesOuverts)) {
+    if (Compte::EstUnDesFichiers(path, QStringList(comptesOuverts) << compte.myFile)) {
         Erreurs::ErreurStr(ExchangeMessages::FichierDUnCompteOuvert(QFileInfo(path).fileName()), window);
         return false;
     }

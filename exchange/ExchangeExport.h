@@ -52,5 +52,4 @@ private:
     static void exporter(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
                          QString (*ligne)(const QStringList&));
     static bool exporterDocument(Compte& compte, const QString& path, qint32 first, qint32 last);
-    static bool estUnCompteOuvert(const Compte& compte, const QString& path, const QStringList& comptesOuverts);
 };

@@ -844,3 +844,13 @@ QString Compte::askSaveFileName(const QString&)
 {
     return QString();
 }
+
+bool Compte::confirmOverwriteChangedFile()
+{
+    return false;
+}
+
+QStringList Compte::otherAccountFiles() const
+{
+    return {};
+}

@@ -2,6 +2,7 @@
 
 #include "framework/core/ListBoxModel.h"
 #include "register/DescriptionIndex.h"
+#include "register/DocumentFileState.h"
 #include "register/RunningBalances.h"
 #include "register/oLigne.h"
 #include "text/RoutinesTexts.h"
@@ -226,15 +227,22 @@ public:
 
     // The account document (CompteDocument.cpp). Lecture is false when the
     // document holds more rows than an account can (DocumentReader): the
-    // account is then to be dropped.
+    // account is then to be dropped. A stream opened on a file leaves what
+    // was read of it for the saves to compare the file with.
     bool Lecture(framework::TextInputStream& stream);
     void SaveOperation(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder);
     // SaveOperation into another file than the account's: the account keeps
     // its changed state, since its own file is not written.
     void CopieOperations(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder);
-    // True when the document was written.
+    // True when the document was written. A save into the account's file
+    // changed on disk since the account read it or last wrote it writes
+    // only when confirmOverwriteChangedFile says so. Save As writes nothing
+    // into the file of another open account (otherAccountFiles), and
+    // reports it.
     bool Enregistre(bool keepOrder);
     bool EnregistreSous();
+    // path names one of files, whatever path leads to it (links, "..").
+    static bool EstUnDesFichiers(const QString& path, const QStringList& files);
     // After reading an older document: two-letter category codes become
     // category names.
     void UtiliserLibelleCategories();
@@ -251,6 +259,12 @@ protected:
     // The file chosen to save the document in, proposedName offered; "" when
     // the user cancelled.
     virtual QString askSaveFileName(const QString& proposedName);
+    // The account's file changed on disk since the account read it or last
+    // wrote it: true to write over it all the same. Without a window
+    // nothing is asked and nothing is written.
+    virtual bool confirmOverwriteChangedFile();
+    // The files of the other accounts open alongside this one.
+    virtual QStringList otherAccountFiles() const;
 
 private:
     // The lines of the automatic operations due in a month, appended to
@@ -293,4 +307,6 @@ private:
                        quint8 texte);
     framework::NumberSeparators separateursMontants_;
     RunningBalances balances_;
+    // What the account last read from its file or wrote into it.
+    DocumentFileState fichierVu_;
 };

@@ -9,15 +9,18 @@
 #include "register/DocumentWriter.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
+#include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
 // The whole document into path, replacing the file only once every line is
-// written; on any failure the file keeps its previous content.
-bool writeDocument(Compte& compte, const QString& path, bool keepOrder)
+// written; on any failure the file keeps its previous content. written:
+// what the file then holds.
+bool writeDocument(Compte& compte, const QString& path, bool keepOrder, DocumentFileState& written)
 {
     framework::TextOutputStream stream;
     if (!stream.Create(path))
@@ -26,6 +29,7 @@ bool writeDocument(Compte& compte, const QString& path, bool keepOrder)
     if (!stream.Close())
         return false;
     framework::MacFileInfo::SetTypeAndCreator(path, QStringLiteral("QHGd"), QStringLiteral("QHGB"));
+    written = DocumentFileState::OfWriting(path, stream.WrittenHash());
     return true;
 }
 
@@ -33,6 +37,7 @@ bool writeDocument(Compte& compte, const QString& path, bool keepOrder)
 
 bool Compte::Lecture(framework::TextInputStream& stream)
 {
+    fichierVu_ = DocumentFileState::OfReading(stream);
     return DocumentReader(*this).Read(stream, framework::Clock::Today());
 }
 
@@ -52,7 +57,9 @@ bool Compte::Enregistre(bool keepOrder)
 {
     if (myFile.isEmpty())
         return EnregistreSous();
-    if (!writeDocument(*this, myFile, keepOrder)) {
+    if (fichierVu_.ChangedOnDisk(myFile) && !confirmOverwriteChangedFile())
+        return false;
+    if (!writeDocument(*this, myFile, keepOrder, fichierVu_)) {
         Erreurs::ErreurStr(Erreurs::erreur11(), errorWindow());
         return false;
     }
@@ -72,7 +79,13 @@ bool Compte::EnregistreSous()
     // which lists accounts by their suffix, never shows again.
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".tvl");
-    if (!writeDocument(*this, path, false)) {
+    // Written over, another window's account would pass for saved: its
+    // window would close without a word and its file keep this account.
+    if (EstUnDesFichiers(path, otherAccountFiles())) {
+        Erreurs::ErreurStr(Erreurs::fichierDUnAutreCompte(QFileInfo(path).fileName()), errorWindow());
+        return false;
+    }
+    if (!writeDocument(*this, path, false, fichierVu_)) {
         Erreurs::ErreurStr(Erreurs::erreur11(), errorWindow());
         return false;
     }
@@ -80,6 +93,18 @@ bool Compte::EnregistreSous()
     Title = QFileInfo(path).fileName();
     bmodif = false;
     return true;
+}
+
+bool Compte::EstUnDesFichiers(const QString& path, const QStringList& files)
+{
+    // A file not there yet is no one's; the canonical path of one that is
+    // resolves every link and "..", as the writing would.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    return std::any_of(files.begin(), files.end(), [&target](const QString& file) {
+        return !file.isEmpty() && QFileInfo(file).canonicalFilePath() == target;
+    });
 }
 
 void Compte::UtiliserLibelleCategories()

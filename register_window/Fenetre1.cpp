@@ -14,6 +14,7 @@
 #include "framework/gui/Timer.h"
 #include "register_window/CouleursLignes.h"
 #include "register_window/Fenetre1Services.h"
+#include "register_window/FichierModifie.h"
 #include "register_window/SaveChanges.h"
 #include "settings/FileTypes.h"
 #include "settings/Settings.h"
@@ -24,6 +25,7 @@
 #include "text/mMenu.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -370,6 +372,37 @@ QString Fenetre1::askSaveFileName(const QString& proposedName)
     return framework::FileDialogs::GetSaveFolderItem(FileTypes::dialogFilter(QStringLiteral("Document")), proposedName);
 }
 
+bool Fenetre1::confirmOverwriteChangedFile()
+{
+    const std::optional<framework::FileStamp> stamp = framework::FileStamp::Of(myFile);
+    if (sauvegardeAuto_ && stamp && stamp == ecrasementRefuse_)
+        return false;
+    Occupe occupe(occupe_);
+    Erreurs::JoueSon(son(routines::SonAlerte));
+    const auto& injected = Fenetre1Services::Installed().FichierModifie;
+    const QString reponse = injected ? injected(*this)
+                                     : FichierModifie::Shared()->Demande(this, QFileInfo(myFile).fileName());
+    const bool ecrase = reponse.compare(FichierModifie::Enregistrer, Qt::CaseInsensitive) == 0;
+    ecrasementRefuse_ = ecrase ? std::nullopt : stamp;
+    return ecrase;
+}
+
+QStringList Fenetre1::otherAccountFiles() const
+{
+    return FichiersOuverts(this);
+}
+
+QStringList Fenetre1::FichiersOuverts(const Fenetre1* except)
+{
+    QStringList files;
+    for (framework::Window* window : framework::Window::Stack()) {
+        const auto* fenetre = qobject_cast<Fenetre1*>(window);
+        if (fenetre && fenetre != except && !fenetre->IsClosed() && !fenetre->myFile.isEmpty())
+            files << fenetre->myFile;
+    }
+    return files;
+}
+
 // ---- The register list ----
 
 bool Fenetre1::ListOperation_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int)
@@ -594,7 +627,9 @@ void Fenetre1::Timer1_Action()
         return;
     if (!bmodif || myFile.isEmpty() || !routines::gSauvegardeAuto)
         return;
+    sauvegardeAuto_ = true;
     enregistre(true);
+    sauvegardeAuto_ = false;
 }
 
 // ---- Menu handlers ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/FileStamp.h"
 #include "framework/gui/Window.h"
 #include "register/Compte.h"
 
@@ -8,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <limits>
+#include <optional>
 
 class QMenu;
 class QPainter;
@@ -142,6 +144,9 @@ public:
     // Shows the balance fields' texts.
     void AfficheSoldes();
 
+    // The files of the accounts open in register windows, but except's.
+    static QStringList FichiersOuverts(const Fenetre1* except = nullptr);
+
     // The window's own state (not saved).
     QPageLayout PageSetup;
     // The window's entry window, null when it has none.
@@ -163,6 +168,12 @@ protected:
     QObject* errorWindow() const override;
     void balanceFieldsChanged() override;
     QString askSaveFileName(const QString& proposedName) override;
+    // Asks with the FichierModifie sheet, after the alert sound. The
+    // automatic save does not ask again about a file left as it was when
+    // the question was declined: it writes nothing until the user saves or
+    // the file changes again.
+    bool confirmOverwriteChangedFile() override;
+    QStringList otherAccountFiles() const override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -201,4 +212,9 @@ private:
     framework::TextField* fieldSoldeInit_ = nullptr;
     // A save or a modal question is under way: the timer waits.
     int occupe_ = 0;
+    // The timer's save is under way.
+    bool sauvegardeAuto_ = false;
+    // The stamp of the file changed on disk that the user declined to
+    // write over.
+    std::optional<framework::FileStamp> ecrasementRefuse_;
 };

@@ -43,6 +43,10 @@ struct Fenetre1Services
     // Tests: the answer of the save-changes question over the window,
     // "Save", "NoSave" or "Cancel", in place of the SaveChanges sheet.
     std::function<QString(Fenetre1&)> SaveChanges;
+    // Tests: the answer of the question asked before a save writes over a
+    // file changed on disk, "Save" or "Cancel", in place of the
+    // FichierModifie sheet.
+    std::function<QString(Fenetre1&)> FichierModifie;
 
     // The one set of services of the program.
     static Fenetre1Services& Installed();

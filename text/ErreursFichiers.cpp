@@ -78,6 +78,15 @@ QString tropDeLignes(const QString& path, qint64 maximumRows)
         .arg(named(path), grouped(maximumRows));
 }
 
+QString fichierDUnAutreCompte(const QString& fileName)
+{
+    return framework::GetLocalizedString(
+               u"Erreurs.fichierDUnAutreCompte"_s,
+               u"Enregistrement impossible\u00A0: le fichier «\u00A0%1\u00A0» est celui "
+               u"d'un autre compte ouvert. Rien n'a été écrit\u00A0; choisissez un autre nom."_s)
+        .arg(fileName);
+}
+
 QString preferencesParDefaut()
 {
     return framework::GetLocalizedString(

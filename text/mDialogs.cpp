@@ -38,6 +38,13 @@ QString efVoulezVousSupprimer()
                                          u"Voulez-vous supprimer une ou des opération(s) ?"_s);
 }
 
+QString efFichierModifieAilleurs()
+{
+    return framework::GetLocalizedString(u"mDialogs.efFichierModifieAilleurs"_s,
+                                         u"Le fichier «\u00A0%1\u00A0» a été modifié en dehors de cette fenêtre depuis "
+                                         u"son ouverture. L'enregistrer quand même\u00A0?"_s);
+}
+
 QString efRechercher()
 {
     return framework::GetLocalizedString(u"mDialogs.efRechercher"_s, u"Rechercher :"_s);

@@ -14,6 +14,9 @@ QString bEnregistrer();
 QString bAnnuler();
 QString bSupprimerDg();
 QString efVoulezVousSupprimer();
+// The question before a save writes over a file changed elsewhere; %1: the
+// file's name.
+QString efFichierModifieAilleurs();
 QString efRechercher();
 QString efCommentRecherche();
 QString EcrireAutos();

@@ -1,5 +1,7 @@
 #include "framework/core/CheckedFile.h"
 
+#include "framework/core/ContentHash.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -51,32 +53,79 @@ CheckedFile::Outcome readBounded(int descriptor, qint64 expectedSize, qint64 max
     return CheckedFile::Outcome::TooLarge;
 }
 
-} // namespace
-
-CheckedFile::Outcome CheckedFile::Read(const QString& path, qint64 maximumSize, QByteArray& content)
+// Opens the file at path once it is found safe to read, into descriptor;
+// its size into size.
+CheckedFile::Outcome openChecked(const QString& path, qint64 maximumSize, int& descriptor, qint64& size)
 {
-    content.clear();
+    descriptor = -1;
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty())
-        return Outcome::Missing;
+        return CheckedFile::Outcome::Missing;
     // The type is known before the file is opened: opening a pipe waits for
     // a writer, and opening some devices acts on them.
     struct stat status = {};
     if (::stat(name.constData(), &status) != 0)
         return outcomeOfError(errno);
-    if (const Outcome outcome = outcomeOfType(status, maximumSize); outcome != Outcome::Read)
+    if (const CheckedFile::Outcome outcome = outcomeOfType(status, maximumSize); outcome != CheckedFile::Outcome::Read)
         return outcome;
     // Not blocking, and checked again once open, in case another file took
     // the name in between.
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return outcomeOfError(errno);
-    Outcome outcome = ::fstat(descriptor, &status) == 0 ? outcomeOfType(status, maximumSize) : Outcome::Unreadable;
-    if (outcome == Outcome::Read)
-        outcome = readBounded(descriptor, qint64(status.st_size), maximumSize, content);
-    ::close(descriptor);
+    const CheckedFile::Outcome outcome = ::fstat(descriptor, &status) == 0 ? outcomeOfType(status, maximumSize)
+                                                                           : CheckedFile::Outcome::Unreadable;
+    if (outcome != CheckedFile::Outcome::Read) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
+    size = qint64(status.st_size);
+    return outcome;
+}
+
+} // namespace
+
+CheckedFile::Outcome CheckedFile::Read(const QString& path, qint64 maximumSize, QByteArray& content)
+{
+    content.clear();
+    int descriptor = -1;
+    qint64 size = 0;
+    Outcome outcome = openChecked(path, maximumSize, descriptor, size);
+    if (outcome == Outcome::Read) {
+        outcome = readBounded(descriptor, size, maximumSize, content);
+        ::close(descriptor);
+    }
     if (outcome != Outcome::Read)
         content.clear();
+    return outcome;
+}
+
+CheckedFile::Outcome CheckedFile::Hash(const QString& path, qint64 maximumSize, quint64& hash)
+{
+    int descriptor = -1;
+    qint64 size = 0;
+    Outcome outcome = openChecked(path, maximumSize, descriptor, size);
+    if (outcome != Outcome::Read)
+        return outcome;
+    ContentHash digest;
+    QByteArray block(qsizetype(blockSize), Qt::Uninitialized);
+    // As in readBounded, a file that grew past the size since it was
+    // checked is caught.
+    for (qint64 total = 0; outcome == Outcome::Read;) {
+        const ssize_t count = ::read(descriptor, block.data(), size_t(block.size()));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            outcome = count == 0 ? Outcome::Read : Outcome::Unreadable;
+            break;
+        }
+        total += count;
+        if (total > maximumSize)
+            outcome = Outcome::TooLarge;
+        digest.Add(QByteArrayView(block.constData(), qsizetype(count)));
+    }
+    ::close(descriptor);
+    hash = digest.Value();
     return outcome;
 }
 

@@ -28,6 +28,9 @@ public:
 
     // The bytes of the file at path into content (emptied on refusal).
     static Outcome Read(const QString& path, qint64 maximumSize, QByteArray& content);
+    // The digest (ContentHash) of the bytes of the file at path, read a
+    // block at a time: a file as large as the size is never held whole.
+    static Outcome Hash(const QString& path, qint64 maximumSize, quint64& hash);
     // The outcome in words, for the log.
     static QString Reason(Outcome outcome);
 };

@@ -49,6 +49,8 @@ bool TextInputStream::Open(const QString& path, qint64 maximumSize)
         return false;
     }
     Start(std::move(content));
+    path_ = path;
+    stamp_ = FileStamp::Of(path);
     return true;
 }
 
@@ -62,6 +64,8 @@ void TextInputStream::Start(QByteArray content)
 void TextInputStream::Close()
 {
     content_.clear();
+    path_.clear();
+    stamp_.reset();
     position_ = 0;
     open_ = false;
 }
@@ -74,6 +78,21 @@ bool TextInputStream::IsOpen() const
 CheckedFile::Outcome TextInputStream::Outcome() const
 {
     return outcome_;
+}
+
+const QString& TextInputStream::Path() const
+{
+    return path_;
+}
+
+const std::optional<FileStamp>& TextInputStream::Stamp() const
+{
+    return stamp_;
+}
+
+QByteArrayView TextInputStream::Bytes() const
+{
+    return content_;
 }
 
 QByteArray TextInputStream::ReadLine()

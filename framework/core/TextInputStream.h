@@ -1,10 +1,12 @@
 #pragma once
 
 #include "framework/core/CheckedFile.h"
+#include "framework/core/FileStamp.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace framework {
@@ -33,6 +35,14 @@ public:
     bool IsOpen() const;
     // How the last Open went.
     CheckedFile::Outcome Outcome() const;
+    // The file opened, and its stamp taken once it was read; empty and none
+    // for a stream over bytes in memory.
+    const QString& Path() const;
+    const std::optional<FileStamp>& Stamp() const;
+    // Every byte of the file as read, the byte order mark included: what
+    // tells later whether the file still holds them, without reading it
+    // twice.
+    QByteArrayView Bytes() const;
 
     QByteArray ReadLine();
     // The next line without a copy: a view of the stream's bytes, valid until
@@ -67,6 +77,8 @@ private:
     static QString DecodeUtf8Escaped(QByteArrayView bytes);
 
     QByteArray content_;
+    QString path_;
+    std::optional<FileStamp> stamp_;
     qsizetype position_ = 0;
     bool open_ = false;
     CheckedFile::Outcome outcome_ = CheckedFile::Outcome::Read;

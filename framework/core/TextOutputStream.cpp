@@ -24,6 +24,7 @@ bool TextOutputStream::Create(const QString& path)
     Cancel();
     failed_ = false;
     errorText_.clear();
+    written_ = ContentHash();
     path_ = path;
     file_ = std::make_unique<QSaveFile>(path);
     // Unbuffered: Qt's own buffer hides a write that fails part way (a full
@@ -105,6 +106,7 @@ bool TextOutputStream::writeBytes(std::string_view bytes)
         Fail(file_->errorString());
         return false;
     }
+    written_.Add(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     return true;
 }
 
@@ -190,6 +192,11 @@ void TextOutputStream::Cancel()
     file_->cancelWriting();
     file_->commit();
     file_.reset();
+}
+
+quint64 TextOutputStream::WrittenHash() const
+{
+    return written_.Value();
 }
 
 bool TextOutputStream::Failed() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/ContentHash.h"
+
 #include <QSaveFile>
 #include <QString>
 #include <QStringView>
@@ -41,6 +43,10 @@ public:
     // Drops what was written; the target keeps its content.
     void Cancel();
 
+    // The digest (ContentHash) of the bytes handed to the file since
+    // Create: once Close() succeeded, of the whole file.
+    quint64 WrittenHash() const;
+
     bool Failed() const;
     QString ErrorText() const;
 
@@ -73,6 +79,7 @@ private:
     QString path_;
     std::unique_ptr<QSaveFile> file_;
     std::string pending_;
+    ContentHash written_;
     bool failed_ = false;
     QString errorText_;
 };

@@ -531,6 +531,41 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     EXPECT_TRUE(compte.bmodif);
 }
 
+// Without a window to ask, a file changed on disk since the account read it
+// or wrote it is never written over; one left as it was, or a new file, is.
+TEST_F(DocumentWriterTest, WithoutAWindowASaveLeavesAFileChangedOnDiskAlone)
+{
+    const QString path = folder.filePath("Compte.tvl");
+    FixtureCompte compte;
+    addRow(compte, {" ", "01/02/2024", "Carte", "operation", "", "1,00", "", "", "1"});
+    compte.TriListOperation = 1;
+    compte.myFile = path;
+    compte.bmodif = true;
+    ASSERT_TRUE(compte.Enregistre(false));
+
+    FixtureCompte read;
+    framework::TextInputStream stream;
+    ASSERT_TRUE(stream.Open(path));
+    ASSERT_TRUE(read.Lecture(stream));
+    stream.Close();
+    read.myFile = path;
+
+    for (FixtureCompte* seen : {&compte, &read}) {
+        SCOPED_TRACE(seen == &compte ? "written" : "read");
+        seen->bmodif = true;
+        EXPECT_TRUE(seen->Enregistre(false)) << "the file is as the account saw it, or gone";
+        ASSERT_TRUE(writeFile(path, readFile(path) + "changed elsewhere\n"));
+        const QByteArray changed = readFile(path);
+        seen->bmodif = true;
+        EXPECT_FALSE(seen->Enregistre(true));
+        EXPECT_EQ(readFile(path), changed);
+        EXPECT_TRUE(seen->bmodif);
+        EXPECT_TRUE(errors.isEmpty());
+        // Gone, the file has nothing to lose: the next save writes it anew.
+        QFile::remove(path);
+    }
+}
+
 // A write that fails half way (file size limit, full disk) must be seen, or
 // the truncated file would replace the old one.
 TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)

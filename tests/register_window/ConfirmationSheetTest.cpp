@@ -3,6 +3,7 @@
 #include "framework/gui/Label.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
+#include "register_window/FichierModifie.h"
 #include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
 
@@ -22,40 +23,66 @@ enum class Geste {
     Entree,
     Echap,
     RetourSurAnnuler,
+    RetourSurEnregistrer,
     EchapSurDefaut,
     FermeParLeSysteme,
     FenetreDessousDetruite,
 };
 
+enum class Feuille { SaveChanges, Suppression, FichierModifie };
+
 struct Cas
 {
     const char* nom;
-    bool saveChanges; // else Suppression
+    Feuille feuille;
     Geste geste;
     QString reponse;
 };
 
-// Every way a showing can end, for both sheets.
+// Every way a showing can end, for every sheet.
 const Cas casReponses[] = {
-    {"SaveChanges, Ne pas enregistrer", true, Geste::ClicNoSave, SaveChanges::NePasEnregistrer},
-    {"SaveChanges, Annuler", true, Geste::ClicCancel, FeuilleConfirmation::Annuler},
-    {"SaveChanges, Enregistrer", true, Geste::ClicSave, SaveChanges::Enregistrer},
-    {"SaveChanges, Return", true, Geste::Retour, SaveChanges::Enregistrer},
-    {"SaveChanges, Enter", true, Geste::Entree, SaveChanges::Enregistrer},
-    {"SaveChanges, Escape", true, Geste::Echap, FeuilleConfirmation::Annuler},
-    {"SaveChanges, Return with the focus on Annuler", true, Geste::RetourSurAnnuler, SaveChanges::Enregistrer},
-    {"SaveChanges, Escape with the focus on Enregistrer", true, Geste::EchapSurDefaut, FeuilleConfirmation::Annuler},
-    {"SaveChanges, closed by the window manager", true, Geste::FermeParLeSysteme, FeuilleConfirmation::Annuler},
-    {"SaveChanges, window under it destroyed", true, Geste::FenetreDessousDetruite, FeuilleConfirmation::Annuler},
-    {"Suppression, Annuler", false, Geste::ClicCancel, FeuilleConfirmation::Annuler},
-    {"Suppression, Supprimer", false, Geste::ClicSave, Suppression::Supprimer},
-    {"Suppression, Return", false, Geste::Retour, Suppression::Supprimer},
-    {"Suppression, Enter", false, Geste::Entree, Suppression::Supprimer},
-    {"Suppression, Escape", false, Geste::Echap, FeuilleConfirmation::Annuler},
-    {"Suppression, Return with the focus on Annuler", false, Geste::RetourSurAnnuler, Suppression::Supprimer},
-    {"Suppression, Escape with the focus on Supprimer", false, Geste::EchapSurDefaut, FeuilleConfirmation::Annuler},
-    {"Suppression, closed by the window manager", false, Geste::FermeParLeSysteme, FeuilleConfirmation::Annuler},
-    {"Suppression, window under it destroyed", false, Geste::FenetreDessousDetruite, FeuilleConfirmation::Annuler},
+    {"SaveChanges, Ne pas enregistrer", Feuille::SaveChanges, Geste::ClicNoSave, SaveChanges::NePasEnregistrer},
+    {"SaveChanges, Annuler", Feuille::SaveChanges, Geste::ClicCancel, FeuilleConfirmation::Annuler},
+    {"SaveChanges, Enregistrer", Feuille::SaveChanges, Geste::ClicSave, SaveChanges::Enregistrer},
+    {"SaveChanges, Return", Feuille::SaveChanges, Geste::Retour, SaveChanges::Enregistrer},
+    {"SaveChanges, Enter", Feuille::SaveChanges, Geste::Entree, SaveChanges::Enregistrer},
+    {"SaveChanges, Escape", Feuille::SaveChanges, Geste::Echap, FeuilleConfirmation::Annuler},
+    {"SaveChanges, Return with the focus on Annuler", Feuille::SaveChanges, Geste::RetourSurAnnuler,
+     SaveChanges::Enregistrer},
+    {"SaveChanges, Escape with the focus on Enregistrer", Feuille::SaveChanges, Geste::EchapSurDefaut,
+     FeuilleConfirmation::Annuler},
+    {"SaveChanges, closed by the window manager", Feuille::SaveChanges, Geste::FermeParLeSysteme,
+     FeuilleConfirmation::Annuler},
+    {"SaveChanges, window under it destroyed", Feuille::SaveChanges, Geste::FenetreDessousDetruite,
+     FeuilleConfirmation::Annuler},
+    {"Suppression, Annuler", Feuille::Suppression, Geste::ClicCancel, FeuilleConfirmation::Annuler},
+    {"Suppression, Supprimer", Feuille::Suppression, Geste::ClicSave, Suppression::Supprimer},
+    {"Suppression, Return", Feuille::Suppression, Geste::Retour, Suppression::Supprimer},
+    {"Suppression, Enter", Feuille::Suppression, Geste::Entree, Suppression::Supprimer},
+    {"Suppression, Escape", Feuille::Suppression, Geste::Echap, FeuilleConfirmation::Annuler},
+    {"Suppression, Return with the focus on Annuler", Feuille::Suppression, Geste::RetourSurAnnuler,
+     Suppression::Supprimer},
+    {"Suppression, Escape with the focus on Supprimer", Feuille::Suppression, Geste::EchapSurDefaut,
+     FeuilleConfirmation::Annuler},
+    {"Suppression, closed by the window manager", Feuille::Suppression, Geste::FermeParLeSysteme,
+     FeuilleConfirmation::Annuler},
+    {"Suppression, window under it destroyed", Feuille::Suppression, Geste::FenetreDessousDetruite,
+     FeuilleConfirmation::Annuler},
+    // What was changed elsewhere is written over only by a click on
+    // Enregistrer: every key answers Annuler.
+    {"FichierModifie, Annuler", Feuille::FichierModifie, Geste::ClicCancel, FeuilleConfirmation::Annuler},
+    {"FichierModifie, Enregistrer", Feuille::FichierModifie, Geste::ClicSave, FichierModifie::Enregistrer},
+    {"FichierModifie, Return", Feuille::FichierModifie, Geste::Retour, FeuilleConfirmation::Annuler},
+    {"FichierModifie, Enter", Feuille::FichierModifie, Geste::Entree, FeuilleConfirmation::Annuler},
+    {"FichierModifie, Escape", Feuille::FichierModifie, Geste::Echap, FeuilleConfirmation::Annuler},
+    {"FichierModifie, Return with the focus on Enregistrer", Feuille::FichierModifie, Geste::RetourSurEnregistrer,
+     FeuilleConfirmation::Annuler},
+    {"FichierModifie, Escape with the focus on Enregistrer", Feuille::FichierModifie, Geste::EchapSurDefaut,
+     FeuilleConfirmation::Annuler},
+    {"FichierModifie, closed by the window manager", Feuille::FichierModifie, Geste::FermeParLeSysteme,
+     FeuilleConfirmation::Annuler},
+    {"FichierModifie, window under it destroyed", Feuille::FichierModifie, Geste::FenetreDessousDetruite,
+     FeuilleConfirmation::Annuler},
 };
 
 Window* nouvelleFenetre()
@@ -70,6 +97,8 @@ framework::PushButton* bouton(FeuilleConfirmation* sheet, const char* name)
             return save->NoSave();
         return qstrcmp(name, "Cancel") == 0 ? save->Cancel() : save->Save();
     }
+    if (auto* modifie = qobject_cast<FichierModifie*>(sheet))
+        return qstrcmp(name, "Cancel") == 0 ? modifie->Cancel() : modifie->Save();
     auto* suppression = qobject_cast<Suppression*>(sheet);
     return qstrcmp(name, "Cancel") == 0 ? suppression->Cancel() : suppression->Save();
 }
@@ -92,6 +121,9 @@ void fais(Geste geste, FeuilleConfirmation* sheet, std::unique_ptr<Window>& pare
     case Geste::RetourSurAnnuler:
         bouton(sheet, "Cancel")->setFocus();
         return touche(sheet, Qt::Key_Return);
+    case Geste::RetourSurEnregistrer:
+        bouton(sheet, "Save")->setFocus();
+        return touche(sheet, Qt::Key_Return);
     case Geste::EchapSurDefaut:
         bouton(sheet, "Save")->setFocus();
         return touche(sheet, Qt::Key_Escape);
@@ -104,11 +136,17 @@ void fais(Geste geste, FeuilleConfirmation* sheet, std::unique_ptr<Window>& pare
     }
 }
 
-FeuilleConfirmation* feuille(bool saveChanges)
+FeuilleConfirmation* feuille(Feuille quelle)
 {
-    if (saveChanges)
+    switch (quelle) {
+    case Feuille::SaveChanges:
         return SaveChanges::Shared();
-    return Suppression::Shared();
+    case Feuille::Suppression:
+        return Suppression::Shared();
+    case Feuille::FichierModifie:
+        return FichierModifie::Shared();
+    }
+    return nullptr;
 }
 
 // Shows sheet over parent, does geste while it is up, returns the answer.
@@ -132,10 +170,11 @@ TEST_F(ConfirmationSheetTest, EveryWayOfEndingAShowingGivesItsAnswer)
     for (const Cas& cas : casReponses) {
         SCOPED_TRACE(cas.nom);
         std::unique_ptr<Window> parent(nouvelleFenetre());
-        QPointer<FeuilleConfirmation> sheet = feuille(cas.saveChanges);
+        QPointer<FeuilleConfirmation> sheet = feuille(cas.feuille);
         // The previous showing answered with the other sheet's or another
         // word: a showing never hands back an earlier answer.
-        sheet->ButtonPressed = cas.saveChanges ? SaveChanges::NePasEnregistrer : Suppression::Supprimer;
+        sheet->ButtonPressed = cas.feuille == Feuille::Suppression ? Suppression::Supprimer
+                                                                   : SaveChanges::NePasEnregistrer;
         if (cas.reponse == sheet->ButtonPressed)
             sheet->ButtonPressed = SaveChanges::Enregistrer;
 

@@ -1,9 +1,11 @@
 #include "FenetreFixture.h"
 #include "SheetTestSupport.h"
 
+#include "framework/gui/Label.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"
 #include "register_window/DialChercher.h"
+#include "register_window/FichierModifie.h"
 #include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
 
@@ -57,6 +59,28 @@ TEST_F(FeuillesSnapshotTest, SuppressionOverARegisterWindow)
     Suppression* sheet = Suppression::Shared();
     const QImage image = photographieFeuille(QStringLiteral("Suppression"), fenetre, sheet, sheet->Cancel());
     EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(FeuillesSnapshotTest, FichierModifieOverARegisterWindow)
+{
+    Fenetre1* fenetre = registreExemple();
+    FichierModifie* sheet = FichierModifie::Shared();
+    QImage image;
+    QString reponse;
+    pendantAffichage(
+        sheet,
+        [&] {
+            image = photographie(QStringLiteral("FichierModifie"), {fenetre, sheet});
+            sheet->Save()->click();
+        },
+        [&] { reponse = sheet->Demande(fenetre, QStringLiteral("Compte joint 2024.tvl")); });
+    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(reponse, FichierModifie::Enregistrer);
+    EXPECT_EQ(sheet->StaticText1()->text(),
+              QStringLiteral("Le fichier «\u00A0Compte joint 2024.tvl\u00A0» a été modifié en dehors de cette fenêtre "
+                             "depuis son ouverture. L'enregistrer quand même\u00A0?"));
+    EXPECT_TRUE(sheet->Cancel()->IsDefault());
+    EXPECT_FALSE(sheet->Save()->IsDefault());
 }
 
 TEST_F(FeuillesSnapshotTest, FindPaletteBesideARegisterWindow)
