@@ -24,6 +24,11 @@ apropos* apropos::Shared()
     return framework::SharedWindow<apropos>::Get();
 }
 
+QString apropos::Version()
+{
+    return QStringLiteral("v3.2.3b");
+}
+
 void apropos::_CreateControls0()
 {
     // The texts stand on the picture: a flat fill behind them would cover it.
@@ -34,7 +39,7 @@ void apropos::_CreateControls0()
     staticText2->SetTextColor(QColor(0, 255, 0));
     staticText2->setAutoFillBackground(false);
 
-    staticText1 = new Label(Content(), QRect(316, 82, 75, 41), QStringLiteral("v3.2.3b"));
+    staticText1 = new Label(Content(), QRect(316, 82, 75, 41), Version());
     staticText1->SetMultiline(true);
     staticText1->SetTextAlignment(Qt::AlignHCenter);
     staticText1->SetTextSize(18, true);

@@ -18,6 +18,8 @@ public:
 
     // The shared instance; creating it shows it.
     static apropos* Shared();
+    // The version it shows, which the command line prints too.
+    static QString Version();
 
     framework::Label* StaticText2() const;
     framework::Label* StaticText1() const;

@@ -1,10 +1,11 @@
 #include "app/Capp.h"
+#include "app/CommandLine.h"
 #include "app/InstallationCheck.h"
 #include "app/Startup.h"
 #include "framework/gui/MediaSoundPlayer.h"
+#include "framework/gui/SingleInstance.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -17,6 +18,22 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelin"));
 
+    const CommandLine commandLine(QApplication::arguments());
+    if (commandLine.EndsAtOnce()) {
+        std::fputs(commandLine.Output().toUtf8().constData(), stdout);
+        std::fputs(commandLine.Error().toUtf8().constData(), stderr);
+        return commandLine.Status();
+    }
+
+    // One program per user and display: a second start hands its accounts
+    // to the first and ends, so that two programs never save over each
+    // other's accounts or preferences. The installation test keeps apart
+    // from a program a person runs.
+    framework::SingleInstance single(framework::SingleInstance::NameForThisDisplay());
+    if (!commandLine.CheckInstallation()
+        && single.HandOverOrListen(commandLine.Documents()) == framework::SingleInstance::Outcome::HandedOver)
+        return 0;
+
     // The file, print and page setup dialogs are Qt's own: they speak the
     // user's language, as the rest of the program does.
     QTranslator dialogTexts;
@@ -27,20 +44,12 @@ int main(int argc, char** argv)
     framework::MediaSoundPlayer sounds;
     framework::SoundPlayer::install(&sounds);
 
-    // Documents named on the command line open as the Finder's would.
-    QStringList documents;
-    bool checkInstallation = false;
-    for (const QString& argument : QApplication::arguments().mid(1)) {
-        if (argument == InstallationCheck::Flag())
-            checkInstallation = true;
-        else
-            documents << QFileInfo(argument).absoluteFilePath();
-    }
-
     std::unique_ptr<Capp> capp = startup::_Startup();
+    // Accounts opened later from the file manager come to this program.
+    QObject::connect(&single, &framework::SingleInstance::DocumentsHanded, capp.get(), &Capp::RaiseLaterDocumentEvents);
     // The installation test: once the documents are open, what the program
     // found, then the way out.
-    if (checkInstallation) {
+    if (commandLine.CheckInstallation()) {
         // Queued behind the start events, which Run() queues in its turn.
         QTimer::singleShot(0, capp.get(), [&capp] {
             QTimer::singleShot(0, capp.get(), [&capp] {
@@ -49,7 +58,7 @@ int main(int argc, char** argv)
             });
         });
     }
-    const int result = capp->Run(documents);
+    const int result = capp->Run(commandLine.Documents());
     framework::SoundPlayer::install(nullptr);
     return result;
 }

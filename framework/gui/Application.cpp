@@ -85,6 +85,28 @@ void Application::RaiseStartEvents(const QStringList& documents)
         Event_OpenDocument(document);
 }
 
+void Application::RaiseLaterDocumentEvents(const QStringList& documents)
+{
+    if (closed)
+        return;
+    for (const QString& document : documents)
+        Event_OpenDocument(document);
+    BringForward();
+}
+
+void Application::BringForward()
+{
+    QWidget* window = FrontWindow();
+    if (!window)
+        window = ownWindow;
+    if (!window || !window->isVisible())
+        return;
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+}
+
 bool Application::Quit()
 {
     if (quitting || closed)

@@ -41,6 +41,13 @@ public:
     int Run(const QStringList& documents);
     // Open, then one OpenDocument per document, or NewDocument without any.
     void RaiseStartEvents(const QStringList& documents);
+    // Documents handed over while the program runs, as a later start of it
+    // does: one OpenDocument per document, then the program comes forward,
+    // even with none. Nothing once the program has closed.
+    void RaiseLaterDocumentEvents(const QStringList& documents);
+    // The front window, else the application's own, restored when
+    // minimised, above the other programs' windows and active.
+    void BringForward();
 
     // Closes every window, front first; any may refuse, which stops the
     // quitting. Then Close, once, and the event loop ends.

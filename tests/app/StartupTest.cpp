@@ -50,6 +50,26 @@ TEST_F(ShellTest, OpenReadsThePreferencesBeforeTheDocumentsOfTheCommandLine)
     EXPECT_EQ(recording->log, QStringList({s("ReadPrefs"), s("NewDocument")}));
 }
 
+TEST_F(ShellTest, DocumentsHandedWhileRunningOpenAsAtLaunchButNothingElseAndNoneOnceClosed)
+{
+    auto* recording = new RecordingCapp;
+    capp.reset(recording);
+    recording->RaiseStartEvents({});
+    recording->log.clear();
+
+    recording->RaiseLaterDocumentEvents({s("/comptes/a.tvl"), s("/comptes/b.tvl")});
+    EXPECT_EQ(recording->log, QStringList({s("OpenDocument /comptes/a.tvl"), s("OpenDocument /comptes/b.tvl")}));
+    recording->log.clear();
+    recording->RaiseLaterDocumentEvents({});
+    EXPECT_EQ(recording->log, QStringList()) << "no new document, no second reading of the preferences";
+
+    guitest::destroyAllWindows();
+    ASSERT_TRUE(recording->Quit());
+    recording->log.clear();
+    recording->RaiseLaterDocumentEvents({s("/comptes/c.tvl")});
+    EXPECT_EQ(recording->log, QStringList()) << "the preferences are written: nothing opens after";
+}
+
 TEST_F(ShellTest, AboutWindowHasItsExactForm)
 {
     capp = startup::_Startup();

@@ -24,7 +24,7 @@ program="$prefix/bin/tarvelin"
 entry="$prefix/share/applications/tarvelin.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
-grep -qx "Exec=\"$program\" %f" "$entry" || fail "the entry does not start the installed program: $(grep ^Exec "$entry")"
+grep -qx "Exec=\"$program\" %F" "$entry" || fail "the entry does not start the installed program: $(grep ^Exec "$entry")"
 grep -qx "MimeType=application/x-tarvelin;" "$entry" || fail "the entry does not open accounts"
 
 [ -f "$prefix/share/icons/hicolor/scalable/apps/tarvelin.svg" ] || fail "no application icon"

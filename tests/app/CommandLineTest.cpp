@@ -1,0 +1,88 @@
+#include "app/apropos.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The program itself, started with a command line, in a home of its own.
+// A program that opened a window would wait for a person: one that has not
+// ended on its own by the deadline failed.
+struct Outcome
+{
+    bool ended = false;
+    int status = -1;
+    QString output;
+    QString error;
+};
+
+Outcome run(const QStringList& arguments)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(s("QT_QPA_PLATFORM"), s("offscreen"));
+    environment.insert(s("HOME"), home.path());
+    environment.insert(s("XDG_CONFIG_HOME"), home.filePath(s("config")));
+    environment.insert(s("XDG_RUNTIME_DIR"), home.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(s(TARVELIN_PROGRAM), arguments);
+    Outcome outcome;
+    outcome.ended = program.waitForFinished(20000);
+    if (!outcome.ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    outcome.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    outcome.output = QString::fromUtf8(program.readAllStandardOutput());
+    outcome.error = QString::fromUtf8(program.readAllStandardError());
+    return outcome;
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndEndAnUnknownOptionIsRefusedNoneOpensAWindow)
+{
+    const QString usage = s("Utilisation\u00A0: tarvelin [options] [compte.tvl…]\n");
+    const QString version = s("Tarvelin ") + apropos::Version() + u'\n';
+    struct Case
+    {
+        QStringList arguments;
+        bool succeeds;
+        // The start of the standard output, or of the standard error.
+        QString output;
+        QString error;
+    };
+    const Case cases[] = {
+        {{s("--help")}, true, usage, {}},
+        {{s("-h")}, true, usage, {}},
+        {{s("--help"), s("compte.tvl")}, true, usage, {}},
+        {{s("compte.tvl"), s("--version"), s("--help")}, true, usage, {}},
+        {{s("--version")}, true, version, {}},
+        {{s("-v")}, true, version, {}},
+        {{s("--frobnicate")}, false, {}, s("tarvelin\u00A0: option inconnue «\u00A0--frobnicate\u00A0».\n")},
+        {{s("compte.tvl"), s("-x")}, false, {}, s("tarvelin\u00A0: option inconnue «\u00A0-x\u00A0».\n")},
+        {{s("--help=oui")}, false, {}, s("tarvelin\u00A0: option inconnue «\u00A0--help=oui\u00A0».\n")},
+        {{s("--check-installation"), s("--verbose")},
+         false,
+         {},
+         s("tarvelin\u00A0: option inconnue «\u00A0--verbose\u00A0».\n")},
+    };
+    for (const Case& line : cases) {
+        const std::string shown = line.arguments.join(u' ').toStdString();
+        const Outcome outcome = run(line.arguments);
+        ASSERT_TRUE(outcome.ended) << shown << ": still running, a window open";
+        EXPECT_EQ(outcome.status == 0, line.succeeds) << shown << ": status " << outcome.status;
+        EXPECT_NE(outcome.status, -1) << shown << ": crashed";
+        EXPECT_TRUE(outcome.output.startsWith(line.output)) << shown << ": " << outcome.output.toStdString();
+        EXPECT_EQ(outcome.output.isEmpty(), line.output.isEmpty()) << shown << ": " << outcome.output.toStdString();
+        EXPECT_TRUE(outcome.error.startsWith(line.error)) << shown << ": " << outcome.error.toStdString();
+        EXPECT_EQ(outcome.error.isEmpty(), line.error.isEmpty()) << shown << ": " << outcome.error.toStdString();
+    }
+}
+
+} // namespace

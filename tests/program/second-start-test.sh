@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The program started a second time on the same display, as a file manager
+# does when an account is opened while the program runs: the second start
+# hands the account to the first and ends, and the first opens it in a
+# window of its own and brings it forward. Runs on a display with a window
+# manager (run-under-openbox.sh, which puts the platform options first).
+#   second-start-test.sh [-platform xcb] <program> <account>
+set -uo pipefail
+if [ "${1:-}" = "-platform" ]; then
+  shift 2
+fi
+program=$(realpath "$1")
+sample=$2
+work=$(mktemp -d)
+first=
+finish() {
+  if [ -n "$first" ]; then
+    kill "$first" 2>/dev/null
+    wait "$first" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A home and a run-time folder of the test's own: a program a person runs is
+# never reached, and their preferences are never written.
+mkdir -p "$work/home/.config" "$work/run" "$work/Mes comptes"
+chmod 700 "$work/run"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+cp "$sample" "$work/Mes comptes/Courant.tvl"
+
+# Tries a condition for at most twenty seconds.
+within() {
+  local tries
+  for tries in $(seq 200); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+windowName() {
+  xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+windows() {
+  xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'
+}
+
+windowNames() {
+  local window
+  for window in $(windows); do
+    windowName "$window"
+  done
+}
+
+hasWindow() {
+  windowNames | grep -x "$1" >/dev/null
+}
+
+# The window named, or a sheet over it, has the focus.
+activeWindowIs() {
+  local active window
+  active=$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*')
+  for window in $(windows); do
+    [ "$(windowName "$window")" = "$1" ] || continue
+    [ "$active" = "$window" ] && return 0
+    xprop -id "$active" WM_TRANSIENT_FOR | grep "$window$" >/dev/null && return 0
+  done
+  return 1
+}
+
+listening() {
+  compgen -G "$XDG_RUNTIME_DIR/tarvelin-*" >/dev/null
+}
+
+"$program" >"$work/first.log" 2>&1 &
+first=$!
+within listening || { cat "$work/first.log"; fail "the first start does not wait for others"; }
+
+# From the account's folder, by a relative name, as a terminal would.
+(cd "$work/Mes comptes" && timeout 30 "$program" Courant.tvl) >"$work/second.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || { cat "$work/second.log"; fail "the second start did not end at once: status $status"; }
+within hasWindow Courant.tvl || { windowNames; fail "the first program did not open the account"; }
+within activeWindowIs Courant.tvl || { windowNames; fail "the account's window did not come forward"; }
+[ "$(windowNames | grep -cx Courant.tvl)" -eq 1 ] || fail "the account opened more than once"
+
+# A start naming nothing ends too, and opens nothing.
+timeout 30 "$program" >"$work/third.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || { cat "$work/third.log"; fail "a start without an account did not end at once: status $status"; }
+sleep 0.5
+[ "$(windowNames | grep -cx Courant.tvl)" -eq 1 ] || fail "a start without an account opened one"
+kill -0 "$first" 2>/dev/null || { cat "$work/first.log"; fail "the first program ended"; }
+echo "second starts handed over"
