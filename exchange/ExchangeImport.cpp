@@ -191,10 +191,10 @@ qint64 nombreLignes(const QString& text)
 
 // A real date of the calendar, once its parts are padded as a register
 // date is: a part that is no number gives zeros, which no date has.
-bool dateReelle(const QString& date)
+bool dateReelle(QStringView date)
 {
-    return QDate(date.mid(6, 4).toInt(), date.mid(3, 2).toInt(), date.mid(0, 2).toInt()).isValid()
-           && date.mid(6, 4).toInt() > 0;
+    const int year = date.mid(6, 4).toInt();
+    return year > 0 && QDate(year, date.mid(3, 2).toInt(), date.mid(0, 2).toInt()).isValid();
 }
 
 // The register row of one line's fields (columns 0 to 7).

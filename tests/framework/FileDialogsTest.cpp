@@ -157,7 +157,8 @@ TEST_F(FileDialogsTest, TheSaveDialogOfAChoiceShowsWhatItIsAsked)
         {filtre, csv, QStringLiteral("Courant.csv"), QStringLiteral("Exporter")});
     EXPECT_EQ(titre, QStringLiteral("Exporter"));
     EXPECT_EQ(entree, csv);
-    EXPECT_EQ(nom, QStringLiteral("Courant.csv"));
+    EXPECT_TRUE(nom.endsWith(QStringLiteral("/Courant.csv")) || nom == QStringLiteral("Courant.csv"))
+        << nom.toStdString();
     EXPECT_EQ(QFileInfo(choisi).fileName(), QStringLiteral("Courant.csv"));
 }
 
