@@ -24,8 +24,9 @@ void ExchangeCommands::Install()
 
 void ExchangeCommands::FileImport(Fenetre1& fenetre)
 {
-    const QString path = framework::FileDialogs::GetOpenFolderItem(
-        FileTypes::openDialogFilter(QStringLiteral("text/tab;text/csv")));
+    const QString path = framework::FileDialogs::GetOpenFolderItem(FileTypes::openDialogFilter(
+                                                                       QStringLiteral("text/tab;text/csv")),
+                                                                   ExchangeMessages::TitreImporter());
     if (path.isEmpty())
         return;
     framework::LongWorkProgress progress(&fenetre, mDialogs::bAnnuler());
@@ -34,6 +35,9 @@ void ExchangeCommands::FileImport(Fenetre1& fenetre)
             return true;
         if (ligne < lignes)
             return progress.Advance(int(ligne), int(lignes), ExchangeMessages::ImportationLigne(ligne + 1, lignes));
+        // Annuler pressed while the last lines were read still stops.
+        if (progress.StopAsked())
+            return false;
         progress.Finish(ExchangeMessages::ImportationAjout());
         return true;
     });
@@ -47,8 +51,13 @@ void ExchangeCommands::FileExporter(Fenetre1& fenetre)
     const bool selection = list.SelCount() > 1;
     const qint32 first = selection ? list.ListIndex() + 1 : 1;
     const qint32 last = selection ? -list.SelCount() : list.ListCount();
+    // The dialog starts on the comma-separated kind: started on the account
+    // document's, the name proposed would be that of the account itself.
+    const QString csv = FileTypes::dialogFilter(QStringLiteral("text/csv"));
     const QString path = framework::FileDialogs::GetSaveFolderItemWithSuffix(
-        FileTypes::dialogFilter(QStringLiteral("Document;text/tab;text/csv")), nomPropose(fenetre));
+        {FileTypes::dialogFilter(QStringLiteral("Document;text/tab;text/csv")), csv,
+         nomPropose(fenetre) + FileTypes::pTextCsv().Extensions.section(u';', 0, 0),
+         ExchangeMessages::TitreExporter()});
     if (path.isEmpty())
         return;
     ExchangeExport::Exporter(fenetre, path, first, last, &fenetre, Fenetre1::FichiersOuverts());
@@ -56,8 +65,8 @@ void ExchangeCommands::FileExporter(Fenetre1& fenetre)
 
 QString ExchangeCommands::nomPropose(const Fenetre1& fenetre)
 {
-    // The account's own name without its suffix: the chosen kind of file
-    // adds its own, and the account's file is never what is proposed.
+    // The account's own name without its suffix: the account's file is never
+    // what is proposed.
     const QString title = fenetre.framework::Window::Title();
     const QFileInfo file(fenetre.myFile);
     return !fenetre.myFile.isEmpty() && title == file.fileName() ? file.completeBaseName() : title;

@@ -18,13 +18,15 @@ public:
     // while the lines are read, without it while the rows are added.
     static constexpr qint64 LignesImportSansProgression = 30'000;
 
-    // Asks for a ".txt" or ".csv" file and appends its operations.
+    // Asks for a ".txt" or ".csv" file, in a dialog titled "Importer", and
+    // appends its operations.
     static void FileImport(Fenetre1& fenetre);
     // Nothing for an empty register. The selected rows when two or more are
     // selected, else the whole register, go to the file the user names
     // (".txt", ".csv" or ".tvl", the chosen kind's suffix added to a name
-    // without one); the window's title is proposed, without the suffix of
-    // the account's file. A file open as an account is never written over.
+    // without one). The dialog, titled "Exporter", starts on the CSV kind
+    // and proposes the window's title, without the suffix of the account's
+    // file, with ".csv". A file open as an account is never written over.
     static void FileExporter(Fenetre1& fenetre);
     // Prints rows first to last, or -last selected rows from row first.
     static void Print(Fenetre1& fenetre, qint32 first, qint32 last);

@@ -2,7 +2,9 @@
 
 #include "exchange/ExchangeMessages.h"
 #include "framework/core/MacFileInfo.h"
+#include "framework/core/MacRoman.h"
 #include "framework/core/NumberText.h"
+#include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
 #include "register/Compte.h"
 #include "text/AmountText.h"
@@ -18,12 +20,30 @@ QString montant(const QString& cell)
     return framework::Format(routines::Util2Dble(cell), QLatin1String(routines::ExchangePattern));
 }
 
-// A text of one field: nothing in it may end the field or the line.
+// The character a byte that the reader kept (it was not UTF-8) is written
+// as: the file stays UTF-8, and such bytes were Mac Roman in the files of
+// older versions. Any other lone surrogate can be no character at all.
+QChar caractereGarde(QChar escape)
+{
+    const int byte = escape.unicode() - framework::TextInputStream::EscapeBase;
+    if (byte < 0x80 || byte > 0xFF)
+        return QChar::ReplacementCharacter;
+    return framework::MacRoman::ToUnicode(QByteArray(1, char(byte))).front();
+}
+
+// A text of one field: nothing in it may end the field or the line, and
+// every character of it is one that UTF-8 can write.
 QString texte(QString cell)
 {
-    for (QChar& c : cell) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
+    QChar* c = cell.data();
+    const qsizetype size = cell.size();
+    for (qsizetype at = 0; at < size; ++at) {
+        if (c[at] == u'\t' || c[at] == u'\r' || c[at] == u'\n')
+            c[at] = u' ';
+        else if (c[at].isHighSurrogate() && at + 1 < size && c[at + 1].isLowSurrogate())
+            ++at;
+        else if (c[at].isSurrogate())
+            c[at] = caractereGarde(c[at]);
     }
     return cell;
 }

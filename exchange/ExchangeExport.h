@@ -15,7 +15,9 @@ class TextOutputStream;
 // order of the register, with ten fields: mark, day, month, year, nature,
 // description, category, debit, credit and running balance, the amounts in
 // exchange form ("-####0.00", zero included). No header line. The text is
-// UTF-8, what the programs that open such files on this system read.
+// UTF-8, what the programs that open such files on this system read, and
+// only UTF-8: a byte that was not UTF-8, kept in a cell as the document was
+// read, is written as the character Mac Roman gives it.
 //   TXT: every field followed by a TAB.
 //   CSV: every field between double quotes and followed by a comma.
 // A TAB, CR or LF inside a text would start a new field or line on reading:

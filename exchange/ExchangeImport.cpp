@@ -9,6 +9,7 @@
 #include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QList>
 #include <QStringDecoder>
@@ -21,38 +22,160 @@ namespace {
 constexpr int NombreChamps = 10;
 using Champs = std::array<QString, NombreChamps>;
 
-// Fields 1 to 10 by TAB; text after the tenth field is ignored.
-Champs champsTXT(const QString& line)
-{
-    Champs champs;
-    qsizetype start = 0;
-    for (int k = 0; k < NombreChamps && start <= line.size(); ++k) {
-        qsizetype end = line.indexOf(u'\t', start);
-        if (end < 0)
-            end = line.size();
-        champs[k] = line.mid(start, end - start);
-        start = end + 1;
-    }
-    return champs;
-}
-
-Champs champsCSV(const QString& line)
-{
-    Champs champs;
-    qint32 position = 1;
-    for (QString& champ : champs)
-        champ = ExchangeImport::ExtraireChamp(line, position);
-    return champs;
-}
-
-bool extension(const QString& path, QLatin1String ending)
-{
-    return QFileInfo(path).fileName().right(4).compare(ending, Qt::CaseInsensitive) == 0;
-}
+// Why a line is refused.
+enum class Refus { Aucun, Montant, Date, ChampTropLong };
 
 bool finDeLigne(QChar c)
 {
     return c == u'\n' || c == u'\r';
+}
+
+// Past the line end at `at` (LF, CR or CRLF).
+qsizetype apresFinDeLigne(const QString& text, qsizetype at)
+{
+    return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? at + 2 : at + 1;
+}
+
+// The line that starts at `start`; start is left at the next one.
+QStringView ligneSuivante(const QString& text, qsizetype& start)
+{
+    qsizetype end = start;
+    while (end < text.size() && !finDeLigne(text[end]))
+        ++end;
+    const QStringView line = QStringView(text).mid(start, end - start);
+    start = end < text.size() ? apresFinDeLigne(text, end) : end;
+    return line;
+}
+
+// True when the line that starts at `start` holds only blanks: found
+// without going through a line that is not.
+bool estBlanche(const QString& text, qsizetype start)
+{
+    for (qsizetype at = start; at < text.size() && !finDeLigne(text[at]); ++at) {
+        if (!text[at].isSpace())
+            return false;
+    }
+    return true;
+}
+
+// Fields 1 to 10 of the line at `start` by TAB; text after the tenth field
+// is ignored. start is left at the next line.
+Refus champsTXT(const QString& text, qsizetype& start, Champs& champs)
+{
+    const QStringView line = ligneSuivante(text, start);
+    qsizetype from = 0;
+    for (int k = 0; k < NombreChamps && from <= line.size(); ++k) {
+        qsizetype end = line.indexOf(u'\t', from);
+        if (end < 0)
+            end = line.size();
+        if (end - from > ExchangeImport::ChampMaximum)
+            return Refus::ChampTropLong;
+        champs[k] = line.mid(from, end - from).toString();
+        from = end + 1;
+    }
+    return Refus::Aucun;
+}
+
+// The CSV record at `start`, read as ExtraireChamp reads a line, except that
+// a quoted field may hold line ends, each kept as one space (a register cell
+// is one line). start is left at the next record; lines counts the line ends
+// inside quotes. Fields after the tenth are read past but not kept.
+class LecteurCSV
+{
+public:
+    LecteurCSV(const QString& text, qsizetype start) : text_(text), at_(start) {}
+
+    Refus Lire(Champs& champs)
+    {
+        for (int k = 0; !fin_; ++k) {
+            QString* champ = k < NombreChamps ? &champs[k] : nullptr;
+            const bool lu = at_ < text_.size() && text_[at_] == u'"' ? cite(champ) : simple(champ);
+            if (!lu)
+                return Refus::ChampTropLong;
+        }
+        return Refus::Aucun;
+    }
+
+    qsizetype Position() const { return at_; }
+    qint64 LignesDansLesGuillemets() const { return lignes_; }
+
+private:
+    // Appends text from..to to champ, when kept; false past the bound.
+    static bool ajoute(QString* champ, QStringView part)
+    {
+        if (!champ)
+            return true;
+        if (champ->size() + part.size() > ExchangeImport::ChampMaximum)
+            return false;
+        champ->append(part);
+        return true;
+    }
+
+    // The record ends at the line end at `at`, or at the end of the text.
+    void finit(qsizetype at)
+    {
+        at_ = at < text_.size() ? apresFinDeLigne(text_, at) : at;
+        fin_ = true;
+    }
+
+    bool simple(QString* champ)
+    {
+        qsizetype end = at_;
+        while (end < text_.size() && text_[end] != u',' && !finDeLigne(text_[end]))
+            ++end;
+        if (!ajoute(champ, QStringView(text_).mid(at_, end - at_)))
+            return false;
+        if (end < text_.size() && text_[end] == u',')
+            at_ = end + 1;
+        else
+            finit(end);
+        return true;
+    }
+
+    bool cite(QString* champ)
+    {
+        qsizetype from = ++at_;
+        for (;;) {
+            while (at_ < text_.size() && text_[at_] != u'"' && !finDeLigne(text_[at_]))
+                ++at_;
+            if (!ajoute(champ, QStringView(text_).mid(from, at_ - from)))
+                return false;
+            if (at_ >= text_.size()) {
+                fin_ = true;
+                return true;
+            }
+            if (finDeLigne(text_[at_])) {
+                at_ = apresFinDeLigne(text_, at_);
+                ++lignes_;
+                if (!ajoute(champ, u" "))
+                    return false;
+            } else if (at_ + 1 < text_.size() && text_[at_ + 1] == u'"') {
+                at_ += 2;
+                if (!ajoute(champ, u"\""))
+                    return false;
+            } else {
+                // Over the closing quote and the character after it, unless
+                // that one ends the line.
+                ++at_;
+                if (at_ >= text_.size() || finDeLigne(text_[at_]))
+                    finit(at_);
+                else
+                    ++at_;
+                return true;
+            }
+            from = at_;
+        }
+    }
+
+    const QString& text_;
+    qsizetype at_;
+    qint64 lignes_ = 0;
+    bool fin_ = false;
+};
+
+bool extension(const QString& path, QLatin1String ending)
+{
+    return QFileInfo(path).fileName().right(4).compare(ending, Qt::CaseInsensitive) == 0;
 }
 
 // Lines end at LF, CR or CRLF; the end of the last line ends no other.
@@ -66,39 +189,98 @@ qint64 nombreLignes(const QString& text)
     return !text.isEmpty() && !finDeLigne(text.back()) ? lines + 1 : lines;
 }
 
-// The line that starts at `start`; start is left at the next one.
-QStringView ligneSuivante(const QString& text, qsizetype& start)
+// A real date of the calendar, once its parts are padded as a register
+// date is: a part that is no number gives zeros, which no date has.
+bool dateReelle(QStringView date)
 {
-    qsizetype end = start;
-    while (end < text.size() && !finDeLigne(text[end]))
-        ++end;
-    const QStringView line = QStringView(text).mid(start, end - start);
-    if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
-        ++end;
-    start = end + 1;
-    return line;
+    const int year = date.mid(6, 4).toInt();
+    return year > 0 && QDate(year, date.mid(3, 2).toInt(), date.mid(0, 2).toInt()).isValid();
 }
 
-bool estBlanche(QStringView line)
+// The register row of one line's fields (columns 0 to 7).
+Refus rangee(const Champs& champs, QStringList& cells)
 {
-    return line.trimmed().isEmpty();
-}
-
-// The register row of one line (columns 0 to 7); false when an amount is
-// refused.
-bool rangee(const Champs& champs, QStringList& cells)
-{
-    cells = {champs[0],
-             routines::formatagedate(champs[1], 2) + u'/' + routines::formatagedate(champs[2], 2) + u'/'
-                 + routines::formatagedate(champs[3], 4),
-             champs[4], champs[5], champs[6]};
+    const QString date = routines::formatagedate(champs[1], 2) + u'/' + routines::formatagedate(champs[2], 2) + u'/'
+                         + routines::formatagedate(champs[3], 4);
+    if (!dateReelle(date))
+        return Refus::Date;
+    cells = {champs[0], date, champs[4], champs[5], champs[6]};
     for (int k = 7; k < NombreChamps; ++k) {
         QString montant = champs[k];
         if (!routines::CheckFloat(montant))
-            return false;
+            return Refus::Montant;
         cells << routines::Asc2Util(montant);
     }
-    return true;
+    return Refus::Aucun;
+}
+
+// What a refused line that starts at `start` is told with.
+QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool csv, qint64 number)
+{
+    if (refus == Refus::ChampTropLong)
+        return ExchangeMessages::ChampTropLong(number);
+    // A file of another writer that separates its fields by semicolons.
+    const QStringView line = ligneSuivante(text, start);
+    const qsizetype semicolons = line.count(u';');
+    if (semicolons >= 2 && csv && semicolons > line.count(u','))
+        return ExchangeMessages::PointsVirgulesAuLieuDeVirgules(number);
+    if (semicolons >= 2 && !csv && !line.contains(u'\t'))
+        return ExchangeMessages::PointsVirgulesAuLieuDeTabulations(number);
+    return refus == Refus::Date ? ExchangeMessages::DateIncorrecte(number) : ExchangeMessages::LigneIncorrecte(number);
+}
+
+// The length of the valid UTF-8 sequence at the start of bytes, 0 when it
+// is none: overlong forms, surrogates and code points past U+10FFFF are not.
+qsizetype longueurUtf8(QByteArrayView bytes)
+{
+    const auto at = [&bytes](qsizetype k) { return k < bytes.size() ? uchar(bytes[k]) : 0; };
+    const auto suite = [&at](qsizetype k, uchar low = 0x80, uchar high = 0xBF) {
+        return at(k) >= low && at(k) <= high;
+    };
+    const uchar first = at(0);
+    if (first < 0x80)
+        return 1;
+    if (first >= 0xC2 && first <= 0xDF)
+        return suite(1) ? 2 : 0;
+    if (first >= 0xE0 && first <= 0xEF) {
+        const uchar low = first == 0xE0 ? 0xA0 : 0x80;
+        const uchar high = first == 0xED ? 0x9F : 0xBF;
+        return suite(1, low, high) && suite(2) ? 3 : 0;
+    }
+    if (first >= 0xF0 && first <= 0xF4) {
+        const uchar low = first == 0xF0 ? 0x90 : 0x80;
+        const uchar high = first == 0xF4 ? 0x8F : 0xBF;
+        return suite(1, low, high) && suite(2) && suite(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Bytes that are not all UTF-8: its valid sequences as UTF-8 and every
+// other byte as Mac Roman; without any valid sequence of more than one
+// byte, all of them as Mac Roman. A file exported from an account that
+// kept a byte from elsewhere is such a file.
+QString utf8OuMacRoman(QByteArrayView bytes, bool multiOctets)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype run = 0; // the start of the bytes not yet in text
+    bool runUtf8 = true;
+    const auto flush = [&](qsizetype end) {
+        const QByteArrayView part = bytes.sliced(run, end - run);
+        text += runUtf8 ? QString::fromUtf8(part) : framework::MacRoman::ToUnicode(part.toByteArray());
+        run = end;
+    };
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length = longueurUtf8(bytes.sliced(at));
+        multiOctets = multiOctets || length > 1;
+        if ((length > 0) != runUtf8) {
+            flush(at);
+            runUtf8 = length > 0;
+        }
+        at += qMax<qsizetype>(length, 1);
+    }
+    flush(bytes.size());
+    return multiOctets ? text : framework::MacRoman::ToUnicode(bytes.toByteArray());
 }
 
 // The byte order mark, when there was one, is already left out: a second
@@ -171,9 +353,10 @@ bool ExchangeImport::Texte(const QByteArray& content, QString& text)
         return decodeUtf16(QStringDecoder::Utf16BE, bytes.sliced(2), text);
     if (bytes.contains('\0'))
         return false;
-    const QByteArrayView utf8 = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArrayView utf8 = mark ? bytes.sliced(3) : bytes;
     if (!decode(QStringDecoder::Utf8, utf8, text))
-        text = framework::MacRoman::ToUnicode(content);
+        text = mark ? utf8OuMacRoman(utf8, true) : utf8OuMacRoman(bytes, false);
     return true;
 }
 
@@ -203,17 +386,35 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
     const qint64 pas = qMax<qint64>(lignes / 100, 1);
     QList<QStringList> rows;
     qint64 number = 0;
+    qint64 prochainPas = 0;
     for (qsizetype start = 0; start < text.size();) {
-        if (avancement && number % pas == 0 && !avancement(number, lignes))
-            return false;
-        const QStringView line = ligneSuivante(text, start);
+        if (avancement && number >= prochainPas) {
+            if (!avancement(number, lignes))
+                return false;
+            prochainPas = (number / pas + 1) * pas;
+        }
         ++number;
-        if (estBlanche(line))
+        if (estBlanche(text, start)) {
+            ligneSuivante(text, start);
             continue;
-        const QString ligne = line.toString();
+        }
+        const qsizetype debut = start;
+        const qint64 premiereLigne = number;
+        Champs champs;
+        Refus refus = Refus::Aucun;
+        if (variante == Variante::TXT) {
+            refus = champsTXT(text, start, champs);
+        } else {
+            LecteurCSV lecteur(text, start);
+            refus = lecteur.Lire(champs);
+            start = lecteur.Position();
+            number += lecteur.LignesDansLesGuillemets();
+        }
         rows.append(QStringList());
-        if (!rangee(variante == Variante::TXT ? champsTXT(ligne) : champsCSV(ligne), rows.back())) {
-            Erreurs::ErreurStr(ExchangeMessages::LigneIncorrecte(number), window);
+        if (refus == Refus::Aucun)
+            refus = rangee(champs, rows.back());
+        if (refus != Refus::Aucun) {
+            Erreurs::ErreurStr(messageDeRefus(refus, text, debut, variante == Variante::CSV, premiereLigne), window);
             return false;
         }
     }

@@ -9,20 +9,26 @@
 class Compte;
 
 // Reads exchange files (see ExchangeExport) into the register: one row for
-// each line that is not blank, added after the register's last row without
+// each line that is not blank (in CSV, a quoted field may hold line ends,
+// each read as a space), added after the register's last row without
 // sorting it; the balances are then computed from the register (the file's
 // balance column is not kept). Each row holds the mark as read, the date
-// "dd/mm/yyyy" from the day, month and year padded (not checked), nature,
-// description and category, then the debit, credit and balance checked with
-// CheckFloat and shown in display form.
+// "dd/mm/yyyy" from the day, month and year padded, nature, description and
+// category, then the debit, credit and balance checked with CheckFloat and
+// shown in display form.
 //
-// An import adds all of its rows or none: a line whose amount CheckFloat
-// refuses is reported with its number over window and nothing is added.
+// An import adds all of its rows or none: a line whose date is no real date
+// once padded, whose amount CheckFloat refuses, or with a field longer than
+// ChampMaximum, is reported with its number over window (saying which
+// separator is expected when its fields are separated by semicolons) and
+// nothing is added.
 //
 // The bytes are text in UTF-16 when they start with its byte order mark,
-// else UTF-8 (with or without its mark) when they are valid UTF-8, else Mac
-// Roman, the encoding older versions wrote. Bytes that are no text (a NUL,
-// broken UTF-16) are refused whole.
+// else UTF-8 (with or without its mark) when they are valid UTF-8, else
+// UTF-8 where they are and Mac Roman, the encoding older versions wrote, for
+// each other byte; without any valid UTF-8 sequence of more than one byte
+// they are all Mac Roman. Bytes that are no text (a NUL, broken UTF-16) are
+// refused whole.
 class ExchangeImport
 {
 public:
@@ -31,6 +37,11 @@ public:
     // rows would exhaust the memory before the import could end.
     static constexpr qint64 TailleMaximum = 64 * 1024 * 1024;
     static constexpr qint64 LignesMaximum = 1'000'000;
+    // No operation has a field this long, not even the description of a
+    // bank's own export: a longer field is a damaged or foreign file, and a
+    // register cell of millions of characters freezes the window at each
+    // paint. Such a line is refused with its number.
+    static constexpr qsizetype ChampMaximum = 4096;
 
     // Told of the lines read so far out of the file's lines, at every
     // hundredth of the file, and once more with every line read, just

@@ -1,5 +1,7 @@
 #include "exchange/ExchangeMessages.h"
 
+#include "exchange/ExchangeImport.h"
+
 #include "framework/core/LocalizedStrings.h"
 
 using namespace Qt::StringLiterals;
@@ -12,6 +14,43 @@ QString LigneIncorrecte(qint64 line)
                u"Echange.LigneIncorrecte"_s,
                u"Importation impossible\u00A0: la ligne %1 du fichier contient un montant incorrect. "
                u"Aucune opération n'a été ajoutée."_s)
+        .arg(line);
+}
+
+QString DateIncorrecte(qint64 line)
+{
+    return framework::GetLocalizedString(
+               u"Echange.DateIncorrecte"_s,
+               u"Importation impossible\u00A0: la ligne %1 du fichier ne contient pas une date réelle "
+               u"(jour, mois et année). Aucune opération n'a été ajoutée."_s)
+        .arg(line);
+}
+
+QString ChampTropLong(qint64 line)
+{
+    return framework::GetLocalizedString(
+               u"Echange.ChampTropLong"_s,
+               u"Importation impossible\u00A0: la ligne %1 du fichier contient un champ de plus de %2 caractères, "
+               u"ce qui n'est pas une opération. Aucune opération n'a été ajoutée."_s)
+        .arg(line)
+        .arg(ExchangeImport::ChampMaximum);
+}
+
+QString PointsVirgulesAuLieuDeVirgules(qint64 line)
+{
+    return framework::GetLocalizedString(
+               u"Echange.PointsVirgulesAuLieuDeVirgules"_s,
+               u"Importation impossible\u00A0: la ligne %1 du fichier sépare ses champs par des points-virgules\u00A0; "
+               u"un fichier .csv les sépare par des virgules. Aucune opération n'a été ajoutée."_s)
+        .arg(line);
+}
+
+QString PointsVirgulesAuLieuDeTabulations(qint64 line)
+{
+    return framework::GetLocalizedString(
+               u"Echange.PointsVirgulesAuLieuDeTabulations"_s,
+               u"Importation impossible\u00A0: la ligne %1 du fichier sépare ses champs par des points-virgules\u00A0; "
+               u"un fichier .txt les sépare par des tabulations. Aucune opération n'a été ajoutée."_s)
         .arg(line);
 }
 
@@ -45,6 +84,16 @@ QString FichierDUnCompteOuvert(const QString& fileName)
                                          u"Exportation impossible\u00A0: le fichier «\u00A0%1\u00A0» est celui d'un "
                                          u"compte ouvert. Rien n'a été écrit\u00A0; choisissez un autre nom."_s)
         .arg(fileName);
+}
+
+QString TitreImporter()
+{
+    return framework::GetLocalizedString(u"Echange.TitreImporter"_s, u"Importer"_s);
+}
+
+QString TitreExporter()
+{
+    return framework::GetLocalizedString(u"Echange.TitreExporter"_s, u"Exporter"_s);
 }
 
 QString ImportationLigne(qint64 line, qint64 lines)

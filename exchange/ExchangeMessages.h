@@ -3,17 +3,26 @@
 #include <QString>
 #include <QtGlobal>
 
-// Why an import or an export did not happen, as the error sheet says it.
+// Why an import or an export did not happen, as the error sheet says it,
+// and the titles of their file dialogs.
 // Each text is looked up under "Echange.<name>" in the table of the user
 // interface language, the French text serving when there is no translation;
 // "%1" stands for the file's name or the line's number.
 namespace ExchangeMessages {
 
 QString LigneIncorrecte(qint64 line);
+QString DateIncorrecte(qint64 line);
+QString ChampTropLong(qint64 line);
+// A refused line whose fields are separated by semicolons.
+QString PointsVirgulesAuLieuDeVirgules(qint64 line);
+QString PointsVirgulesAuLieuDeTabulations(qint64 line);
 QString FichierTropGrand(const QString& fileName);
 QString PasUnFichierTexte(const QString& fileName);
 QString NomNonReconnu(const QString& fileName);
 QString FichierDUnCompteOuvert(const QString& fileName);
+
+QString TitreImporter();
+QString TitreExporter();
 
 // The progress of a long import: the lines read, then the rows added.
 QString ImportationLigne(qint64 line, qint64 lines);

@@ -6,6 +6,8 @@
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
+#include <QDate>
+
 namespace fuzzing {
 
 namespace {
@@ -21,6 +23,21 @@ qsizetype LineCount(const QByteArray& content)
     for (const QString& line : text.split(u'\n'))
         lines += line.trimmed().isEmpty() ? 0 : 1;
     return lines;
+}
+
+// Every imported row is one the register can show: a real date, and no
+// text longer than any operation has.
+void CheckRows(const Compte& compte, int rows)
+{
+    for (int row = 0; row < rows; ++row) {
+        const QString& date = compte.ListOperation.CellRef(row, Compte::ColDate);
+        if (!QDate::fromString(date, QStringLiteral("dd/MM/yyyy")).isValid())
+            Fail("an imported date is no real date", date.toUtf8());
+        for (int column = Compte::ColPointage; column <= Compte::ColCategorie; ++column) {
+            if (compte.ListOperation.CellRef(row, column).size() > ExchangeImport::ChampMaximum)
+                Fail("an imported text is longer than any operation's", QByteArray::number(row));
+        }
+    }
 }
 
 void CheckAmounts(const Compte& compte, int rows)
@@ -50,8 +67,12 @@ void CheckImport(const QByteArray& content, ExchangeFormat format)
     const int rows = compte.ListOperation.ListCount();
     if (complete != (errors == 0))
         Fail("the import's result and its error reports disagree", content);
-    if (rows != (complete ? LineCount(content) : 0))
+    // A quoted CSV field may hold line ends: one row may take several lines.
+    const qsizetype lines = complete ? LineCount(content) : 0;
+    const bool spans = format == ExchangeFormat::CSV && content.contains('"');
+    if (spans ? rows > lines : rows != lines)
         Fail("the import did not add one row per line that is not blank, or none", content);
+    CheckRows(compte, rows);
     CheckAmounts(compte, rows);
 }
 

@@ -176,14 +176,24 @@ QString FileDialogs::StartFolder()
     return lastFolder();
 }
 
-QString FileDialogs::GetSaveFolderItemWithSuffix(const QString& filter, const QString& suggestedName)
+QString FileDialogs::GetSaveFolderItemWithSuffix(const SaveQuestion& question)
 {
     if (saveFilterAnswer()) {
-        const auto [path, entry] = saveFilterAnswer()(filter, suggestedName);
+        const auto [path, entry] = saveFilterAnswer()(question);
         return withSuffix(path, entry);
     }
+    if (saveAnswer())
+        return saveAnswer()(question.filter, question.suggestedName);
+    QFileDialog& dialog = dialogFor(QFileDialog::AcceptSave, question.filter);
+    // The dialog is shown again for the next question on the same filter:
+    // each question sets all it asks.
+    dialog.setWindowTitle(question.title);
+    dialog.selectNameFilter(question.selectedEntry.isEmpty() ? question.filter.section(QStringLiteral(";;"), 0, 0)
+                                                             : question.selectedEntry);
+    dialog.setDirectory(StartFolder());
+    dialog.selectFile(QDir(StartFolder()).filePath(question.suggestedName));
     // The real save dialog gives the chosen filter's suffix itself.
-    return GetSaveFolderItem(filter, suggestedName);
+    return chosenIn(dialog);
 }
 
 void FileDialogs::SetSaveFilterAnswer(FilterAnswer answer)

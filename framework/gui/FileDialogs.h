@@ -36,14 +36,23 @@ public:
     using TitledAnswer = std::function<QString(const QString& filter, const QString& title)>;
     static void SetTitledOpenAnswer(TitledAnswer answer);
 
+    // What a save dialog of a choice of file kinds is asked: the filter, the
+    // entry of it the dialog starts on (the first when empty), the name it
+    // proposes and its title (the system's when empty).
+    struct SaveQuestion
+    {
+        QString filter;
+        QString selectedEntry;
+        QString suggestedName;
+        QString title;
+    };
     // The save dialog of a choice of file kinds: a chosen name without a
     // suffix takes that of the filter entry chosen with it ("(*.csv)" adds
     // ".csv"), before the dialog asks whether to replace a file already there.
-    static QString GetSaveFolderItemWithSuffix(const QString& filter, const QString& suggestedName);
-    // filter, suggested name -> chosen path and the filter entry chosen with
-    // it. Without one installed, the save answer serves, no entry chosen.
-    using FilterAnswer =
-        std::function<std::pair<QString, QString>(const QString& filter, const QString& suggestedName)>;
+    static QString GetSaveFolderItemWithSuffix(const SaveQuestion& question);
+    // The question -> chosen path and the filter entry chosen with it.
+    // Without one installed, the save answer serves, no entry chosen.
+    using FilterAnswer = std::function<std::pair<QString, QString>(const SaveQuestion& question)>;
     static void SetSaveFilterAnswer(FilterAnswer answer);
 };
 

@@ -25,6 +25,9 @@ public:
     // Step `step` of `steps` of the first stage with its text; false once
     // the user asked to stop.
     bool Advance(int step, int steps, const QString& text);
+    // Lets the events that came since the last step through, a click on
+    // the cancel button among them: true once the user asked to stop.
+    bool StopAsked();
     // The rest cannot stop: a window already shown goes on with text and
     // without its cancel button. Nothing is shown when no step was.
     void Finish(const QString& text);

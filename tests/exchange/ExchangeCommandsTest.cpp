@@ -8,9 +8,12 @@
 #include "text/ErreursTexts.h"
 #include "text/mFenetre1.h"
 
+#include <QApplication>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -62,12 +65,12 @@ protected:
     // entry that holds pattern, and remembers what it was offered.
     void enregistreSousFiltre(const QString& name, const QString& pattern)
     {
-        framework::FileDialogs::SetSaveFilterAnswer([=, this](const QString& filter, const QString& suggested) {
-            filtreOffert = filter;
-            nomPropose = suggested;
+        framework::FileDialogs::SetSaveFilterAnswer([=, this](const framework::FileDialogs::SaveQuestion& question) {
+            filtreOffert = question.filter;
+            nomPropose = question.suggestedName;
             ++dialogues;
             QString entry;
-            for (const QString& candidate : filter.split(";;"))
+            for (const QString& candidate : question.filter.split(";;"))
                 entry = candidate.contains(pattern) ? candidate : entry;
             return std::pair{dossier.filePath(name), entry};
         });
@@ -100,7 +103,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheSelectionOnlyWhenSeveralRowsAreSelec
     enregistreSous(path);
     selectionne({2});
     EXPECT_FALSE(fenetre->_FileExporter_Action());
-    EXPECT_EQ(nomPropose, "Sans titre");
+    EXPECT_EQ(nomPropose, "Sans titre.csv");
     EXPECT_TRUE(filtreOffert.contains("*.tvl") && filtreOffert.contains("*.txt") && filtreOffert.contains("*.csv"))
         << filtreOffert.toStdString();
     EXPECT_EQ(contenu(path).count('\n'), 4);
@@ -152,14 +155,8 @@ TEST_F(ExchangeCommandsTest, ExportNeverWritesOverAnOpenAccount)
     Fenetre1* autre = nouvelle();
     autre->myFile = other;
 
-    // Taken as proposed, the name gets the suffix of the chosen filter.
-    framework::FileDialogs::SetSaveFilterAnswer([&](const QString& filter, const QString& suggested) {
-        nomPropose = suggested;
-        QString entry;
-        for (const QString& candidate : filter.split(";;"))
-            entry = candidate.contains("*.tvl") ? candidate : entry;
-        return std::pair{dossier.filePath(suggested), entry};
-    });
+    // The account's name typed under the document kind gets its suffix.
+    enregistreSousFiltre("compte", "*.tvl");
     fenetre->_FileExporter_Action();
     EXPECT_NE(nomPropose, "compte.tvl");
     enregistreSousFiltre("autre", "*.tvl");
@@ -171,6 +168,38 @@ TEST_F(ExchangeCommandsTest, ExportNeverWritesOverAnOpenAccount)
     EXPECT_TRUE(erreurs[0].contains("compte.tvl")) << erreurs[0].toStdString();
     EXPECT_TRUE(erreurs[1].contains("autre.tvl")) << erreurs[1].toStdString();
     EXPECT_FALSE(fenetre->bmodif);
+}
+
+// Entrée in the export dialog as it opens writes an exchange file, never
+// asks to write over the account.
+TEST_F(ExchangeCommandsTest, DialogsAreTitledAndExportStartsOnTheCsvKind)
+{
+    const QString own = dossier.filePath("Courant.tvl");
+    ASSERT_TRUE(ecrit(own, "le compte"));
+    fenetre->myFile = own;
+    fenetre->SetTitle("Courant.tvl");
+    framework::FileDialogs::SaveQuestion asked;
+    framework::FileDialogs::SetSaveFilterAnswer([&](const framework::FileDialogs::SaveQuestion& question) {
+        asked = question;
+        return std::pair{dossier.filePath(question.suggestedName), question.selectedEntry};
+    });
+    fenetre->_FileExporter_Action();
+    EXPECT_EQ(asked.title, "Exporter");
+    EXPECT_EQ(asked.selectedEntry, "Fichiers CSV (*.csv)");
+    EXPECT_TRUE(asked.filter.split(";;").contains(asked.selectedEntry)) << asked.filter.toStdString();
+    EXPECT_EQ(asked.suggestedName, "Courant.csv");
+    EXPECT_TRUE(contenu(dossier.filePath("Courant.csv")).startsWith("\"X\","));
+    EXPECT_EQ(contenu(own), "le compte");
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+
+    QString title;
+    framework::FileDialogs::SetTitledOpenAnswer([&](const QString&, const QString& shownTitle) {
+        title = shownTitle;
+        return QString();
+    });
+    fenetre->_FileImport_Action();
+    framework::FileDialogs::SetTitledOpenAnswer({});
+    EXPECT_EQ(title, "Importer");
 }
 
 TEST_F(ExchangeCommandsTest, CancelledDialogsChangeNothing)
@@ -258,6 +287,46 @@ TEST_F(LongImportTest, StoppedImportLeavesTheAccountAsItWas)
     EXPECT_EQ(fenetre->ListOperation.Cell(3, Compte::ColDescription), "quatre");
     EXPECT_FALSE(fenetre->bmodif);
     EXPECT_TRUE(erreurs.isEmpty()) << "stopping is no error";
+}
+
+TEST_F(LongImportTest, AnnulerAtTheLastStepStillStopsTheImport)
+{
+    importe(ExchangeCommands::LignesImportSansProgression, 100);
+    EXPECT_EQ(etapes.size(), 100) << "Annuler at the last step of the reading";
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4);
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(erreurs.isEmpty());
+}
+
+// The click on Annuler comes in while the lines after the last step are
+// read: it is still the reading it stops, not lost under the adding.
+TEST_F(LongImportTest, AnnulerPressedAfterTheLastStepStillStopsTheImport)
+{
+    const QString path = dossier.filePath("long.txt");
+    const qint64 lines = ExchangeCommands::LignesImportSansProgression;
+    ASSERT_TRUE(ecrit(path, QByteArray("x\t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lines)));
+    framework::FileDialogs::SetOpenAnswer([path](const QString&, const QString&) { return path; });
+    int steps = 0;
+    framework::ProgressWindow::SetObserver([&steps](framework::ProgressWindow&, int) {
+        if (++steps != 100)
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    auto* dialog = qobject_cast<QProgressDialog*>(widget);
+                    auto* annuler = dialog ? dialog->findChild<QPushButton*>() : nullptr;
+                    if (annuler && annuler->isVisible())
+                        annuler->click();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    fenetre->_FileImport_Action();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4);
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(erreurs.isEmpty());
 }
 
 TEST_F(ExchangeCommandsTest, PrintCommandsUseTheWindowPageSetup)

@@ -1,5 +1,6 @@
 #include "exchange/ExchangeImport.h"
 #include "exchange/ExchangeMessages.h"
+#include "framework/core/MacRoman.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
@@ -195,17 +196,21 @@ TEST_F(ExchangeImportTest, MalformedInputAddsEveryLineOrNone)
         const bool completeTxt = ExchangeImport::ImporterTXT(txt, bytes);
         const bool completeCsv = ExchangeImport::ImporterCSV(csv, bytes);
         EXPECT_EQ(txt.ListOperation.ListCount(), completeTxt ? lines : 0);
-        EXPECT_EQ(csv.ListOperation.ListCount(), completeCsv ? lines : 0);
+        // A quoted CSV field may hold line ends: a record may span lines.
+        if (completeCsv && bytes.contains('"'))
+            EXPECT_LE(csv.ListOperation.ListCount(), lines);
+        else
+            EXPECT_EQ(csv.ListOperation.ListCount(), completeCsv ? lines : 0);
     }
 }
 
-TEST_F(ExchangeImportTest, LongLineIsReadInOnePass)
+TEST_F(ExchangeImportTest, LongLineIsRefusedInOnePass)
 {
     const QByteArray huge = "\"" + QByteArray(4 * 1024 * 1024, 'a') + "\"," + QByteArray(4 * 1024 * 1024, '\t');
-    EXPECT_TRUE(importeCSV(huge));
-    EXPECT_TRUE(importeTXT(huge));
-    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColPointage).size(), 4 * 1024 * 1024);
-    EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColPointage).size(), 4 * 1024 * 1024 + 3);
+    EXPECT_FALSE(importeCSV(huge));
+    EXPECT_FALSE(importeTXT(huge));
+    EXPECT_EQ(erreurs, QStringList(2, ExchangeMessages::ChampTropLong(1)));
+    EXPECT_EQ(compte.ListOperation.ListCount(), 0);
 }
 
 TEST_F(ExchangeImportTest, CommandChoosesTheReaderByName)
@@ -426,6 +431,126 @@ TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16After
         ASSERT_EQ(erreurs.size(), 1) << broken.toHex().toStdString();
         EXPECT_TRUE(erreurs[0].contains("n'est pas un fichier texte")) << erreurs[0].toStdString();
         EXPECT_EQ(compte.ListOperation.ListCount(), 1);
+    }
+}
+
+// A file holding both (an older export of an account with a byte kept from
+// a Latin-1 file) is read as UTF-8 where it is valid, and each other byte
+// as Mac Roman. Overlong forms are no valid UTF-8.
+TEST_F(ExchangeImportFileTest, MixedBytesAreUtf8WhereValidAndMacRomanByteByByte)
+{
+    const auto macRoman = [](const QByteArray& bytes) { return framework::MacRoman::ToUnicode(bytes); };
+    const struct
+    {
+        QByteArray description;
+        QString read;
+    } cases[] = {
+        {"\xC3\x89lectricit\xC3\xA9 Caf\x8E", "Électricité Café"},
+        {"\xC3\xA9 \xC0\x80", "é " + macRoman("\xC0\x80")},
+        {"\xC3\xA9 \xE0\x81\x81", "é " + macRoman("\xE0\x81\x81")},
+        {"\xC3\xA9 \xF0\x80\x80\x80", "é " + macRoman("\xF0\x80\x80\x80")},
+        {"\xC3\xA9 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82", "é " + macRoman("\xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82")},
+        {"\xF0\x9F\x98\x80\xC3", "😀" + macRoman("\xC3")},
+        // Without any valid sequence the whole file is Mac Roman.
+        {"\xC3 \x89lectricit\x8E", macRoman("\xC3 \x89lectricit\x8E")},
+    };
+    for (const auto& c : cases) {
+        Compte cible;
+        erreurs.clear();
+        const QString path = dossier.filePath("melange.txt");
+        ASSERT_TRUE(ecrit(path, "X\t02\t02\t2024\tCB\t" + c.description + "\tDivers\t5\t\t\t\n"));
+        ExchangeImport::Importer(cible, path, nullptr);
+        EXPECT_TRUE(erreurs.isEmpty()) << c.description.toHex(' ').toStdString();
+        ASSERT_EQ(cible.ListOperation.ListCount(), 1);
+        EXPECT_EQ(cible.ListOperation.Cell(0, Compte::ColDescription), c.read)
+            << c.description.toHex(' ').toStdString();
+    }
+}
+
+TEST_F(ExchangeImportFileTest, QuotedCsvFieldHoldsLineEnds)
+{
+    importe("lignes.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"Loyer\r\nde mars\",\"Divers\",\"5\",\"\",\"\",\r\n"
+                          "\" \",\"03\",\"02\",\"2024\",\"CB\",\"trois\",\"Di\nvers\",\"\",\"20\",\"\",\r\n");
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+    ASSERT_EQ(compte.ListOperation.ListCount(), 3);
+    EXPECT_EQ(rangee(compte, 1).mid(0, 6), QStringList({"X", "02/02/2024", "CB", "Loyer de mars", "Divers", "5,00"}));
+    EXPECT_EQ(rangee(compte, 2).mid(0, 7), QStringList({" ", "03/02/2024", "CB", "trois", "Di vers", "", "20,00"}));
+
+    // A refused line is named by its own line in the file.
+    importe("apres.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux lignes\",\"Divers\",\"5\",\"\",\"\",\n"
+                         "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"deux\",\"Divers\",\"douze\",\"\",\"\",\n");
+    EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(3)});
+    EXPECT_EQ(compte.ListOperation.ListCount(), 3);
+}
+
+// Lines that are no operation of an exchange file (another separator, a
+// bank's own columns, a header) refuse the import with their line, not add
+// rows of impossible dates and zero amounts.
+TEST_F(ExchangeImportFileTest, LineWithoutARealDateRefusesTheImport)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        QString message;
+    } cases[] = {
+        {"mois.txt", "X\t02\t02\t2024\tCB\tdeux\tDivers\t5\t\t\t\nX\t20\t00\t0080\tCB\tdeux\tDivers\t5\t\t\t\n",
+         ExchangeMessages::DateIncorrecte(2)},
+        {"jour.csv", "\"X\",\"31\",\"02\",\"2024\",\"CB\",\"deux\",\"Divers\",\"1\",\"\",\"\",\n",
+         ExchangeMessages::DateIncorrecte(1)},
+        {"vide.txt", "\n\nX\t\t\t\tCB\tdeux\tDivers\t5\t\t\t\n", ExchangeMessages::DateIncorrecte(3)},
+        {"banque.csv", "20/01/2024,CARTE 18/01 SUPERMARCHE,-12.50,EUR\n21/01/2024,VIREMENT,100.00,EUR\n",
+         ExchangeMessages::DateIncorrecte(1)},
+        {"points-virgules.csv", "20/01/2024;CARTE;-12,50\n21/01/2024;VIREMENT;100,00\n",
+         ExchangeMessages::PointsVirgulesAuLieuDeVirgules(1)},
+        {"points-virgules.txt", "X;02;02;2024;CB;deux;Divers;5;;;\n",
+         ExchangeMessages::PointsVirgulesAuLieuDeTabulations(1)},
+    };
+    const QList<QStringList> avant = registre();
+    for (const auto& c : cases) {
+        importe(c.name, c.content);
+        EXPECT_EQ(erreurs, QStringList{c.message}) << c.name;
+        EXPECT_EQ(registre(), avant) << c.name;
+        EXPECT_FALSE(compte.bmodif) << c.name;
+    }
+    EXPECT_TRUE(ExchangeMessages::PointsVirgulesAuLieuDeVirgules(1).contains("virgules"));
+    EXPECT_TRUE(ExchangeMessages::PointsVirgulesAuLieuDeTabulations(1).contains("tabulations"));
+}
+
+// No operation has a text of thousands of characters: such a field is a
+// damaged or foreign file, and a register row of millions of characters
+// would take the window seconds to paint.
+TEST_F(ExchangeImportFileTest, FieldLongerThanAnyOperationRefusesTheImport)
+{
+    const qsizetype most = ExchangeImport::ChampMaximum;
+    const QByteArray longest(most, 'a');
+    const QByteArray longer(most + 1, 'a');
+    importe("juste.txt", "X\t02\t02\t2024\tCB\t" + longest + "\tDivers\t5\t\t\t\n");
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+    ASSERT_EQ(compte.ListOperation.ListCount(), 2);
+    EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColDescription).size(), most);
+
+    compte.bmodif = false;
+    const QList<QStringList> avant = registre();
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"description.txt",
+         "X\t02\t02\t2024\tCB\tun\tDivers\t5\t\t\t\nX\t02\t02\t2024\tCB\t" + longer + "\tDivers\t5\t\t\t\n"},
+        {"marque.txt", "\n" + longer + "\t02\t02\t2024\tCB\tun\tDivers\t5\t\t\t\n"},
+        {"cite.csv",
+         "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\",\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\""
+             + longer + "\",\"\",\"\",\"\",\"\",\n"},
+        {"ouvert.csv", "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sans fin\n" + longer},
+        {"montant.txt", "\nX\t02\t02\t2024\tCB\tun\tDivers\t" + QByteArray(most + 1, '1') + "\t\t\t\n"},
+    };
+    for (const auto& c : cases) {
+        importe(c.name, c.content);
+        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::ChampTropLong(2)}) << c.name;
+        EXPECT_EQ(registre(), avant) << c.name;
+        EXPECT_FALSE(compte.bmodif) << c.name;
     }
 }
 

@@ -2,6 +2,8 @@
 #include "exchange/ExchangeImport.h"
 #include "tests/exchange/ExchangeFixture.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 class ExchangeRoundTripTest : public ExchangeTest, public ::testing::WithParamInterface<const char*>
@@ -48,6 +50,29 @@ TEST_P(ExchangeRoundTripTest, ExportedRowsReadBackEqual)
         }
         EXPECT_EQ(source.ListOperation.Cell(0, Compte::ColPointage), "X");
     }
+}
+
+// A byte that was not UTF-8, kept by the document reader, leaves the file
+// valid UTF-8 as the character Mac Roman gives it: the accents of the rest
+// of the account come back as they were.
+TEST_P(ExchangeRoundTripTest, KeptByteIsWrittenAsItsMacRomanCharacter)
+{
+    const QChar kept(char16_t(framework::TextInputStream::EscapeBase + 0x8E));
+    Compte source;
+    ligne(source, " ", "05/03/2009", "CB", "Électricité", QStringLiteral("Caf") + kept, 12.5, 0, 0);
+    const QString path = dossier.filePath(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(ExchangeExport::Exporter(source, path, 1, 1, nullptr));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(contenu(path));
+    EXPECT_FALSE(utf8.hasError()) << contenu(path).toHex(' ').toStdString();
+    EXPECT_TRUE(text.contains("Électricité") && text.contains("Café")) << text.toStdString();
+
+    Compte copie;
+    ExchangeImport::Importer(copie, path, nullptr);
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+    ASSERT_EQ(copie.ListOperation.ListCount(), 1);
+    EXPECT_EQ(copie.ListOperation.Cell(0, Compte::ColDescription), "Électricité");
+    EXPECT_EQ(copie.ListOperation.Cell(0, Compte::ColCategorie), "Café");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, ExchangeRoundTripTest, ::testing::Values("echange.txt", "echange.csv"));

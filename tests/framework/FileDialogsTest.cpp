@@ -137,4 +137,29 @@ TEST_F(FileDialogsTest, TheSaveDialogAddsTheSuffixOfItsFilterToANameWithout)
     }
 }
 
+// A choice of file kinds: the real dialog starts on the entry, with the
+// name and under the title it was asked for.
+TEST_F(FileDialogsTest, TheSaveDialogOfAChoiceShowsWhatItIsAsked)
+{
+    const QString csv = QStringLiteral("Fichiers CSV (*.csv)");
+    const QString filtre = QStringLiteral("Document (*.tvl);;Fichiers texte (*.txt);;") + csv;
+    QString titre;
+    QString entree;
+    QString nom;
+    repondra([&](QFileDialog& dialog) {
+        titre = dialog.windowTitle();
+        entree = dialog.selectedNameFilter();
+        const auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        nom = edit ? edit->text() : QString();
+        static_cast<QDialog&>(dialog).accept();
+    });
+    const QString choisi = framework::FileDialogs::GetSaveFolderItemWithSuffix(
+        {filtre, csv, QStringLiteral("Courant.csv"), QStringLiteral("Exporter")});
+    EXPECT_EQ(titre, QStringLiteral("Exporter"));
+    EXPECT_EQ(entree, csv);
+    EXPECT_TRUE(nom.endsWith(QStringLiteral("/Courant.csv")) || nom == QStringLiteral("Courant.csv"))
+        << nom.toStdString();
+    EXPECT_EQ(QFileInfo(choisi).fileName(), QStringLiteral("Courant.csv"));
+}
+
 } // namespace
