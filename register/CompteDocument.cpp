@@ -4,29 +4,31 @@
 #include "framework/core/MacFileInfo.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "framework/core/WriteFailure.h"
 #include "register/Compte.h"
 #include "register/DocumentReader.h"
 #include "register/DocumentWriter.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
-#include "text/ErreursTexts.h"
 
 #include <QFileInfo>
 
 namespace {
 
 // The whole document into path, replacing the file only once every line is
-// written; on any failure the file keeps its previous content.
-bool writeDocument(Compte& compte, const QString& path, bool keepOrder)
+// written; on any failure the file keeps its previous content. The message
+// of the failure, naming the file and why; empty once written.
+QString writeDocument(Compte& compte, const QString& path, bool keepOrder)
 {
     framework::TextOutputStream stream;
-    if (!stream.Create(path))
-        return false;
-    compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), keepOrder);
-    if (!stream.Close())
-        return false;
-    framework::MacFileInfo::SetTypeAndCreator(path, QStringLiteral("QHGd"), QStringLiteral("QHGB"));
-    return true;
+    if (stream.Create(path)) {
+        compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), keepOrder);
+        if (stream.Close()) {
+            framework::MacFileInfo::SetTypeAndCreator(path, QStringLiteral("QHGd"), QStringLiteral("QHGB"));
+            return {};
+        }
+    }
+    return framework::WriteFailure::Message(path, stream.Failure());
 }
 
 } // namespace
@@ -52,8 +54,8 @@ bool Compte::Enregistre(bool keepOrder)
 {
     if (myFile.isEmpty())
         return EnregistreSous();
-    if (!writeDocument(*this, myFile, keepOrder)) {
-        Erreurs::ErreurStr(Erreurs::erreur11(), errorWindow());
+    if (const QString failure = writeDocument(*this, myFile, keepOrder); !failure.isEmpty()) {
+        Erreurs::ErreurStr(failure, errorWindow());
         return false;
     }
     bmodif = false;
@@ -72,8 +74,8 @@ bool Compte::EnregistreSous()
     // which lists accounts by their suffix, never shows again.
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".tvl");
-    if (!writeDocument(*this, path, false)) {
-        Erreurs::ErreurStr(Erreurs::erreur11(), errorWindow());
+    if (const QString failure = writeDocument(*this, path, false); !failure.isEmpty()) {
+        Erreurs::ErreurStr(failure, errorWindow());
         return false;
     }
     myFile = path;

@@ -78,6 +78,13 @@ QString tropDeLignes(const QString& path, qint64 maximumRows)
         .arg(named(path), grouped(maximumRows));
 }
 
+QString pasDesPreferences(const QString& path)
+{
+    return framework::GetLocalizedString(u"Erreurs.pasDesPreferences"_s,
+                                         u"Le fichier «\u00A0%1\u00A0» n'est pas un fichier de préférences."_s)
+        .arg(named(path));
+}
+
 QString preferencesParDefaut()
 {
     return framework::GetLocalizedString(

@@ -13,6 +13,8 @@ namespace Erreurs {
 QString fichierRefuse(const QString& path, framework::CheckedFile::Outcome outcome, qint64 maximumSize);
 // An account document holding more rows than an account can.
 QString tropDeLignes(const QString& path, qint64 maximumRows);
+// A file read as preferences that does not read as one.
+QString pasDesPreferences(const QString& path);
 // Added to the refusal of the preferences file: what the program does
 // instead.
 QString preferencesParDefaut();
