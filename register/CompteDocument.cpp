@@ -31,6 +31,17 @@ QString writeDocument(Compte& compte, const QString& path, bool keepOrder)
     return framework::WriteFailure::Message(path, stream.Failure());
 }
 
+// The letters of text without their accents: "Dé" reads as "De".
+QString baseLetters(const QString& text)
+{
+    QString letters;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            letters += c;
+    }
+    return letters;
+}
+
 } // namespace
 
 bool Compte::Lecture(framework::TextInputStream& stream)
@@ -88,14 +99,15 @@ void Compte::UtiliserLibelleCategories()
 {
     const qsizetype categoryCount = std::clamp<qsizetype>(routines::NbCategories, 0, routines::ListeCategories.size());
     // The first category whose name starts with the same two letters wins,
-    // whatever the cell held.
+    // whatever the cell held. The codes were made from names without
+    // accents, which the names of today's lists may carry.
     const auto replaceCodes = [categoryCount](framework::ListBoxModel& list, int column) {
         const int count = list.ListCount();
         for (int row = 0; row < count; ++row) {
-            const QString code = list.CellRef(row, column).left(2);
+            const QString code = baseLetters(list.CellRef(row, column).left(2));
             for (qsizetype index = 0; index < categoryCount; ++index) {
                 const QString& name = routines::ListeCategories.at(index);
-                if (code.compare(name.left(2), Qt::CaseInsensitive) == 0) {
+                if (code.compare(baseLetters(name.left(2)), Qt::CaseInsensitive) == 0) {
                     list.SetCell(row, column, name);
                     break;
                 }
