@@ -8,7 +8,6 @@
 #include "preferences/Preferences.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
-#include "text/ErreursTexts.h"
 #include "text/MenuItems.h"
 
 #include <QFileInfo>
@@ -92,19 +91,21 @@ void Capp::ReadPrefs()
     preferencesFile.ReadPrefs();
 }
 
+// A file refused when read was reported then, and is kept as it is: there
+// is nothing more to say at quit.
 void Capp::SavePrefs()
 {
-    if (!preferencesFile.SavePrefs())
-        reportPreferencesNotSaved();
+    if (!preferencesFile.SavePrefs() && !preferencesFile.FailureMessage().isEmpty())
+        reportPreferencesNotSaved(preferencesFile.FailureMessage());
 }
 
 // The program ends right after the save: the error sheet waits for its OK,
 // else the user would never see that this run's settings are lost.
-void Capp::reportPreferencesNotSaved()
+void Capp::reportPreferencesNotSaved(const QString& message)
 {
     Erreurs::JoueSon(routines::gSonorisation.value(routines::SonAlerte));
     ErreurWindow* sheet = ErreurWindow::Shared();
-    sheet->Initialisation(Erreurs::erreur11());
+    sheet->Initialisation(message);
     sheet->ShowModal();
 }
 
@@ -113,7 +114,7 @@ void Capp::EditPreferences()
     Preferences::Shared()->Show();
 }
 
-void Capp::LecturePrefs(framework::TextInputStream& stream)
+bool Capp::LecturePrefs(framework::TextInputStream& stream)
 {
-    routines::PreferencesFile::LecturePrefs(stream);
+    return routines::PreferencesFile::LecturePrefs(stream);
 }

@@ -31,11 +31,11 @@ public:
     virtual void SavePrefs();
     void NewDoc();
     void EditPreferences();
-    static void LecturePrefs(framework::TextInputStream& stream);
+    static bool LecturePrefs(framework::TextInputStream& stream);
 
 private:
     void playStartUpMusic();
-    void reportPreferencesNotSaved();
+    void reportPreferencesNotSaved(const QString& message);
 
     routines::PreferencesFile preferencesFile;
 };

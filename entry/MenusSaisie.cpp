@@ -4,8 +4,10 @@
 #include "framework/gui/TextField.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
+#include "text/RoutinesTexts.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -68,7 +70,13 @@ void MenusSaisie::SelType(const QString& text) const
 
 int MenusSaisie::ChercheNature(const QString& text)
 {
-    return chercheEntree(entreesUtilisees(routines::ListeNature, routines::nbNature), text);
+    const QStringList natures = entreesUtilisees(routines::ListeNature, routines::nbNature);
+    const int row = chercheEntree(natures, text);
+    if (row >= 0 || !routines::EstNatureCheque(text))
+        return row;
+    // "Cheque" and "Chèque" are the one nature, whichever a list holds.
+    const auto cheque = std::find_if(natures.begin(), natures.end(), routines::EstNatureCheque);
+    return cheque == natures.end() ? -1 : int(cheque - natures.begin());
 }
 
 bool MenusSaisie::LibelleChoisi(Libelle& libelle) const

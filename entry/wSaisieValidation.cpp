@@ -68,7 +68,7 @@ void wSaisie::BouttonOK_Action()
         return;
     compte()->CalcSolde();
     compte()->CalcSoldeBanque();
-    avanceNumeroCheque(menuType->Text().compare(routines::nature00(), Qt::CaseInsensitive) == 0);
+    avanceNumeroCheque(routines::EstNatureCheque(menuType->Text()));
     prepareOperationSuivante();
     Erreurs::JoueSon(routines::gSonorisation.value(routines::SonValidSaisie));
 }
@@ -114,7 +114,7 @@ bool wSaisie::verifieNature(oLigne& ligne)
         return false;
     }
     const QString nature = menuType->Text();
-    if (nature.compare(routines::nature00(), Qt::CaseInsensitive) == 0)
+    if (routines::EstNatureCheque(nature))
         ligne.nature = MenusSaisie::SurUneLigne(fieldCheque->text());
     else
         ligne.nature = nature;

@@ -6,10 +6,10 @@
 #include "framework/core/NumberText.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "framework/core/WriteFailure.h"
 #include "register/Compte.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
-#include "text/ErreursTexts.h"
 
 #include <QFileInfo>
 
@@ -120,9 +120,9 @@ void ExchangeExport::exporter(Compte& compte, framework::TextOutputStream& strea
     }
 }
 
-bool ExchangeExport::exporterDocument(Compte& compte, const QString& path, qint32 first, qint32 last)
+bool ExchangeExport::exporterDocument(Compte& compte, framework::TextOutputStream& stream, const QString& path,
+                                      qint32 first, qint32 last)
 {
-    framework::TextOutputStream stream;
     if (!stream.Create(path))
         return false;
     compte.CopieOperations(stream, first, last, false);
@@ -140,10 +140,10 @@ bool ExchangeExport::Exporter(Compte& compte, const QString& path, qint32 first,
         return false;
     }
     bool written = false;
+    framework::TextOutputStream stream;
     if (extension(path, QLatin1String(".tvl"))) {
-        written = exporterDocument(compte, path, first, last);
+        written = exporterDocument(compte, stream, path, first, last);
     } else if (extension(path, QLatin1String(".txt")) || extension(path, QLatin1String(".csv"))) {
-        framework::TextOutputStream stream;
         if (stream.Create(path)) {
             if (extension(path, QLatin1String(".txt")))
                 ExporterTXT(compte, stream, first, last);
@@ -152,7 +152,8 @@ bool ExchangeExport::Exporter(Compte& compte, const QString& path, qint32 first,
             written = stream.Close();
         }
     }
+    // A name of no known kind writes nothing, and has no reason to give.
     if (!written)
-        Erreurs::ErreurStr(Erreurs::erreur11(), window);
+        Erreurs::ErreurStr(framework::WriteFailure::Message(path, stream.Failure()), window);
     return written;
 }

@@ -42,9 +42,9 @@ public:
     // of its name, letter case ignored, choose ".txt", ".csv" or an account
     // document (".tvl", with the document's type codes; the register's own
     // changed flag is kept, since its own file is not what was written).
-    // Any other name, or a file that cannot be written, is reported with
-    // erreur11 over window and writes nothing: a file already there stays
-    // as it was. The file of an open account (the account's own, or one of
+    // Any other name, or a file that cannot be written, is reported over
+    // window, naming the file and, for a failed write, why; nothing is
+    // written: a file already there stays as it was. The file of an open account (the account's own, or one of
     // comptesOuverts, whatever path leads to it) is never written over: it
     // is reported and nothing is written. True when the file was written.
     static bool Exporter(Compte& compte, const QString& path, qint32 first, qint32 last, QObject* window,
@@ -53,5 +53,6 @@ public:
 private:
     static void exporter(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
                          QString (*ligne)(const QStringList&));
-    static bool exporterDocument(Compte& compte, const QString& path, qint32 first, qint32 last);
+    static bool exporterDocument(Compte& compte, framework::TextOutputStream& stream, const QString& path, qint32 first,
+                                 qint32 last);
 };

@@ -1,7 +1,8 @@
-// The preferences reader on arbitrary bytes: it never fails, and leaves
-// the settings in the shape the rest of the program relies on. A canonical
-// file, one the writer wrote from a reading, reads and saves back byte for
-// byte, bytes that are not UTF-8 included.
+// The preferences reader on arbitrary bytes: it never crashes; it either
+// refuses them and leaves the settings as they were, or leaves the settings
+// in the shape the rest of the program relies on. A canonical file, one the
+// writer wrote from a reading, is never refused and reads and saves back
+// byte for byte, bytes that are not UTF-8 included.
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
 #include "fuzz/FuzzSupport.h"
@@ -34,7 +35,8 @@ QByteArray ReadAndSave(const QByteArray& content)
 {
     routines::ResetSettings();
     framework::TextInputStream stream(content);
-    routines::PreferencesFile::LecturePrefs(stream);
+    if (!routines::PreferencesFile::LecturePrefs(stream))
+        fuzzing::Fail("a file the writer wrote was refused", content);
     return Saved();
 }
 
@@ -44,8 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray content = fuzzing::TakeLocale(data, size);
     routines::ResetSettings();
+    const QByteArray untouched = Saved();
     framework::TextInputStream stream(content);
-    routines::PreferencesFile::LecturePrefs(stream);
+    if (!routines::PreferencesFile::LecturePrefs(stream)) {
+        if (Saved() != untouched)
+            fuzzing::Fail("a refused file changed the settings", content);
+        return 0;
+    }
 
     CheckList("categories", routines::ListeCategories, routines::NbCategories);
     CheckList("libelles", routines::ListeLibelles, routines::NbLibelles);

@@ -21,7 +21,7 @@ bool memeTexte(const QString& a, const QString& b)
 // nor changed.
 bool estNatureCheque(const QString& nature)
 {
-    return memeTexte(nature, routines::nature00());
+    return routines::EstNatureCheque(nature);
 }
 
 // The natures that can never be deleted.

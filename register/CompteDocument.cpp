@@ -4,13 +4,13 @@
 #include "framework/core/MacFileInfo.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "framework/core/WriteFailure.h"
 #include "register/Compte.h"
 #include "register/DocumentReader.h"
 #include "register/DocumentWriter.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
-#include "text/ErreursTexts.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -18,19 +18,32 @@
 namespace {
 
 // The whole document into path, replacing the file only once every line is
-// written; on any failure the file keeps its previous content. written:
+// written; on any failure the file keeps its previous content. The message
+// of the failure, naming the file and why; empty once written. written:
 // what the file then holds.
-bool writeDocument(Compte& compte, const QString& path, bool keepOrder, DocumentFileState& written)
+QString writeDocument(Compte& compte, const QString& path, bool keepOrder, DocumentFileState& written)
 {
     framework::TextOutputStream stream;
-    if (!stream.Create(path))
-        return false;
-    compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), keepOrder);
-    if (!stream.Close())
-        return false;
-    framework::MacFileInfo::SetTypeAndCreator(path, QStringLiteral("QHGd"), QStringLiteral("QHGB"));
-    written = DocumentFileState::OfWriting(path, stream.WrittenHash());
-    return true;
+    if (stream.Create(path)) {
+        compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), keepOrder);
+        if (stream.Close()) {
+            framework::MacFileInfo::SetTypeAndCreator(path, QStringLiteral("QHGd"), QStringLiteral("QHGB"));
+            written = DocumentFileState::OfWriting(path, stream.WrittenHash());
+            return {};
+        }
+    }
+    return framework::WriteFailure::Message(path, stream.Failure());
+}
+
+// The letters of text without their accents: "Dé" reads as "De".
+QString baseLetters(const QString& text)
+{
+    QString letters;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            letters += c;
+    }
+    return letters;
 }
 
 } // namespace
@@ -59,8 +72,8 @@ bool Compte::Enregistre(bool keepOrder)
         return EnregistreSous();
     if (fichierVu_.ChangedOnDisk(myFile) && !confirmOverwriteChangedFile())
         return false;
-    if (!writeDocument(*this, myFile, keepOrder, fichierVu_)) {
-        Erreurs::ErreurStr(Erreurs::erreur11(), errorWindow());
+    if (const QString failure = writeDocument(*this, myFile, keepOrder, fichierVu_); !failure.isEmpty()) {
+        Erreurs::ErreurStr(failure, errorWindow());
         return false;
     }
     bmodif = false;
@@ -85,8 +98,8 @@ bool Compte::EnregistreSous()
         Erreurs::ErreurStr(Erreurs::fichierDUnAutreCompte(QFileInfo(path).fileName()), errorWindow());
         return false;
     }
-    if (!writeDocument(*this, path, false, fichierVu_)) {
-        Erreurs::ErreurStr(Erreurs::erreur11(), errorWindow());
+    if (const QString failure = writeDocument(*this, path, false, fichierVu_); !failure.isEmpty()) {
+        Erreurs::ErreurStr(failure, errorWindow());
         return false;
     }
     myFile = path;
@@ -111,14 +124,15 @@ void Compte::UtiliserLibelleCategories()
 {
     const qsizetype categoryCount = std::clamp<qsizetype>(routines::NbCategories, 0, routines::ListeCategories.size());
     // The first category whose name starts with the same two letters wins,
-    // whatever the cell held.
+    // whatever the cell held. The codes were made from names without
+    // accents, which the names of today's lists may carry.
     const auto replaceCodes = [categoryCount](framework::ListBoxModel& list, int column) {
         const int count = list.ListCount();
         for (int row = 0; row < count; ++row) {
-            const QString code = list.CellRef(row, column).left(2);
+            const QString code = baseLetters(list.CellRef(row, column).left(2));
             for (qsizetype index = 0; index < categoryCount; ++index) {
                 const QString& name = routines::ListeCategories.at(index);
-                if (code.compare(name.left(2), Qt::CaseInsensitive) == 0) {
+                if (code.compare(baseLetters(name.left(2)), Qt::CaseInsensitive) == 0) {
                     list.SetCell(row, column, name);
                     break;
                 }

@@ -4,6 +4,7 @@
 #include "framework/core/NumberText.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "framework/core/WriteFailure.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -12,6 +13,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <optional>
 
 namespace routines {
 
@@ -26,37 +30,130 @@ constexpr int reservedLineCount = 4;
 const QString reservedLine = QStringLiteral("111");
 const QString fixedLine = QStringLiteral("1");
 
-// Reads the lines of one preferences file in the way its layout asks.
+// A count or layout line as every writer of the file made it: digits, with
+// a sign in front when negative.
+std::optional<qint64> WholeNumber(QByteArrayView line)
+{
+    line = line.trimmed();
+    const bool negative = !line.empty() && line.front() == '-';
+    if (negative)
+        line = line.sliced(1);
+    // Beyond this no list could be held, and the number still fits.
+    constexpr qsizetype longestNumber = 18;
+    if (line.empty() || line.size() > longestNumber
+        || !std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const qint64 value = line.toLongLong();
+    return negative ? -value : value;
+}
+
+bool IsWholeNumber(const QString& text)
+{
+    return WholeNumber(text.toUtf8()).has_value();
+}
+
+// The lines of one preferences file, read in the way its layout asks. The
+// whole file is at hand, so a value whose lines it does not hold can be
+// left at its default: a file cut short keeps what it holds.
 class PrefsReader
 {
 public:
-    explicit PrefsReader(framework::TextInputStream& stream) : stream_(stream) {}
-
-    // Reads the first line (and the count line of numbered layouts) and
-    // returns the category count.
-    qint32 ReadLayout()
+    explicit PrefsReader(framework::TextInputStream& stream)
     {
-        const qint32 first = Integer();
-        if (first < 0) {
+        while (!stream.AtEnd())
+            lines_.append(stream.ReadLine());
+    }
+
+    // Reads the first line, and the count line of numbered layouts, into
+    // the category count. False when the first line is no layout this
+    // program knows; a file without lines has no count.
+    bool ReadLayout(std::optional<qint64>& categoryCount)
+    {
+        categoryCount.reset();
+        if (!Holds(1))
+            return true;
+        const std::optional<qint64> first = WholeNumber(Next());
+        // A later layout is none this program knows how to read.
+        if (!first || *first > currentLayout)
+            return false;
+        if (*first < 0) {
             layout_ = negatedCountLayout;
-            return framework::ToInt32(-double(first));
+            categoryCount = -*first;
+            return true;
         }
-        if (first < firstLayoutNumber) {
+        if (*first < firstLayoutNumber) {
             layout_ = oldestLayout;
             macRomanTexts_ = true;
-            return first;
+            categoryCount = *first;
+            return true;
         }
-        layout_ = first;
-        return Count();
+        layout_ = qint32(*first);
+        return ReadCount(categoryCount);
     }
 
     qint32 Layout() const { return layout_; }
 
-    // A count line; a negative count holds nothing.
-    qint32 Count() { return qMax(0, Integer()); }
+    // A count line: no count when the file ends before it, none held by a
+    // negative count. False when the line is no count.
+    bool ReadCount(std::optional<qint64>& count)
+    {
+        count.reset();
+        if (!Holds(1))
+            return true;
+        const std::optional<qint64> read = WholeNumber(Next());
+        if (!read)
+            return false;
+        count = qMax<qint64>(0, *read);
+        return true;
+    }
 
-    qint32 Integer() { return framework::ToInt32(framework::CDbl(stream_.ReadLineUtf8())); }
-    qint32 ValInteger() { return framework::ToInt32(framework::Val(stream_.ReadLineUtf8())); }
+    // The texts of a counted list as far as the file holds them; none when
+    // there was no count. False when a text holds a TAB, which no writer
+    // of categories or natures leaves in them.
+    bool ReadList(const std::optional<qint64>& count, std::optional<QStringList>& list)
+    {
+        list.reset();
+        if (!count)
+            return true;
+        const qsizetype held = qsizetype(qMin<qint64>(*count, lines_.size() - next_));
+        QStringList texts;
+        for (qsizetype i = 0; i < held; ++i) {
+            const QByteArray& raw = lines_.at(next_ + i);
+            if (raw.contains('\t'))
+                return false;
+            texts.append(ListText(raw));
+        }
+        next_ += held;
+        list = texts;
+        return true;
+    }
+
+    // The libelles, whose fields are joined by TABs or, before the current
+    // layout, by commas.
+    std::optional<QStringList> ReadLibelles(const std::optional<qint64>& count)
+    {
+        if (!count)
+            return std::nullopt;
+        const qsizetype held = qsizetype(qMin<qint64>(*count, lines_.size() - next_));
+        QStringList libelles;
+        for (qsizetype i = 0; i < held; ++i) {
+            QString libelle = ListText(lines_.at(next_ + i));
+            if (layout_ < currentLayout)
+                RemplaceVirgule2Tab(libelle);
+            libelles.append(libelle);
+        }
+        next_ += held;
+        return libelles;
+    }
+
+    // True while the file holds count more lines.
+    bool Holds(qint64 count) const { return lines_.size() - next_ >= count; }
+    void Skip(qsizetype count) { next_ = qMin(lines_.size(), next_ + count); }
+    // Past the lines of a value the file holds only in part.
+    void SkipToEnd() { next_ = lines_.size(); }
+
+    qint32 Integer() { return framework::ToInt32(framework::CDbl(Text())); }
+    qint32 ValInteger() { return framework::ToInt32(framework::Val(Text())); }
     bool Boolean() { return Integer() > 0; }
 
     // Three channel lines; 0,0,0 is how files say "no colour", i.e. white.
@@ -69,84 +166,141 @@ public:
         return colour == Couleur::Black() ? Couleur::White() : colour;
     }
 
-    QString Text() { return stream_.ReadLineUtf8(); }
+    QString Text() { return framework::TextInputStream::DecodeUtf8(Next()); }
+
+private:
+    QByteArray Next() { return next_ < lines_.size() ? lines_.at(next_++) : QByteArray(); }
     // A line of the shared lists, in the encoding of the layout.
     QString ListText(const QByteArray& raw) const
     {
         return macRomanTexts_ ? CorrigeTexte(raw) : framework::TextInputStream::DecodeUtf8(raw);
     }
-    void Skip(int lines)
-    {
-        for (int i = 0; i < lines; ++i)
-            stream_.ReadLine();
-    }
-    // The lines of a counted list, never past the end of the file, so a
-    // damaged count cannot make the list larger than the file.
-    QList<QByteArray> RawLines(qint32 count)
-    {
-        QList<QByteArray> lines;
-        for (qint32 i = 0; i < count && !stream_.AtEnd(); ++i)
-            lines.append(stream_.ReadLine());
-        return lines;
-    }
 
-private:
-    framework::TextInputStream& stream_;
+    QList<QByteArray> lines_;
+    qsizetype next_ = 0;
     qint32 layout_ = currentLayout;
     bool macRomanTexts_ = false;
 };
 
-void ReadCategories(PrefsReader& reader, qint32 count)
+// The three lists of a file, read before any setting changes: a file that
+// does not read as preferences changes nothing. A list the file does not
+// reach stays empty (not set).
+struct PrefsLists
 {
-    ListeCategories.clear();
-    for (const QByteArray& raw : reader.RawLines(count))
-        ListeCategories.append(reader.ListText(raw));
-    NbCategories = qint32(ListeCategories.size());
+    std::optional<QStringList> categories;
+    std::optional<QStringList> libelles;
+    std::optional<QStringList> natures;
+};
+
+// False when the lines do not read as a preferences file's lists.
+bool ReadLists(PrefsReader& reader, PrefsLists& lists)
+{
+    std::optional<qint64> count;
+    if (!reader.ReadLayout(count))
+        return false;
+    if (!reader.ReadList(count, lists.categories))
+        return false;
+    // An account document starts with its version, a negative number that
+    // reads as this layout's category count. A preferences file of this
+    // layout holds its whole list; an account without operations, whose
+    // lines hold no TAB, is much shorter than its version. And the accounts
+    // older than the column widths line have their operation count where
+    // this layout has its first category.
+    if (reader.Layout() == negatedCountLayout
+        && (lists.categories->size() < *count
+            || (!lists.categories->isEmpty() && IsWholeNumber(lists.categories->first()))))
+        return false;
+    if (!reader.ReadCount(count))
+        return false;
+    lists.libelles = reader.ReadLibelles(count);
+    return reader.ReadCount(count) && reader.ReadList(count, lists.natures);
 }
 
-void ReadLibelles(PrefsReader& reader)
+// The cheque nature must always be offered: a list without it gets it last.
+QStringList WithCheque(QStringList natures)
 {
-    ListeLibelles.clear();
-    for (const QByteArray& raw : reader.RawLines(reader.Count())) {
-        QString libelle = reader.ListText(raw);
-        if (reader.Layout() < currentLayout)
-            RemplaceVirgule2Tab(libelle);
-        ListeLibelles.append(libelle);
-    }
-    NbLibelles = qint32(ListeLibelles.size());
+    if (std::none_of(natures.begin(), natures.end(), EstNatureCheque))
+        natures.append(nature00());
+    return natures;
 }
 
-// The cheque nature must always be offered: a file without it gets it last.
-void ReadNatures(PrefsReader& reader)
+void ApplyLists(const PrefsLists& lists)
 {
-    const QString cheque = nature00();
-    bool chequeFound = false;
-    ListeNature.clear();
-    for (const QByteArray& raw : reader.RawLines(reader.Count())) {
-        if (QString::fromUtf8(raw).compare(cheque, Qt::CaseInsensitive) == 0)
-            chequeFound = true;
-        ListeNature.append(reader.ListText(raw));
+    if (lists.categories) {
+        ListeCategories = *lists.categories;
+        NbCategories = qint32(ListeCategories.size());
     }
-    if (!chequeFound)
-        ListeNature.append(cheque);
-    nbNature = qint32(ListeNature.size());
+    if (lists.libelles) {
+        ListeLibelles = *lists.libelles;
+        NbLibelles = qint32(ListeLibelles.size());
+    }
+    if (lists.natures) {
+        ListeNature = WithCheque(*lists.natures);
+        nbNature = qint32(ListeNature.size());
+    }
+}
+
+void ReadColour(PrefsReader& reader, Couleur& colour)
+{
+    if (reader.Holds(3))
+        colour = reader.Colour();
+    else
+        reader.SkipToEnd();
+}
+
+void ReadInteger(PrefsReader& reader, qint32& value)
+{
+    if (reader.Holds(1))
+        value = reader.Integer();
+}
+
+void ReadBoolean(PrefsReader& reader, bool& value)
+{
+    if (reader.Holds(1))
+        value = reader.Boolean();
 }
 
 void ReadSounds(PrefsReader& reader)
 {
-    gSonorisation = QStringList(NombreSons, QString());
-    for (int slot = 0; slot < MusiqueIntro; ++slot) {
+    for (int slot = 0; slot < MusiqueIntro && reader.Holds(1); ++slot) {
         const QString sound = reader.Text();
         gSonorisation[slot] = sound.isEmpty() ? QString::fromLatin1(SonMuet) : sound;
     }
-    gSonorisation[MusiqueIntro] = reader.Text();
+    if (reader.Holds(1))
+        gSonorisation[MusiqueIntro] = reader.Text();
 }
 
 void ReadFrameValue(PrefsReader& reader, qint32& value)
 {
+    if (!reader.Holds(1))
+        return;
     const qint32 read = reader.ValInteger();
     if (read != 0)
         value = read;
+}
+
+// Every value after the lists, each the same in every layout but for the
+// reserved lines.
+void ReadValues(PrefsReader& reader)
+{
+    ReadColour(reader, gColorCredit);
+    ReadColour(reader, gColorDebit);
+    ReadInteger(reader, gDebutOrFin);
+    ReadBoolean(reader, gDateJour);
+    ReadBoolean(reader, gSauvegardeAuto);
+    if (reader.Layout() >= firstLayoutWithReservedLines)
+        reader.Skip(reservedLineCount);
+    ReadBoolean(reader, gLignesHori);
+    ReadBoolean(reader, gLignesVerti);
+    ReadBoolean(reader, gNoPrintColor);
+    ReadColour(reader, gColorPaires);
+    reader.Skip(1);
+    ReadSounds(reader);
+    ReadFrameValue(reader, gPrefsTop);
+    ReadFrameValue(reader, gPrefsLeft);
+    ReadFrameValue(reader, gPrefsWidth);
+    ReadFrameValue(reader, gPrefsHeight);
+    ReadColour(reader, gColorPointees);
 }
 
 // A line end inside a text would shift every following line of the file.
@@ -208,7 +362,7 @@ QString PreferencesFile::Locate()
 
 void PreferencesFile::ReadPrefs()
 {
-    fileUnreadable_ = false;
+    fileRefused_ = false;
     const QString path = Locate();
     if (!QFileInfo::exists(path)) {
         InstallDefaults();
@@ -216,17 +370,22 @@ void PreferencesFile::ReadPrefs()
     }
     framework::TextInputStream stream;
     if (!stream.Open(path, MaximumFileSize)) {
-        // The defaults serve this session, but the file keeps the user's
-        // lists: writing anything over it at close would lose them.
-        InstallDefaults();
-        fileUnreadable_ = true;
-        Erreurs::ErreurStr(Erreurs::fichierRefuse(path, stream.Outcome(), MaximumFileSize) + u' '
-                               + Erreurs::preferencesParDefaut(),
-                           nullptr);
+        refuse(Erreurs::fichierRefuse(path, stream.Outcome(), MaximumFileSize));
         return;
     }
-    LecturePrefs(stream);
+    if (!LecturePrefs(stream))
+        refuse(Erreurs::pasDesPreferences(path));
     stream.Close();
+}
+
+// The defaults serve this session, but the file may hold the user's lists,
+// or be another file altogether (an account the path leads to): writing
+// over it at close would lose them.
+void PreferencesFile::refuse(const QString& why)
+{
+    InstallDefaults();
+    fileRefused_ = true;
+    Erreurs::ErreurStr(why + u' ' + Erreurs::preferencesParDefaut(), nullptr);
 }
 
 QStringList PreferencesFile::CurrentLayoutLines()
@@ -257,47 +416,46 @@ QStringList PreferencesFile::CurrentLayoutLines()
     return lines;
 }
 
-void PreferencesFile::LecturePrefs(framework::TextInputStream& stream)
+bool PreferencesFile::LecturePrefs(framework::TextInputStream& stream)
 {
     PrefsReader reader(stream);
-    ReadCategories(reader, reader.ReadLayout());
-    ReadLibelles(reader);
-    ReadNatures(reader);
-    gColorCredit = reader.Colour();
-    gColorDebit = reader.Colour();
-    gDebutOrFin = reader.Integer();
-    gDateJour = reader.Boolean();
-    gSauvegardeAuto = reader.Boolean();
-    if (reader.Layout() >= firstLayoutWithReservedLines)
-        reader.Skip(reservedLineCount);
-    gLignesHori = reader.Boolean();
-    gLignesVerti = reader.Boolean();
-    gNoPrintColor = reader.Boolean();
-    gColorPaires = reader.Colour();
-    reader.Skip(1);
-    ReadSounds(reader);
-    ReadFrameValue(reader, gPrefsTop);
-    ReadFrameValue(reader, gPrefsLeft);
-    ReadFrameValue(reader, gPrefsWidth);
-    ReadFrameValue(reader, gPrefsHeight);
-    gColorPointees = reader.Colour();
+    PrefsLists lists;
+    if (!ReadLists(reader, lists))
+        return false;
+    InstallDefaults();
+    ApplyLists(lists);
+    ReadValues(reader);
+    return true;
 }
 
 bool PreferencesFile::SavePrefs()
 {
-    if (fileUnreadable_)
+    failureMessage_.clear();
+    if (fileRefused_)
         return false;
     const QString path = Locate();
-    if (!framework::Folders::MakeFolder(QFileInfo(path).absolutePath()))
+    errno = 0;
+    if (!framework::Folders::MakeFolder(QFileInfo(path).absolutePath())) {
+        const int error = errno;
+        failureMessage_ = framework::WriteFailure::Message(path, framework::WriteFailure::FromErrno(error));
         return false;
-    framework::TextOutputStream stream;
-    if (!stream.Create(path))
-        return false;
-    for (const QString& line : CurrentLayoutLines()) {
-        if (!stream.WriteLine(line))
-            return false;
     }
-    return stream.Close();
+    framework::TextOutputStream stream;
+    bool written = stream.Create(path);
+    for (const QString& line : CurrentLayoutLines()) {
+        if (!written)
+            break;
+        written = stream.WriteLine(line);
+    }
+    written = written && stream.Close();
+    if (!written)
+        failureMessage_ = framework::WriteFailure::Message(path, stream.Failure());
+    return written;
+}
+
+QString PreferencesFile::FailureMessage() const
+{
+    return failureMessage_;
 }
 
 void PreferencesFile::InstallDefaults()

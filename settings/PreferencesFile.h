@@ -19,6 +19,9 @@ namespace routines {
 //   301-309 as 310 without the four reserved lines, libelles joined by ",";
 //   300    first line -n (the category count negated), libelles joined by ",";
 //   100    first line n from 0 to 300, texts in Mac Roman, libelles by ",".
+// A file whose first line is none of these, or whose lists are not what a
+// preferences file holds (an account the path leads to, say), is refused:
+// read as preferences, then written back, it would be lost.
 class PreferencesFile
 {
 public:
@@ -32,15 +35,22 @@ public:
 
     // Reads the file into the settings, or installs the defaults when there
     // is no file. A file that exists but is refused (not a regular file,
-    // larger than MaximumFileSize) or cannot be read is reported; the
-    // defaults then serve, and SavePrefs will not overwrite the file.
+    // larger than MaximumFileSize, not a preferences file) or cannot be read
+    // is reported; the defaults then serve, and SavePrefs will not overwrite
+    // the file.
     void ReadPrefs();
-    // Reads one preferences file from its first line. Damaged content is
-    // never rejected: missing lines read as empty, odd numbers as 0.
-    static void LecturePrefs(framework::TextInputStream& stream);
+    // Reads one preferences file from its first line. False, the settings
+    // untouched, when the file does not read as preferences. A file cut
+    // short keeps what it holds and takes the defaults for the rest;
+    // damaged values are not rejected: odd numbers read as 0.
+    static bool LecturePrefs(framework::TextInputStream& stream);
     // Writes the settings in the current layout, replacing the file only
     // once it is completely written. False when nothing was written.
     bool SavePrefs();
+    // Why the last SavePrefs wrote nothing, for the user: the file and the
+    // reason. Empty when it was not to write, the file having been refused
+    // (and reported) when read.
+    QString FailureMessage() const;
     // The lines SavePrefs writes, in order, from the settings as they are.
     static QStringList CurrentLayoutLines();
 
@@ -48,7 +58,10 @@ public:
     static void InstallDefaults();
 
 private:
-    bool fileUnreadable_ = false;
+    void refuse(const QString& why);
+
+    bool fileRefused_ = false;
+    QString failureMessage_;
 };
 
 } // namespace routines

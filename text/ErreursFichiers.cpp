@@ -87,6 +87,13 @@ QString fichierDUnAutreCompte(const QString& fileName)
         .arg(fileName);
 }
 
+QString pasDesPreferences(const QString& path)
+{
+    return framework::GetLocalizedString(u"Erreurs.pasDesPreferences"_s,
+                                         u"Le fichier «\u00A0%1\u00A0» n'est pas un fichier de préférences."_s)
+        .arg(named(path));
+}
+
 QString preferencesParDefaut()
 {
     return framework::GetLocalizedString(

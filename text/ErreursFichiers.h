@@ -15,6 +15,8 @@ QString fichierRefuse(const QString& path, framework::CheckedFile::Outcome outco
 QString tropDeLignes(const QString& path, qint64 maximumRows);
 // Save As refused: the file chosen is that of another open account.
 QString fichierDUnAutreCompte(const QString& fileName);
+// A file read as preferences that does not read as one.
+QString pasDesPreferences(const QString& path);
 // Added to the refusal of the preferences file: what the program does
 // instead.
 QString preferencesParDefaut();

@@ -2,9 +2,17 @@
 
 #include "framework/core/LocalizedStrings.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace routines {
+
+namespace {
+// The cheque nature as the default lists have written it.
+const QString spellings[] = {u"Cheque"_s, u"Chèque"_s};
+} // namespace
 
 QString PageN()
 {
@@ -20,7 +28,7 @@ QString ImpressionPage(int page, int pages)
 
 QString Categorie00()
 {
-    return framework::GetLocalizedString(u"routines.Categorie00"_s, u"Depense ordinaire"_s);
+    return framework::GetLocalizedString(u"routines.Categorie00"_s, u"Dépense ordinaire"_s);
 }
 
 QString Categorie01()
@@ -50,17 +58,17 @@ QString Categorie05()
 
 QString Categorie06()
 {
-    return framework::GetLocalizedString(u"routines.Categorie06"_s, u"Depense Extra"_s);
+    return framework::GetLocalizedString(u"routines.Categorie06"_s, u"Dépense Extra"_s);
 }
 
 QString Categorie07()
 {
-    return framework::GetLocalizedString(u"routines.Categorie07"_s, u"Operation rembours."_s);
+    return framework::GetLocalizedString(u"routines.Categorie07"_s, u"Opération rembours."_s);
 }
 
 QString Categorie08()
 {
-    return framework::GetLocalizedString(u"routines.Categorie08"_s, u"Operation Profes."_s);
+    return framework::GetLocalizedString(u"routines.Categorie08"_s, u"Opération Profes."_s);
 }
 
 QString Categorie09()
@@ -70,12 +78,12 @@ QString Categorie09()
 
 QString Categorie10()
 {
-    return framework::GetLocalizedString(u"routines.Categorie10"_s, u"Impots"_s);
+    return framework::GetLocalizedString(u"routines.Categorie10"_s, u"Impôts"_s);
 }
 
 QString Libelle00()
 {
-    return framework::GetLocalizedString(u"routines.Libelle00"_s, u"Super Marche,Depense ordinaire,Carte, , "_s);
+    return framework::GetLocalizedString(u"routines.Libelle00"_s, u"Supermarché,Dépense ordinaire,Carte, , "_s);
 }
 
 QString Libelle01()
@@ -85,12 +93,12 @@ QString Libelle01()
 
 QString Libelle02()
 {
-    return framework::GetLocalizedString(u"routines.Libelle02"_s, u"Restaurant,Depense Extra,Carte, , "_s);
+    return framework::GetLocalizedString(u"routines.Libelle02"_s, u"Restaurant,Dépense Extra,Carte, , "_s);
 }
 
 QString Libelle03()
 {
-    return framework::GetLocalizedString(u"routines.Libelle03"_s, u"P.T.T ,Depense Ordinaire,Virement, , "_s);
+    return framework::GetLocalizedString(u"routines.Libelle03"_s, u"P.T.T ,Dépense Ordinaire,Virement, , "_s);
 }
 
 QString Libelle04()
@@ -100,12 +108,12 @@ QString Libelle04()
 
 QString Libelle05()
 {
-    return framework::GetLocalizedString(u"routines.Libelle05"_s, u"CPAM,Operation rembours.,Virement, , "_s);
+    return framework::GetLocalizedString(u"routines.Libelle05"_s, u"CPAM,Opération rembours.,Virement, , "_s);
 }
 
 QString Libelle06()
 {
-    return framework::GetLocalizedString(u"routines.Libelle06"_s, u"Mutuelle,Operation rembours.,Virement, , "_s);
+    return framework::GetLocalizedString(u"routines.Libelle06"_s, u"Mutuelle,Opération rembours.,Virement, , "_s);
 }
 
 QString Libelle07()
@@ -120,12 +128,19 @@ QString Libelle08()
 
 QString nature00()
 {
-    return framework::GetLocalizedString(u"routines.nature00"_s, u"Cheque"_s);
+    return framework::GetLocalizedString(u"routines.nature00"_s, u"Chèque"_s);
+}
+
+bool EstNatureCheque(const QString& nature)
+{
+    return std::any_of(std::begin(spellings), std::end(spellings),
+                       [&nature](const QString& cheque) { return nature.compare(cheque, Qt::CaseInsensitive) == 0; })
+           || nature.compare(nature00(), Qt::CaseInsensitive) == 0;
 }
 
 QString nature01()
 {
-    return framework::GetLocalizedString(u"routines.nature01"_s, u"Cpte depot"_s);
+    return framework::GetLocalizedString(u"routines.nature01"_s, u"Cpte dépôt"_s);
 }
 
 QString nature02()

@@ -31,7 +31,12 @@ QString Libelle05();
 QString Libelle06();
 QString Libelle07();
 QString Libelle08();
+// The cheque nature, the one whose operations carry a cheque number.
 QString nature00();
+// True for the cheque nature as any list may hold it: the lists written
+// before its default took its accent say "Cheque", and a translation may
+// name it otherwise. Letter case is ignored.
+bool EstNatureCheque(const QString& nature);
 QString nature01();
 QString nature02();
 QString nature03();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -25,13 +26,16 @@ bool TextOutputStream::Create(const QString& path)
     failed_ = false;
     errorText_.clear();
     written_ = ContentHash();
+    failure_ = WriteFailure::Cause::Unknown;
     path_ = path;
     file_ = std::make_unique<QSaveFile>(path);
     // Unbuffered: Qt's own buffer hides a write that fails part way (a full
     // disk), and the truncated file would then replace the good one. The
     // stream keeps its own buffer and checks every block it hands over.
+    errno = 0;
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Fail(file_->errorString());
+        const int error = errno;
+        Fail(file_->errorString(), error);
         file_.reset();
         return false;
     }
@@ -101,9 +105,11 @@ bool TextOutputStream::WritePending()
 
 bool TextOutputStream::writeBytes(std::string_view bytes)
 {
+    errno = 0;
     const qint64 written = file_->write(bytes.data(), qint64(bytes.size()));
     if (written != qint64(bytes.size())) {
-        Fail(file_->errorString());
+        const int error = errno;
+        Fail(file_->errorString(), error);
         return false;
     }
     written_.Add(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
@@ -177,9 +183,11 @@ bool TextOutputStream::Close()
         Cancel();
         return false;
     }
+    errno = 0;
     const bool committed = file_->commit();
+    const int error = errno;
     if (!committed)
-        Fail(file_->errorString());
+        Fail(file_->errorString(), error);
     file_.reset();
     return committed;
 }
@@ -209,6 +217,11 @@ QString TextOutputStream::ErrorText() const
     return errorText_;
 }
 
+WriteFailure::Cause TextOutputStream::Failure() const
+{
+    return failure_;
+}
+
 QByteArray TextOutputStream::Utf8(const QString& line)
 {
     if (!hasSurrogate(line))
@@ -234,9 +247,10 @@ QByteArray TextOutputStream::Utf8(const QString& line)
     return bytes;
 }
 
-void TextOutputStream::Fail(const QString& text)
+void TextOutputStream::Fail(const QString& text, int error)
 {
     failed_ = true;
+    failure_ = file_ ? WriteFailure::FromDevice(*file_, error) : WriteFailure::FromErrno(error);
     errorText_ = text.isEmpty() ? QStringLiteral("The file could not be written") : text;
     qCWarning(fileErrors).noquote() << "Cannot write" << path_ << "-" << errorText_;
     if (file_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/ContentHash.h"
+#include "framework/core/WriteFailure.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -49,6 +50,8 @@ public:
 
     bool Failed() const;
     QString ErrorText() const;
+    // Why the stream failed, as the system told it.
+    WriteFailure::Cause Failure() const;
 
     // UTF-8, but the escapes TextInputStream::DecodeUtf8 makes of bytes that
     // were not UTF-8 are written as those bytes again.
@@ -63,7 +66,8 @@ public:
     static char* WriteUtf8(QStringView text, char* out);
 
 private:
-    void Fail(const QString& text);
+    // error is the errno of the failing call, 0 when there was none.
+    void Fail(const QString& text, int error = 0);
     bool WritePending();
     // Hands bytes to the file; false, the stream failed, when not all went.
     bool writeBytes(std::string_view bytes);
@@ -82,6 +86,7 @@ private:
     ContentHash written_;
     bool failed_ = false;
     QString errorText_;
+    WriteFailure::Cause failure_ = WriteFailure::Cause::Unknown;
 };
 
 } // namespace framework

@@ -1,14 +1,17 @@
 #include "app/ErreurWindow.h"
 #include "app/Menu.h"
 #include "app/Startup.h"
+#include "framework/core/WriteFailure.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "tests/app/ShellTestSupport.h"
+#include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -158,11 +161,51 @@ TEST_F(ShellTest, APreferencesSaveFailingAtQuitIsReportedBeforeTheProgramEnds)
             EXPECT_TRUE(sounds.played.isEmpty());
         } else {
             EXPECT_TRUE(quitWaited) << "the sheet held the quit until its OK";
-            EXPECT_EQ(shown, Erreurs::erreur11());
+            EXPECT_EQ(shown, framework::WriteFailure::Message(routines::PreferencesFile::Locate(),
+                                                              framework::WriteFailure::Cause::FolderMissing))
+                << "the file and the reason are named";
             EXPECT_EQ(sounds.played, QStringList({s("Glass.mp3")}));
         }
         QCoreApplication::processEvents();
     }
+}
+
+// A preferences file refused when read (here a link to an account) is
+// reported then; at quit it is kept as it is, and nothing more is said.
+TEST_F(ShellTest, APreferencesFileRefusedWhenReadIsNeitherRewrittenNorReportedAgainAtQuit)
+{
+    QStringList reported;
+    Erreurs::setReporter([&reported](const QString& message, QObject*) { reported << message; });
+    const QString account = programFolder.filePath(s("Courant.tvl"));
+    QFile file(account);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray content = "-300\n2%,10%,8%,1*,72,10%,10%,10%,\n0\n1000.00\n1000.00\n15\n2\n2024\n0000012\n0\n0\n";
+    file.write(content);
+    file.close();
+    const QString preferences = routines::PreferencesFile::Locate();
+    ASSERT_TRUE(QFile::link(account, preferences));
+    routines::gSonorisation[routines::SonAlerte] = s("Glass");
+    capp = std::make_unique<Capp>();
+    capp->SetMenuBar(Menu::Shared());
+    capp->ReadPrefs();
+    EXPECT_EQ(reported, QStringList{Erreurs::pasDesPreferences(preferences) + u' ' + Erreurs::preferencesParDefaut()});
+    sounds.played.clear();
+    bool sheetAtQuit = false;
+    QTimer::singleShot(0, [&] {
+        ErreurWindow* sheet = SharedWindow<ErreurWindow>::Existing();
+        if (!sheet || !sheet->isVisible())
+            return;
+        sheetAtQuit = true;
+        QTest::keyClick(sheet->PushButton1(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(capp->Quit());
+    EXPECT_FALSE(sheetAtQuit);
+    EXPECT_TRUE(sounds.played.isEmpty());
+    EXPECT_EQ(reported.size(), 1);
+    QFile again(account);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), content);
+    EXPECT_TRUE(QFileInfo(preferences).isSymLink());
 }
 
 } // namespace

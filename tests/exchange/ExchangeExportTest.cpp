@@ -1,6 +1,8 @@
 #include "exchange/ExchangeExport.h"
 #include "framework/core/TextOutputStream.h"
+#include "framework/core/WriteFailure.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "text/ErreursTexts.h"
 
 #include <QDir>
@@ -110,7 +112,8 @@ TEST_F(ExchangeExportTest, UnknownNameIsReportedAndLeavesAnExistingFileAlone)
         const QString path = dossier.filePath(QString::fromLatin1(name));
         ASSERT_TRUE(ecrit(path, "precious"));
         EXPECT_FALSE(ExchangeExport::Exporter(compte, path, 1, 3, nullptr));
-        EXPECT_EQ(erreurs, QStringList{Erreurs::erreur11()}) << name;
+        EXPECT_EQ(erreurs, QStringList{framework::WriteFailure::Message(path, framework::WriteFailure::Cause::Unknown)})
+            << name;
         EXPECT_EQ(contenu(path), "precious") << name;
     }
     EXPECT_FALSE(ExchangeExport::Exporter(compte, dossier.filePath("Sans titre 2"), 1, 3, nullptr));
@@ -121,10 +124,28 @@ TEST_F(ExchangeExportTest, FileThatCannotBeWrittenIsReported)
 {
     const QString path = dossier.filePath("missing folder/export.csv");
     EXPECT_FALSE(ExchangeExport::Exporter(compte, path, 1, 3, nullptr));
-    EXPECT_EQ(erreurs, QStringList{Erreurs::erreur11()});
+    EXPECT_EQ(erreurs,
+              QStringList{framework::WriteFailure::Message(path, framework::WriteFailure::Cause::FolderMissing)})
+        << "the file and the reason are named";
+    erreurs.clear();
+    const QString document = dossier.filePath("missing folder/export.tvl");
+    EXPECT_FALSE(ExchangeExport::Exporter(compte, document, 1, 3, nullptr));
+    EXPECT_EQ(erreurs,
+              QStringList{framework::WriteFailure::Message(document, framework::WriteFailure::Cause::FolderMissing)});
     ASSERT_TRUE(QDir(dossier.path()).mkdir("folder.txt"));
     EXPECT_FALSE(ExchangeExport::Exporter(compte, dossier.filePath("folder.txt"), 1, 3, nullptr));
     EXPECT_EQ(erreurs.size(), 2);
+
+    // A full disk, here a file size limit that binds the administrator too.
+    erreurs.clear();
+    const QString large = dossier.filePath("large.txt");
+    FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.Holds());
+    const bool written = ExchangeExport::Exporter(compte, large, 1, 3, nullptr);
+    limit.Lift();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(erreurs,
+              QStringList{framework::WriteFailure::Message(large, framework::WriteFailure::Cause::FileTooLarge)});
 }
 
 TEST_F(ExchangeExportTest, DocumentFormSortsTheRegisterAndKeepsItsChangedFlag)

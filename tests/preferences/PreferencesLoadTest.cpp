@@ -1,5 +1,6 @@
 #include "PreferencesFixture.h"
 
+#include "settings/PreferencesFile.h"
 #include "text/AmountText.h"
 #include "text/MenuItems.h"
 
@@ -217,6 +218,63 @@ TEST_F(LoadTest, ClosingWithoutOkChangesNothing)
         EXPECT_EQ(next->TabPanel1()->Value(), int(Preferences::PageNatures)) << name;
         EXPECT_EQ(next->Left(), 140) << name;
         next->ButtonAnnuler()->click();
+    }
+}
+
+// Every setting the file carries, and the lists past their counts, are as
+// they were after any close but "OK", whatever was edited: every editor of
+// every page, each option and sound, the close box as well.
+TEST_F(LoadTest, ClosingWithoutOkLeavesEverySettingAsItWas)
+{
+    const std::pair<const char*, std::function<void(Preferences*)>> ways[] = {
+        {"Annuler", [](Preferences* window) { window->ButtonAnnuler()->click(); }},
+        {"Command-W", [](Preferences* window) { window->HandleMenu(MenuItems::FileFermer); }},
+        {"Escape", [](Preferences* window) { QTest::keyClick(window, Qt::Key_Escape); }},
+        {"close box", [](Preferences* window) { window->close(); }},
+    };
+    const QStringList stored = routines::PreferencesFile::CurrentLayoutLines();
+    const std::array<QStringList, 3> lists{routines::ListeNature, routines::ListeCategories, routines::ListeLibelles};
+    for (const auto& [name, close] : ways) {
+        Preferences* window = ouvre();
+        selectionne(window->ListTypes, {2});
+        window->EditTypes()->setText(s("Prélèvement"));
+        window->ButTypeModif()->click();
+        selectionne(window->ListTypes, {3});
+        window->ButTypeDel()->click();
+        window->EditTypes()->setText(s("Espèces"));
+        window->ButTypeNew()->click();
+        window->TabPanel1()->SetValue(Preferences::PageCategories);
+        selectionne(window->ListCategories, {1});
+        window->EditCategories()->setText(s("Loyer"));
+        window->ButCatModif()->click();
+        selectionne(window->ListCategories, {2});
+        window->ButCatDel()->click();
+        window->TabPanel1()->SetValue(Preferences::PageLibelles);
+        selectionne(window->ListLibelles, {1});
+        window->EditLibelles()->setText(s("Salaire de mars"));
+        window->EditCredit()->setText(s("2200"));
+        window->ButLibModif()->click();
+        window->EditLibelles()->setText(s("Boulangerie"));
+        window->ButLibNew()->click();
+        window->TabPanel1()->SetValue(Preferences::PageDivers);
+        for (framework::CheckBox* box : {window->CbDateJour(), window->cbSaveAuto(), window->CbLignesHori(),
+                                         window->CbLignesVerti(), window->CbNoPrintColor()})
+            box->click();
+        window->rbDateJour()->click();
+        window->TabPanel1()->SetValue(Preferences::PageSonorisation);
+        for (int slot = 0; slot < 6; ++slot)
+            window->SonPopup(slot)->SetListIndex(slot + 2);
+        openAnswer = s("/ailleurs/autre.mp3");
+        window->PushButton1()->click();
+        close(window);
+        QApplication::processEvents();
+
+        EXPECT_EQ(ouverte(), nullptr) << name;
+        EXPECT_EQ(routines::PreferencesFile::CurrentLayoutLines(), stored) << name;
+        EXPECT_EQ((std::array<QStringList, 3>{routines::ListeNature, routines::ListeCategories,
+                                              routines::ListeLibelles}),
+                  lists)
+            << name;
     }
 }
 

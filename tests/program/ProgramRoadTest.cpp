@@ -93,7 +93,7 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     EXPECT_FALSE(barre->isVisible()) << "the register window carries the menu bar now";
     const double initial = 123456.78;
 
-    // Cheque (1), Cpte depot, Virement (3), Carte (4); Depense ordinaire (1),
+    // Chèque (1), Cpte dépôt, Virement (3), Carte (4); Dépense ordinaire (1),
     // Argent liquide, Voiture (3), Micro Informatique, Maison (5).
     saisit(fenetre, {"12", "03", "2024", "Loyer", "650", 3, 5});
     saisit(fenetre, {"5", "3", "2024", "Garage", "80", 1, 3});
@@ -151,7 +151,7 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
               // The mark "x" of the session is written as "X".
               QStringList(
                   {" |05/03/2024|0123456|Garage|Voiture|" + montant(80) + "||" + montant(initial - 80) + "|1",
-                   " |05/03/2024|Carte|Courses|Depense ordinaire|" + montant(42.1) + "||" + montant(initial - 122.1)
+                   " |05/03/2024|Carte|Courses|Dépense ordinaire|" + montant(42.1) + "||" + montant(initial - 122.1)
                        + "|2",
                    "X|12/03/2024|Virement|Loyer|Maison|" + montant(650) + "||" + montant(initial - 772.1) + "|1"}));
     EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeBanqueEdit()->text()), initial - 650);

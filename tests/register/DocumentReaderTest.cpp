@@ -104,7 +104,8 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
 
         EXPECT_EQ(list.Cell(rowOf(compte, "Café crème"), Compte::ColCategorie), band.codesReplaced ? "Voiture" : "vo");
         EXPECT_EQ(list.Cell(rowOf(compte, "Plein"), Compte::ColCategorie),
-                  band.codesReplaced ? "Depense ordinaire" : "Depense Extra");
+                  band.codesReplaced ? "Dépense ordinaire" : "Depense Extra")
+            << "a code made from a name without accents finds the name with them";
         EXPECT_EQ(list.Cell(rowOf(compte, "Pain"), Compte::ColCategorie), "Zz");
         EXPECT_EQ(list.Cell(5, Compte::ColCategorie), "");
 
@@ -504,10 +505,14 @@ TEST_F(DocumentReaderTest, CategoryCodes)
         {"ar", "Argent liquide"},
         {"AR", "Argent liquide"},
         {"Ar", "Argent liquide"},
-        {"Depense Extra", "Depense ordinaire"},
+        {"Depense Extra", "Dépense ordinaire"},
         {"Zz", "Zz"},
         {"", ""},
         {"v", "v"},
+        // Codes were made from names without accents.
+        {"de", "Dépense ordinaire"},
+        {"Dé", "Dépense ordinaire"},
+        {"im", "Impôts"},
     };
     Document document;
     document.version = -200;

@@ -2,6 +2,7 @@
 
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "framework/core/WriteFailure.h"
 #include "register/DocumentWriter.h"
 #include "tests/support/FileSizeLimit.h"
 #include "text/AmountText.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using framework::WriteFailure;
 using namespace document_fixtures;
 
 namespace {
@@ -467,7 +469,8 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
     ASSERT_TRUE(writeFile(blocker, "not a folder"));
     compte.saveDialog = [&](const QString&) { return blocker + "/Compte.tvl"; };
     EXPECT_FALSE(compte.EnregistreSous());
-    EXPECT_EQ(errors, QStringList({Erreurs::erreur11()}));
+    EXPECT_EQ(errors,
+              QStringList({WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing)}));
     EXPECT_EQ(compte.Title, "Sans titre");
     EXPECT_TRUE(compte.myFile.isEmpty());
     EXPECT_TRUE(compte.bmodif);
@@ -507,7 +510,8 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     ASSERT_TRUE(writeFile(blocker, "not a folder"));
     compte.myFile = blocker + "/Compte.tvl";
     EXPECT_FALSE(compte.Enregistre(true));
-    EXPECT_EQ(errors, QStringList({Erreurs::erreur11()}));
+    EXPECT_EQ(errors,
+              QStringList({WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing)}));
     EXPECT_TRUE(compte.bmodif);
     EXPECT_EQ(compte.myFile, blocker + "/Compte.tvl");
     EXPECT_EQ(readFile(blocker), "not a folder");
@@ -588,8 +592,18 @@ TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(readFile(path), "old content\n");
     EXPECT_TRUE(compte.bmodif);
-    EXPECT_EQ(errors, QStringList({Erreurs::erreur11()}));
+    EXPECT_EQ(errors, QStringList({WriteFailure::Message(path, WriteFailure::Cause::FileTooLarge)}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Compte.tvl"}));
+
+    // The account's folder removed while it is open.
+    errors.clear();
+    const QString gone = folder.filePath("gone");
+    ASSERT_TRUE(QDir().mkpath(gone));
+    compte.myFile = QDir(gone).filePath("Compte.tvl");
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    EXPECT_FALSE(compte.Enregistre(false));
+    EXPECT_EQ(errors, QStringList({WriteFailure::Message(compte.myFile, WriteFailure::Cause::FolderMissing)}));
+    EXPECT_TRUE(compte.bmodif);
 }
 
 // Every sample reads to a state, writes back as the golden document, and

@@ -1,8 +1,11 @@
 #include "framework/core/Folders.h"
 #include "framework/core/TextInputStream.h"
+#include "framework/core/WriteFailure.h"
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/support/FileSizeLimit.h"
+#include "text/Erreurs.h"
+#include "text/ErreursFichiers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -100,33 +103,38 @@ Saved Current()
 Saved Defaults()
 {
     Saved saved;
-    saved.categories = {"Depense ordinaire",
+    saved.categories = {"Dépense ordinaire",
                         "Argent liquide",
                         "Voiture",
                         "Micro Informatique",
                         "Maison",
                         "Virement Interne",
-                        "Depense Extra",
-                        "Operation rembours.",
-                        "Operation Profes.",
+                        "Dépense Extra",
+                        "Opération rembours.",
+                        "Opération Profes.",
                         "Vacances",
-                        "Impots"};
-    saved.libelles = {"Super Marche\tDepense ordinaire\tCarte\t \t ",
+                        "Impôts"};
+    saved.libelles = {"Supermarché\tDépense ordinaire\tCarte\t \t ",
                       "Retrait personnel\tArgent liquide\tCarte\t60\t ",
-                      "Restaurant\tDepense Extra\tCarte\t \t ",
-                      "P.T.T \tDepense Ordinaire\tVirement\t \t ",
+                      "Restaurant\tDépense Extra\tCarte\t \t ",
+                      "P.T.T \tDépense Ordinaire\tVirement\t \t ",
                       "Gas-oil\tVoiture\tCarte\t \t ",
-                      "CPAM\tOperation rembours.\tVirement\t \t ",
-                      "Mutuelle\tOperation rembours.\tVirement\t \t ",
+                      "CPAM\tOpération rembours.\tVirement\t \t ",
+                      "Mutuelle\tOpération rembours.\tVirement\t \t ",
                       "Compte courant\tVirement Interne\tVirement\t \t ",
                       "Compte sur livret\tVirement Interne\tVirement\t \t "};
-    saved.natures = {"Cheque", "Cpte depot", "Virement", "Carte", "Virt. Auto"};
+    saved.natures = {"Chèque", "Cpte dépôt", "Virement", "Carte", "Virt. Auto"};
     return saved;
 }
 
 QString Fixture(const char* name)
 {
     return QStringLiteral(TARVELIN_TEST_DATA "/data/") + QLatin1String(name);
+}
+
+QString AccountFixture(const char* name)
+{
+    return QStringLiteral(TARVELIN_TEST_DATA "/../register/data/golden/") + QLatin1String(name);
 }
 
 QByteArray ReadFile(const QString& path)
@@ -142,10 +150,10 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-void LoadBytes(const QByteArray& bytes)
+bool LoadBytes(const QByteArray& bytes)
 {
     framework::TextInputStream stream(bytes);
-    PreferencesFile::LecturePrefs(stream);
+    return PreferencesFile::LecturePrefs(stream);
 }
 
 class PreferencesFileTest : public ::testing::Test
@@ -163,15 +171,24 @@ protected:
 
     void TearDown() override
     {
+        Erreurs::setReporter({});
         framework::Folders::reset();
         routines::ResetSettings();
         QLocale::setDefault(QLocale::c());
+    }
+
+    // The messages reported from here on.
+    QStringList& RecordErrors()
+    {
+        Erreurs::setReporter([this](const QString& message, QObject*) { errors.append(message); });
+        return errors;
     }
 
     QString BesideApplication() const { return QDir(applicationFolder).filePath("Tarvelin prefs"); }
     QString InPreferences() const { return QDir(preferencesFolder).filePath("Tarvelin prefs"); }
 
     QTemporaryDir root;
+    QStringList errors;
     QString applicationFolder;
     QString preferencesFolder;
 };
@@ -216,16 +233,18 @@ TEST_F(PreferencesFileTest, DefaultsWrittenAtCloseMatchTheGoldenFileAndReadBack)
     EXPECT_EQ(Current(), Defaults());
 }
 
-TEST_F(PreferencesFileTest, EmptyFileGivesTheChequeNatureAlone)
+// An empty file holds nothing: every setting takes its default, and the
+// defaults, not empty lists, are written back.
+TEST_F(PreferencesFileTest, AnEmptyFileGivesTheDefaultsAndTheyAreWrittenBack)
 {
     QDir().mkpath(preferencesFolder);
-    WriteFile(InPreferences(), {});
+    ASSERT_TRUE(QFile::copy(Fixture("empty.prefs"), InPreferences()));
+    QFile::setPermissions(InPreferences(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     PreferencesFile prefs;
     prefs.ReadPrefs();
-    Saved expected;
-    expected.natures = {"Cheque"};
-    expected.sounds = QStringList{"---", "---", "---", "---", "---", "---", ""};
-    EXPECT_EQ(Current(), expected);
+    EXPECT_EQ(Current(), Defaults());
+    ASSERT_TRUE(prefs.SavePrefs());
+    EXPECT_EQ(ReadFile(InPreferences()), ReadFile(Fixture("defaults-310.prefs")));
 }
 
 TEST_F(PreferencesFileTest, EveryLayoutLoadsToItsSettings)
@@ -234,7 +253,7 @@ TEST_F(PreferencesFileTest, EveryLayoutLoadsToItsSettings)
     oldest.categories = {QString::fromUtf8("Dépense"), "Voiture"};
     oldest.libelles = {"Retrait personnel\tArgent liquide\tCarte\t60\t ",
                        QString::fromUtf8("Café\tDépense\tCarte\t3.50\t ")};
-    oldest.natures = {"Virement", "Carte", QString::fromUtf8("Prélèvement"), "Cheque"};
+    oldest.natures = {"Virement", "Carte", QString::fromUtf8("Prélèvement"), "Chèque"};
     oldest.debit = Couleur(200, 220, 255);
     oldest.position = 1000;
     oldest.dateJour = true;
@@ -350,17 +369,21 @@ TEST_F(PreferencesFileTest, TheChequeNatureIsAlwaysPresent)
         QByteArray natures;
         QStringList expected;
     } cases[] = {
-        {"2\nVirement\nCarte\n", {"Virement", "Carte", "Cheque"}},
+        {"2\nVirement\nCarte\n", {"Virement", "Carte", "Chèque"}},
         {"2\nCHEQUE\nCarte\n", {"CHEQUE", "Carte"}},
         {"1\ncheque\n", {"cheque"}},
-        {"1\nCheques\n", {"Cheques", "Cheque"}},
-        {"0\n", {"Cheque"}},
-        {"-4\nCheque\n", {"Cheque"}},
+        {"1\nCheque\n", {"Cheque"}},
+        {"1\nChèque\n", {"Chèque"}},
+        {"1\nCHÈQUE\n", {"CHÈQUE"}},
+        {"1\nCheques\n", {"Cheques", "Chèque"}},
+        {"1\nChéque\n", {"Chéque", "Chèque"}},
+        {"0\n", {"Chèque"}},
+        {"-4\nCheque\n", {"Chèque"}},
     };
     for (const auto& natureCase : cases) {
         SCOPED_TRACE(natureCase.natures.toStdString());
         routines::ResetSettings();
-        LoadBytes("310\n0\n0\n" + natureCase.natures + "255\n255\n255\n");
+        ASSERT_TRUE(LoadBytes("310\n0\n0\n" + natureCase.natures + "255\n255\n255\n"));
         EXPECT_EQ(InUse(routines::ListeNature, routines::nbNature), natureCase.expected);
         EXPECT_EQ(routines::nbNature, natureCase.expected.size());
     }
@@ -431,12 +454,18 @@ TEST_F(PreferencesFileTest, FirstLineDecidesTheLayout)
     EXPECT_TRUE(routines::gNoPrintColor);
 
     routines::ResetSettings();
-    LoadBytes("311\n0\n1\na,b\n0\n0\n0\n0\n0\n0\n0\n7\n1\n0\n111\n111\n111\n111\n1\n");
+    LoadBytes("310\n0\n1\na,b\n0\n0\n0\n0\n0\n0\n0\n7\n1\n0\n111\n111\n111\n111\n1\n");
     EXPECT_EQ(InUse(routines::ListeLibelles, routines::NbLibelles), QStringList{"a,b"});
     EXPECT_EQ(routines::gDebutOrFin, 7);
     EXPECT_TRUE(routines::gDateJour);
     EXPECT_FALSE(routines::gSauvegardeAuto);
     EXPECT_TRUE(routines::gLignesHori) << "the four reserved lines were skipped";
+
+    // A layout after the current one is none this program knows: it would
+    // misread it, and write it back in its own layout.
+    routines::ResetSettings();
+    EXPECT_FALSE(LoadBytes("311\n0\n1\na,b\n0\n0\n0\n0\n0\n0\n0\n7\n1\n0\n111\n111\n111\n111\n1\n"));
+    EXPECT_EQ(routines::NbLibelles, 0) << "a refused file changes nothing";
 }
 
 TEST_F(PreferencesFileTest, DamagedNumbersLoadWithoutCrashHangOrLargeAllocation)
@@ -468,10 +497,15 @@ TEST_F(PreferencesFileTest, DamagedNumbersLoadWithoutCrashHangOrLargeAllocation)
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.left(40).toStdString());
         routines::ResetSettings();
+        const Saved startUp = Current();
         QElapsedTimer timer;
         timer.start();
-        LoadBytes(bytes);
+        const bool read = LoadBytes(bytes);
         EXPECT_LT(timer.elapsed(), 2000);
+        if (!read) {
+            EXPECT_EQ(Current(), startUp) << "a refused file changes nothing";
+            continue;
+        }
         const qsizetype lineCount = bytes.count('\n') + bytes.count('\r') + 1;
         for (const QStringList* list : {&routines::ListeCategories, &routines::ListeLibelles, &routines::ListeNature})
             EXPECT_LE(list->size(), lineCount + 1);
@@ -616,4 +650,185 @@ TEST_F(PreferencesFileTest, AWriteThatFailsHalfWayKeepsThePreviousFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(InPreferences()), previous);
     EXPECT_EQ(QDir(preferencesFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tarvelin prefs"});
+}
+
+// What a preferences file that is not one gives: the defaults for this
+// session, a message naming it, and the file kept as it is at quit, with no
+// second message then.
+TEST_F(PreferencesFileTest, AFileThatIsNoPreferencesFileIsRefusedAndNeverRewritten)
+{
+    QDir().mkpath(preferencesFolder);
+    QStringList& reported = RecordErrors();
+    const QString account = root.filePath("Courant.tvl");
+    const struct
+    {
+        const char* name;
+        QString source;
+        bool linked;
+    } cases[] = {
+        {"a link to an account", AccountFixture("v301.tvl"), true},
+        {"a link to the oldest account", AccountFixture("oldest.tvl"), true},
+        {"a copy of an account", AccountFixture("v170.tvl"), false},
+        {"a wrong first line", Fixture("wrong-first-line.prefs"), false},
+        {"a link to a file with a wrong first line", Fixture("wrong-first-line.prefs"), true},
+    };
+    for (const auto& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        routines::ResetSettings();
+        reported.clear();
+        QFile::remove(account);
+        QFile::remove(InPreferences());
+        ASSERT_TRUE(QFile::copy(refusal.source, account));
+        QFile::setPermissions(account, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (refusal.linked)
+            ASSERT_TRUE(QFile::link(account, InPreferences()));
+        else
+            ASSERT_TRUE(QFile::copy(account, InPreferences()));
+        const QByteArray before = ReadFile(account);
+
+        PreferencesFile prefs;
+        prefs.ReadPrefs();
+        EXPECT_EQ(Current(), Defaults());
+        EXPECT_EQ(reported,
+                  QStringList{Erreurs::pasDesPreferences(InPreferences()) + u' ' + Erreurs::preferencesParDefaut()});
+        routines::ListeCategories[0] = "Loisirs";
+        EXPECT_FALSE(prefs.SavePrefs());
+        EXPECT_TRUE(prefs.FailureMessage().isEmpty()) << "reported once, when read";
+        EXPECT_EQ(ReadFile(account), before);
+        EXPECT_EQ(ReadFile(InPreferences()), before);
+        EXPECT_EQ(reported.size(), 1);
+    }
+}
+
+// The lines every kind of account starts with, whatever its version and
+// however few operations it holds, never read as preferences.
+TEST_F(PreferencesFileTest, NoAccountReadsAsPreferences)
+{
+    const QByteArray widths = "2%,10%,8%,1*,72,10%,10%,10%,\n";
+    const QByteArray operation = " \t03/05/2006\tCarte\tPain\tZz\t0.99\t0.00\t2188.31\t1\t\n";
+    const QByteArray tail = "1000.00\n950.50\n15\n2\n2024\n0000012\n0\n0\n1\n1\n2024\n31\n12\n2024\n5\n38\n0\n"
+                            "400\n5\n50\n60\n50\n700\n50\n202401\n0\n";
+    const QByteArray zeroTail = QByteArray(tail).replace("1000.00", "0.00").replace("950.50", "0.00");
+    QList<QByteArray> accounts;
+    for (const QByteArray& rest : {tail, zeroTail}) {
+        for (int operations : {0, 1, 6}) {
+            const QByteArray body = QByteArray::number(operations) + "\n" + operation.repeated(operations) + rest;
+            // A line of column widths follows the version from -180 on.
+            for (int version = -1; version >= -320; --version)
+                accounts << QByteArray::number(version) + "\n" + (version <= -180 ? widths : QByteArray()) + body;
+            // The oldest accounts start with their operation count.
+            accounts << operation.repeated(operations).prepend(QByteArray::number(operations) + "\n") + rest;
+        }
+    }
+    for (const char* golden : {"oldest.tvl", "v1.tvl", "v169.tvl", "v179.tvl", "v180.tvl", "v209.tvl", "v279.tvl",
+                               "v289.tvl", "v299.tvl", "v300.tvl", "v301.tvl"})
+        accounts << ReadFile(AccountFixture(golden));
+    for (const QByteArray& account : accounts) {
+        SCOPED_TRACE(account.left(60).toStdString());
+        routines::ResetSettings();
+        EXPECT_FALSE(LoadBytes(account));
+        EXPECT_EQ(routines::nbNature, 0) << "a refused file changes nothing";
+    }
+}
+
+TEST_F(PreferencesFileTest, LinesNoWriterMakesAreRefused)
+{
+    const QByteArray rest = "0\n1\nCarte\n255\n255\n255\n";
+    const QByteArray cases[] = {
+        "Tarvelin\n" + rest,
+        "310.0\n0\n" + rest,
+        "3e2\n" + rest,
+        "311\n0\n" + rest,
+        "2000000000\n" + rest,
+        "99999999999999999999\n" + rest,
+        "310\nonze\n" + rest,
+        "310\n\n" + rest,
+        "310\n1\nLoisirs\tet sorties\n" + rest,
+        "310\n0\n1\na\tb\tc\td\te\nx\n",
+        "310\n0\n0\n1\nCarte\tbleue\n",
+        "-3\nA\nB\n",
+        "-2147483648\n" + rest,
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        routines::ResetSettings();
+        EXPECT_FALSE(LoadBytes(bytes));
+        EXPECT_EQ(routines::nbNature, 0);
+    }
+    // Blanks around a count are no reason to refuse a file.
+    routines::ResetSettings();
+    EXPECT_TRUE(LoadBytes(" 310 \n1 \nLoisirs\n 0\n" + rest));
+    EXPECT_EQ(InUse(routines::ListeCategories, routines::NbCategories), QStringList{"Loisirs"});
+}
+
+// A file cut short keeps what it holds, its last line too, and takes the
+// defaults for the rest.
+TEST_F(PreferencesFileTest, AFileCutShortKeepsWhatItHoldsAndTakesTheDefaultsForTheRest)
+{
+    QDir().mkpath(preferencesFolder);
+    ASSERT_TRUE(QFile::copy(Fixture("cut-short.prefs"), InPreferences()));
+    QFile::setPermissions(InPreferences(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    Saved expected = Defaults();
+    expected.categories = {"Loisirs", QString::fromUtf8("Santé")};
+    expected.libelles = {QString::fromUtf8("Cinéma, théâtre\tLoisirs\tCa")};
+    EXPECT_EQ(Current(), expected);
+    ASSERT_TRUE(prefs.SavePrefs());
+    routines::ResetSettings();
+    PreferencesFile again;
+    again.ReadPrefs();
+    EXPECT_EQ(Current(), expected);
+
+    // Cut after any line, the current file reads as far as it goes: each
+    // list is the file's, cut, or the default one.
+    const QList<QByteArray> lines = ReadFile(Fixture("layout-310.prefs")).split('\n');
+    routines::ResetSettings();
+    ASSERT_TRUE(LoadBytes(lines.join('\n')));
+    const Saved whole = Current();
+    for (qsizetype held = 0; held <= lines.size(); ++held) {
+        SCOPED_TRACE(held);
+        routines::ResetSettings();
+        ASSERT_TRUE(LoadBytes(lines.mid(0, held).join('\n')));
+        const Saved cut = Current();
+        const Saved defaults = Defaults();
+        EXPECT_TRUE(cut.categories == defaults.categories
+                    || whole.categories.mid(0, cut.categories.size()) == cut.categories);
+        EXPECT_TRUE(cut.libelles == defaults.libelles || whole.libelles.mid(0, cut.libelles.size()) == cut.libelles);
+        EXPECT_TRUE(cut.natures == defaults.natures || cut.natures.last() == "Chèque"
+                    || whole.natures.mid(0, cut.natures.size()) == cut.natures);
+        EXPECT_TRUE(cut.credit == defaults.credit || cut.credit == whole.credit);
+        EXPECT_TRUE(cut.pointed == defaults.pointed || cut.pointed == whole.pointed);
+        EXPECT_TRUE(cut.sounds[6] == "---" || cut.sounds[6] == whole.sounds[6]);
+    }
+    EXPECT_EQ(Current(), whole);
+}
+
+// A failed write says which file and why, not only that it failed.
+TEST_F(PreferencesFileTest, AFailedWriteNamesTheFileAndTheReason)
+{
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    QDir().mkpath(preferencesFolder);
+    FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.Holds());
+    const bool written = prefs.SavePrefs();
+    limit.Lift();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(prefs.FailureMessage(),
+              framework::WriteFailure::Message(InPreferences(), framework::WriteFailure::Cause::FileTooLarge));
+
+    const QString plainFile = root.filePath("plain file");
+    WriteFile(plainFile, "previous\n");
+    framework::Folders::setPreferencesFolder(plainFile + "/config");
+    EXPECT_FALSE(prefs.SavePrefs());
+    EXPECT_EQ(prefs.FailureMessage(), framework::WriteFailure::Message(plainFile + "/config/Tarvelin prefs",
+                                                                       framework::WriteFailure::Cause::FolderMissing));
+
+    // The preferences folder removed while the program runs is made again.
+    framework::Folders::setPreferencesFolder(preferencesFolder);
+    ASSERT_TRUE(QDir(preferencesFolder).removeRecursively());
+    EXPECT_TRUE(prefs.SavePrefs());
+    EXPECT_TRUE(prefs.FailureMessage().isEmpty());
+    EXPECT_EQ(ReadFile(InPreferences()), ReadFile(Fixture("defaults-310.prefs")));
 }

@@ -58,9 +58,12 @@ const CatalogueCase trickyTexts[] = {
      u"Validation des modifications de la ligne sélectionnée."_s},
     {"routines.PageN", routines::PageN, u"Page "_s},
     {"routines.Libelle01", routines::Libelle01, u"Retrait personnel,Argent liquide,Carte,60, "_s},
-    {"routines.Libelle03", routines::Libelle03, u"P.T.T ,Depense Ordinaire,Virement, , "_s},
+    {"routines.Libelle00", routines::Libelle00, u"Supermarché,Dépense ordinaire,Carte, , "_s},
+    {"routines.Libelle03", routines::Libelle03, u"P.T.T ,Dépense Ordinaire,Virement, , "_s},
+    {"routines.Categorie10", routines::Categorie10, u"Impôts"_s},
     {"routines.kLettresMois", routines::kLettresMois, u"JFMAMJJASOND"_s},
-    {"routines.nature00", routines::nature00, u"Cheque"_s},
+    {"routines.nature00", routines::nature00, u"Chèque"_s},
+    {"routines.nature01", routines::nature01, u"Cpte dépôt"_s},
     {"routines.nature04", routines::nature04, u"Virt. Auto"_s},
     {"Erreurs.erreur05", Erreurs::erreur05, u"Aucune nature sélectionnée"_s},
     {"Erreurs.erreur10", Erreurs::erreur10, u"Valeur numérique incorrecte."_s},
@@ -363,14 +366,6 @@ const NamedConstant everyConstant[] = {
 
 #undef CONSTANT
 
-// Texts written into the preferences file as settings, or compared with texts
-// read back from it, keep the unaccented spelling the files already hold.
-bool isStoredInSettings(QStringView key)
-{
-    return key.startsWith(u"routines.Categorie") || key.startsWith(u"routines.Libelle")
-           || key.startsWith(u"routines.nature");
-}
-
 // Spellings and marks French typography does not allow in a text a person reads.
 const char* const faultyFrench[] = {
     R"(\b(operations?|selection|selectionn\w*|debits?|credits?|categories?|fenetres?|preferences|libelles?)\b)",
@@ -404,9 +399,6 @@ TEST_F(CatalogueTest, ShownTextsCarryTheirAccentsAndFrenchTypography)
     for (const char* language : {"xx", "fr"}) {
         framework::LocalizedStrings::setLanguage(QString::fromLatin1(language));
         for (const NamedConstant& entry : everyConstant) {
-            const QString key = QString::fromLatin1(entry.key);
-            if (isStoredInSettings(key))
-                continue;
             for (const char* pattern : faultyFrench) {
                 const QRegularExpression fault(QString::fromUtf8(pattern),
                                                QRegularExpression::CaseInsensitiveOption

@@ -1,0 +1,134 @@
+#include "framework/core/LocalizedStrings.h"
+#include "framework/core/TextOutputStream.h"
+#include "framework/core/WriteFailure.h"
+#include "tests/support/FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+using framework::TextOutputStream;
+using framework::WriteFailure;
+using Cause = WriteFailure::Cause;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a save into path gives: the cause the stream tells, or nothing failed.
+Cause SaveLines(const QString& path, int lineCount)
+{
+    TextOutputStream stream;
+    bool written = stream.Create(path);
+    for (int line = 0; line < lineCount && written; ++line)
+        written = stream.WriteLine(QString(40, u'x'));
+    written = stream.Close() && written;
+    EXPECT_FALSE(written) << path.toStdString();
+    EXPECT_TRUE(stream.Failed());
+    return stream.Failure();
+}
+
+} // namespace
+
+TEST(WriteFailure, EachErrnoGivesTheReasonAUserCanActOn)
+{
+    framework::LocalizedStrings::setLanguage(u"xx"_s);
+    const struct
+    {
+        int error;
+        Cause cause;
+        QString reason;
+    } cases[] = {
+        {ENOSPC, Cause::DiskFull, u"le disque est plein"_s},
+        {EDQUOT, Cause::DiskFull, u"le disque est plein"_s},
+        {EFBIG, Cause::FileTooLarge, u"le fichier dépasse la taille qu'un fichier peut avoir à cet endroit"_s},
+        {ENOENT, Cause::FolderMissing, u"son dossier n'existe pas ou plus"_s},
+        {ENOTDIR, Cause::FolderMissing, u"son dossier n'existe pas ou plus"_s},
+        {EACCES, Cause::NoPermission, u"vous n'avez pas la permission d'y écrire"_s},
+        {EPERM, Cause::NoPermission, u"vous n'avez pas la permission d'y écrire"_s},
+        {EROFS, Cause::ReadOnlyDisk, u"le disque est en lecture seule"_s},
+        {EIO, Cause::DeviceError, u"le disque a signalé une erreur"_s},
+        {0, Cause::Unknown, QString()},
+        {EINTR, Cause::Unknown, QString()},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.error);
+        EXPECT_EQ(WriteFailure::FromErrno(each.error), each.cause);
+        EXPECT_EQ(WriteFailure::Reason(each.cause), each.reason);
+    }
+    framework::LocalizedStrings::setLanguage({});
+}
+
+TEST(WriteFailure, TheMessageNamesTheFileAndItsReason)
+{
+    for (const char* language : {"xx", "fr"}) {
+        framework::LocalizedStrings::setLanguage(QString::fromLatin1(language));
+        EXPECT_EQ(WriteFailure::Message(u"/comptes/Courant.tvl"_s, Cause::DiskFull),
+                  u"L'enregistrement du fichier «\u00A0/comptes/Courant.tvl\u00A0» n'a pu se réaliser\u00A0: "
+                  u"le disque est plein."_s)
+            << language;
+        EXPECT_EQ(WriteFailure::Message(u"/comptes/Courant.tvl"_s, Cause::Unknown),
+                  u"L'enregistrement du fichier «\u00A0/comptes/Courant.tvl\u00A0» n'a pu se réaliser."_s)
+            << language;
+        // A path holding a placeholder stays the path.
+        EXPECT_EQ(WriteFailure::Message(u"/tmp/%2 et %1"_s, Cause::ReadOnlyDisk),
+                  u"L'enregistrement du fichier «\u00A0/tmp/%2 et %1\u00A0» n'a pu se réaliser\u00A0: "
+                  u"le disque est en lecture seule."_s)
+            << language;
+    }
+    framework::LocalizedStrings::setLanguage({});
+}
+
+// The stream tells why it failed, whatever step failed: creating the
+// temporary file, writing a block, putting the file in place.
+TEST(WriteFailure, AStreamTellsWhyItFailed)
+{
+    QTemporaryDir folder;
+
+    // A folder removed before the save: nothing can be created in it.
+    const QString gone = folder.filePath("gone");
+    ASSERT_TRUE(QDir().mkpath(gone));
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    EXPECT_EQ(SaveLines(QDir(gone).filePath("out"), 1), Cause::FolderMissing);
+
+    // A folder under a plain file.
+    const QString plain = folder.filePath("plain");
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(SaveLines(plain + "/out", 1), Cause::FolderMissing);
+
+    // A file larger than the system lets it be, as on a full disk.
+    {
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Holds());
+        const Cause cause = SaveLines(folder.filePath("large"), 20000);
+        limit.Lift();
+        EXPECT_EQ(cause, Cause::FileTooLarge);
+    }
+
+    // A folder the user may not write into.
+    const QString locked = folder.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool permissionsStopWrites = !QFileInfo(locked).isWritable();
+    const Cause refused = permissionsStopWrites ? SaveLines(QDir(locked).filePath("out"), 1) : Cause::NoPermission;
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(refused, Cause::NoPermission);
+}
+
+// A stream that succeeds after one that failed tells no old cause.
+TEST(WriteFailure, ASuccessfulSaveCarriesNoCause)
+{
+    QTemporaryDir folder;
+    TextOutputStream stream;
+    EXPECT_FALSE(stream.Create(folder.filePath("missing/out")));
+    EXPECT_EQ(stream.Failure(), Cause::FolderMissing);
+    ASSERT_TRUE(stream.Create(folder.filePath("out")));
+    EXPECT_TRUE(stream.WriteLine("x"));
+    EXPECT_TRUE(stream.Close());
+    EXPECT_FALSE(stream.Failed());
+    EXPECT_EQ(stream.Failure(), Cause::Unknown);
+}
