@@ -10,8 +10,6 @@
 #include "text/mDialogs.h"
 #include "text/mSaisie.h"
 
-#include <QKeySequence>
-
 using framework::Label;
 using framework::PushButton;
 using framework::TextField;
@@ -20,16 +18,6 @@ namespace {
 
 // Longest part of the previous search that a new binding selects.
 constexpr int LongueurSelection = 255;
-
-// The hint names the find-again shortcut with the command key's own sign,
-// a private character that only the Mac's fonts draw: elsewhere it becomes
-// the name of the key that the shortcut uses there.
-QString indicationChercherEncore()
-{
-    const QString commandKey = QKeySequence(Qt::CTRL).toString(QKeySequence::NativeText);
-    QString hint = mDialogs::efCommentRecherche();
-    return hint.replace(QChar(0xF8FF), commandKey.endsWith(u'+') ? commandKey.chopped(1) : commandKey);
-}
 
 } // namespace
 
@@ -59,7 +47,7 @@ void DialChercher::_CreateControls0()
     fieldChercher = new TextField(Content(), QRect(19, 39, 262, 25));
     fieldChercher->setFont(framework::Fonts::System(12));
 
-    staticText2 = new Label(Content(), QRect(19, 73, 253, 20), indicationChercherEncore());
+    staticText2 = new Label(Content(), QRect(19, 73, 253, 20), mDialogs::efCommentRecherche());
     staticText2->SetTextSize(12);
 
     pushButton1 = new PushButton(Content(), QRect(210, 112, 71, 20), routines::bOK());

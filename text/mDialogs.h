@@ -52,6 +52,8 @@ QString efAlerte();
 QString efMusiqueIntroNom();
 QString bChoisir();
 QString efTitreSelectSon();
+// The sound pop-ups' row for no sound.
+QString efAucunSon();
 QString efCouleurLignesCredits();
 QString efCouleurLignesDebits();
 QString efCouleurLignesPaires();

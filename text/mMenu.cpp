@@ -98,17 +98,17 @@ QString mCalcul()
 
 QString mSoldeBanque()
 {
-    return framework::GetLocalizedString(u"mMenu.mSoldeBanque"_s, u"Solde Banque"_s);
+    return framework::GetLocalizedString(u"mMenu.mSoldeBanque"_s, u"Solde banque"_s);
 }
 
 QString mSoldeProgressif()
 {
-    return framework::GetLocalizedString(u"mMenu.mSoldeProgressif"_s, u"Solde Progressif"_s);
+    return framework::GetLocalizedString(u"mMenu.mSoldeProgressif"_s, u"Solde progressif"_s);
 }
 
 QString mStatistiques()
 {
-    return framework::GetLocalizedString(u"mMenu.mStatistiques"_s, u"Statistiques"_s);
+    return framework::GetLocalizedString(u"mMenu.mStatistiques"_s, u"Statistiques…"_s);
 }
 
 QString mOptions()
@@ -138,7 +138,7 @@ QString mNouveau()
 
 QString mImprimerSelect()
 {
-    return framework::GetLocalizedString(u"mMenu.mImprimerSelect"_s, u"Imprimer la sélection"_s);
+    return framework::GetLocalizedString(u"mMenu.mImprimerSelect"_s, u"Imprimer la sélection…"_s);
 }
 
 QString mFermer()
@@ -158,7 +158,7 @@ QString mModifier()
 
 QString mExporterSelect()
 {
-    return framework::GetLocalizedString(u"mMenu.mExporterSelect"_s, u"Exporter la sélection"_s);
+    return framework::GetLocalizedString(u"mMenu.mExporterSelect"_s, u"Exporter la sélection…"_s);
 }
 
 QString mBudget()

@@ -64,7 +64,7 @@ QString HelpMenuType()
 
 QString helpMenuLibelle()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpMenuLibelle"_s, u"Sélectionnez l'item que vous souhaitez…"_s);
+    return framework::GetLocalizedString(u"mSaisie.helpMenuLibelle"_s, u"Sélectionnez l'élément que vous souhaitez…"_s);
 }
 
 QString helpFieldCheque()
@@ -79,7 +79,8 @@ QString HelpFieldLibelle()
 
 QString helpMenuCategorie()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpMenuCategorie"_s, u"Sélectionnez l'item que vous souhaitez…"_s);
+    return framework::GetLocalizedString(u"mSaisie.helpMenuCategorie"_s,
+                                         u"Sélectionnez l'élément que vous souhaitez…"_s);
 }
 
 QString helpFieldDebit()
@@ -94,7 +95,7 @@ QString helpFieldCredit()
 
 QString HelpOpMens()
 {
-    return framework::GetLocalizedString(u"mSaisie.HelpOpMens"_s, u"Les opérations autos mensuelles et annuelles…"_s);
+    return framework::GetLocalizedString(u"mSaisie.HelpOpMens"_s, u"Les opérations auto mensuelles et annuelles…"_s);
 }
 
 QString TitreWAutoMois()
@@ -127,7 +128,7 @@ QString emettreson()
 QString HelpcbBeep()
 {
     return framework::GetLocalizedString(u"mSaisie.HelpcbBeep"_s,
-                                         u"Vous serez avertis par un bip quand cette opération s'écrira."_s);
+                                         u"Vous serez averti par un bip quand cette opération s'écrira."_s);
 }
 
 QString efPointage()
