@@ -55,7 +55,7 @@ private:
 
 Fenetre1::Fenetre1() : framework::Window(Kind::Document, LargeurDessin, HauteurDessin)
 {
-    SetTitle(Compte::Title);
+    afficheTitre();
     SetResizable(true);
     SetMinimumContentSize(LargeurMinimum, HauteurMinimum);
     SetMaximumContentSize(32000, 32000);
@@ -317,7 +317,8 @@ void Fenetre1::AfficheSoldes()
 
 void Fenetre1::afficheTitre()
 {
-    SetTitle(Compte::Title);
+    SetDocumentTitle(mFenetre1::TitreFenetre(), Compte::Title);
+    SetModified(bmodif);
 }
 
 void Fenetre1::retientCadre()
@@ -354,6 +355,11 @@ void Fenetre1::promptDueAutomaticOperations()
 QObject* Fenetre1::errorWindow() const
 {
     return const_cast<Fenetre1*>(this);
+}
+
+void Fenetre1::modifiedChanged()
+{
+    SetModified(bmodif);
 }
 
 void Fenetre1::balanceFieldsChanged()

@@ -162,6 +162,7 @@ protected:
     void promptDueAutomaticOperations() override;
     QObject* errorWindow() const override;
     void balanceFieldsChanged() override;
+    void modifiedChanged() override;
     QString askSaveFileName(const QString& proposedName) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -123,4 +123,9 @@ QString efentetebudget()
     return framework::GetLocalizedString(u"mFenetre1.efentetebudget"_s, u"Catégorie\tMensuel\tAnnuel"_s);
 }
 
+QString TitreFenetre()
+{
+    return framework::GetLocalizedString(u"mFenetre1.TitreFenetre"_s, u"%1 — Tarvelin"_s);
+}
+
 } // namespace mFenetre1

@@ -214,7 +214,8 @@ TEST_F(ConfirmationSheetTest, TextsAndControlsAsDesigned)
 
     Suppression* suppression = Suppression::Shared();
     EXPECT_EQ(suppression->Content()->size(), QSize(349, 109));
-    EXPECT_EQ(suppression->StaticText1()->text(), QStringLiteral("Voulez-vous supprimer une ou des opération(s)\u00A0?"));
+    EXPECT_EQ(suppression->StaticText1()->text(),
+              QStringLiteral("Voulez-vous supprimer une ou des opération(s)\u00A0?"));
     EXPECT_EQ(suppression->Save()->text(), QStringLiteral("Supprimer"));
     EXPECT_TRUE(suppression->Save()->IsDefault());
     EXPECT_TRUE(suppression->Cancel()->IsCancel());

@@ -40,7 +40,7 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
     EXPECT_EQ(fenetre->Width(), 747);
     EXPECT_EQ(fenetre->Height(), 308);
     EXPECT_EQ(fenetre->minimumWidth(), 625);
-    EXPECT_EQ(fenetre->Title(), QLatin1String("Sans titre"));
+    EXPECT_EQ(fenetre->Title(), QStringLiteral("Sans titre — Tarvelin"));
     EXPECT_EQ(fenetre->WindowMenuBar(), Menu::Shared());
 
     struct Controle

@@ -187,6 +187,7 @@ const NamedConstant everyConstant[] = {
     CONSTANT(mFenetre1, bDePointage),
     CONSTANT(mFenetre1, Budget),
     CONSTANT(mFenetre1, efentetebudget),
+    CONSTANT(mFenetre1, TitreFenetre),
     CONSTANT(mMenu, mFichier),
     CONSTANT(mMenu, mOuvrir),
     CONSTANT(mMenu, mImporter),
