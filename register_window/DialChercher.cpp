@@ -10,6 +10,8 @@
 #include "text/mDialogs.h"
 #include "text/mSaisie.h"
 
+#include <QKeyEvent>
+
 using framework::Label;
 using framework::PushButton;
 using framework::TextField;
@@ -88,6 +90,15 @@ PushButton* DialChercher::PushButton1() const
 void DialChercher::Event_Activate()
 {
     fieldChercher->setFocus();
+}
+
+void DialChercher::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
+    Window::keyPressEvent(event);
 }
 
 void DialChercher::PushButton1_Action()

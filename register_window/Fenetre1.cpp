@@ -202,6 +202,7 @@ void Fenetre1::connectHandlers()
     // there is the balance the computations read.
     connect(fieldSoldeInit_, &QLineEdit::textEdited, this, [this](const QString& text) { FieldSoldeInit = text; });
     fieldSoldeInit_->installEventFilter(this);
+    listOperation_->installEventFilter(this);
 }
 
 framework::ListView* Fenetre1::ListOperationView() const
@@ -550,6 +551,16 @@ bool Fenetre1::Event_ContextualMenuAction(const QString& itemText)
 
 bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == listOperation_ && event->type() == QEvent::KeyPress) {
+        // Suppr deletes the selected operations after the same question as the
+        // delete button; in a field it keeps deleting characters.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            SupOperations();
+            return true;
+        }
+        return Window::eventFilter(watched, event);
+    }
     if (watched != fieldSoldeInit_)
         return Window::eventFilter(watched, event);
     switch (event->type()) {

@@ -183,12 +183,12 @@ TEST_F(Fenetre1Test, MenuItemsFollowTheRowAndSelectionCounts)
         const char* exporter;
     };
     const Cas cas[] = {
-        {0, 0, false, false, "Exporter…"},
-        {1, 1, false, false, "Exporter…"},
-        {2, 0, true, false, "Exporter…"},
-        {2, 1, true, false, "Exporter…"},
-        {3, 2, true, true, "Exporter la sélection…"},
-        {3, 3, true, true, "Exporter la sélection…"},
+        {0, 0, false, false, "&Exporter…"},
+        {1, 1, false, false, "&Exporter…"},
+        {2, 0, true, false, "&Exporter…"},
+        {2, 1, true, false, "&Exporter…"},
+        {3, 2, true, true, "&Exporter la sélection…"},
+        {3, 3, true, true, "&Exporter la sélection…"},
     };
     for (const Cas& each : cas) {
         fenetre->ListOperation.DeleteAllRows();
