@@ -5,6 +5,7 @@
 #include "preferences/Preferences.h"
 #include "tests/app/ShellTestSupport.h"
 #include "text/MenuItems.h"
+#include "text/mDialogs.h"
 #include "text/mMenu.h"
 
 #include <QFile>
@@ -150,6 +151,14 @@ TEST(Menu, EveryMenuAndItemHasItsOwnAccessLetter)
         }
     }
     EXPECT_EQ(accessLetter(mMenu::mExporterSelect()), accessLetter(mMenu::mExporter()));
+}
+
+// The find palette's hint names the find-again shortcut as its menu item shows it.
+TEST(Menu, TheFindHintSpellsTheShortcutAsTheMenuDoes)
+{
+    const QKeySequence findAgain = Menu::Shared()->Item(MenuItems::EditionChercherencore)->KeyboardShortcut();
+    EXPECT_EQ(mDialogs::efCommentRecherche(),
+              findAgain.toString(QKeySequence::NativeText) + QChar(0x00A0) + s(": pour continuer la recherche."));
 }
 
 QStringList enabledItems(Capp& application)
