@@ -48,6 +48,7 @@ void DialChercher::_CreateControls0()
 
     fieldChercher = new TextField(Content(), QRect(19, 39, 262, 25));
     fieldChercher->setFont(framework::Fonts::System(12));
+    fieldChercher->setAccessibleName(mDialogs::efTexteRecherche());
 
     staticText2 = new Label(Content(), QRect(19, 73, 253, 20), mDialogs::efCommentRecherche());
     staticText2->SetTextSize(12);

@@ -89,6 +89,7 @@ void Fenetre1::createLists()
     QWidget* content = Content();
     listOperation_ = new framework::ListView(ListOperation, content);
     listOperation_->setObjectName(QStringLiteral("ListOperation"));
+    listOperation_->setAccessibleName(mFenetre1::efListeOperations());
     listOperation_->setGeometry(0, 93, 747, 202);
     ListOperation.SetColumnCount(NbColonnesOperation);
     ListOperation.SetHeading(mFenetre1::efentete());
@@ -144,6 +145,7 @@ void Fenetre1::createButtons()
     fieldSoldeBanque_->setFont(framework::Fonts::Named(QStringLiteral("Monaco"), 12));
     fieldSoldeBanque_->SetTextColors(Qt::black, Qt::white);
     fieldSoldeBanque_->setToolTip(mFenetre1::helpSoldeBanque());
+    fieldSoldeBanque_->setAccessibleName(mFenetre1::soldebanque());
 
     staticText3_ = new framework::Label(content, QRect(363, 13, 90, 16), mFenetre1::soldebanque());
     staticText3_->SetTextSize(12);
@@ -179,6 +181,7 @@ void Fenetre1::createFields()
     fieldSoldeInit_->SetTextColors(Qt::black, Qt::white);
     fieldSoldeInit_->setAttribute(Qt::WA_MacShowFocusRect, false);
     fieldSoldeInit_->setToolTip(mFenetre1::HelpSoldeInit());
+    fieldSoldeInit_->setAccessibleName(mFenetre1::SoldeInit());
 }
 
 void Fenetre1::connectHandlers()

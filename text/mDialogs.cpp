@@ -43,6 +43,11 @@ QString efRechercher()
     return framework::GetLocalizedString(u"mDialogs.efRechercher"_s, u"Rechercher\u00A0:"_s);
 }
 
+QString efTexteRecherche()
+{
+    return framework::GetLocalizedString(u"mDialogs.efTexteRecherche"_s, u"Texte à rechercher"_s);
+}
+
 QString efCommentRecherche()
 {
     return framework::GetLocalizedString(u"mDialogs.efCommentRecherche"_s,

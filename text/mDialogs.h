@@ -15,6 +15,8 @@ QString bAnnuler();
 QString bSupprimerDg();
 QString efVoulezVousSupprimer();
 QString efRechercher();
+// The name screen readers give the find field.
+QString efTexteRecherche();
 QString efCommentRecherche();
 QString EcrireAutos();
 QString efenteteOpAutoMois();

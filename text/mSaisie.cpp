@@ -156,4 +156,54 @@ QString Aujourdhui()
     return framework::GetLocalizedString(u"mSaisie.Aujourdhui"_s, u"Aujourd'hui"_s);
 }
 
+QString efNature()
+{
+    return framework::GetLocalizedString(u"mSaisie.efNature"_s, u"Nature"_s);
+}
+
+QString efCategorie()
+{
+    return framework::GetLocalizedString(u"mSaisie.efCategorie"_s, u"Catégorie"_s);
+}
+
+QString efLibelle()
+{
+    return framework::GetLocalizedString(u"mSaisie.efLibelle"_s, u"Libellé"_s);
+}
+
+QString efDescription()
+{
+    return framework::GetLocalizedString(u"mSaisie.efDescription"_s, u"Description"_s);
+}
+
+QString JourSuivant()
+{
+    return framework::GetLocalizedString(u"mSaisie.JourSuivant"_s, u"Jour suivant"_s);
+}
+
+QString JourPrecedent()
+{
+    return framework::GetLocalizedString(u"mSaisie.JourPrecedent"_s, u"Jour précédent"_s);
+}
+
+QString MoisSuivant()
+{
+    return framework::GetLocalizedString(u"mSaisie.MoisSuivant"_s, u"Mois suivant"_s);
+}
+
+QString MoisPrecedent()
+{
+    return framework::GetLocalizedString(u"mSaisie.MoisPrecedent"_s, u"Mois précédent"_s);
+}
+
+QString AnneeSuivante()
+{
+    return framework::GetLocalizedString(u"mSaisie.AnneeSuivante"_s, u"Année suivante"_s);
+}
+
+QString AnneePrecedente()
+{
+    return framework::GetLocalizedString(u"mSaisie.AnneePrecedente"_s, u"Année précédente"_s);
+}
+
 } // namespace mSaisie
