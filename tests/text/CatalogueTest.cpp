@@ -33,10 +33,10 @@ const CatalogueCase trickyTexts[] = {
     {"mFenetre1.efentetebudget", mFenetre1::efentetebudget, u"Catégorie\tMensuel\tAnnuel"_s},
     {"mFenetre1.helpbModif", mFenetre1::helpbModif, u"Permet l'édition d'une opération sélectionnée."_s},
     {"mFenetre1.helpSoldeBanque", mFenetre1::helpSoldeBanque, u"Tarvelin calcule ce solde…"_s},
-    {"mMenu.mApropos", mMenu::mApropos, u"À propos de Tarvelin…"_s},
-    {"mMenu.mPreferences", mMenu::mPreferences, u"Préférences…"_s},
-    {"mMenu.mFormatImpression", mMenu::mFormatImpression, u"Format d'impression…"_s},
-    {"mMenu.mSauvegarderSous", mMenu::mSauvegarderSous, u"Sauvegarder sous…"_s},
+    {"mMenu.mApropos", mMenu::mApropos, u"À p&ropos de Tarvelin…"_s},
+    {"mMenu.mPreferences", mMenu::mPreferences, u"&Préférences…"_s},
+    {"mMenu.mFormatImpression", mMenu::mFormatImpression, u"Forma&t d'impression…"_s},
+    {"mMenu.mSauvegarderSous", mMenu::mSauvegarderSous, u"Sauvegarder so&us…"_s},
     {"mSaisie.helpJour", mSaisie::helpJour, u"Utiliser les flèches pour incrémenter"_s},
     {"mSaisie.HelpMois", mSaisie::HelpMois, u"Utiliser les flèches pour incrémenter."_s},
     {"mSaisie.HelpcbBeep", mSaisie::HelpcbBeep, u"Vous serez averti par un bip quand cette opération s'écrira."_s},
@@ -152,7 +152,7 @@ TEST_F(CatalogueTest, UnknownLanguageOrMissingFolderFallsBackToFrench)
     EXPECT_EQ(mFenetre1::soldebanque(), u"Solde banque"_s);
     framework::LocalizedStrings::setTableFolder(u"/nonexistent/folder"_s);
     framework::LocalizedStrings::setLanguage(u"en"_s);
-    EXPECT_EQ(mMenu::mSoldeBanque(), u"Solde banque"_s);
+    EXPECT_EQ(mMenu::mSoldeBanque(), u"Solde &banque"_s);
     EXPECT_EQ(framework::GetLocalizedString(u"mMenu.nothing"_s, u" à "_s), u" à "_s);
 }
 
@@ -449,10 +449,10 @@ const CatalogueCase revisedTexts[] = {
     {"mDialogs.helpBcreerLibelle", mDialogs::helpBcreerLibelle,
      u"Saisissez un nouveau libellé, puis validez en cliquant ici."_s},
     {"Erreurs.erreur01", Erreurs::erreur01, u"Les dates de début et de fin de recherche sont illogiques."_s},
-    {"mMenu.mExporterSelect", mMenu::mExporterSelect, u"Exporter la sélection…"_s},
-    {"mMenu.mImprimerSelect", mMenu::mImprimerSelect, u"Imprimer la sélection…"_s},
+    {"mMenu.mExporterSelect", mMenu::mExporterSelect, u"&Exporter la sélection…"_s},
+    {"mMenu.mImprimerSelect", mMenu::mImprimerSelect, u"Imprimer la sé&lection…"_s},
     {"mFenetre1.bPrintSelection", mFenetre1::bPrintSelection, u"Imprimer la sélection…"_s},
-    {"mMenu.mStatistiques", mMenu::mStatistiques, u"Statistiques…"_s},
+    {"mMenu.mStatistiques", mMenu::mStatistiques, u"&Statistiques…"_s},
     {"mDialogs.TitreStatistiques", mDialogs::TitreStatistiques, u"Statistiques"_s},
     {"mDialogs.efEnregistrerModif", mDialogs::efEnregistrerModif,
      u"Enregistrer les modifications avant de fermer\u00A0?"_s},
@@ -462,9 +462,9 @@ const CatalogueCase revisedTexts[] = {
     {"mDialogs.efenteteDetailStat", mDialogs::efenteteDetailStat,
      u"P\tDate\tType\tDescription\tDébit\tCrédit\tSolde"_s},
     {"mFenetre1.soldebanque", mFenetre1::soldebanque, u"Solde banque"_s},
-    {"mMenu.mSoldeBanque", mMenu::mSoldeBanque, u"Solde banque"_s},
+    {"mMenu.mSoldeBanque", mMenu::mSoldeBanque, u"Solde &banque"_s},
     {"mFenetre1.SoldeInit", mFenetre1::SoldeInit, u"Solde init."_s},
-    {"mMenu.mSoldeProgressif", mMenu::mSoldeProgressif, u"Solde progressif"_s},
+    {"mMenu.mSoldeProgressif", mMenu::mSoldeProgressif, u"Solde &progressif"_s},
     {"mDialogs.efValidSaisie", mDialogs::efValidSaisie, u"Validation saisie"_s},
     {"mDialogs.bValidationModif", mDialogs::bValidationModif, u"Validation modif."_s},
     {"mDialogs.efAlerte", mDialogs::efAlerte, u"Erreur et alerte"_s},
@@ -507,7 +507,7 @@ TEST_F(CatalogueTest, NoTextHasAPlainSpaceBeforeAHighPunctuationMark)
     const QStringList table = frenchTableTexts();
     ASSERT_GT(table.size(), 150);
     for (const QString& text : table)
-        EXPECT_FALSE(plainSpaceBefore.match(text).hasMatch()) << "fr.tsv: " << text;
+        EXPECT_FALSE(plainSpaceBefore.match(text).hasMatch()) << "fr.tsv: " << text.toStdString();
 
     framework::LocalizedStrings::setLanguage(u"xx"_s);
     QStringList builtIn;
@@ -520,5 +520,5 @@ TEST_F(CatalogueTest, NoTextHasAPlainSpaceBeforeAHighPunctuationMark)
          {Outcome::Missing, Outcome::Folder, Outcome::NotRegular, Outcome::TooLarge, Outcome::Unreadable})
         builtIn << Erreurs::fichierRefuse(u"/tmp/compte.tvl"_s, outcome, 1024);
     for (const QString& text : builtIn)
-        EXPECT_FALSE(plainSpaceBefore.match(text).hasMatch()) << "built in: " << text;
+        EXPECT_FALSE(plainSpaceBefore.match(text).hasMatch()) << "built in: " << text.toStdString();
 }
