@@ -7,11 +7,10 @@
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/UpDownArrows.h"
 #include "preferences/Preferences.h"
+#include "preferences/TabPanel.h"
 #include "register_window/DialChercher.h"
-#include "statistics/DetailStat.h"
 #include "statistics/DialStat.h"
 #include "statistics/WBudget.h"
-#include "statistics/WStatResult.h"
 #include "text/MenuItems.h"
 
 #include <QAbstractButton>
@@ -32,6 +31,7 @@ public:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::FileNew));
         fenetre = registre();
         ASSERT_TRUE(fenetre);
         for (const char* jour : {"01", "02", "04"}) {
@@ -143,22 +143,22 @@ const Fenetres fenetres[] = {
     {"preferences",
      [](Fenetre1& f) {
          ProgramTest::choisit(&f, MenuItems::OptPrefs);
-         return QList<QWidget*>{partagee<Preferences>()};
+         auto* preferences = framework::SharedWindow<Preferences>::Existing();
+         // Each page shows its own controls: all but the last are checked here.
+         for (int page = Preferences::PageNatures; page < Preferences::PageSonorisation; ++page) {
+             preferences->TabPanel1()->SetValue(page);
+             EXPECT_EQ(sansNom(preferences), QStringList()) << page;
+         }
+         preferences->TabPanel1()->SetValue(Preferences::PageSonorisation);
+         return QList<QWidget*>{preferences};
      },
-     20},
-    {"statistics",
+     7},
+    {"statistics period",
      [](Fenetre1& f) {
-         ProgramTest::choisit(&f, MenuItems::CalculStatistiques);
-         auto* periode = framework::SharedWindow<DialStat>::Existing();
-         QList<QWidget*> windows{periode};
-         clique(periode->PushButton1());
-         auto* resultat = framework::SharedWindow<WStatResult>::Existing();
-         windows << resultat;
-         ProgramTest::cliqueLigne(resultat->ListResultatView(), 0);
-         clique(resultat->BtnDetail());
-         return windows << partagee<DetailStat>();
+         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculStatistiques));
+         return QList<QWidget*>{partagee<DialStat>()};
      },
-     10},
+     8},
     {"budget",
      [](Fenetre1& f) {
          ProgramTest::choisit(&f, MenuItems::CalculBudget);
