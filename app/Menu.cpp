@@ -56,7 +56,7 @@ void Menu::Untitled1()
     addItem(menu, MenuItems::FileImport, mMenu::mImporter());
     addItem(menu, MenuItems::FileExporter, mMenu::mExporter());
     addItem(menu, MenuItems::FileSave, mMenu::mSauvegarder(), "Ctrl+S");
-    addItem(menu, MenuItems::SaveAs, mMenu::mSauvegarderSous());
+    addItem(menu, MenuItems::SaveAs, mMenu::mSauvegarderSous(), "Ctrl+Shift+S");
     addSeparator(menu, u"UntitledItem1"_s);
     addItem(menu, MenuItems::FilePrintSetup, mMenu::mFormatImpression(), nullptr, true);
     addItem(menu, MenuItems::FilePrint, mMenu::mImprimer(), "Ctrl+P");

@@ -67,6 +67,7 @@ void ListeOpAutos::creeControles(const Dessin& dessin)
                                                       framework::DraggableListView::DragStyle::RowFollowsPointer,
                                                       content);
     listOperation_->setGeometry(dessin.listOperation);
+    listOperation_->setAccessibleName(dessin.title);
     listOperation_->SetColumnWidths(dessin.columnWidths);
     listOperation_->SetHasHeading(true);
     ListOperation.SetHeading(dessin.heading);

@@ -11,6 +11,8 @@
 #include "settings/Settings.h"
 #include "text/mSaisie.h"
 
+#include <QLocale>
+
 using framework::CheckBox;
 using framework::Label;
 using framework::TextField;
@@ -43,9 +45,10 @@ SaisieOpAuto::Dessin dessin()
     return form;
 }
 
-TextField* champCache(QWidget* parent, const QRect& frame, const QString& text)
+TextField* champCache(QWidget* parent, const QRect& frame, const QString& text, const QString& name)
 {
     auto* field = new TextField(parent, frame, text);
+    field->setAccessibleName(name);
     field->setFont(framework::Fonts::System(textSize));
     field->setVisible(false);
     field->setEnabled(false);
@@ -61,9 +64,9 @@ const char* const lettresMois[12] = {"", "F", "M", "A", "M", "J", "J", "A", "S",
 SaisieAutoAnnee::SaisieAutoAnnee() : SaisieOpAuto(dessin())
 {
     QWidget* content = Content();
-    fieldMois_ = champCache(content, QRect(70, 72, 27, 22), QStringLiteral("12"));
+    fieldMois_ = champCache(content, QRect(70, 72, 27, 22), QStringLiteral("12"), mSaisie::efMois());
     fieldMois_->setToolTip(mSaisie::HelpMois());
-    fieldAnnee_ = champCache(content, QRect(141, 72, 53, 22), QStringLiteral("2000"));
+    fieldAnnee_ = champCache(content, QRect(141, 72, 53, 22), QStringLiteral("2000"), mSaisie::efAnnee());
     creeMois();
     cbBeep_ = new CheckBox(content, QRect(29, 233, 279, 20), mSaisie::emettreson());
     cbBeep_->setFont(framework::Fonts::System(textSize));
@@ -96,6 +99,9 @@ void SaisieAutoAnnee::creeMois()
         }
         etiquettesMois_[month - 1] = label;
         cbMois_[month - 1] = new CheckBox(content, QRect(left, 35, 20, 20), QString());
+        // The box shows no text: a screen reader says the month's name.
+        const QString monthName = QLocale().standaloneMonthName(month);
+        cbMois_[month - 1]->setAccessibleName(monthName.left(1).toUpper() + monthName.mid(1));
     }
 }
 

@@ -43,6 +43,7 @@ SaisieOpAuto::Dessin dessin()
 SaisieAutoMois::SaisieAutoMois() : SaisieOpAuto(dessin())
 {
     fieldPointage_ = new TextField(Content(), QRect(6, 238, 80, 22));
+    fieldPointage_->setAccessibleName(mSaisie::efPointage());
     fieldPointage_->setVisible(false);
     fieldPointage_->setEnabled(false);
     const QList<QWidget*> order{FieldJour(),   FieldLibelle(),  FieldDebit(), FieldCredit(), PushButton1(),

@@ -64,22 +64,28 @@ SaisieOpAuto::SaisieOpAuto(const Dessin& dessin) : Window(Kind::Floating, Largeu
 void SaisieOpAuto::creeControles(const Dessin& dessin)
 {
     QWidget* content = Content();
-    fieldJour_ = ControlesSaisie::Champ(content, dessin.fieldJour, QStringLiteral("15"), mSaisie::helpJour());
-    fieldLibelle_ = ControlesSaisie::Champ(content, dessin.fieldLibelle, QString(), mSaisie::HelpFieldLibelle());
-    fieldDebit_ = ControlesSaisie::Champ(content, dessin.fieldDebit, QString(), mSaisie::helpFieldDebit());
-    fieldCredit_ = ControlesSaisie::Champ(content, dessin.fieldCredit, QString(), mSaisie::helpFieldCredit());
+    fieldJour_ = ControlesSaisie::Champ(content, dessin.fieldJour, QStringLiteral("15"), mSaisie::helpJour(),
+                                        mSaisie::efJour());
+    fieldLibelle_ = ControlesSaisie::Champ(content, dessin.fieldLibelle, QString(), mSaisie::HelpFieldLibelle(),
+                                           mSaisie::efDescription());
+    fieldDebit_ = ControlesSaisie::Champ(content, dessin.fieldDebit, QString(), mSaisie::helpFieldDebit(),
+                                         mSaisie::efDebit());
+    fieldCredit_ = ControlesSaisie::Champ(content, dessin.fieldCredit, QString(), mSaisie::helpFieldCredit(),
+                                          mSaisie::efCredit());
     staticText1_ = ControlesSaisie::Etiquette(content, dessin.staticText1, mSaisie::efJour(), Qt::AlignHCenter);
-    arrowsJour_ = new UpDownArrows(content, dessin.arrowsJour);
+    arrowsJour_ = ControlesSaisie::Fleches(content, dessin.arrowsJour, mSaisie::JourSuivant(),
+                                           mSaisie::JourPrecedent());
     pushButton1_ = new PushButton(content, dessin.pushButton1, routines::bOK());
     pushButton1_->setFont(framework::Fonts::System(textSize));
     pushButton1_->SetDefault(true);
-    menuLibelle_ = ControlesSaisie::Menu(content, dessin.menuLibelle, mSaisie::helpMenuLibelle());
+    menuLibelle_ = ControlesSaisie::Menu(content, dessin.menuLibelle, mSaisie::helpMenuLibelle(), mSaisie::efLibelle());
     new framework::Line(content, QPoint(0, dessin.line1), QPoint(4, dessin.line1));
-    menuCategorie_ = ControlesSaisie::Menu(content, dessin.menuCategorie, mSaisie::helpMenuCategorie());
+    menuCategorie_ = ControlesSaisie::Menu(content, dessin.menuCategorie, mSaisie::helpMenuCategorie(),
+                                           mSaisie::efCategorie());
     new framework::Line(content, QPoint(0, dessin.line2), QPoint(4, dessin.line2));
     staticText5_ = ControlesSaisie::Etiquette(content, dessin.staticText5, mSaisie::efDebit(), Qt::AlignLeft);
     staticText6_ = ControlesSaisie::Etiquette(content, dessin.staticText6, mSaisie::efCredit(), Qt::AlignLeft);
-    menuType_ = ControlesSaisie::Menu(content, dessin.menuType, mSaisie::HelpMenuType());
+    menuType_ = ControlesSaisie::Menu(content, dessin.menuType, mSaisie::HelpMenuType(), mSaisie::efNature());
     pushButton2_ = new PushButton(content, dessin.pushButton2, mSaisie::Aujourdhui());
     menus_ = MenusSaisie(menuType_, menuCategorie_, menuLibelle_);
 }

@@ -75,15 +75,21 @@ void wSaisie::_CreateControls0()
 void wSaisie::createDateControls()
 {
     QWidget* content = Content();
-    fieldJour = ControlesSaisie::Champ(content, QRect(13, 31, 27, 22), QStringLiteral("15"), mSaisie::helpJour());
+    fieldJour = ControlesSaisie::Champ(content, QRect(13, 31, 27, 22), QStringLiteral("15"), mSaisie::helpJour(),
+                                       mSaisie::efJour());
     ControlesSaisie::Etiquette(content, QRect(6, 10, 53, 16), mSaisie::efJour(), Qt::AlignHCenter);
-    fieldMois = ControlesSaisie::Champ(content, QRect(70, 31, 27, 22), QStringLiteral("12"), mSaisie::HelpMois());
+    fieldMois = ControlesSaisie::Champ(content, QRect(70, 31, 27, 22), QStringLiteral("12"), mSaisie::HelpMois(),
+                                       mSaisie::efMois());
     ControlesSaisie::Etiquette(content, QRect(59, 10, 57, 16), mSaisie::efMois(), Qt::AlignHCenter);
-    fieldAnnee = ControlesSaisie::Champ(content, QRect(127, 31, 48, 22), QStringLiteral("2000"), mSaisie::HelpAnnee());
+    fieldAnnee = ControlesSaisie::Champ(content, QRect(127, 31, 48, 22), QStringLiteral("2000"), mSaisie::HelpAnnee(),
+                                        mSaisie::efAnnee());
     ControlesSaisie::Etiquette(content, QRect(127, 10, 68, 16), mSaisie::efAnnee(), Qt::AlignHCenter);
-    arrowsJour = new UpDownArrows(content, QRect(41, 29, 13, 23));
-    arrowsMois = new UpDownArrows(content, QRect(98, 30, 13, 23));
-    arrowsAnnee = new UpDownArrows(content, QRect(176, 30, 13, 23));
+    arrowsJour = ControlesSaisie::Fleches(content, QRect(41, 29, 13, 23), mSaisie::JourSuivant(),
+                                          mSaisie::JourPrecedent());
+    arrowsMois = ControlesSaisie::Fleches(content, QRect(98, 30, 13, 23), mSaisie::MoisSuivant(),
+                                          mSaisie::MoisPrecedent());
+    arrowsAnnee = ControlesSaisie::Fleches(content, QRect(176, 30, 13, 23), mSaisie::AnneeSuivante(),
+                                           mSaisie::AnneePrecedente());
     pushButtonToday = new PushButton(content, QRect(41, 61, 117, 20), mSaisie::Aujourdhui());
 }
 
@@ -93,19 +99,25 @@ void wSaisie::createOperationControls()
     ControlesSaisie::Etiquette(content, QRect(221, 66, 67, 14), mSaisie::efNcheque(), Qt::AlignLeft);
     new framework::Line(content, QPoint(0, 83), QPoint(4, 83));
     new framework::Line(content, QPoint(0, 158), QPoint(4, 158));
-    fieldDebit = ControlesSaisie::Champ(content, QRect(308, 139, 80, 25), QString(), mSaisie::helpFieldDebit());
+    fieldDebit = ControlesSaisie::Champ(content, QRect(308, 139, 80, 25), QString(), mSaisie::helpFieldDebit(),
+                                        mSaisie::efDebit());
     ControlesSaisie::Etiquette(content, QRect(245, 142, 60, 16), mSaisie::efDebit(), Qt::AlignLeft);
     ControlesSaisie::Etiquette(content, QRect(245, 179, 60, 16), mSaisie::efCredit(), Qt::AlignLeft);
-    fieldCredit = ControlesSaisie::Champ(content, QRect(308, 176, 80, 25), QString(), mSaisie::helpFieldCredit());
-    fieldPointage = ControlesSaisie::Champ(content, QRect(6, 238, 80, 22), QString(), QString());
+    fieldCredit = ControlesSaisie::Champ(content, QRect(308, 176, 80, 25), QString(), mSaisie::helpFieldCredit(),
+                                         mSaisie::efCredit());
+    fieldPointage = ControlesSaisie::Champ(content, QRect(6, 238, 80, 22), QString(), QString(), mSaisie::efPointage());
     fieldPointage->setVisible(false);
     fieldPointage->setEnabled(false);
-    menuType = ControlesSaisie::Menu(content, QRect(216, 29, 186, 25), mSaisie::HelpMenuType());
-    fieldCheque = ControlesSaisie::Champ(content, QRect(300, 62, 93, 25), QString(), mSaisie::helpFieldCheque());
-    menuCategorie = ControlesSaisie::Menu(content, QRect(221, 95, 189, 25), mSaisie::helpMenuCategorie());
-    menuLibelle = ControlesSaisie::Menu(content, QRect(12, 127, 195, 25), mSaisie::helpMenuLibelle());
+    menuType = ControlesSaisie::Menu(content, QRect(216, 29, 186, 25), mSaisie::HelpMenuType(), mSaisie::efNature());
+    fieldCheque = ControlesSaisie::Champ(content, QRect(300, 62, 93, 25), QString(), mSaisie::helpFieldCheque(),
+                                         mSaisie::efNcheque());
+    menuCategorie = ControlesSaisie::Menu(content, QRect(221, 95, 189, 25), mSaisie::helpMenuCategorie(),
+                                          mSaisie::efCategorie());
+    menuLibelle = ControlesSaisie::Menu(content, QRect(12, 127, 195, 25), mSaisie::helpMenuLibelle(),
+                                        mSaisie::efLibelle());
     cbPointage = new CheckBox(content, QRect(40, 173, 100, 20), mSaisie::efPointage());
     fieldLibelle = new EFCompletion(content, QRect(10, 93, 197, 22));
+    fieldLibelle->setAccessibleName(mSaisie::efDescription());
     menus = MenusSaisie(menuType, menuCategorie, menuLibelle);
 }
 

@@ -65,9 +65,9 @@ void ExchangeCommands::FileExporter(Fenetre1& fenetre)
 
 QString ExchangeCommands::nomPropose(const Fenetre1& fenetre)
 {
-    // The account's own name without its suffix: the account's file is never
-    // what is proposed.
-    const QString title = fenetre.framework::Window::Title();
+    // The account's own name without its suffix: the chosen kind of file
+    // adds its own, and the account's file is never what is proposed.
+    const QString title = fenetre.Compte::Title;
     const QFileInfo file(fenetre.myFile);
     return !fenetre.myFile.isEmpty() && title == file.fileName() ? file.completeBaseName() : title;
 }

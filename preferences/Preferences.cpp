@@ -46,10 +46,13 @@ PushButton* bouton(QWidget* parent, const QRect& frame, const QString& caption, 
     return button;
 }
 
-TextField* champ(QWidget* parent, const QRect& frame)
+// name: what a screen reader says for the field, the label the page shows
+// for it above or beside.
+TextField* champ(QWidget* parent, const QRect& frame, const QString& name)
 {
     auto* field = new TextField(parent, frame);
     field->setFont(framework::Fonts::System(textSize));
+    field->setAccessibleName(name);
     return field;
 }
 
@@ -81,19 +84,22 @@ QRadioButton* radio(QWidget* parent, const QRect& frame, const QString& caption,
     return button;
 }
 
-ColourSwatch* nuancier(QWidget* parent, const QRect& frame)
+ColourSwatch* nuancier(QWidget* parent, const QRect& frame, const QString& name)
 {
     auto* swatch = new ColourSwatch(parent, frame);
     swatch->setToolTip(mDialogs::HelpSelectCouleur());
+    swatch->setAccessibleName(name);
     return swatch;
 }
 
 // A list of the editors: heading shown, several rows selectable, columns
 // the user cannot resize, no grid.
-DraggableListView* liste(framework::ListBoxModel& model, QWidget* parent, const QRect& frame, const QString& heading)
+DraggableListView* liste(framework::ListBoxModel& model, QWidget* parent, const QRect& frame, const QString& heading,
+                         const QString& name)
 {
     model.SetHeading(heading);
     auto* view = new DraggableListView(model, DraggableListView::DragStyle::SelectionDroppedOnRelease, parent);
+    view->setAccessibleName(name);
     view->setGeometry(frame);
     view->setFont(framework::Fonts::System(textSize));
     view->horizontalHeader()->setFont(framework::Fonts::System(textSize));
@@ -168,8 +174,8 @@ void Preferences::place(QWidget* control, Page page, Qt::Edges edges)
 void Preferences::createNaturesPage()
 {
     QWidget* content = Content();
-    listTypesView = liste(ListTypes, content, QRect(160, 46, 164, 287), mDialogs::efNatures());
-    editTypes = champ(content, QRect(160, 339, 147, 22));
+    listTypesView = liste(ListTypes, content, QRect(160, 46, 164, 287), mDialogs::efNatures(), mDialogs::efNatures());
+    editTypes = champ(content, QRect(160, 339, 147, 22), mSaisie::efNature());
     butTypeNew = bouton(content, QRect(130, 373, 72, 20), mDialogs::bCreer(), mDialogs::helpBcreerNature());
     butTypeDel = bouton(content, QRect(216, 373, 85, 20), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
     butTypeModif = bouton(content, QRect(319, 373, 123, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
@@ -184,8 +190,9 @@ void Preferences::createNaturesPage()
 void Preferences::createCategoriesPage()
 {
     QWidget* content = Content();
-    listCategoriesView = liste(ListCategories, content, QRect(174, 46, 342, 287), mDialogs::efCategories());
-    editCategories = champ(content, QRect(174, 339, 325, 22));
+    listCategoriesView = liste(ListCategories, content, QRect(174, 46, 342, 287), mDialogs::efCategories(),
+                               mDialogs::efCategories());
+    editCategories = champ(content, QRect(174, 339, 325, 22), mSaisie::efCategorie());
     butCatNew = bouton(content, QRect(130, 373, 77, 20), mDialogs::bCreer(), mDialogs::HelpBCreerCat());
     butCatDel = bouton(content, QRect(221, 373, 85, 20), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
     butCatModif = bouton(content, QRect(318, 373, 125, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
@@ -200,15 +207,18 @@ void Preferences::createCategoriesPage()
 void Preferences::createLibellesPage()
 {
     QWidget* content = Content();
-    listLibellesView = liste(ListLibelles, content, QRect(22, 56, 643, 277), mDialogs::efEnteteLibellesPrefs());
+    listLibellesView = liste(ListLibelles, content, QRect(22, 56, 643, 277), mDialogs::efEnteteLibellesPrefs(),
+                             mDialogs::efLibelles());
     listLibellesView->SetColumnWidths(QStringLiteral("240,115,115,78,78"));
-    editLibelles = champ(content, QRect(23, 338, 235, 25));
+    editLibelles = champ(content, QRect(23, 338, 235, 25), mSaisie::efDescription());
     menuCategories = new PopupMenu(content, QRect(265, 338, 110, 25));
     menuTypes = new PopupMenu(content, QRect(380, 338, 110, 25));
+    menuCategories->setAccessibleName(mSaisie::efCategorie());
+    menuTypes->setAccessibleName(mSaisie::efNature());
     for (PopupMenu* popup : {menuCategories, menuTypes})
         popup->setFont(framework::Fonts::System(textSize));
-    editDebit = champ(content, QRect(493, 338, 75, 25));
-    editCredit = champ(content, QRect(572, 338, 75, 25));
+    editDebit = champ(content, QRect(493, 338, 75, 25), mSaisie::efDebit());
+    editCredit = champ(content, QRect(572, 338, 75, 25), mSaisie::efCredit());
     butLibNew = bouton(content, QRect(281, 373, 70, 22), mDialogs::bCreer(), mDialogs::helpBcreerLibelle());
     butLibDel = bouton(content, QRect(364, 373, 85, 22), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
     butLibModif = bouton(content, QRect(465, 374, 131, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());
@@ -228,13 +238,13 @@ void Preferences::createDiversPage()
     QWidget* content = Content();
     const QList<QWidget*> controls{
         etiquette(content, QRect(53, 57, 194, 20), mDialogs::efCouleurLignesCredits()),
-        rectCredit = nuancier(content, QRect(251, 50, 41, 40)),
+        rectCredit = nuancier(content, QRect(251, 50, 41, 40), mDialogs::efCouleurLignesCredits()),
         etiquette(content, QRect(329, 59, 183, 20), mDialogs::efCouleurLignesDebits()),
-        rectDebit = nuancier(content, QRect(527, 51, 41, 40)),
+        rectDebit = nuancier(content, QRect(527, 51, 41, 40), mDialogs::efCouleurLignesDebits()),
         etiquette(content, QRect(53, 112, 183, 20), mDialogs::efCouleurLignesPaires()),
-        rectPaires = nuancier(content, QRect(251, 102, 41, 40)),
+        rectPaires = nuancier(content, QRect(251, 102, 41, 40), mDialogs::efCouleurLignesPaires()),
         etiquette(content, QRect(329, 112, 183, 20), mDialogs::efCouleurLignesPointees()),
-        rectPointees = nuancier(content, QRect(527, 102, 41, 40)),
+        rectPointees = nuancier(content, QRect(527, 102, 41, 40), mDialogs::efCouleurLignesPointees()),
         groupBox1 = new QGroupBox(mDialogs::gbPositionListe(), content),
         cbDateJour = caseACocher(content, QRect(53, 323, 573, 20), mDialogs::cbProposeDateJour(),
                                  mDialogs::helpProposerDateJour()),
@@ -272,10 +282,11 @@ void Preferences::createSonorisationPage()
         place(etiquette(content, QRect(36, top, index == 0 ? 203 : 211, 20), captions[index]), PageSonorisation,
               leftTop);
         son[size_t(index)] = new Son(content, QRect(296, top, index == 5 ? 288 : 287, 22), index);
+        son[size_t(index)]->setAccessibleName(captions[index]);
         place(son[size_t(index)], PageSonorisation, leftTop);
     }
     place(etiquette(content, QRect(36, 257, 248, 20), mDialogs::efMusiqueIntroNom()), PageSonorisation, leftTop);
-    efMusiqueIntroField = champ(content, QRect(296, 257, 288, 22));
+    efMusiqueIntroField = champ(content, QRect(296, 257, 288, 22), mDialogs::efMusiqueIntroNom());
     efMusiqueIntroField->setReadOnly(true);
     efMusiqueIntroField->setAlignment(Qt::AlignRight);
     pushButton1 = bouton(content, QRect(595, 257, 69, 20), mDialogs::bChoisir());

@@ -123,8 +123,8 @@ void Preferences::TabPanel1_Change()
     for (Son* member : son) {
         const QString stored = routines::gSonorisation.value(member->Index());
         int chosen = 0;
-        for (int row = 0; row < member->ListCount(); ++row) {
-            if (member->List(row).compare(stored, Qt::CaseInsensitive) == 0) {
+        for (int row = 0; row < Son::Rangees().size(); ++row) {
+            if (Son::Rangees().at(row).compare(stored, Qt::CaseInsensitive) == 0) {
                 chosen = row;
                 break;
             }
@@ -189,7 +189,7 @@ void Preferences::ecritDivers()
     routines::gNoPrintColor = cbNoPrintColor->Value();
     QStringList sounds;
     for (const Son* member : son)
-        sounds << member->Text();
+        sounds << member->Value();
     sounds << efMusiqueIntroField->text();
     routines::gSonorisation = sounds;
 }

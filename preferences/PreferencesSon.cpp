@@ -1,11 +1,14 @@
 #include "preferences/PreferencesSon.h"
 
 #include "framework/gui/Fonts.h"
+#include "text/mDialogs.h"
 
 Preferences::Son::Son(QWidget* parent, const QRect& frame, int slot) : PopupMenu(parent, frame), index(slot)
 {
     setFont(framework::Fonts::System(12));
-    for (const QString& row : Rangees())
+    // The stored name of silence is no word a reader knows; only the row shows one.
+    AddRow(mDialogs::efAucunSon());
+    for (const QString& row : Rangees().mid(1))
         AddRow(row);
     SetListIndex(0);
 }
@@ -13,6 +16,11 @@ Preferences::Son::Son(QWidget* parent, const QRect& frame, int slot) : PopupMenu
 int Preferences::Son::Index() const
 {
     return index;
+}
+
+QString Preferences::Son::Value() const
+{
+    return Rangees().value(ListIndex());
 }
 
 const QStringList& Preferences::Son::Rangees()

@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
-// A sound pop-up of the preferences window: "---" (no sound) and the
-// fourteen event sounds, "---" chosen. The six members edit the sound slots
+// A sound pop-up of the preferences window: no sound, shown as "Aucun" and
+// stored as "---", and the fourteen event sounds, no sound chosen. The six members edit the sound slots
 // 0 to 5, each the slot of its index.
 class Preferences::Son : public framework::PopupMenu
 {
@@ -14,8 +14,10 @@ public:
     Son(QWidget* parent, const QRect& frame, int index);
 
     int Index() const;
+    // The chosen row as the sound slot stores it.
+    QString Value() const;
 
-    // The fifteen rows.
+    // The fifteen rows as stored, "---" first.
     static const QStringList& Rangees();
 
 private:

@@ -63,7 +63,7 @@ void Preferences::Son_Change(Son* member)
 {
     if (pInitialisation)
         return;
-    Erreurs::JoueSon(member->Text());
+    Erreurs::JoueSon(member->Value());
 }
 
 void Preferences::PushButton1_Action()

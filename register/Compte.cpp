@@ -113,6 +113,7 @@ Compte::Compte()
     ListOperation.HeaderPressed = [this](int column) { return ListOperation_HeaderPressed(column); };
     ListOperation.WatchColumnTexts(ColDescription,
                                    [this](const QString& text, qsizetype delta) { Descriptions.Change(text, delta); });
+    bmodif.OnChange([this] { modifiedChanged(); });
 }
 
 Compte::~Compte() = default;
@@ -837,6 +838,10 @@ QObject* Compte::errorWindow() const
 }
 
 void Compte::balanceFieldsChanged()
+{
+}
+
+void Compte::modifiedChanged()
 {
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/ListBoxModel.h"
 #include "register/DescriptionIndex.h"
 #include "register/DocumentFileState.h"
+#include "register/ModifiedFlag.h"
 #include "register/RunningBalances.h"
 #include "register/oLigne.h"
 #include "text/RoutinesTexts.h"
@@ -83,7 +84,8 @@ public:
     // The document's file; empty while the account has never been saved or
     // opened from a file.
     QString myFile;
-    bool bmodif = false;
+    // Changes not yet saved; the window showing the account follows it.
+    ModifiedFlag bmodif;
     // 1 while the register is in date order, 0 otherwise.
     qint32 TriListOperation = 0;
     // Month key (year * 100 + month) of the last month whose automatic
@@ -256,6 +258,8 @@ protected:
     virtual QObject* errorWindow() const;
     // FieldSoldeBanque was recomputed.
     virtual void balanceFieldsChanged();
+    // bmodif turned.
+    virtual void modifiedChanged();
     // The file chosen to save the document in, proposedName offered; "" when
     // the user cancelled.
     virtual QString askSaveFileName(const QString& proposedName);

@@ -10,7 +10,7 @@
 #include "text/mDialogs.h"
 #include "text/mSaisie.h"
 
-#include <QKeySequence>
+#include <QKeyEvent>
 
 using framework::Label;
 using framework::PushButton;
@@ -20,16 +20,6 @@ namespace {
 
 // Longest part of the previous search that a new binding selects.
 constexpr int LongueurSelection = 255;
-
-// The hint names the find-again shortcut with the command key's own sign,
-// a private character that only the Mac's fonts draw: elsewhere it becomes
-// the name of the key that the shortcut uses there.
-QString indicationChercherEncore()
-{
-    const QString commandKey = QKeySequence(Qt::CTRL).toString(QKeySequence::NativeText);
-    QString hint = mDialogs::efCommentRecherche();
-    return hint.replace(QChar(0xF8FF), commandKey.endsWith(u'+') ? commandKey.chopped(1) : commandKey);
-}
 
 } // namespace
 
@@ -58,8 +48,9 @@ void DialChercher::_CreateControls0()
 
     fieldChercher = new TextField(Content(), QRect(19, 39, 262, 25));
     fieldChercher->setFont(framework::Fonts::System(12));
+    fieldChercher->setAccessibleName(mDialogs::efTexteRecherche());
 
-    staticText2 = new Label(Content(), QRect(19, 73, 253, 20), indicationChercherEncore());
+    staticText2 = new Label(Content(), QRect(19, 73, 253, 20), mDialogs::efCommentRecherche());
     staticText2->SetTextSize(12);
 
     pushButton1 = new PushButton(Content(), QRect(210, 112, 71, 20), routines::bOK());
@@ -100,6 +91,15 @@ PushButton* DialChercher::PushButton1() const
 void DialChercher::Event_Activate()
 {
     fieldChercher->setFocus();
+}
+
+void DialChercher::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
+    Window::keyPressEvent(event);
 }
 
 void DialChercher::PushButton1_Action()

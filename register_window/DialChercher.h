@@ -16,7 +16,8 @@ class TextField;
 // find in a register. One palette serves every register window; it works
 // for the one that opened it last (Get), whose own last search it shows.
 // OK searches that window from its first row and hides the palette; the
-// close button destroys it and the next find command makes a new one.
+// close button and Escape destroy it and the next find command makes a new
+// one.
 class DialChercher : public framework::Window
 {
     Q_OBJECT
@@ -40,6 +41,10 @@ public:
 
     void Event_Activate() override;
     void PushButton1_Action();
+
+protected:
+    // Escape closes the palette as its close button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void _CreateControls0();

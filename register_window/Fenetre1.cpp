@@ -57,7 +57,7 @@ private:
 
 Fenetre1::Fenetre1() : framework::Window(Kind::Document, LargeurDessin, HauteurDessin)
 {
-    SetTitle(Compte::Title);
+    afficheTitre();
     SetResizable(true);
     SetMinimumContentSize(LargeurMinimum, HauteurMinimum);
     SetMaximumContentSize(32000, 32000);
@@ -91,6 +91,7 @@ void Fenetre1::createLists()
     QWidget* content = Content();
     listOperation_ = new framework::ListView(ListOperation, content);
     listOperation_->setObjectName(QStringLiteral("ListOperation"));
+    listOperation_->setAccessibleName(mFenetre1::efListeOperations());
     listOperation_->setGeometry(0, 93, 747, 202);
     ListOperation.SetColumnCount(NbColonnesOperation);
     ListOperation.SetHeading(mFenetre1::efentete());
@@ -146,6 +147,7 @@ void Fenetre1::createButtons()
     fieldSoldeBanque_->setFont(framework::Fonts::Named(QStringLiteral("Monaco"), 12));
     fieldSoldeBanque_->SetTextColors(Qt::black, Qt::white);
     fieldSoldeBanque_->setToolTip(mFenetre1::helpSoldeBanque());
+    fieldSoldeBanque_->setAccessibleName(mFenetre1::soldebanque());
 
     staticText3_ = new framework::Label(content, QRect(363, 13, 90, 16), mFenetre1::soldebanque());
     staticText3_->SetTextSize(12);
@@ -181,6 +183,7 @@ void Fenetre1::createFields()
     fieldSoldeInit_->SetTextColors(Qt::black, Qt::white);
     fieldSoldeInit_->setAttribute(Qt::WA_MacShowFocusRect, false);
     fieldSoldeInit_->setToolTip(mFenetre1::HelpSoldeInit());
+    fieldSoldeInit_->setAccessibleName(mFenetre1::SoldeInit());
 }
 
 void Fenetre1::connectHandlers()
@@ -204,6 +207,7 @@ void Fenetre1::connectHandlers()
     // there is the balance the computations read.
     connect(fieldSoldeInit_, &QLineEdit::textEdited, this, [this](const QString& text) { FieldSoldeInit = text; });
     fieldSoldeInit_->installEventFilter(this);
+    listOperation_->installEventFilter(this);
 }
 
 framework::ListView* Fenetre1::ListOperationView() const
@@ -319,7 +323,8 @@ void Fenetre1::AfficheSoldes()
 
 void Fenetre1::afficheTitre()
 {
-    SetTitle(Compte::Title);
+    SetDocumentTitle(mFenetre1::TitreFenetre(), Compte::Title);
+    SetModified(bmodif);
 }
 
 void Fenetre1::retientCadre()
@@ -356,6 +361,11 @@ void Fenetre1::promptDueAutomaticOperations()
 QObject* Fenetre1::errorWindow() const
 {
     return const_cast<Fenetre1*>(this);
+}
+
+void Fenetre1::modifiedChanged()
+{
+    SetModified(bmodif);
 }
 
 void Fenetre1::balanceFieldsChanged()
@@ -577,6 +587,16 @@ bool Fenetre1::Event_ContextualMenuAction(const QString& itemText)
 
 bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == listOperation_ && event->type() == QEvent::KeyPress) {
+        // Suppr deletes the selected operations after the same question as the
+        // delete button; in a field it keeps deleting characters.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            SupOperations();
+            return true;
+        }
+        return Window::eventFilter(watched, event);
+    }
     if (watched != fieldSoldeInit_)
         return Window::eventFilter(watched, event);
     switch (event->type()) {

@@ -167,6 +167,7 @@ protected:
     void promptDueAutomaticOperations() override;
     QObject* errorWindow() const override;
     void balanceFieldsChanged() override;
+    void modifiedChanged() override;
     QString askSaveFileName(const QString& proposedName) override;
     // Asks with the FichierModifie sheet, after the alert sound. The
     // automatic save does not ask again about a file left as it was when

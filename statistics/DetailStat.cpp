@@ -56,6 +56,7 @@ void DetailStat::createControls()
     ListOpSel.SetHeading(premiereLigne(mDialogs::efenteteDetailStat()));
     listOpSel_ = new framework::ListView(ListOpSel, Content());
     listOpSel_->setObjectName(QStringLiteral("ListOpSel"));
+    listOpSel_->setAccessibleName(mDialogs::TitreDetailStat());
     listOpSel_->setGeometry(0, -1, LargeurDessin, 284);
     listOpSel_->SetColumnWidths(LargeursColonnes);
     listOpSel_->setFont(framework::Fonts::Named(QStringLiteral("Monaco"), 12));

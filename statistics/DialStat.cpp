@@ -62,9 +62,10 @@ DialStat* DialStat::Shared()
     return framework::SharedWindow<DialStat>::Get();
 }
 
-framework::PopupMenu* DialStat::popup(const QRect& frame, int first, int last)
+framework::PopupMenu* DialStat::popup(const QRect& frame, int first, int last, const QString& name)
 {
     auto* menu = new framework::PopupMenu(Content(), frame);
+    menu->setAccessibleName(name);
     menu->setFont(framework::Fonts::System(12));
     for (int value = first; value <= last; ++value)
         menu->AddRow(framework::Str(value));
@@ -74,12 +75,14 @@ framework::PopupMenu* DialStat::popup(const QRect& frame, int first, int last)
 void DialStat::createControls()
 {
     createLabels();
-    popJourDeb_ = popup(QRect(71, 38, 55, 20), 1, 31);
-    popMoisDeb_ = popup(QRect(146, 39, 55, 20), 1, 12);
-    popAnneeDeb_ = popup(QRect(219, 38, 83, 20), 1, 0);
-    popJourFin_ = popup(QRect(71, 121, 55, 20), 1, 31);
-    popMoisFin_ = popup(QRect(146, 122, 55, 20), 1, 12);
-    popAnneeFin_ = popup(QRect(219, 122, 83, 20), 1, 0);
+    // Each menu is named by its row's label and its column's.
+    const auto nom = [](const QString& row, const QString& column) { return row + QStringLiteral(", ") + column; };
+    popJourDeb_ = popup(QRect(71, 38, 55, 20), 1, 31, nom(mDialogs::efDebut(), mSaisie::efJour()));
+    popMoisDeb_ = popup(QRect(146, 39, 55, 20), 1, 12, nom(mDialogs::efDebut(), mSaisie::efMois()));
+    popAnneeDeb_ = popup(QRect(219, 38, 83, 20), 1, 0, nom(mDialogs::efDebut(), mSaisie::efAnnee()));
+    popJourFin_ = popup(QRect(71, 121, 55, 20), 1, 31, nom(mDialogs::efFin(), mSaisie::efJour()));
+    popMoisFin_ = popup(QRect(146, 122, 55, 20), 1, 12, nom(mDialogs::efFin(), mSaisie::efMois()));
+    popAnneeFin_ = popup(QRect(219, 122, 83, 20), 1, 0, nom(mDialogs::efFin(), mSaisie::efAnnee()));
 
     pushButton2_ = new framework::PushButton(Content(), QRect(49, 189, 114, 20), mDialogs::bAnnuler());
     pushButton2_->setFont(framework::Fonts::System(12));

@@ -56,7 +56,8 @@ public:
 private:
     void createControls();
     void createLabels();
-    framework::PopupMenu* popup(const QRect& frame, int first, int last);
+    // A menu of the numbers first to last, named for screen readers.
+    framework::PopupMenu* popup(const QRect& frame, int first, int last, const QString& name);
 
     framework::PopupMenu* popJourDeb_ = nullptr;
     framework::PopupMenu* popMoisDeb_ = nullptr;

@@ -44,6 +44,7 @@ void WBudget::createControls()
     ListCategories.SetHeading(mFenetre1::efentetebudget());
     listCategories_ = new framework::ListView(ListCategories, Content());
     listCategories_->setObjectName(QStringLiteral("ListCategories"));
+    listCategories_->setAccessibleName(mFenetre1::Budget());
     listCategories_->setGeometry(31, 41, 588, 235);
     listCategories_->SetColumnWidths(QStringLiteral("3*,*,*"));
     listCategories_->setFont(framework::Fonts::System(12));
@@ -62,15 +63,18 @@ void WBudget::createControls()
 
 void WBudget::createFields()
 {
-    const auto field = [this](const QRect& frame) {
+    // Each field is named by the heading of the column above it.
+    const QStringList headings = mFenetre1::efentetebudget().split(u'\t');
+    const auto field = [this, &headings](const QRect& frame, int column) {
         auto* created = new framework::TextField(Content(), frame);
+        created->setAccessibleName(headings.value(column));
         created->setFont(framework::Fonts::System(12));
         Anchor(created, Qt::LeftEdge | Qt::BottomEdge);
         return created;
     };
-    efCategorie_ = field(QRect(31, 288, 337, 22));
-    efMensuel_ = field(QRect(388, 288, 100, 22));
-    efAnnuel_ = field(QRect(511, 288, 100, 22));
+    efCategorie_ = field(QRect(31, 288, 337, 22), 0);
+    efMensuel_ = field(QRect(388, 288, 100, 22), 1);
+    efAnnuel_ = field(QRect(511, 288, 100, 22), 2);
 }
 
 void WBudget::createButtons()

@@ -97,6 +97,7 @@ void WStatResult::createControls()
     ListResultat.SetHeading(mDialogs::efEnteteStat() + u'\t' + mFenetre1::Budget());
     listResultat_ = new framework::ListView(ListResultat, content);
     listResultat_->setObjectName(QStringLiteral("ListResultat"));
+    listResultat_->setAccessibleName(mDialogs::TitreStatistiques());
     listResultat_->setGeometry(0, 0, LargeurDessin, HauteurListe);
     listResultat_->SetColumnWidths(QStringLiteral("1*,15%,15%,15%"));
     listResultat_->setFont(framework::Fonts::Named(QStringLiteral("Courrier"), 12));

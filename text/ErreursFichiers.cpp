@@ -21,12 +21,12 @@ QString grouped(qint64 value)
     return digits;
 }
 
-// The size as a French reader expects it: "1 Go", "64 Mo", "512 Ko".
+// The size as a French reader expects it: "1 Go", "64 Mo", "512 ko".
 QString sizeText(qint64 bytes)
 {
     constexpr qint64 kilo = 1024;
     for (const auto& [unit, name] :
-         {std::pair{kilo * kilo * kilo, u"Go"_s}, std::pair{kilo * kilo, u"Mo"_s}, std::pair{kilo, u"Ko"_s}}) {
+         {std::pair{kilo * kilo * kilo, u"Go"_s}, std::pair{kilo * kilo, u"Mo"_s}, std::pair{kilo, u"ko"_s}}) {
         if (bytes >= unit && bytes % unit == 0)
             return grouped(bytes / unit) + QChar(0x00A0) + name;
     }

@@ -9,7 +9,7 @@ namespace Erreurs {
 QString erreur01()
 {
     return framework::GetLocalizedString(u"Erreurs.erreur01"_s,
-                                         u"Les dates de début et fin de recherche sont illogiques"_s);
+                                         u"Les dates de début et de fin de recherche sont illogiques."_s);
 }
 
 QString erreur02()

@@ -9,7 +9,7 @@ namespace mDialogs {
 QString efEnregistrerModif()
 {
     return framework::GetLocalizedString(u"mDialogs.efEnregistrerModif"_s,
-                                         u"Enregistrer les modifications avant de fermer ?"_s);
+                                         u"Enregistrer les modifications avant de fermer\u00A0?"_s);
 }
 
 QString bNePasEnregistrer()
@@ -35,7 +35,7 @@ QString bSupprimerDg()
 QString efVoulezVousSupprimer()
 {
     return framework::GetLocalizedString(u"mDialogs.efVoulezVousSupprimer"_s,
-                                         u"Voulez-vous supprimer une ou des opération(s) ?"_s);
+                                         u"Voulez-vous supprimer une ou des opération(s)\u00A0?"_s);
 }
 
 QString efFichierModifieAilleurs()
@@ -47,31 +47,36 @@ QString efFichierModifieAilleurs()
 
 QString efRechercher()
 {
-    return framework::GetLocalizedString(u"mDialogs.efRechercher"_s, u"Rechercher :"_s);
+    return framework::GetLocalizedString(u"mDialogs.efRechercher"_s, u"Rechercher\u00A0:"_s);
+}
+
+QString efTexteRecherche()
+{
+    return framework::GetLocalizedString(u"mDialogs.efTexteRecherche"_s, u"Texte à rechercher"_s);
 }
 
 QString efCommentRecherche()
 {
     return framework::GetLocalizedString(u"mDialogs.efCommentRecherche"_s,
-                                         u"\uF8FF-G : pour continuer la recherche."_s);
+                                         u"Ctrl+G\u00A0: pour continuer la recherche."_s);
 }
 
 QString EcrireAutos()
 {
     return framework::GetLocalizedString(u"mDialogs.EcrireAutos"_s,
-                                         u"Voulez-vous écrire les opérations automatiques ?"_s);
+                                         u"Voulez-vous écrire les opérations automatiques\u00A0?"_s);
 }
 
 QString efenteteOpAutoMois()
 {
     return framework::GetLocalizedString(u"mDialogs.efenteteOpAutoMois"_s,
-                                         u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s);
+                                         u" \tDate\tType\tDescription\t \tDébit\tCrédit\tSolde"_s);
 }
 
 QString efenteteOpAutoAnnuelles()
 {
     return framework::GetLocalizedString(u"mDialogs.efenteteOpAutoAnnuelles"_s,
-                                         u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s);
+                                         u" \tDate\tType\tDescription\t \tDébit\tCrédit\tSolde"_s);
 }
 
 QString efDebut()
@@ -102,7 +107,7 @@ QString efEnteteStat()
 QString AutresCodes()
 {
     return framework::GetLocalizedString(
-        u"mDialogs.AutresCodes"_s, u"\u2022 Autres Codes ---------------------------------------------------------"_s);
+        u"mDialogs.AutresCodes"_s, u"\u2022 Autres codes ---------------------------------------------------------"_s);
 }
 
 QString Total()
@@ -170,25 +175,25 @@ QString bCreer()
 
 QString bValidationModif()
 {
-    return framework::GetLocalizedString(u"mDialogs.bValidationModif"_s, u"Validation Modif."_s);
+    return framework::GetLocalizedString(u"mDialogs.bValidationModif"_s, u"Validation modif."_s);
 }
 
 QString helpBcreerNature()
 {
     return framework::GetLocalizedString(u"mDialogs.helpBcreerNature"_s,
-                                         u"Saisir un nouveau type de dépense, puis validez en cliquant ici."_s);
+                                         u"Saisissez un nouveau type de dépense, puis validez en cliquant ici."_s);
 }
 
 QString HelpBCreerCat()
 {
     return framework::GetLocalizedString(u"mDialogs.HelpBCreerCat"_s,
-                                         u"Saisir une nouvelle catégorie, puis validez en cliquant ici."_s);
+                                         u"Saisissez une nouvelle catégorie, puis validez en cliquant ici."_s);
 }
 
 QString helpBcreerLibelle()
 {
     return framework::GetLocalizedString(u"mDialogs.helpBcreerLibelle"_s,
-                                         u"Saisir un nouveau libellé, puis validez en cliquant ici."_s);
+                                         u"Saisissez un nouveau libellé, puis validez en cliquant ici."_s);
 }
 
 QString helpbsupprimerPrefs()
@@ -211,7 +216,7 @@ QString efEnteteLibellesPrefs()
 
 QString efValidSaisie()
 {
-    return framework::GetLocalizedString(u"mDialogs.efValidSaisie"_s, u"Validation Saisie"_s);
+    return framework::GetLocalizedString(u"mDialogs.efValidSaisie"_s, u"Validation saisie"_s);
 }
 
 QString efOpenSaisie()
@@ -231,7 +236,7 @@ QString efSupOpe()
 
 QString efAlerte()
 {
-    return framework::GetLocalizedString(u"mDialogs.efAlerte"_s, u"Erreur et Alerte"_s);
+    return framework::GetLocalizedString(u"mDialogs.efAlerte"_s, u"Erreur et alerte"_s);
 }
 
 QString efMusiqueIntroNom()
@@ -247,6 +252,11 @@ QString bChoisir()
 QString efTitreSelectSon()
 {
     return framework::GetLocalizedString(u"mDialogs.efTitreSelectSon"_s, u"Sélectionnez le fichier .mp3 à jouer"_s);
+}
+
+QString efAucunSon()
+{
+    return framework::GetLocalizedString(u"mDialogs.efAucunSon"_s, u"Aucun"_s);
 }
 
 QString efCouleurLignesCredits()

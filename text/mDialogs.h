@@ -18,6 +18,8 @@ QString efVoulezVousSupprimer();
 // file's name.
 QString efFichierModifieAilleurs();
 QString efRechercher();
+// The name screen readers give the find field.
+QString efTexteRecherche();
 QString efCommentRecherche();
 QString EcrireAutos();
 QString efenteteOpAutoMois();
@@ -55,6 +57,8 @@ QString efAlerte();
 QString efMusiqueIntroNom();
 QString bChoisir();
 QString efTitreSelectSon();
+// The sound pop-ups' row for no sound.
+QString efAucunSon();
 QString efCouleurLignesCredits();
 QString efCouleurLignesDebits();
 QString efCouleurLignesPaires();

@@ -8,12 +8,12 @@ namespace mFenetre1 {
 
 QString soldebanque()
 {
-    return framework::GetLocalizedString(u"mFenetre1.soldebanque"_s, u"Solde Banque"_s);
+    return framework::GetLocalizedString(u"mFenetre1.soldebanque"_s, u"Solde banque"_s);
 }
 
 QString SoldeInit()
 {
-    return framework::GetLocalizedString(u"mFenetre1.SoldeInit"_s, u"Solde Init."_s);
+    return framework::GetLocalizedString(u"mFenetre1.SoldeInit"_s, u"Solde init."_s);
 }
 
 QString efListeOperations()
@@ -49,7 +49,7 @@ QString bChercher()
 QString efentete()
 {
     return framework::GetLocalizedString(u"mFenetre1.efentete"_s,
-                                         u"P\tDate\ttype\tDescription\tCatégorie\tDébit\tCrédit\tSolde"_s);
+                                         u"P\tDate\tType\tDescription\tCatégorie\tDébit\tCrédit\tSolde"_s);
 }
 
 QString helpSoldeBanque()
@@ -99,7 +99,7 @@ QString bPrint()
 
 QString bPrintSelection()
 {
-    return framework::GetLocalizedString(u"mFenetre1.bPrintSelection"_s, u"Imprimer la sélection"_s);
+    return framework::GetLocalizedString(u"mFenetre1.bPrintSelection"_s, u"Imprimer la sélection…"_s);
 }
 
 QString HelpbPrint()
@@ -121,6 +121,11 @@ QString Budget()
 QString efentetebudget()
 {
     return framework::GetLocalizedString(u"mFenetre1.efentetebudget"_s, u"Catégorie\tMensuel\tAnnuel"_s);
+}
+
+QString TitreFenetre()
+{
+    return framework::GetLocalizedString(u"mFenetre1.TitreFenetre"_s, u"%1 — Tarvelin"_s);
 }
 
 } // namespace mFenetre1

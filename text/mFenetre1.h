@@ -30,5 +30,7 @@ QString HelpbPrint();
 QString bDePointage();
 QString Budget();
 QString efentetebudget();
+// The register window's title, %1 the account's name.
+QString TitreFenetre();
 
 } // namespace mFenetre1

@@ -64,7 +64,7 @@ QString HelpMenuType()
 
 QString helpMenuLibelle()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpMenuLibelle"_s, u"Sélectionnez l'item que vous souhaitez…"_s);
+    return framework::GetLocalizedString(u"mSaisie.helpMenuLibelle"_s, u"Sélectionnez l'élément que vous souhaitez…"_s);
 }
 
 QString helpFieldCheque()
@@ -79,7 +79,8 @@ QString HelpFieldLibelle()
 
 QString helpMenuCategorie()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpMenuCategorie"_s, u"Sélectionnez l'item que vous souhaitez…"_s);
+    return framework::GetLocalizedString(u"mSaisie.helpMenuCategorie"_s,
+                                         u"Sélectionnez l'élément que vous souhaitez…"_s);
 }
 
 QString helpFieldDebit()
@@ -94,7 +95,7 @@ QString helpFieldCredit()
 
 QString HelpOpMens()
 {
-    return framework::GetLocalizedString(u"mSaisie.HelpOpMens"_s, u"Les opérations autos mensuelles et annuelles…"_s);
+    return framework::GetLocalizedString(u"mSaisie.HelpOpMens"_s, u"Les opérations auto mensuelles et annuelles…"_s);
 }
 
 QString TitreWAutoMois()
@@ -127,7 +128,7 @@ QString emettreson()
 QString HelpcbBeep()
 {
     return framework::GetLocalizedString(u"mSaisie.HelpcbBeep"_s,
-                                         u"Vous serez avertis par un bip quand cette opération s'écrira."_s);
+                                         u"Vous serez averti par un bip quand cette opération s'écrira."_s);
 }
 
 QString efPointage()
@@ -153,6 +154,56 @@ QString TitreChercher()
 QString Aujourdhui()
 {
     return framework::GetLocalizedString(u"mSaisie.Aujourdhui"_s, u"Aujourd'hui"_s);
+}
+
+QString efNature()
+{
+    return framework::GetLocalizedString(u"mSaisie.efNature"_s, u"Nature"_s);
+}
+
+QString efCategorie()
+{
+    return framework::GetLocalizedString(u"mSaisie.efCategorie"_s, u"Catégorie"_s);
+}
+
+QString efLibelle()
+{
+    return framework::GetLocalizedString(u"mSaisie.efLibelle"_s, u"Libellé"_s);
+}
+
+QString efDescription()
+{
+    return framework::GetLocalizedString(u"mSaisie.efDescription"_s, u"Description"_s);
+}
+
+QString JourSuivant()
+{
+    return framework::GetLocalizedString(u"mSaisie.JourSuivant"_s, u"Jour suivant"_s);
+}
+
+QString JourPrecedent()
+{
+    return framework::GetLocalizedString(u"mSaisie.JourPrecedent"_s, u"Jour précédent"_s);
+}
+
+QString MoisSuivant()
+{
+    return framework::GetLocalizedString(u"mSaisie.MoisSuivant"_s, u"Mois suivant"_s);
+}
+
+QString MoisPrecedent()
+{
+    return framework::GetLocalizedString(u"mSaisie.MoisPrecedent"_s, u"Mois précédent"_s);
+}
+
+QString AnneeSuivante()
+{
+    return framework::GetLocalizedString(u"mSaisie.AnneeSuivante"_s, u"Année suivante"_s);
+}
+
+QString AnneePrecedente()
+{
+    return framework::GetLocalizedString(u"mSaisie.AnneePrecedente"_s, u"Année précédente"_s);
 }
 
 } // namespace mSaisie

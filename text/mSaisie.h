@@ -37,5 +37,17 @@ QString efM1();
 QString TitreSaisieOp();
 QString TitreChercher();
 QString Aujourdhui();
+// The names screen readers give the entry windows' controls that show no
+// label of their own, and their arrows.
+QString efNature();
+QString efCategorie();
+QString efLibelle();
+QString efDescription();
+QString JourSuivant();
+QString JourPrecedent();
+QString MoisSuivant();
+QString MoisPrecedent();
+QString AnneeSuivante();
+QString AnneePrecedente();
 
 } // namespace mSaisie

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 namespace framework {
 namespace {
 
@@ -231,12 +233,33 @@ void Window::CentreOnScreen()
 
 QString Window::Title() const
 {
-    return windowTitle();
+    // Qt shows its placeholder as a star while the window is modified, and
+    // as nothing otherwise; a doubled one is a placeholder shown as written.
+    QStringList pieces = windowTitle().split(u"[*][*]"_s);
+    for (QString& piece : pieces)
+        piece.replace(u"[*]"_s, isWindowModified() ? u"*"_s : QString());
+    return pieces.join(u"[*]"_s);
 }
 
 void Window::SetTitle(const QString& title)
 {
     setWindowTitle(title);
+}
+
+void Window::SetDocumentTitle(const QString& pattern, const QString& name)
+{
+    QString escaped = name;
+    setWindowTitle(pattern.arg(escaped.replace(u"[*]"_s, u"[*][*]"_s) + u"[*]"_s));
+}
+
+bool Window::Modified() const
+{
+    return isWindowModified();
+}
+
+void Window::SetModified(bool modified)
+{
+    setWindowModified(modified);
 }
 
 void Window::SetMenuBar(MenuBar* bar)

@@ -58,8 +58,14 @@ public:
     // shrinks it only when it cannot fit; every showing does so.
     void KeepOnScreen();
 
+    // The title as the window shows it.
     QString Title() const;
     void SetTitle(const QString& title);
+    // A document's title: pattern's %1 is the document's name, followed by
+    // the mark of unsaved changes while SetModified holds.
+    void SetDocumentTitle(const QString& pattern, const QString& name);
+    bool Modified() const;
+    void SetModified(bool modified);
 
     // Document windows show the bar; the model is shared by every window.
     void SetMenuBar(MenuBar* bar);

@@ -5,6 +5,8 @@
 #include "preferences/Preferences.h"
 #include "tests/app/ShellTestSupport.h"
 #include "text/MenuItems.h"
+#include "text/mDialogs.h"
+#include "text/mMenu.h"
 
 #include <QFile>
 #include <QTest>
@@ -57,37 +59,37 @@ TEST(Menu, HasItsFourMenusWithEveryItemInOrder)
         Kind kind;
     };
     const Expected items[] = {
-        {"UntitledMenu5", "FileNew", "Nouveau", "Ctrl+N", false, Kind::Command},
-        {"UntitledMenu5", "FileOuvrir", "Ouvrir…", "Ctrl+O", false, Kind::Command},
-        {"UntitledMenu5", "FileFermer", "Fermer", "Ctrl+W", true, Kind::Command},
+        {"UntitledMenu5", "FileNew", "&Nouveau", "Ctrl+N", false, Kind::Command},
+        {"UntitledMenu5", "FileOuvrir", "&Ouvrir…", "Ctrl+O", false, Kind::Command},
+        {"UntitledMenu5", "FileFermer", "&Fermer", "Ctrl+W", true, Kind::Command},
         {"UntitledMenu5", "UntitledSeparator", "-", "", false, Kind::Command},
-        {"UntitledMenu5", "FileImport", "Importer…", "", false, Kind::Command},
-        {"UntitledMenu5", "FileExporter", "Exporter…", "", false, Kind::Command},
-        {"UntitledMenu5", "FileSave", "Sauvegarder", "Ctrl+S", false, Kind::Command},
-        {"UntitledMenu5", "SaveAs", "Sauvegarder sous…", "", false, Kind::Command},
+        {"UntitledMenu5", "FileImport", "&Importer…", "", false, Kind::Command},
+        {"UntitledMenu5", "FileExporter", "&Exporter…", "", false, Kind::Command},
+        {"UntitledMenu5", "FileSave", "&Sauvegarder", "Ctrl+S", false, Kind::Command},
+        {"UntitledMenu5", "SaveAs", "Sauvegarder so&us…", "Ctrl+Shift+S", false, Kind::Command},
         {"UntitledMenu5", "UntitledItem1", "-", "", false, Kind::Command},
-        {"UntitledMenu5", "FilePrintSetup", "Format d'impression…", "", true, Kind::Command},
-        {"UntitledMenu5", "FilePrint", "Imprimer…", "Ctrl+P", false, Kind::Command},
-        {"UntitledMenu5", "FilePrintSelect", "Imprimer la sélection", "", false, Kind::Command},
-        {"UntitledMenu5", "FileQuit", "Quitter", "Ctrl+Q", true, Kind::Quit},
-        {"UntitledMenu2", "EditUndo", "Annuler", "Ctrl+Z", false, Kind::Command},
+        {"UntitledMenu5", "FilePrintSetup", "Forma&t d'impression…", "", true, Kind::Command},
+        {"UntitledMenu5", "FilePrint", "Im&primer…", "Ctrl+P", false, Kind::Command},
+        {"UntitledMenu5", "FilePrintSelect", "Imprimer la sé&lection…", "", false, Kind::Command},
+        {"UntitledMenu5", "FileQuit", "&Quitter", "Ctrl+Q", true, Kind::Quit},
+        {"UntitledMenu2", "EditUndo", "&Annuler", "Ctrl+Z", false, Kind::Command},
         {"UntitledMenu2", "UntitledMenu4", "-", "", false, Kind::Command},
-        {"UntitledMenu2", "EditCut", "Couper", "Ctrl+X", false, Kind::Command},
-        {"UntitledMenu2", "EditCopy", "Copier", "Ctrl+C", false, Kind::Command},
-        {"UntitledMenu2", "EditPaste", "Coller", "Ctrl+V", false, Kind::Command},
-        {"UntitledMenu2", "EditClear", "Effacer", "", false, Kind::Command},
+        {"UntitledMenu2", "EditCut", "Co&uper", "Ctrl+X", false, Kind::Command},
+        {"UntitledMenu2", "EditCopy", "&Copier", "Ctrl+C", false, Kind::Command},
+        {"UntitledMenu2", "EditPaste", "C&oller", "Ctrl+V", false, Kind::Command},
+        {"UntitledMenu2", "EditClear", "&Effacer", "", false, Kind::Command},
         {"UntitledMenu2", "UntitledMenu3", "-", "", false, Kind::Command},
-        {"UntitledMenu2", "EditionChercher", "Chercher…", "Ctrl+F", false, Kind::Command},
-        {"UntitledMenu2", "EditionChercherencore", "Chercher encore", "Ctrl+G", false, Kind::Command},
-        {"UntitledMenu0", "CalculSoldeBanque", "Solde Banque", "", false, Kind::Command},
-        {"UntitledMenu0", "CalculSoldes", "Solde Progressif", "", false, Kind::Command},
+        {"UntitledMenu2", "EditionChercher", "C&hercher…", "Ctrl+F", false, Kind::Command},
+        {"UntitledMenu2", "EditionChercherencore", "Chercher e&ncore", "Ctrl+G", false, Kind::Command},
+        {"UntitledMenu0", "CalculSoldeBanque", "Solde &banque", "", false, Kind::Command},
+        {"UntitledMenu0", "CalculSoldes", "Solde &progressif", "", false, Kind::Command},
         {"UntitledMenu0", "UntitledMenu1", "-", "", false, Kind::Command},
-        {"UntitledMenu0", "CalculBudget", "Budget", "", true, Kind::Command},
-        {"UntitledMenu0", "CalculStatistiques", "Statistiques", "", false, Kind::Command},
-        {"Options", "OpAutoMois", "Opérations auto mensuelles", "", false, Kind::Command},
-        {"Options", "OpAutoAnnee", "Opérations auto annuelles", "", false, Kind::Command},
-        {"Options", "OptPrefs", "Préférences…", "", false, Kind::Preferences},
-        {"Options", "apropostarvelin", "À propos de Tarvelin…", "", false, Kind::About},
+        {"UntitledMenu0", "CalculBudget", "B&udget", "", true, Kind::Command},
+        {"UntitledMenu0", "CalculStatistiques", "&Statistiques…", "", false, Kind::Command},
+        {"Options", "OpAutoMois", "Opérations auto &mensuelles", "", false, Kind::Command},
+        {"Options", "OpAutoAnnee", "Opérations auto &annuelles", "", false, Kind::Command},
+        {"Options", "OptPrefs", "&Préférences…", "", false, Kind::Preferences},
+        {"Options", "apropostarvelin", "À p&ropos de Tarvelin…", "", false, Kind::About},
     };
     Menu* bar = Menu::Shared();
     EXPECT_EQ(bar, Menu::Shared());
@@ -97,8 +99,8 @@ TEST(Menu, HasItsFourMenusWithEveryItemInOrder)
         EXPECT_FALSE(menu->AutoEnable());
         EXPECT_TRUE(menu->KeyboardShortcut().isEmpty());
     }
-    EXPECT_EQ(menus, QStringList({s("UntitledMenu5=Fichier"), s("UntitledMenu2=Édition"), s("UntitledMenu0=Calcul"),
-                                  s("Options=Options")}));
+    EXPECT_EQ(menus, QStringList({s("UntitledMenu5=&Fichier"), s("UntitledMenu2=&Édition"), s("UntitledMenu0=&Calcul"),
+                                  s("Options=&Options")}));
 
     const QList<MenuItem*> actual = bar->Items();
     ASSERT_EQ(actual.size(), qsizetype(std::size(items)));
@@ -112,6 +114,51 @@ TEST(Menu, HasItsFourMenusWithEveryItemInOrder)
         EXPECT_EQ(item->AutoEnable(), expected.autoEnable) << expected.name;
         EXPECT_EQ(item->ItemKind(), expected.kind) << expected.name;
     }
+}
+
+// The letter after the single "&" of a caption, or none.
+QChar accessLetter(const QString& caption)
+{
+    const qsizetype at = caption.indexOf(u'&');
+    const bool single = at >= 0 && at + 1 < caption.size() && caption.at(at + 1) != u'&'
+                        && caption.indexOf(u'&', at + 1) < 0;
+    return single && caption.at(at + 1).isLetter() ? caption.at(at + 1).toLower() : QChar();
+}
+
+// Alt and a letter reach every menu of the bar and every item of an open
+// menu, as in every program of the desktop; the export item shows one of its
+// two captions at a time.
+TEST(Menu, EveryMenuAndItemHasItsOwnAccessLetter)
+{
+    Menu* bar = Menu::Shared();
+    const QStringList exportCaptions({mMenu::mExporter(), mMenu::mExporterSelect()});
+    QList<MenuItem*> levels({bar});
+    levels << bar->Children();
+    for (MenuItem* level : levels) {
+        QStringList captions;
+        for (MenuItem* item : level->Children()) {
+            if (!item->IsSeparator())
+                captions << (item->Name() == MenuItems::FileExporter ? exportCaptions : QStringList({item->Text()}));
+        }
+        QList<QChar> taken;
+        for (const QString& caption : captions) {
+            const QChar letter = accessLetter(caption);
+            EXPECT_FALSE(letter.isNull()) << caption.toStdString();
+            if (caption == mMenu::mExporterSelect())
+                continue;
+            EXPECT_FALSE(taken.contains(letter)) << caption.toStdString() << " in " << level->Text().toStdString();
+            taken << letter;
+        }
+    }
+    EXPECT_EQ(accessLetter(mMenu::mExporterSelect()), accessLetter(mMenu::mExporter()));
+}
+
+// The find palette's hint names the find-again shortcut as its menu item shows it.
+TEST(Menu, TheFindHintSpellsTheShortcutAsTheMenuDoes)
+{
+    const QKeySequence findAgain = Menu::Shared()->Item(MenuItems::EditionChercherencore)->KeyboardShortcut();
+    EXPECT_EQ(mDialogs::efCommentRecherche(),
+              findAgain.toString(QKeySequence::NativeText) + QChar(0x00A0) + s(": pour continuer la recherche."));
 }
 
 QStringList enabledItems(Capp& application)

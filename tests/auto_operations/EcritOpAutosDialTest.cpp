@@ -105,7 +105,7 @@ TEST_F(EcritOpAutosDialTest, EachLateAccountGetsItsOwnPrompt)
     EXPECT_TRUE(promptAssurance->isVisible());
     EXPECT_EQ(promptLoyer->pcompte(), loyer);
     EXPECT_EQ(promptAssurance->pcompte(), assurance);
-    EXPECT_EQ(promptLoyer->STerreur()->text(), "Voulez-vous écrire les opérations automatiques ?");
+    EXPECT_EQ(promptLoyer->STerreur()->text(), "Voulez-vous écrire les opérations automatiques\u00A0?");
     EXPECT_TRUE(lignes(*loyer).isEmpty()) << "nothing is written before the answer";
 
     // "OK" writes the due months into its own account only.

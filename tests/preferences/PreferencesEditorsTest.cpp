@@ -251,7 +251,7 @@ TEST_F(EditorsTest, LibellesAreCreatedModifiedAndDeleted)
     window->ButLibNew()->click();
     EXPECT_EQ(rangees(list).last(), s("Théâtre||| | ")) << "pop-ups without a row give empty texts";
 
-    // "Validation Modif." right after that writes the emptied form.
+    // "Validation modif." right after that writes the emptied form.
     window->ButLibModif()->click();
     EXPECT_EQ(rangees(list)[1], s("||| | "));
     EXPECT_EQ(list.SelCount(), 0);
@@ -298,7 +298,7 @@ TEST_F(EditorsTest, TabsAndLineEndsInNamesBecomeSpaces)
     EXPECT_EQ(routines::ListeLibelles.last(), s("Graines potager\tMaison jardin\t\t \t "));
 }
 
-// Return presses "Validation Modif." of the page shown, Escape "Annuler".
+// Return presses "Validation modif." of the page shown, Escape "Annuler".
 TEST_F(EditorsTest, ReturnValidatesTheModificationOfThePageShown)
 {
     Preferences* window = ouvre();

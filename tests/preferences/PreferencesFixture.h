@@ -133,7 +133,7 @@ protected:
             list.SetSelected(row, true);
     }
 
-    // The enabled state of "Créer", "Validation Modif." and "Supprimer".
+    // The enabled state of "Créer", "Validation modif." and "Supprimer".
     static std::string etatBoutons(framework::PushButton* nouveau, framework::PushButton* modif,
                                    framework::PushButton* suppr)
     {

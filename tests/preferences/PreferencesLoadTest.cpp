@@ -54,12 +54,17 @@ TEST_F(LoadTest, OpeningCopiesEverySettingIntoTheControls)
     EXPECT_EQ(window->MenuCategories()->Rows(), QStringList({" ", "Alimentation", "Logement", "Salaire", "Voiture"}));
     EXPECT_EQ(window->MenuTypes()->Rows(),
               QStringList({" ", "Cheque", "Cpte depot", "Virement", "Carte", "Virt. Auto"}));
-    // Sounds: letter case ignored, an unknown name shows as "---".
+    // Sounds: letter case ignored, an unknown name taken as none; none shows
+    // as a word and keeps its stored form.
     QStringList chosen;
-    for (int index = 0; index < Preferences::NombreSons; ++index)
-        chosen << window->SonPopup(index)->Text();
+    QStringList shown;
+    for (int index = 0; index < Preferences::NombreSons; ++index) {
+        chosen << window->SonPopup(index)->Value();
+        shown << window->SonPopup(index)->Text();
+    }
     EXPECT_EQ(chosen, QStringList({"Glass", "Pop", "Tink", "---", "---", "Sosumi"}));
-    EXPECT_EQ(window->SonPopup(0)->Rows(), Preferences::Son::Rangees());
+    EXPECT_EQ(shown, QStringList({"Glass", "Pop", "Tink", "Aucun", "Aucun", "Sosumi"}));
+    EXPECT_EQ(window->SonPopup(0)->Rows(), QStringList({"Aucun"}) + Preferences::Son::Rangees().mid(1));
     EXPECT_EQ(window->efMusiqueIntro()->text(), s("/musique/intro.mp3"));
     EXPECT_TRUE(window->efMusiqueIntro()->isReadOnly());
     EXPECT_TRUE(sounds.played.isEmpty()) << "setting the sound pop-ups plays nothing";
@@ -357,7 +362,7 @@ TEST_F(LoadTest, AChangeOfPageBringsBackTheStoredSoundsAndMusic)
     openAnswer = s("/ailleurs/autre.mp3");
     window->PushButton1()->click();
     window->TabPanel1()->SetValue(Preferences::PageDivers);
-    EXPECT_EQ(window->SonPopup(3)->Text(), s("---"));
+    EXPECT_EQ(window->SonPopup(3)->Value(), s("---"));
     EXPECT_EQ(window->efMusiqueIntro()->text(), s("/musique/intro.mp3"));
     EXPECT_EQ(sounds.played, QStringList({"Hero.mp3"})) << "the refill itself is silent";
 

@@ -267,7 +267,7 @@ const Commande commandes[] = {
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::SaveAs));
          QCoreApplication::processEvents();
          EXPECT_TRUE(ProgramCommands::contenu(copie).contains("\tEssence\t"));
-         EXPECT_EQ(f.Title(), "Copie.tvl");
+         EXPECT_EQ(f.Title(), "Copie.tvl — Tarvelin");
      }},
     {"EnregistrerApresPointage",
      [](ProgramCommands& t, Fenetre1& f) {
@@ -409,7 +409,7 @@ const Commande commandes[] = {
          touche(&f, Qt::Key_N, Qt::ControlModifier);
          Fenetre1* nouveau = t.registre();
          ASSERT_TRUE(nouveau && nouveau != &f);
-         EXPECT_EQ(nouveau->Title(), "Sans titre");
+         EXPECT_EQ(nouveau->Title(), "Sans titre — Tarvelin");
          EXPECT_FALSE(f.IsClosed());
      }},
     {"FermerSansEnregistrer",

@@ -89,7 +89,7 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     touche(barre, Qt::Key_N, Qt::ControlModifier);
     Fenetre1* fenetre = registre();
     ASSERT_TRUE(fenetre);
-    EXPECT_EQ(fenetre->Title(), "Sans titre");
+    EXPECT_EQ(fenetre->Title(), "Sans titre — Tarvelin");
     EXPECT_FALSE(barre->isVisible()) << "the register window carries the menu bar now";
     const double initial = 123456.78;
 
@@ -127,7 +127,7 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     EXPECT_EQ(nomPropose, "Sans titre.tvl");
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_FALSE(fenetre->bmodif);
-    EXPECT_EQ(fenetre->Title(), "Compte courant.tvl");
+    EXPECT_EQ(fenetre->Title(), "Compte courant.tvl — Tarvelin");
     framework::FileDialogs::SetSaveAnswer([](const QString&, const QString&) { return QString(); });
 
     // Ctrl+W closes the window and its entry window without a question.
@@ -146,7 +146,7 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     touche(barre, Qt::Key_O, Qt::ControlModifier);
     Fenetre1* relu = registre();
     ASSERT_TRUE(relu);
-    EXPECT_EQ(relu->Title(), "Compte courant.tvl");
+    EXPECT_EQ(relu->Title(), "Compte courant.tvl — Tarvelin");
     EXPECT_EQ(lignes(*relu),
               // The mark "x" of the session is written as "X".
               QStringList(
@@ -193,7 +193,7 @@ TEST_F(ProgramRoad, DocumentOfTheCommandLineOpensAndCtrlSWritesTheCurrentLayout)
 
     Fenetre1* fenetre = registres().value(0);
     ASSERT_TRUE(fenetre);
-    EXPECT_EQ(fenetre->Title(), "Ancien compte.tvl");
+    EXPECT_EQ(fenetre->Title(), "Ancien compte.tvl — Tarvelin");
     const int operations = fenetre->ListOperation.ListCount();
     EXPECT_GE(operations, 6);
     // Its automatic operations are months late: the question comes first.

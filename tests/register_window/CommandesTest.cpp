@@ -14,6 +14,7 @@
 #include "tests/support/ListColumn.h"
 #include "text/MenuItems.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -151,6 +152,49 @@ TEST_F(CommandesTest, DeletingTakesTheSelectedRowsAfterConfirmationOnly)
             EXPECT_EQ(sons.joues, QStringList{son(routines::SonAlerte)});
             EXPECT_FALSE(fenetre->bmodif);
         }
+    }
+}
+
+// The button, the Suppr key in the register and the menu's Effacer ask the
+// same question and delete alike; Suppr in a field is no deletion of rows.
+TEST_F(CommandesTest, EveryWayToDeleteAsksTheSameQuestion)
+{
+    struct Cas
+    {
+        const char* nom;
+        std::function<void(Fenetre1&)> geste;
+        bool demande;
+    };
+    const Cas cas[] = {
+        {"button", [](Fenetre1& f) { f.ButtonSup()->click(); }, true},
+        {"Suppr in the register", [](Fenetre1& f) { QTest::keyClick(f.ListOperationView(), Qt::Key_Delete); }, true},
+        {"keypad Suppr in the register",
+         [](Fenetre1& f) { QTest::keyClick(f.ListOperationView(), Qt::Key_Delete, Qt::KeypadModifier); }, true},
+        {"Effacer", [](Fenetre1& f) { f.HandleMenu(MenuItems::EditClear); }, true},
+        {"Maj+Suppr in the register",
+         [](Fenetre1& f) { QTest::keyClick(f.ListOperationView(), Qt::Key_Delete, Qt::ShiftModifier); }, false},
+        {"Suppr in the bank balance", [](Fenetre1& f) { QTest::keyClick(f.FieldSoldeBanqueEdit(), Qt::Key_Delete); },
+         false},
+    };
+    for (const Cas& each : cas) {
+        SCOPED_TRACE(each.nom);
+        Fenetre1* fenetre = registre(4);
+        selectionne(*fenetre, {1, 2});
+        bool demandee = false;
+        Suppression* sheet = Suppression::Shared();
+        pendantAffichage(
+            sheet,
+            [sheet, &demandee] {
+                if (!sheet->isVisible())
+                    return;
+                demandee = true;
+                sheet->Save()->click();
+            },
+            [&] { each.geste(*fenetre); });
+        // The answer of a question never asked is dropped here.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(demandee, each.demande);
+        EXPECT_EQ(fenetre->ListOperation.ListCount(), each.demande ? 2 : 4);
     }
 }
 
@@ -417,6 +461,19 @@ TEST_F(RechercheTest, ClosedThePaletteIsMadeAgainByTheNextFind)
     EXPECT_TRUE(seconde->isVisible());
     EXPECT_EQ(seconde->FieldChercher()->text(), QStringLiteral("ordinaire"));
     EXPECT_EQ(seconde->windowTitle(), QStringLiteral("Chercher"));
+}
+
+TEST_F(RechercheTest, EscapeClosesThePaletteWithoutSearching)
+{
+    Fenetre1* fenetre = registreRecherche();
+    fenetre->ButtonChercher()->click();
+    QPointer<DialChercher> palette = DialChercher::Shared();
+    palette->FieldChercher()->setText(QStringLiteral("ordinaire"));
+    QTest::keyClick(palette->FieldChercher(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(palette.isNull() || !palette->isVisible());
+    EXPECT_EQ(framework::SharedWindow<DialChercher>::Existing(), nullptr);
+    EXPECT_TRUE(fenetre->gLastSearch.isEmpty()) << "Escape searches nothing";
 }
 
 class SoldeInitialTest : public CommandesTest

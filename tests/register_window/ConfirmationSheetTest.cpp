@@ -243,7 +243,7 @@ TEST_F(ConfirmationSheetTest, TextsAndControlsAsDesigned)
 {
     SaveChanges* save = SaveChanges::Shared();
     EXPECT_EQ(save->Content()->size(), QSize(418, 142));
-    EXPECT_EQ(save->StaticText1()->text(), QStringLiteral("Enregistrer les modifications avant de fermer ?"));
+    EXPECT_EQ(save->StaticText1()->text(), QStringLiteral("Enregistrer les modifications avant de fermer\u00A0?"));
     EXPECT_EQ(save->NoSave()->text(), QStringLiteral("Ne pas enregistrer"));
     EXPECT_EQ(save->Cancel()->text(), QStringLiteral("Annuler"));
     EXPECT_EQ(save->Save()->text(), QStringLiteral("Enregistrer"));
@@ -253,7 +253,8 @@ TEST_F(ConfirmationSheetTest, TextsAndControlsAsDesigned)
 
     Suppression* suppression = Suppression::Shared();
     EXPECT_EQ(suppression->Content()->size(), QSize(349, 109));
-    EXPECT_EQ(suppression->StaticText1()->text(), QStringLiteral("Voulez-vous supprimer une ou des opération(s) ?"));
+    EXPECT_EQ(suppression->StaticText1()->text(),
+              QStringLiteral("Voulez-vous supprimer une ou des opération(s)\u00A0?"));
     EXPECT_EQ(suppression->Save()->text(), QStringLiteral("Supprimer"));
     EXPECT_TRUE(suppression->Save()->IsDefault());
     EXPECT_TRUE(suppression->Cancel()->IsCancel());

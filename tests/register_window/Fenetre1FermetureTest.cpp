@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <functional>
 
 namespace {
 
@@ -223,9 +224,43 @@ TEST_F(Fenetre1FermetureTest, SaveFromTheMenuNamesTheWindowAfterItsNewFile)
     framework::FileDialogs::SetSaveAnswer(
         [&](const QString&, const QString&) { return dossier.filePath(QStringLiteral("Epargne.tvl")); });
     fenetre->HandleMenu(MenuItems::FileSave);
-    EXPECT_EQ(fenetre->Title(), QLatin1String("Epargne.tvl"));
+    EXPECT_EQ(fenetre->Title(), QStringLiteral("Epargne.tvl — Tarvelin"));
     EXPECT_FALSE(fenetre->bmodif);
     EXPECT_TRUE(contenu(dossier.filePath(QStringLiteral("Epargne.tvl"))).startsWith("-300"));
+}
+
+// The title is the file's name; the mark of unsaved changes follows the
+// account whatever changed it, a save and a revert included.
+TEST_F(Fenetre1FermetureTest, TheTitleNamesTheFileAndMarksUnsavedChanges)
+{
+    Fenetre1* fenetre = nouvelle();
+    EXPECT_EQ(fenetre->Title(), QStringLiteral("Sans titre — Tarvelin"));
+    EXPECT_TRUE(fenetre->windowTitle().contains(QStringLiteral("[*]"))) << "the platform's own mark is used";
+    struct Cas
+    {
+        const char* geste;
+        std::function<void(Fenetre1&)> fait;
+        const char* titre;
+    };
+    framework::FileDialogs::SetSaveAnswer(
+        [&](const QString&, const QString&) { return dossier.filePath(QStringLiteral("Courant.tvl")); });
+    const Cas cas[] = {
+        {"an operation",
+         [](Fenetre1& f) {
+             remplit(f, {{"01/03/2024", " ", "Achat", 10, 0}});
+         },
+         "Sans titre* — Tarvelin"},
+        {"save", [](Fenetre1& f) { f.HandleMenu(MenuItems::FileSave); }, "Courant.tvl — Tarvelin"},
+        {"pointing", [](Fenetre1& f) { f.ChangePointage(0, true); }, "Courant.tvl* — Tarvelin"},
+        {"nothing to save", [](Fenetre1& f) { f.OublieModifications(); }, "Courant.tvl — Tarvelin"},
+        {"an edit opened", [](Fenetre1& f) { f.MarqueModifie(); }, "Courant.tvl* — Tarvelin"},
+        {"save again", [](Fenetre1& f) { f.HandleMenu(MenuItems::FileSave); }, "Courant.tvl — Tarvelin"},
+    };
+    for (const Cas& each : cas) {
+        each.fait(*fenetre);
+        EXPECT_EQ(fenetre->Title(), QString::fromUtf8(each.titre)) << each.geste;
+        EXPECT_EQ(fenetre->Modified(), bool(fenetre->bmodif)) << each.geste;
+    }
 }
 
 TEST_F(Fenetre1FermetureTest, ANameChosenWithoutSuffixIsSavedAsAnAccountFile)
@@ -258,7 +293,7 @@ TEST_F(Fenetre1FermetureTest, ANameChosenWithoutSuffixIsSavedAsAnAccountFile)
             } else {
                 fenetre->HandleMenu(MenuItems::SaveAs);
                 EXPECT_EQ(fenetre->myFile, ecrit);
-                EXPECT_EQ(fenetre->Title(), QFileInfo(ecrit).fileName());
+                EXPECT_EQ(fenetre->Title(), QFileInfo(ecrit).fileName() + QStringLiteral(" — Tarvelin"));
                 fenetre->Close();
             }
             EXPECT_TRUE(contenu(ecrit).startsWith("-300"));

@@ -40,7 +40,7 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
     EXPECT_EQ(fenetre->Width(), 747);
     EXPECT_EQ(fenetre->Height(), 308);
     EXPECT_EQ(fenetre->minimumWidth(), 625);
-    EXPECT_EQ(fenetre->Title(), QLatin1String("Sans titre"));
+    EXPECT_EQ(fenetre->Title(), QStringLiteral("Sans titre — Tarvelin"));
     EXPECT_EQ(fenetre->WindowMenuBar(), Menu::Shared());
 
     struct Controle
@@ -59,7 +59,7 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
          QStringLiteral("Ajoute une fenêtre pour saisir de nouvelles opérations."), true, 0},
         {fenetre->ButtonModif(), QRect(106, 53, 80, 20), QStringLiteral("Modif."),
          QStringLiteral("Permet l'édition d'une opération sélectionnée."), false, 12},
-        {fenetre->StaticText2(), QRect(515, 56, 105, 16), QStringLiteral("Solde Init."), {}, true, 12},
+        {fenetre->StaticText2(), QRect(515, 56, 105, 16), QStringLiteral("Solde init."), {}, true, 12},
         {fenetre->ButtonSup(), QRect(192, 53, 83, 20), QStringLiteral("Supprimer"),
          QStringLiteral("Permet de supprimer une ou des opération(s) sélectionnée(s)."), false, 12},
         {fenetre->FieldSoldeBanqueEdit(),
@@ -68,7 +68,7 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
          QStringLiteral("Tarvelin calcule ce solde…"),
          true,
          12},
-        {fenetre->StaticText3(), QRect(363, 13, 90, 16), QStringLiteral("Solde Banque"), {}, true, 12},
+        {fenetre->StaticText3(), QRect(363, 13, 90, 16), QStringLiteral("Solde banque"), {}, true, 12},
         {fenetre->ButtonPointage(), QRect(280, 53, 150, 20), QStringLiteral("Pointage"),
          QStringLiteral("Pointe l'opération en ajoutant une croix…"), false, 12},
         {fenetre->ButtonChercher(), QRect(436, 53, 77, 20), QStringLiteral("Chercher"),
@@ -112,7 +112,7 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
     framework::ListView* liste = fenetre->ListOperationView();
     EXPECT_EQ(fenetre->ListOperation.ColumnCount(), 8);
     EXPECT_EQ(fenetre->ListOperation.Heading(),
-              QStringLiteral("P\tDate\ttype\tDescription\tCatégorie\tDébit\tCrédit\tSolde"));
+              QStringLiteral("P\tDate\tType\tDescription\tCatégorie\tDébit\tCrédit\tSolde"));
     EXPECT_EQ(liste->ColumnWidths(), QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%,0"));
     EXPECT_TRUE(liste->MultipleSelection());
     EXPECT_TRUE(liste->HasHeading());
@@ -183,12 +183,12 @@ TEST_F(Fenetre1Test, MenuItemsFollowTheRowAndSelectionCounts)
         const char* exporter;
     };
     const Cas cas[] = {
-        {0, 0, false, false, "Exporter…"},
-        {1, 1, false, false, "Exporter…"},
-        {2, 0, true, false, "Exporter…"},
-        {2, 1, true, false, "Exporter…"},
-        {3, 2, true, true, "Exporter la sélection"},
-        {3, 3, true, true, "Exporter la sélection"},
+        {0, 0, false, false, "&Exporter…"},
+        {1, 1, false, false, "&Exporter…"},
+        {2, 0, true, false, "&Exporter…"},
+        {2, 1, true, false, "&Exporter…"},
+        {3, 2, true, true, "&Exporter la sélection…"},
+        {3, 3, true, true, "&Exporter la sélection…"},
     };
     for (const Cas& each : cas) {
         fenetre->ListOperation.DeleteAllRows();
@@ -341,9 +341,9 @@ TEST_F(Fenetre1Test, TheSelectionDrivesTheRowButtons)
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer"}));
     liste.SetSelected(1, true);
     liste.SetSelected(2, true);
-    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer la sélection"}));
+    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer la sélection…"}));
     liste.SetSelected(0, false);
-    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer la sélection"}));
+    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer la sélection…"}));
     liste.SetListIndex(-1);
     EXPECT_EQ(boutons(), (L{"off", "off", "off", "Pointage", "Imprimer"}));
 }

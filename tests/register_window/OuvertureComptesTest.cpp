@@ -75,7 +75,7 @@ TEST_F(OuvertureComptesTest, NewDocStartsFromOneReadingOfToday)
         EXPECT_EQ(fenetre->TriListOperation, 1);
         EXPECT_FALSE(fenetre->bmodif);
         EXPECT_TRUE(fenetre->myFile.isEmpty());
-        EXPECT_EQ(fenetre->Title(), QLatin1String("Sans titre"));
+        EXPECT_EQ(fenetre->Title(), QStringLiteral("Sans titre — Tarvelin"));
         EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
         EXPECT_TRUE(fenetre->isVisible());
         EXPECT_TRUE(sons.joues.isEmpty());
@@ -89,7 +89,7 @@ TEST_F(OuvertureComptesTest, TwoNewAccountsAreTwoWindowsAtTheSamePlace)
     EXPECT_NE(premiere, seconde);
     EXPECT_EQ(premiere->Left(), seconde->Left());
     EXPECT_EQ(premiere->Top(), seconde->Top());
-    EXPECT_EQ(seconde->Title(), QLatin1String("Sans titre"));
+    EXPECT_EQ(seconde->Title(), QStringLiteral("Sans titre — Tarvelin"));
 }
 
 TEST_F(OuvertureComptesTest, OpeningThroughTheDialogReadsTheDocumentIntoANewWindow)
@@ -107,7 +107,7 @@ TEST_F(OuvertureComptesTest, OpeningThroughTheDialogReadsTheDocumentIntoANewWind
     EXPECT_TRUE(filtre.contains(QLatin1String("*.tvl")));
     // A file named otherwise can still be chosen.
     EXPECT_TRUE(filtre.endsWith(QLatin1String(";;Tous les fichiers (*)"))) << filtre.toStdString();
-    EXPECT_EQ(fenetre->Title(), QLatin1String("Courant.tvl"));
+    EXPECT_EQ(fenetre->Title(), QStringLiteral("Courant.tvl — Tarvelin"));
     EXPECT_EQ(fenetre->myFile, QFileInfo(path).absoluteFilePath());
     ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
     EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("Salaire"));
@@ -127,7 +127,7 @@ TEST_F(OuvertureComptesTest, TheTwoOpenPathsDifferOnlyInTheDateOrderFlagOfShortD
     ASSERT_NE(lancement, nullptr);
     EXPECT_EQ(dialogue->TriListOperation, 0);
     EXPECT_EQ(lancement->TriListOperation, 1);
-    EXPECT_EQ(lancement->Title(), QLatin1String("Court.tvl"));
+    EXPECT_EQ(lancement->Title(), QStringLiteral("Court.tvl — Tarvelin"));
     EXPECT_EQ(dialogue->ListOperation.RowCells(0), lancement->ListOperation.RowCells(0));
 }
 

@@ -108,7 +108,9 @@ inline QImage photographie(const QString& name, const QList<QWidget*>& windows)
             const QRect bar(outer.topLeft(), QSize(outer.width(), titleHeight));
             painter.fillRect(bar, QColor(222, 222, 226));
             painter.setPen(QColor(30, 30, 30));
-            painter.drawText(bar, Qt::AlignCenter, window->windowTitle());
+            // The title as the window system shows it, its modified mark resolved.
+            auto* framed = qobject_cast<framework::Window*>(window);
+            painter.drawText(bar, Qt::AlignCenter, framed ? framed->Title() : window->windowTitle());
         }
         painter.drawPixmap(window->geometry().topLeft() - bounds.topLeft(), window->grab());
     }

@@ -1,5 +1,6 @@
 #include "framework/core/LocalizedStrings.h"
 #include "tests/support/QtPrinters.h"
+#include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 #include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
@@ -8,6 +9,7 @@
 #include "text/mSaisie.h"
 
 #include <QFile>
+#include <QKeySequence>
 #include <QLocale>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -27,26 +29,26 @@ struct CatalogueCase
 // The texts most easily mistyped: TAB-joined headings, blanks at either end,
 // the bullet and the private-use logo character, accents and apostrophes.
 const CatalogueCase trickyTexts[] = {
-    {"mFenetre1.efentete", mFenetre1::efentete, u"P\tDate\ttype\tDescription\tCatégorie\tDébit\tCrédit\tSolde"_s},
+    {"mFenetre1.efentete", mFenetre1::efentete, u"P\tDate\tType\tDescription\tCatégorie\tDébit\tCrédit\tSolde"_s},
     {"mFenetre1.efentetebudget", mFenetre1::efentetebudget, u"Catégorie\tMensuel\tAnnuel"_s},
     {"mFenetre1.helpbModif", mFenetre1::helpbModif, u"Permet l'édition d'une opération sélectionnée."_s},
     {"mFenetre1.helpSoldeBanque", mFenetre1::helpSoldeBanque, u"Tarvelin calcule ce solde…"_s},
-    {"mMenu.mApropos", mMenu::mApropos, u"À propos de Tarvelin…"_s},
-    {"mMenu.mPreferences", mMenu::mPreferences, u"Préférences…"_s},
-    {"mMenu.mFormatImpression", mMenu::mFormatImpression, u"Format d'impression…"_s},
-    {"mMenu.mSauvegarderSous", mMenu::mSauvegarderSous, u"Sauvegarder sous…"_s},
+    {"mMenu.mApropos", mMenu::mApropos, u"À p&ropos de Tarvelin…"_s},
+    {"mMenu.mPreferences", mMenu::mPreferences, u"&Préférences…"_s},
+    {"mMenu.mFormatImpression", mMenu::mFormatImpression, u"Forma&t d'impression…"_s},
+    {"mMenu.mSauvegarderSous", mMenu::mSauvegarderSous, u"Sauvegarder so&us…"_s},
     {"mSaisie.helpJour", mSaisie::helpJour, u"Utiliser les flèches pour incrémenter"_s},
     {"mSaisie.HelpMois", mSaisie::HelpMois, u"Utiliser les flèches pour incrémenter."_s},
-    {"mSaisie.HelpcbBeep", mSaisie::HelpcbBeep, u"Vous serez avertis par un bip quand cette opération s'écrira."_s},
+    {"mSaisie.HelpcbBeep", mSaisie::HelpcbBeep, u"Vous serez averti par un bip quand cette opération s'écrira."_s},
     {"mSaisie.Aujourdhui", mSaisie::Aujourdhui, u"Aujourd'hui"_s},
-    {"mDialogs.efCommentRecherche", mDialogs::efCommentRecherche, u"\uF8FF-G : pour continuer la recherche."_s},
-    {"mDialogs.EcrireAutos", mDialogs::EcrireAutos, u"Voulez-vous écrire les opérations automatiques ?"_s},
+    {"mDialogs.efCommentRecherche", mDialogs::efCommentRecherche, u"Ctrl+G\u00A0: pour continuer la recherche."_s},
+    {"mDialogs.EcrireAutos", mDialogs::EcrireAutos, u"Voulez-vous écrire les opérations automatiques\u00A0?"_s},
     {"mDialogs.efenteteOpAutoMois", mDialogs::efenteteOpAutoMois,
-     u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s},
+     u" \tDate\tType\tDescription\t \tDébit\tCrédit\tSolde"_s},
     {"mDialogs.efenteteOpAutoAnnuelles", mDialogs::efenteteOpAutoAnnuelles,
-     u" \tDate\ttype\tDescription\t \tDébit\tCrédit\tSolde"_s},
+     u" \tDate\tType\tDescription\t \tDébit\tCrédit\tSolde"_s},
     {"mDialogs.efEnteteStat", mDialogs::efEnteteStat, u"Catégories\tDébit\tCrédit"_s},
-    {"mDialogs.AutresCodes", mDialogs::AutresCodes, u"\u2022 Autres Codes "_s + QString(57, u'-')},
+    {"mDialogs.AutresCodes", mDialogs::AutresCodes, u"\u2022 Autres codes "_s + QString(57, u'-')},
     {"mDialogs.Total", mDialogs::Total, u"\u2022\u2022Total"_s + u" ."_s.repeated(35) + u' '},
     {"mDialogs.efTraducteur", mDialogs::efTraducteur, u" "_s},
     {"mDialogs.efEnteteLibellesPrefs", mDialogs::efEnteteLibellesPrefs,
@@ -110,7 +112,8 @@ TEST_F(CatalogueTest, SpecialTextsHaveTheirShape)
     EXPECT_TRUE(mDialogs::Total().endsWith(u" . "_s));
     EXPECT_EQ(mDialogs::efEnteteLibellesPrefs().split(u'\t').size(), 6);
     EXPECT_EQ(mFenetre1::efentete().split(u'\t').size(), 8);
-    EXPECT_EQ(mDialogs::efCommentRecherche().at(0).unicode(), 0xF8FF);
+    EXPECT_TRUE(mDialogs::efCommentRecherche().startsWith(QKeySequence(u"Ctrl+G"_s).toString(QKeySequence::NativeText)
+                                                          + QChar(0x00A0) + u':'));
     EXPECT_EQ(routines::kLettresMois().size(), 12);
 }
 
@@ -140,7 +143,7 @@ TEST_F(CatalogueTest, LanguageFollowsTheDefaultLocaleUnlessSet)
     EXPECT_EQ(mFenetre1::soldebanque(), u"Bank balance"_s);
 
     QLocale::setDefault(QLocale(u"fr_FR"_s));
-    EXPECT_EQ(mFenetre1::soldebanque(), u"Solde Banque"_s);
+    EXPECT_EQ(mFenetre1::soldebanque(), u"Solde banque"_s);
 
     framework::LocalizedStrings::setLanguage(u"en"_s);
     EXPECT_EQ(mFenetre1::soldebanque(), u"Bank balance"_s);
@@ -149,10 +152,10 @@ TEST_F(CatalogueTest, LanguageFollowsTheDefaultLocaleUnlessSet)
 TEST_F(CatalogueTest, UnknownLanguageOrMissingFolderFallsBackToFrench)
 {
     framework::LocalizedStrings::setLanguage(u"de"_s);
-    EXPECT_EQ(mFenetre1::soldebanque(), u"Solde Banque"_s);
+    EXPECT_EQ(mFenetre1::soldebanque(), u"Solde banque"_s);
     framework::LocalizedStrings::setTableFolder(u"/nonexistent/folder"_s);
     framework::LocalizedStrings::setLanguage(u"en"_s);
-    EXPECT_EQ(mMenu::mSoldeBanque(), u"Solde Banque"_s);
+    EXPECT_EQ(mMenu::mSoldeBanque(), u"Solde &banque"_s);
     EXPECT_EQ(framework::GetLocalizedString(u"mMenu.nothing"_s, u" à "_s), u" à "_s);
 }
 
@@ -187,6 +190,7 @@ const NamedConstant everyConstant[] = {
     CONSTANT(mFenetre1, bDePointage),
     CONSTANT(mFenetre1, Budget),
     CONSTANT(mFenetre1, efentetebudget),
+    CONSTANT(mFenetre1, TitreFenetre),
     CONSTANT(mMenu, mFichier),
     CONSTANT(mMenu, mOuvrir),
     CONSTANT(mMenu, mImporter),
@@ -248,6 +252,16 @@ const NamedConstant everyConstant[] = {
     CONSTANT(mSaisie, TitreSaisieOp),
     CONSTANT(mSaisie, TitreChercher),
     CONSTANT(mSaisie, Aujourdhui),
+    CONSTANT(mSaisie, efNature),
+    CONSTANT(mSaisie, efCategorie),
+    CONSTANT(mSaisie, efLibelle),
+    CONSTANT(mSaisie, efDescription),
+    CONSTANT(mSaisie, JourSuivant),
+    CONSTANT(mSaisie, JourPrecedent),
+    CONSTANT(mSaisie, MoisSuivant),
+    CONSTANT(mSaisie, MoisPrecedent),
+    CONSTANT(mSaisie, AnneeSuivante),
+    CONSTANT(mSaisie, AnneePrecedente),
     CONSTANT(mDialogs, efEnregistrerModif),
     CONSTANT(mDialogs, bNePasEnregistrer),
     CONSTANT(mDialogs, bEnregistrer),
@@ -255,6 +269,7 @@ const NamedConstant everyConstant[] = {
     CONSTANT(mDialogs, bSupprimerDg),
     CONSTANT(mDialogs, efVoulezVousSupprimer),
     CONSTANT(mDialogs, efRechercher),
+    CONSTANT(mDialogs, efTexteRecherche),
     CONSTANT(mDialogs, efCommentRecherche),
     CONSTANT(mDialogs, EcrireAutos),
     CONSTANT(mDialogs, efenteteOpAutoMois),
@@ -292,6 +307,7 @@ const NamedConstant everyConstant[] = {
     CONSTANT(mDialogs, efMusiqueIntroNom),
     CONSTANT(mDialogs, bChoisir),
     CONSTANT(mDialogs, efTitreSelectSon),
+    CONSTANT(mDialogs, efAucunSon),
     CONSTANT(mDialogs, efCouleurLignesCredits),
     CONSTANT(mDialogs, efCouleurLignesDebits),
     CONSTANT(mDialogs, efCouleurLignesPaires),
@@ -408,4 +424,93 @@ TEST_F(CatalogueTest, ShownTextsCarryTheirAccentsAndFrenchTypography)
             }
         }
     }
+}
+
+namespace {
+
+// Wording, agreement, capitals and the ellipsis of commands that open a dialog.
+const CatalogueCase revisedTexts[] = {
+    {"mSaisie.HelpOpMens", mSaisie::HelpOpMens, u"Les opérations auto mensuelles et annuelles…"_s},
+    {"mSaisie.HelpcbBeep", mSaisie::HelpcbBeep, u"Vous serez averti par un bip quand cette opération s'écrira."_s},
+    {"mSaisie.helpMenuLibelle", mSaisie::helpMenuLibelle, u"Sélectionnez l'élément que vous souhaitez…"_s},
+    {"mSaisie.helpMenuCategorie", mSaisie::helpMenuCategorie, u"Sélectionnez l'élément que vous souhaitez…"_s},
+    {"mDialogs.helpBcreerNature", mDialogs::helpBcreerNature,
+     u"Saisissez un nouveau type de dépense, puis validez en cliquant ici."_s},
+    {"mDialogs.HelpBCreerCat", mDialogs::HelpBCreerCat,
+     u"Saisissez une nouvelle catégorie, puis validez en cliquant ici."_s},
+    {"mDialogs.helpBcreerLibelle", mDialogs::helpBcreerLibelle,
+     u"Saisissez un nouveau libellé, puis validez en cliquant ici."_s},
+    {"Erreurs.erreur01", Erreurs::erreur01, u"Les dates de début et de fin de recherche sont illogiques."_s},
+    {"mMenu.mExporterSelect", mMenu::mExporterSelect, u"&Exporter la sélection…"_s},
+    {"mMenu.mImprimerSelect", mMenu::mImprimerSelect, u"Imprimer la sé&lection…"_s},
+    {"mFenetre1.bPrintSelection", mFenetre1::bPrintSelection, u"Imprimer la sélection…"_s},
+    {"mMenu.mStatistiques", mMenu::mStatistiques, u"&Statistiques…"_s},
+    {"mDialogs.TitreStatistiques", mDialogs::TitreStatistiques, u"Statistiques"_s},
+    {"mDialogs.efEnregistrerModif", mDialogs::efEnregistrerModif,
+     u"Enregistrer les modifications avant de fermer\u00A0?"_s},
+    {"mDialogs.efVoulezVousSupprimer", mDialogs::efVoulezVousSupprimer,
+     u"Voulez-vous supprimer une ou des opération(s)\u00A0?"_s},
+    {"mDialogs.efRechercher", mDialogs::efRechercher, u"Rechercher\u00A0:"_s},
+    {"mDialogs.efenteteDetailStat", mDialogs::efenteteDetailStat,
+     u"P\tDate\tType\tDescription\tDébit\tCrédit\tSolde"_s},
+    {"mFenetre1.soldebanque", mFenetre1::soldebanque, u"Solde banque"_s},
+    {"mMenu.mSoldeBanque", mMenu::mSoldeBanque, u"Solde &banque"_s},
+    {"mFenetre1.SoldeInit", mFenetre1::SoldeInit, u"Solde init."_s},
+    {"mMenu.mSoldeProgressif", mMenu::mSoldeProgressif, u"Solde &progressif"_s},
+    {"mDialogs.efValidSaisie", mDialogs::efValidSaisie, u"Validation saisie"_s},
+    {"mDialogs.bValidationModif", mDialogs::bValidationModif, u"Validation modif."_s},
+    {"mDialogs.efAlerte", mDialogs::efAlerte, u"Erreur et alerte"_s},
+    {"mDialogs.efAucunSon", mDialogs::efAucunSon, u"Aucun"_s},
+};
+
+// Every text of the French table, as its reader reads it.
+QStringList frenchTableTexts()
+{
+    QFile table(u":/strings/fr.tsv"_s);
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    for (const QString& line : QString::fromUtf8(table.readAll()).split(u'\n')) {
+        if (!line.startsWith(u'#') && line.contains(u'\t'))
+            texts << line.section(u'\t', 1).replace(u"\\t"_s, u"\t"_s);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(CatalogueTest, RevisedTextsReadTheSameWithAndWithoutTheFrenchTable)
+{
+    for (const char* language : {"xx", "fr"}) {
+        framework::LocalizedStrings::setLanguage(QString::fromLatin1(language));
+        for (const CatalogueCase& entry : revisedTexts) {
+            // The detail headings are a phrase when the table is missing.
+            if (QLatin1StringView(entry.key) == "mDialogs.efenteteDetailStat" && QLatin1StringView(language) == "xx")
+                continue;
+            EXPECT_EQ(entry.constant(), entry.french) << entry.key << " in language " << language;
+        }
+    }
+}
+
+// A plain space may break the line before the mark; French sets a no-break one.
+TEST_F(CatalogueTest, NoTextHasAPlainSpaceBeforeAHighPunctuationMark)
+{
+    const QRegularExpression plainSpaceBefore(u" [?!;:]"_s);
+    const QStringList table = frenchTableTexts();
+    ASSERT_GT(table.size(), 150);
+    for (const QString& text : table)
+        EXPECT_FALSE(plainSpaceBefore.match(text).hasMatch()) << "fr.tsv: " << text.toStdString();
+
+    framework::LocalizedStrings::setLanguage(u"xx"_s);
+    QStringList builtIn;
+    for (const NamedConstant& entry : everyConstant)
+        builtIn << entry.constant();
+    builtIn << Erreurs::preferencesParDefaut();
+    builtIn << Erreurs::tropDeLignes(u"/tmp/compte.tvl"_s, 2'000'000);
+    using Outcome = framework::CheckedFile::Outcome;
+    for (const Outcome outcome :
+         {Outcome::Missing, Outcome::Folder, Outcome::NotRegular, Outcome::TooLarge, Outcome::Unreadable})
+        builtIn << Erreurs::fichierRefuse(u"/tmp/compte.tvl"_s, outcome, 1024);
+    for (const QString& text : builtIn)
+        EXPECT_FALSE(plainSpaceBefore.match(text).hasMatch()) << "built in: " << text.toStdString();
 }

@@ -32,6 +32,9 @@ TEST(ErreursFichiers, RefusalsNameTheFileAndTheReason)
         {Outcome::TooLarge, qint64(64) << 20,
          u"Le fichier «\u00A0/home/léa/Comptes/Courant.tvl\u00A0» est trop volumineux\u00A0: sa taille dépasse "
          u"64\u00A0Mo."_s},
+        {Outcome::TooLarge, qint64(512) << 10,
+         u"Le fichier «\u00A0/home/léa/Comptes/Courant.tvl\u00A0» est trop volumineux\u00A0: sa taille dépasse "
+         u"512\u00A0ko."_s},
         {Outcome::TooLarge, 1500,
          u"Le fichier «\u00A0/home/léa/Comptes/Courant.tvl\u00A0» est trop volumineux\u00A0: sa taille dépasse "
          u"1\u00A0500\u00A0octets."_s},
@@ -57,7 +60,7 @@ TEST(ErreursFichiers, RefusalsNameTheFileAndTheReason)
 TEST(ErreursFichiers, APathIsNeverTakenForAPlaceholder)
 {
     EXPECT_EQ(Erreurs::fichierRefuse(u"/tmp/%2 et %1"_s, Outcome::TooLarge, 1024),
-              u"Le fichier «\u00A0/tmp/%2 et %1\u00A0» est trop volumineux\u00A0: sa taille dépasse 1\u00A0Ko."_s);
+              u"Le fichier «\u00A0/tmp/%2 et %1\u00A0» est trop volumineux\u00A0: sa taille dépasse 1\u00A0ko."_s);
 }
 
 } // namespace
