@@ -1,6 +1,7 @@
 #include "text/ErreursFichiers.h"
 
 #include "framework/core/LocalizedStrings.h"
+#include "framework/core/WriteFailure.h"
 
 #include <QDir>
 
@@ -76,6 +77,14 @@ QString tropDeLignes(const QString& path, qint64 maximumRows)
                u"Erreurs.fichierTropDeLignes"_s,
                u"Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: il compte plus de %2 opérations."_s)
         .arg(named(path), grouped(maximumRows));
+}
+
+QString impressionNonEcrite(const QString& path, int errorNumber)
+{
+    return framework::GetLocalizedString(
+               u"Erreurs.impressionNonEcrite"_s,
+               u"L'impression n'a pu être écrite dans le fichier «\u00A0%1\u00A0»\u00A0: %2."_s)
+        .arg(named(path), framework::WriteFailureReason(errorNumber));
 }
 
 QString preferencesParDefaut()

@@ -13,6 +13,9 @@ namespace Erreurs {
 QString fichierRefuse(const QString& path, framework::CheckedFile::Outcome outcome, qint64 maximumSize);
 // An account document holding more rows than an account can.
 QString tropDeLignes(const QString& path, qint64 maximumRows);
+// A printout that could not be written to the PDF file at path, with the
+// reason given by the system's error number.
+QString impressionNonEcrite(const QString& path, int errorNumber);
 // Added to the refusal of the preferences file: what the program does
 // instead.
 QString preferencesParDefaut();
