@@ -7,13 +7,18 @@
 #include "register/Compte.h"
 #include "settings/Settings.h"
 #include "text/AmountText.h"
+#include "text/Erreurs.h"
+#include "text/ErreursFichiers.h"
 #include "text/RoutinesTexts.h"
 #include "text/mDialogs.h"
 #include "text/mFenetre1.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QWidget>
 
 namespace {
 
@@ -29,9 +34,24 @@ framework::Color teinte(const framework::Color& c, const framework::Color& tint)
     return framework::Color(c.red() + tint.red() - 255, c.green() + tint.green() - 255, c.blue() + tint.blue() - 255);
 }
 
+// The room a cell leaves on each side of its text.
+constexpr int Retrait = 3;
+
+// Register columns that print whole: the date and the three amounts.
+const QList<RegisterPrint::ColonneEntiere> Entieres{{Compte::ColDate, 2 * Retrait},
+                                                    {Compte::ColDebit, 2 * Retrait},
+                                                    {Compte::ColCredit, 2 * Retrait},
+                                                    {Compte::ColSolde, 2 * Retrait}};
+
+bool entiere(int column)
+{
+    return column == Compte::ColDate || column >= Compte::ColDebit;
+}
+
 // Register row r on line, its cells as wide as widths say: the background
-// in one piece, the texts, then the grey line under them. Each cell's text
-// fits inside it, so the cells need no drawing of their own.
+// in one piece, the texts, then the grey line under them. A text is cut to
+// its cell, a date or an amount has its cell wide enough, so the cells need
+// no drawing of their own.
 void dessineLigne(PrinterGraphics& g, const framework::ListBoxModel& list, qint32 r, const QList<int>& widths,
                   const framework::Color& fond, qint32 line)
 {
@@ -41,9 +61,10 @@ void dessineLigne(PrinterGraphics& g, const framework::ListBoxModel& list, qint3
     int x = left;
     for (int j = 0; j < widths.size(); ++j) {
         const int w = widths.at(j);
-        const QString text = g.ElidedString(list.CellRef(r - 1, j), w - 6);
+        const QString& cell = list.CellRef(r - 1, j);
+        const QString text = entiere(j) ? cell : g.ElidedString(cell, w - 2 * Retrait);
         const bool amount = j >= Compte::ColDebit;
-        texts.append({text, amount ? x + w - g.StringWidth(text) - 3 : x + 3, line * th});
+        texts.append({text, amount ? x + w - g.StringWidth(text) - Retrait : x + Retrait, line * th});
         x += w;
     }
     g.SetForeColor(fond);
@@ -74,10 +95,26 @@ void separeColonnes(PrinterGraphics& g, const QList<int>& widths, int top, int b
     g.SetForeColor(framework::Color::Black());
 }
 
-QList<int> largeurs(const Compte& compte, const PrinterGraphics& g)
+// The numbers of the rows a run prints: first to last, or the -last
+// selected rows met from first on.
+QList<qint32> lignesImprimees(const framework::ListBoxModel& list, qint32 first, qint32 last)
 {
-    return RegisterPrint::LargeursColonnes(compte.ListOperation.ColumnWidths(), compte.ListOperation.ColumnCount(),
-                                           g.Width());
+    QList<qint32> rows;
+    const qint32 count = list.ListCount();
+    if (last > 0) {
+        const qint32 end = qMin(last, count);
+        for (qint32 r = qMax(first, 1); r <= end; ++r)
+            rows << r;
+        return rows;
+    }
+    qint64 remaining = -qint64(last);
+    for (qint32 r = qMax(first, 1); remaining > 0 && r <= count; ++r) {
+        if (list.Selected(r - 1)) {
+            rows << r;
+            --remaining;
+        }
+    }
+    return rows;
 }
 
 } // namespace
@@ -102,6 +139,35 @@ QList<int> RegisterPrint::LargeursColonnes(const QString& widths, int columnCoun
             width = pageWidth - sum - MargeGauche - MargeDroite;
     }
     return result;
+}
+
+QList<int> RegisterPrint::LargeursPage(const PrinterGraphics& g, const framework::ListBoxModel& list, QList<int> widths,
+                                       const QList<ColonneEntiere>& entieres, int description,
+                                       const QList<qint32>& rows)
+{
+    int needed = 0;
+    for (const ColonneEntiere& colonne : entieres) {
+        if (colonne.column >= widths.size())
+            continue;
+        int widest = 0;
+        for (const qint32 r : rows)
+            widest = qMax(widest, g.StringWidth(list.CellRef(r - 1, colonne.column)));
+        int& width = widths[colonne.column];
+        const int wanted = widest + colonne.marges;
+        if (wanted > width) {
+            needed += wanted - width;
+            width = wanted;
+        }
+    }
+    if (description < widths.size())
+        widths[description] = qMax(0, widths.at(description) - needed);
+    return widths;
+}
+
+int RegisterPrint::LignesTenant(const PrinterGraphics& g, qint32 line, bool newPage)
+{
+    const int held = qMax(0, g.Height() / g.TextHeight() - line + 1);
+    return newPage ? qMax(1, held) : held;
 }
 
 framework::Color RegisterPrint::CouleurLigne(const Compte& compte, qint32 r)
@@ -136,17 +202,41 @@ void RegisterPrint::Print(const Compte& compte, const QPageLayout& pageSetup, qi
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(pageSetup);
+    ProposeFichier(printer, compte);
     if (!PrintDialogs::OpenPrinterDialog(printer))
         return;
     PrinterGraphics g(printer);
-    if (!g.IsActive())
+    if (!g.IsActive()) {
+        SignaleEchec(g, parent);
         return;
+    }
     g.SetLayoutOnly(true);
     const qint32 pages = PrintRun(compte, g, first, last);
     g.SetLayoutOnly(false);
     g.ShowProgress(parent, PagesInRange(g, pages), &routines::ImpressionPage, mDialogs::bAnnuler());
     PrintRun(compte, g, first, last);
-    g.Finish();
+    if (!g.Finish())
+        SignaleEchec(g, parent);
+}
+
+void RegisterPrint::ProposeFichier(QPrinter& printer, const Compte& compte)
+{
+    const QFileInfo file(compte.myFile);
+    const QString name = compte.myFile.isEmpty() ? compte.Title : file.completeBaseName();
+    printer.setDocName(name);
+    const QString pdf = name + QStringLiteral(".pdf");
+    // Named, the file makes Qt print to it; a printer the system has stays
+    // the first choice.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(compte.myFile.isEmpty() ? pdf : file.dir().filePath(pdf));
+    printer.setOutputFormat(format);
+}
+
+void RegisterPrint::SignaleEchec(const PrinterGraphics& g, QObject* window)
+{
+    // A run the user stopped failed on no file.
+    if (g.WriteError() != 0)
+        Erreurs::ErreurStr(Erreurs::impressionNonEcrite(g.OutputFile(), g.WriteError()), window);
 }
 
 int RegisterPrint::PagesInRange(const PrinterGraphics& g, qint32 pages)
@@ -156,26 +246,35 @@ int RegisterPrint::PagesInRange(const PrinterGraphics& g, qint32 pages)
 
 qint32 RegisterPrint::PrintRun(const Compte& compte, PrinterGraphics& g, qint32 first, qint32 last)
 {
-    g.SetFont(QStringLiteral("Courrier"), 9);
-    g.SetBold(false);
-    qint32 page = 1;
-    qint32 line = 1;
-    PrintEntetePage(compte, g, page, line);
-    if (last > 0)
-        PrintPresentation(compte, g, page, line);
-    PrintEnteteTableau(compte, g, page, line);
-    if (last > 0) {
-        PrintOperations(compte, g, page, line, first, last);
-        return page;
-    }
-    qint64 remaining = -qint64(last);
-    for (qint32 i = qMax(first, 1); remaining > 0 && i <= compte.ListOperation.ListCount() && !g.Stopped(); ++i) {
-        if (compte.ListOperation.Selected(i - 1)) {
-            PrintOperations(compte, g, page, line, i, -i);
-            --remaining;
-        }
-    }
-    return page;
+    RegisterPrint impression(compte, g, first, last);
+    return impression.run();
+}
+
+RegisterPrint::RegisterPrint(const Compte& compte, PrinterGraphics& g, qint32 first, qint32 last)
+    : compte_(compte), g_(g), selection_(last <= 0), rows_(lignesImprimees(compte.ListOperation, first, last))
+{
+}
+
+qint32 RegisterPrint::run()
+{
+    g_.SetFont(QStringLiteral("Courrier"), 9);
+    g_.SetBold(false);
+    const framework::ListBoxModel& list = compte_.ListOperation;
+    widths_ = LargeursColonnes(list.ColumnWidths(), list.ColumnCount(), g_.Width());
+    page_ = 1;
+    line_ = 1;
+    next_ = 0;
+    PrintEntetePage();
+    if (!selection_)
+        PrintPresentation();
+    PrintEnteteTableau(false);
+    PrintOperations();
+    return page_;
+}
+
+bool RegisterPrint::visible() const
+{
+    return dansLaPlage(g_, page_);
 }
 
 void RegisterPrint::PrintSetup(QPageLayout& pageSetup)
@@ -183,11 +282,11 @@ void RegisterPrint::PrintSetup(QPageLayout& pageSetup)
     PrintDialogs::PageSetupDialog(pageSetup);
 }
 
-void RegisterPrint::PrintEntetePage(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line)
+void RegisterPrint::PrintEntetePage()
 {
-    if (dansLaPlage(g, page))
-        DessineEntetePage(g, compte.Title, page);
-    line = 3;
+    if (visible())
+        DessineEntetePage(g_, compte_.Title, page_);
+    line_ = 3;
 }
 
 void RegisterPrint::DessineEntetePage(PrinterGraphics& g, const QString& title, qint32 page)
@@ -204,40 +303,47 @@ void RegisterPrint::DessineEntetePage(PrinterGraphics& g, const QString& title, 
     g.DrawString(number, g.Width() - g.StringWidth(number) - MargeDroite, y);
 }
 
-void RegisterPrint::PrintPresentation(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line)
+void RegisterPrint::PrintPresentation()
 {
-    if (dansLaPlage(g, page)) {
-        const int y = line * g.TextHeight();
-        const int middle = g.Width() / 2 + 10;
-        g.SetBold(false);
+    if (visible()) {
+        const int y = line_ * g_.TextHeight();
+        const int middle = g_.Width() / 2 + 10;
+        g_.SetBold(false);
         const QString bankLabel = mFenetre1::soldebanque();
-        g.DrawString(bankLabel, MargeGauche, y);
-        g.SetBold(true);
-        g.DrawString(compte.FieldSoldeBanque, g.StringWidth(bankLabel) + 20, y);
-        g.SetBold(false);
+        g_.DrawString(bankLabel, MargeGauche, y);
+        g_.SetBold(true);
+        g_.DrawString(compte_.FieldSoldeBanque, g_.StringWidth(bankLabel) + 20, y);
+        g_.SetBold(false);
         const QString initialLabel = mFenetre1::SoldeInit();
-        g.DrawString(initialLabel, middle, y);
-        const int initialWidth = g.StringWidth(initialLabel);
-        g.SetBold(true);
-        g.DrawString(compte.FieldSoldeInit, middle + initialWidth + 10, y);
-        g.SetBold(false);
+        g_.DrawString(initialLabel, middle, y);
+        const int initialWidth = g_.StringWidth(initialLabel);
+        g_.SetBold(true);
+        g_.DrawString(compte_.FieldSoldeInit, middle + initialWidth + 10, y);
+        g_.SetBold(false);
     }
-    line += 2;
+    line_ += 2;
 }
 
-void RegisterPrint::PrintEnteteTableau(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line)
+void RegisterPrint::PrintEnteteTableau(bool newPage)
 {
-    if (dansLaPlage(g, page)) {
-        g.SetBold(false);
-        DessineEnteteTableau(g, compte.ListOperation, line, 0);
+    // Only a page that is drawn needs the widths of its rows.
+    if (visible()) {
+        g_.SetBold(false);
+        const qsizetype count = qMin<qsizetype>(LignesTenant(g_, line_ + 1, newPage), rows_.size() - next_);
+        // A selection leaves the balances blank: their column keeps its width.
+        QList<ColonneEntiere> entieres = Entieres;
+        if (selection_)
+            entieres.removeLast();
+        pageWidths_ = LargeursPage(g_, compte_.ListOperation, widths_, entieres, Compte::ColDescription,
+                                   rows_.mid(next_, count));
+        DessineEnteteTableau(g_, compte_.ListOperation, pageWidths_, line_, 0);
     }
-    line += 1;
+    line_ += 1;
 }
 
-void RegisterPrint::DessineEnteteTableau(PrinterGraphics& g, const framework::ListBoxModel& list, qint32 line,
-                                         int sideDrop)
+void RegisterPrint::DessineEnteteTableau(PrinterGraphics& g, const framework::ListBoxModel& list,
+                                         const QList<int>& widths, qint32 line, int sideDrop)
 {
-    const QList<int> widths = LargeursColonnes(list.ColumnWidths(), list.ColumnCount(), g.Width());
     const int th = g.TextHeight();
     const int top = (line - 1) * th + 2;
     const int bottom = line * th + 2;
@@ -259,46 +365,43 @@ void RegisterPrint::DessineEnteteTableau(PrinterGraphics& g, const framework::Li
     g.SetPenSize(1, 1);
 }
 
-void RegisterPrint::PrintOperations(const Compte& compte, PrinterGraphics& g, qint32& page, qint32& line, qint32 first,
-                                    qint32 last)
+void RegisterPrint::PrintOperations()
 {
-    const framework::ListBoxModel& list = compte.ListOperation;
-    if (list.ListCount() == 0)
-        return;
-    const bool selection = last < 0;
-    const qint32 end = qMin<qint64>(selection ? -qint64(last) : last, list.ListCount());
-    const int columns = selection ? list.ColumnCount() - 1 : list.ColumnCount();
-    QList<int> widths = largeurs(compte, g);
-    widths.resize(columns);
-    const int th = g.TextHeight();
+    const int th = g_.TextHeight();
     // The rows drawn on the current page, from the top of the first to the
-    // bottom of the last.
+    // bottom of the last, and the widths of their cells.
     int top = -1;
     int bottom = -1;
+    QList<int> cells;
     const auto separePage = [&] {
         if (top >= 0 && routines::gLignesVerti)
-            separeColonnes(g, widths, top, bottom);
+            separeColonnes(g_, cells, top, bottom);
         top = -1;
     };
-    for (qint32 r = qMax(first, 1); r <= end; ++r) {
-        if (g.Height() < line * th) {
+    for (; next_ < rows_.size(); ++next_) {
+        if (g_.Height() < line_ * th) {
             separePage();
-            ++page;
-            line = 1;
-            if (g.FirstPage() < page && page <= g.LastPage())
-                g.NextPage();
-            if (g.Stopped())
+            ++page_;
+            line_ = 1;
+            if (g_.FirstPage() < page_ && page_ <= g_.LastPage())
+                g_.NextPage();
+            if (g_.Stopped())
                 return;
-            PrintEntetePage(compte, g, page, line);
-            PrintEnteteTableau(compte, g, page, line);
+            PrintEntetePage();
+            PrintEnteteTableau(true);
         }
-        if (dansLaPlage(g, page)) {
-            dessineLigne(g, list, r, widths, CouleurLigne(compte, r), line);
-            if (top < 0)
-                top = (line - 1) * th + 2;
-            bottom = line * th + 2;
+        if (visible()) {
+            if (top < 0) {
+                cells = pageWidths_;
+                if (selection_ && !cells.isEmpty())
+                    cells.removeLast();
+                top = (line_ - 1) * th + 2;
+            }
+            const qint32 r = rows_.at(next_);
+            dessineLigne(g_, compte_.ListOperation, r, cells, CouleurLigne(compte_, r), line_);
+            bottom = line_ * th + 2;
         }
-        ++line;
+        ++line_;
     }
     separePage();
 }

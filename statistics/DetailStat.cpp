@@ -174,18 +174,23 @@ void DetailStat::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PageSetup);
+    if (pCompte)
+        RegisterPrint::ProposeFichier(printer, *pCompte);
     if (!PrintDialogs::OpenPrinterDialog(printer))
         return;
     PrinterGraphics g(printer);
-    if (!g.IsActive())
+    if (!g.IsActive()) {
+        RegisterPrint::SignaleEchec(g, this);
         return;
+    }
     ImpressionDetail impression(ListOpSel, Title(), g);
     g.SetLayoutOnly(true);
     const qint32 pages = impression.Print();
     g.SetLayoutOnly(false);
     g.ShowProgress(this, RegisterPrint::PagesInRange(g, pages), &routines::ImpressionPage, mDialogs::bAnnuler());
     impression.Print();
-    g.Finish();
+    if (!g.Finish())
+        RegisterPrint::SignaleEchec(g, this);
 }
 
 void DetailStat::PrintSetup()

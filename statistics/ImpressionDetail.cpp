@@ -12,6 +12,18 @@ constexpr int MargeGauche = RegisterPrint::MargeGauche;
 constexpr int MargeDroite = RegisterPrint::MargeDroite;
 constexpr int RetraitTexte = 3;
 
+// The date keeps its room on the left; the amounts end at their cell's
+// right edge, so that one as wide as its cell fills it.
+const QList<RegisterPrint::ColonneEntiere> Entieres{{LignesDetail::ColDate, 2 * RetraitTexte},
+                                                    {LignesDetail::ColDebit, 0},
+                                                    {LignesDetail::ColCredit, 0},
+                                                    {LignesDetail::ColCumul, 0}};
+
+bool entiere(int column)
+{
+    return column == LignesDetail::ColDate || column >= LignesDetail::ColDebit;
+}
+
 } // namespace
 
 ImpressionDetail::ImpressionDetail(const framework::ListBoxModel& liste, const QString& titre, PrinterGraphics& g)
@@ -27,7 +39,7 @@ qint32 ImpressionDetail::Print()
     line_ = 1;
     widths_ = RegisterPrint::LargeursColonnes(liste_.ColumnWidths(), liste_.ColumnCount(), g_.Width());
     PrintEntetePage();
-    PrintEnteteTableau();
+    PrintEnteteTableau(1, false);
     PrintOperations();
     return page_;
 }
@@ -44,11 +56,18 @@ void ImpressionDetail::PrintEntetePage()
     line_ = 3;
 }
 
-void ImpressionDetail::PrintEnteteTableau()
+void ImpressionDetail::PrintEnteteTableau(int first, bool newPage)
 {
-    // The sides of the box run a little lower than its top and bottom.
-    if (visible())
-        RegisterPrint::DessineEnteteTableau(g_, liste_, line_, 2);
+    // Only a page that is drawn needs the widths of its rows. The sides of
+    // the box run a little lower than its top and bottom.
+    if (visible()) {
+        const int count = qMin(RegisterPrint::LignesTenant(g_, line_ + 1, newPage), liste_.ListCount() - first + 1);
+        QList<qint32> rows;
+        for (int r = first; r < first + count; ++r)
+            rows << r;
+        pageWidths_ = RegisterPrint::LargeursPage(g_, liste_, widths_, Entieres, LignesDetail::ColDescription, rows);
+        RegisterPrint::DessineEnteteTableau(g_, liste_, pageWidths_, line_, 2);
+    }
     line_ += 1;
 }
 
@@ -64,7 +83,7 @@ void ImpressionDetail::PrintOperations()
             if (g_.Stopped())
                 return;
             PrintEntetePage();
-            PrintEnteteTableau();
+            PrintEnteteTableau(r, true);
         }
         printRow(r);
         if (r == count && visible()) {
@@ -84,14 +103,15 @@ void ImpressionDetail::printRow(int r)
     const int top = (line_ - 1) * th + 4;
     const int bottom = line_ * th + 4;
     // The background in one piece, then the texts and the frame of each
-    // cell: a cell's text fits inside it, so the cells need no drawing of
-    // their own.
+    // cell: a text is cut to its cell, a date or an amount has its cell wide
+    // enough, so the cells need no drawing of their own.
     QList<PrinterGraphics::PlacedString> texts;
     QList<QLine> frame{QLine(MargeGauche, top, MargeGauche, bottom)};
     int x = MargeGauche;
-    for (int j = 0; j < widths_.size(); ++j) {
-        const int w = widths_.at(j);
-        const QString text = g_.ElidedString(liste_.CellRef(r - 1, j), w - RetraitTexte);
+    for (int j = 0; j < pageWidths_.size(); ++j) {
+        const int w = pageWidths_.at(j);
+        const QString& cell = liste_.CellRef(r - 1, j);
+        const QString text = entiere(j) ? cell : g_.ElidedString(cell, w - RetraitTexte);
         const bool montant = j >= LignesDetail::ColDebit;
         texts.append({text, montant ? x + w - g_.StringWidth(text) : x + RetraitTexte, line_ * th});
         x += w;

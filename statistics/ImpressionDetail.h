@@ -16,6 +16,8 @@ class ListBoxModel;
 // lines of the font's height on the row colours. The detail frames every
 // cell with black vertical lines, right-aligns its three amount columns to
 // the cell's edge and closes the table with a line under the last row.
+// Dates and amounts print whole, their columns widening on a page whose
+// texts need it, at the description's expense.
 // Pages outside the range chosen are laid out but leave no mark.
 class ImpressionDetail
 {
@@ -28,8 +30,9 @@ public:
 private:
     // The page header on line 1; the line becomes 3.
     void PrintEntetePage();
-    // The table header on the current line, which then advances by 1.
-    void PrintEnteteTableau();
+    // The table header on the current line, which then advances by 1; its
+    // columns as wide as the rows of the page from row first on need.
+    void PrintEnteteTableau(int first, bool newPage);
     void PrintOperations();
     void printRow(int r);
     bool visible() const;
@@ -40,4 +43,5 @@ private:
     int page_ = 1;
     int line_ = 1;
     QList<int> widths_;
+    QList<int> pageWidths_;
 };

@@ -1,8 +1,10 @@
 #include "text/ErreursFichiers.h"
 
 #include "framework/core/LocalizedStrings.h"
+#include "framework/core/WriteFailure.h"
 
 #include <QDir>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +94,22 @@ QString pasDesPreferences(const QString& path)
     return framework::GetLocalizedString(u"Erreurs.pasDesPreferences"_s,
                                          u"Le fichier «\u00A0%1\u00A0» n'est pas un fichier de préférences."_s)
         .arg(named(path));
+}
+
+QString impressionNonEcrite(const QString& path, int errorNumber)
+{
+    QString reason = framework::WriteFailure::Reason(framework::WriteFailure::FromErrno(errorNumber));
+    // A cause the program has no words of its own for is told in the system's.
+    if (reason.isEmpty() && errorNumber != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errorNumber));
+    if (reason.isEmpty())
+        return framework::GetLocalizedString(u"Erreurs.impressionNonEcriteSansRaison"_s,
+                                             u"L'impression n'a pu être écrite dans le fichier «\u00A0%1\u00A0»."_s)
+            .arg(named(path));
+    return framework::GetLocalizedString(
+               u"Erreurs.impressionNonEcrite"_s,
+               u"L'impression n'a pu être écrite dans le fichier «\u00A0%1\u00A0»\u00A0: %2."_s)
+        .arg(named(path), reason);
 }
 
 QString preferencesParDefaut()

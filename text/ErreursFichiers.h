@@ -17,6 +17,9 @@ QString tropDeLignes(const QString& path, qint64 maximumRows);
 QString fichierDUnAutreCompte(const QString& fileName);
 // A file read as preferences that does not read as one.
 QString pasDesPreferences(const QString& path);
+// A printout that could not be written to the PDF file at path, with the
+// reason given by the system's error number (0 when it is not known).
+QString impressionNonEcrite(const QString& path, int errorNumber);
 // Added to the refusal of the preferences file: what the program does
 // instead.
 QString preferencesParDefaut();

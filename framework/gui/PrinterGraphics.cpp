@@ -1,18 +1,16 @@
 #include "framework/gui/PrinterGraphics.h"
 
+#include "framework/core/CheckedSaveFile.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ProgressWindow.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRawFont>
-#include <QTemporaryFile>
 #include <QtMath>
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -45,8 +43,10 @@ QColor qColor(const framework::Color& color)
 
 PrinterGraphics::PrinterGraphics(QPrinter& printer) : printer_(printer), metrics_(QFont())
 {
-    writeBesideTarget();
-    painter_.begin(&printer_);
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        beginFile();
+    else
+        painter_.begin(&printer_);
     scale_ = printer_.resolution() / 72.0;
     SetFont(QStringLiteral("Courrier"), 9);
     applyPen();
@@ -57,20 +57,28 @@ PrinterGraphics::~PrinterGraphics()
     Finish();
 }
 
-void PrinterGraphics::writeBesideTarget()
+void PrinterGraphics::beginFile()
 {
-    if (printer_.outputFormat() != QPrinter::PdfFormat || printer_.outputFileName().isEmpty())
+    // Qt's own PDF output neither says that a write failed nor keeps an
+    // older file: the pages go through a save file instead, laid out as
+    // the printer would lay them out.
+    output_ = std::make_unique<framework::CheckedSaveFile>(printer_.outputFileName());
+    if (!output_->Open())
         return;
-    target_ = printer_.outputFileName();
-    const QFileInfo info(target_);
-    QTemporaryFile partial(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    partial.setAutoRemove(false);
-    if (!partial.open()) {
-        // The folder takes no new file: the printer reports the failure.
-        target_.clear();
-        return;
-    }
-    printer_.setOutputFileName(partial.fileName());
+    file_ = std::make_unique<QPdfWriter>(output_.get());
+    file_->setPdfVersion(printer_.pdfVersion());
+    file_->setResolution(printer_.resolution());
+    file_->setPageLayout(printer_.pageLayout());
+    file_->setTitle(printer_.docName());
+    file_->setCreator(printer_.creator());
+    painter_.begin(file_.get());
+}
+
+QPaintDevice* PrinterGraphics::surface() const
+{
+    if (file_)
+        return file_.get();
+    return &printer_;
 }
 
 bool PrinterGraphics::Finish()
@@ -80,24 +88,28 @@ bool PrinterGraphics::Finish()
     finished_ = true;
     const bool complete = painter_.isActive() && !Stopped();
     progress_.reset();
-    if (!complete && painter_.isActive())
+    if (!complete && painter_.isActive() && !file_)
         printer_.abort();
     if (painter_.isActive())
         painter_.end();
-    return putOutputInPlace(complete);
+    if (!output_)
+        return complete;
+    if (complete)
+        return output_->Commit();
+    // Dropped: an older file of that name stays as it was.
+    output_->cancelWriting();
+    output_->commit();
+    return false;
 }
 
-bool PrinterGraphics::putOutputInPlace(bool keep)
+QString PrinterGraphics::OutputFile() const
 {
-    if (target_.isEmpty())
-        return keep;
-    const QString partial = printer_.outputFileName();
-    printer_.setOutputFileName(target_);
-    // rename replaces an older file in one step, as a save does.
-    if (keep && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target_).constData()) == 0)
-        return true;
-    QFile::remove(partial);
-    return false;
+    return output_ ? output_->fileName() : QString();
+}
+
+int PrinterGraphics::WriteError() const
+{
+    return output_ ? output_->ErrorNumber() : 0;
 }
 
 void PrinterGraphics::SetLayoutOnly(bool layoutOnly)
@@ -162,7 +174,10 @@ int PrinterGraphics::LastPage() const
 
 void PrinterGraphics::NextPage()
 {
-    printer_.newPage();
+    if (file_)
+        file_->newPage();
+    else
+        printer_.newPage();
     ++pagesStarted_;
     if (progress_)
         progress_->Advance(pagesStarted_, progressText_(qMin(pagesStarted_, pagesInRun_), pagesInRun_));
@@ -187,8 +202,8 @@ void PrinterGraphics::SetBold(bool bold)
 void PrinterGraphics::applyFont()
 {
     painter_.setFont(font_);
-    metrics_ = QFontMetricsF(font_, &printer_);
-    shapedTexts_ = &shapedByFont_.try_emplace(font_.key(), font_, &printer_, painter_.layoutDirection()).first->second;
+    metrics_ = QFontMetricsF(font_, surface());
+    shapedTexts_ = &shapedByFont_.try_emplace(font_.key(), font_, surface(), painter_.layoutDirection()).first->second;
 }
 
 void PrinterGraphics::SetForeColor(const framework::Color& color)
@@ -236,11 +251,17 @@ QString PrinterGraphics::ElidedString(const QString& text, int width) const
         return text;
     const double deviceWidth = std::max(0.0, width * scale_);
     ShapedTexts::Shape& shapedText = shaped(text);
-    if (shapedText.elidedWidth != deviceWidth) {
-        shapedText.elided = metrics_.elidedText(text, Qt::ElideRight, deviceWidth);
-        shapedText.elidedWidth = deviceWidth;
+    for (const auto& [elidedWidth, elided] : std::as_const(shapedText.elided)) {
+        if (elidedWidth == deviceWidth)
+            return elided;
     }
-    return shapedText.elided;
+    QString elided = metrics_.elidedText(text, Qt::ElideRight, deviceWidth);
+    // Qt leaves nothing where not even the ellipsis fits; a cell that holds
+    // something shows that it does.
+    if (elided.isEmpty())
+        elided = QString(QChar(0x2026));
+    shapedText.elided.append({deviceWidth, elided});
+    return elided;
 }
 
 void PrinterGraphics::DrawString(const QString& text, int x, int y)

@@ -14,12 +14,15 @@
 #include <map>
 #include <memory>
 
+class QPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
 namespace framework {
+class CheckedSaveFile;
 class ProgressWindow;
-}
+} // namespace framework
 
 // The drawing surface of a print run. Coordinates and sizes are whole
 // points (1/72 inch) from the top left corner of the printable area, which
@@ -28,8 +31,9 @@ class ProgressWindow;
 // job ends with Finish, or when the surface is destroyed.
 //
 // A PDF file is written beside its name and takes that name only when the
-// run ends complete, so that a run stopped half way leaves no partial file
-// and an older file of that name as it was.
+// run ends complete and every write succeeded, so that a run stopped or
+// failed half way leaves no partial file and an older file of that name as
+// it was. It gets the rights a saved account gets.
 class PrinterGraphics
 {
 public:
@@ -63,8 +67,13 @@ public:
     // True once the user stopped the run: the caller draws no more.
     bool Stopped() const;
     // Ends the job: kept when complete, aborted and its partial output
-    // removed when stopped. False when no output was kept.
+    // removed when stopped or not written. False when no output was kept.
     bool Finish();
+    // The PDF file the run writes, "" when it prints on paper.
+    QString OutputFile() const;
+    // The system's error number of the failure that kept the PDF file from
+    // being made or written, 0 when there was none.
+    int WriteError() const;
 
     // A named font at a size in points, regular. A family the system lacks
     // ("Courrier", "Monaco") prints in a narrow sans face when one is
@@ -78,7 +87,7 @@ public:
 
     int StringWidth(const QString& text) const;
     // The text whole when it is at most width wide, else shortened with an
-    // ellipsis to fit: a cut amount would read as another amount.
+    // ellipsis to fit, or the ellipsis alone when nothing else fits.
     QString ElidedString(const QString& text, int width) const;
     void DrawString(const QString& text, int x, int y);
     struct PlacedString
@@ -105,16 +114,18 @@ private:
     double device(int points) const;
     void applyPen();
     void applyFont();
-    void writeBesideTarget();
-    bool putOutputInPlace(bool keep);
+    void beginFile();
+    // What the run draws on: the printer, or the PDF file being written.
+    QPaintDevice* surface() const;
 
     QPrinter& printer_;
     QPainter painter_;
     QFontMetricsF metrics_;
     bool layoutOnly_ = false;
     bool finished_ = false;
-    // The PDF file asked for, while the run writes beside it.
-    QString target_;
+    // The PDF file asked for, written beside its name until complete.
+    std::unique_ptr<framework::CheckedSaveFile> output_;
+    std::unique_ptr<QPdfWriter> file_;
     std::unique_ptr<framework::ProgressWindow> progress_;
     std::function<QString(int, int)> progressText_;
     int pagesInRun_ = 0;

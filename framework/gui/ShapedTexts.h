@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 
 class QPaintDevice;
 
@@ -27,10 +28,9 @@ public:
     {
         QList<QGlyphRun> runs;
         double advance = 0;
-        // The text shortened to fit the last width asked for, in device
-        // pixels (a column's texts are shortened to the same width).
-        double elidedWidth = -1;
-        QString elided;
+        // The text shortened to fit each width asked for, in device pixels:
+        // a text met in two columns is shortened to each one's width.
+        QList<std::pair<double, QString>> elided;
     };
 
     // The texts are kept in two generations of this many, the older one

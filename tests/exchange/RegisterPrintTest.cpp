@@ -4,6 +4,7 @@
 #include "framework/gui/PrinterGraphics.h"
 #include "framework/gui/ProgressWindow.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RowColours.h"
 #include "text/mFenetre1.h"
 
@@ -13,7 +14,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -228,18 +233,96 @@ TEST_F(RegisterPrintTest, PageRangePrintsOnlyThosePagesWithTheirNumbers)
     EXPECT_EQ(texte(range, 2), texte(all, 3));
 }
 
-// Its last figures cut off, an amount would read as another amount.
-TEST_F(RegisterPrintTest, AnAmountTooWideForItsColumnIsPrintedWithAnEllipsis)
+// Cut, a date or an amount would read as another one: each prints whole,
+// its column widening on the page at the description's expense, and only
+// texts are cut.
+TEST_F(RegisterPrintTest, DatesAndAmountsPrintWholeAndOnlyTextsAreCut)
 {
-    remplit(2);
-    const QString large = QStringLiteral("987 654 321 760 783,79");
-    compte.ListOperation.SetCell(0, Compte::ColDebit, large);
-    const QString pdf = imprime(1, 2);
-    ASSERT_EQ(pages(pdf), 1);
-    const QString page = texte(pdf, 1);
-    EXPECT_FALSE(sansBlancs(page).contains(sansBlancs(large)));
-    EXPECT_TRUE(page.contains(QStringLiteral("987")) && page.contains(QChar(0x2026))) << page.toStdString();
-    EXPECT_TRUE(page.contains(compte.ListOperation.Cell(0, Compte::ColSolde))) << "the amounts that fit are whole";
+    const QString description = QStringLiteral("Virement permanent vers le compte epargne logement de la famille");
+    const struct
+    {
+        const char* what;
+        QPageSize::PageSizeId size;
+        int column;
+        const char* cell;
+    } cases[] = {
+        {"a debit of millions", QPageSize::A4, Compte::ColDebit, "1 234 567,89"},
+        {"a credit of tens of millions", QPageSize::A4, Compte::ColCredit, "12 345 678,90"},
+        {"the balance of a long register", QPageSize::A4, Compte::ColSolde, "7 761 730,25"},
+        {"an amount beyond any register", QPageSize::A4, Compte::ColDebit, "-987 654 321 760 783,79"},
+        {"a date on a narrow page", QPageSize::A6, Compte::ColDate, "28/02/2024"},
+        {"a balance on a narrow page", QPageSize::A6, Compte::ColSolde, "7 761 730,25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        compte.ListOperation.DeleteAllRows();
+        remplit(3);
+        const QString cell = QString::fromUtf8(c.cell);
+        compte.ListOperation.SetCell(1, c.column, cell);
+        compte.ListOperation.SetCell(1, Compte::ColDescription, description);
+        pageSetup.setPageSize(QPageSize(c.size));
+        const QString pdf = imprime(1, 3);
+        ASSERT_EQ(pages(pdf), 1);
+        const QString page = texte(pdf, 1);
+        EXPECT_TRUE(sansBlancs(page).contains(sansBlancs(cell))) << page.toStdString();
+        for (int j : {Compte::ColDate, Compte::ColDebit, Compte::ColCredit, Compte::ColSolde}) {
+            for (int row : {0, 2})
+                EXPECT_TRUE(sansBlancs(page).contains(sansBlancs(compte.ListOperation.Cell(row, j))));
+        }
+        // On a narrow page the description may keep no more than the ellipsis.
+        EXPECT_FALSE(sansBlancs(page).contains(sansBlancs(description)));
+        EXPECT_TRUE(page.contains(QChar(0x2026))) << page.toStdString();
+    }
+}
+
+// A mark too wide for its narrow column still shows that the row holds one.
+TEST_F(RegisterPrintTest, APointedMarkTooWideForItsColumnIsCutNotLeftOut)
+{
+    const struct
+    {
+        const char* what;
+        QPageSize::PageSizeId size;
+    } cases[] = {{"a page of usual width", QPageSize::A4}, {"a narrow page", QPageSize::A6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        compte.ListOperation.DeleteAllRows();
+        remplit(5);
+        pageSetup.setPageSize(QPageSize(c.size));
+        const QString page = texte(imprime(1, 5), 1);
+        const QStringList lines = page.split(u'\n');
+        const auto pointed = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+            return line.contains(QLatin1String("05/03/2024"));
+        });
+        ASSERT_NE(pointed, lines.end()) << page.toStdString();
+        const QString mark = pointed->left(pointed->indexOf(QLatin1String("05/03/2024"))).trimmed();
+        EXPECT_TRUE(mark == QStringLiteral("X") || mark == QString(QChar(0x2026))) << pointed->toStdString();
+    }
+}
+
+// One text in two columns is cut to each column's own width, whichever
+// column met it first.
+TEST_F(RegisterPrintTest, ATextInTwoColumnsIsCutToEachColumn)
+{
+    remplit(3);
+    const QString text = QStringLiteral(
+        "Abonnement annuel de la mediatheque municipale et de la ludotheque du quartier");
+    compte.ListOperation.SetCell(0, Compte::ColCategorie, text);
+    compte.ListOperation.SetCell(1, Compte::ColDescription, text);
+    compte.ListOperation.SetCell(1, Compte::ColCategorie, text);
+    compte.ListOperation.SetCell(2, Compte::ColDescription, text);
+    const QString page = texte(imprime(1, 3), 1);
+    QList<int> cut;
+    for (const QString& line : page.split(u'\n')) {
+        static const QRegularExpression piece(QStringLiteral("(Abon[^\u2026]*)\u2026"));
+        for (const QRegularExpressionMatch& match : piece.globalMatch(line)) {
+            EXPECT_TRUE(text.startsWith(match.captured(1))) << line.toStdString();
+            cut << match.captured(1).size();
+        }
+    }
+    ASSERT_EQ(cut.size(), 4) << page.toStdString();
+    EXPECT_EQ(cut.at(1), cut.at(3)) << "descriptions";
+    EXPECT_EQ(cut.at(0), cut.at(2)) << "categories";
+    EXPECT_GT(cut.at(1), cut.at(0));
 }
 
 TEST_F(RegisterPrintTest, SelectionPrintLeavesBalancesOut)
@@ -443,6 +526,114 @@ TEST_F(RegisterPrintTest, StoppedPrintLeavesNoPartialFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), older);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stopped.pdf")});
+}
+
+// A printout that cannot be written says which file and why, and leaves
+// an older file of that name as it was, with nothing beside it.
+TEST_F(RegisterPrintTest, APrintoutThatCannotBeWrittenSaysWhyAndKeepsTheOlderFile)
+{
+    remplit(300);
+    const struct
+    {
+        const char* what;
+        const char* folder;
+        bool older;
+        rlim_t sizeLimit;
+        const char* reason;
+    } cases[] = {
+        {"a full disk", "full", true, 16384, "le fichier dépasse la taille qu'un fichier peut avoir à cet endroit"},
+        {"a folder gone", "gone", false, 0, "son dossier n'existe pas ou plus"},
+        {"a folder without the right to write", "readonly", true, 0, "vous n'avez pas la permission d'y écrire"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        erreurs.clear();
+        const QString folder = dossier.filePath(QString::fromUtf8(c.folder));
+        const QString pdf = folder + QStringLiteral("/Compte courant.pdf");
+        if (c.older) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(ecrit(pdf, "older printout"));
+        }
+        const bool readOnly = QString::fromUtf8(c.folder) == QStringLiteral("readonly");
+        if (readOnly)
+            ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const bool rightsHold = !readOnly || !QFileInfo(folder).isWritable();
+        PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit > 0) {
+                limit.emplace(c.sizeLimit);
+                ASSERT_TRUE(limit->Holds());
+            }
+            RegisterPrint::Print(compte, pageSetup, 1, 300);
+        }
+        if (readOnly)
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!rightsHold) {
+            // Rights that ignore folder permissions write the file.
+            continue;
+        }
+        const QString expected = QStringLiteral(
+                                     "L'impression n'a pu être écrite dans le fichier «\u00A0%1\u00A0»\u00A0: %2.")
+                                     .arg(QDir::toNativeSeparators(pdf), QString::fromUtf8(c.reason));
+        EXPECT_EQ(erreurs, QStringList{expected});
+        if (c.older) {
+            EXPECT_EQ(contenu(pdf), QByteArray("older printout"));
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("Compte courant.pdf")});
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(folder));
+        }
+    }
+}
+
+// A printout gets the rights a saved account gets: those the user's umask
+// leaves to a new file, those of the file it replaces.
+TEST_F(RegisterPrintTest, APrintoutGetsTheRightsOfASavedFile)
+{
+    remplit(3);
+    const QString fresh = dossier.filePath(QStringLiteral("fresh.pdf"));
+    const QString replaced = dossier.filePath(QStringLiteral("replaced.pdf"));
+    ASSERT_TRUE(ecrit(replaced, "older printout"));
+    ASSERT_EQ(::chmod(QFile::encodeName(replaced).constData(), 0640), 0);
+    const mode_t previous = ::umask(022);
+    for (const QString& pdf : {fresh, replaced}) {
+        PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        RegisterPrint::Print(compte, pageSetup, 1, 3);
+    }
+    ::umask(previous);
+    const auto rights = [](const QString& path) {
+        struct stat status
+        {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(rights(fresh), 0644);
+    EXPECT_EQ(rights(replaced), 0640);
+    EXPECT_EQ(pages(replaced), 1);
+    EXPECT_TRUE(erreurs.isEmpty());
+}
+
+// The print dialog proposes the account's name as a PDF file beside it.
+TEST_F(RegisterPrintTest, ThePrintDialogProposesAPdfFileNamedAfterTheAccount)
+{
+    remplit(3);
+    QString proposed;
+    PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
+        proposed = printer.outputFileName();
+        return false;
+    });
+    compte.myFile = dossier.filePath(QStringLiteral("Compte courant.tvl"));
+    RegisterPrint::Print(compte, pageSetup, 1, 3);
+    EXPECT_EQ(proposed, dossier.filePath(QStringLiteral("Compte courant.pdf")));
 }
 
 } // namespace

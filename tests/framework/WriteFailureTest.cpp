@@ -1,3 +1,4 @@
+#include "framework/core/CheckedSaveFile.h"
 #include "framework/core/LocalizedStrings.h"
 #include "framework/core/TextOutputStream.h"
 #include "framework/core/WriteFailure.h"
@@ -131,4 +132,30 @@ TEST(WriteFailure, ASuccessfulSaveCarriesNoCause)
     EXPECT_TRUE(stream.Close());
     EXPECT_FALSE(stream.Failed());
     EXPECT_EQ(stream.Failure(), Cause::Unknown);
+}
+
+// A write that goes only part way, as on a full disk, keeps the older file
+// and the reason.
+TEST(CheckedSaveFile, AWriteThatGoesPartWayKeepsTheOlderFileAndItsReason)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.pdf"));
+    {
+        QFile older(path);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    framework::CheckedSaveFile file(path);
+    ASSERT_TRUE(file.Open());
+    {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.Holds());
+        const QByteArray bytes(4000, 'x');
+        EXPECT_NE(file.write(bytes), bytes.size());
+    }
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.ErrorNumber(), EFBIG);
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("older"));
 }

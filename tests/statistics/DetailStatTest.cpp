@@ -112,18 +112,37 @@ TEST_F(DetailStatTest, ThePrintoutHoldsTheHeaderTheRowsAndTheTotal)
     EXPECT_TRUE(page.contains(QStringLiteral("Total")));
 }
 
-TEST_F(DetailStatTest, AnAmountTooWideForItsColumnIsPrintedWithAnEllipsis)
+// Cut, an amount would read as another one: each prints whole, its column
+// widening at the description's expense, and only texts are cut.
+TEST_F(DetailStatTest, AmountsPrintWholeAndOnlyTextsAreCut)
 {
-    DetailStat* window = detail();
-    const QString large = QStringLiteral("987 654 321 760 783 456,79");
-    window->ListOpSel.SetCell(0, LignesDetail::ColDebit, large);
-    const QStringList pages = imprime(window, QStringLiteral("statistics_detail_wide_amount.pdf"));
-    ASSERT_EQ(pages.size(), 1);
-    QString sansBlancs = pages.at(0);
-    sansBlancs.remove(QRegularExpression(QStringLiteral("\\s")));
-    EXPECT_FALSE(sansBlancs.contains(QString(large).remove(u' ')));
-    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("987")) && pages.at(0).contains(QChar(0x2026)))
-        << pages.at(0).toStdString();
+    const QString description = QStringLiteral("Abonnement annuel de la mediatheque municipale et de la ludotheque");
+    const struct
+    {
+        int column;
+        const char* cell;
+    } cases[] = {
+        {LignesDetail::ColDebit, "1 234 567,89"},
+        {LignesDetail::ColCredit, "12 345 678,90"},
+        {LignesDetail::ColCumul, "-7 761 730,25"},
+        {LignesDetail::ColDebit, "987 654 321 760 783 456,79"},
+    };
+    const auto sansBlancs = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        DetailStat* window = detail();
+        const QString cell = QString::fromUtf8(c.cell);
+        window->ListOpSel.SetCell(0, c.column, cell);
+        window->ListOpSel.SetCell(0, LignesDetail::ColDescription, description);
+        const QStringList pages = imprime(window, QStringLiteral("statistics_detail_wide_amount.pdf"));
+        ASSERT_EQ(pages.size(), 1);
+        const QString& page = pages.at(0);
+        EXPECT_TRUE(sansBlancs(page).contains(sansBlancs(cell))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("03/01/2005")));
+        EXPECT_TRUE(page.contains(QStringLiteral("-6,00")));
+        EXPECT_FALSE(sansBlancs(page).contains(sansBlancs(description)));
+        EXPECT_TRUE(page.contains(QStringLiteral("Abonnement")) && page.contains(QChar(0x2026))) << page.toStdString();
+    }
 }
 
 TEST_F(DetailStatTest, ALongDetailGoesOnOverPagesAndOnlyThePagesChosenArePrinted)

@@ -1,0 +1,62 @@
+#include "framework/core/CheckedSaveFile.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace framework {
+
+CheckedSaveFile::CheckedSaveFile(const QString& path) : QSaveFile(path)
+{
+}
+
+bool CheckedSaveFile::Open()
+{
+    errno = 0;
+    if (open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return true;
+    // Qt refuses to replace a file it may not write without a call of its
+    // own that fails.
+    const QFileInfo existing(fileName());
+    keepError(errno == 0 && existing.exists() && !existing.isWritable() ? EACCES : errno);
+    return false;
+}
+
+bool CheckedSaveFile::Commit()
+{
+    // A write that went only part way leaves QSaveFile unaware, and a
+    // writer that stops at it never makes one that QSaveFile sees fail.
+    if (errorNumber_ != 0) {
+        cancelWriting();
+        commit();
+        return false;
+    }
+    errno = 0;
+    if (commit())
+        return true;
+    keepError(errno);
+    return false;
+}
+
+int CheckedSaveFile::ErrorNumber() const
+{
+    return errorNumber_;
+}
+
+qint64 CheckedSaveFile::writeData(const char* data, qint64 length)
+{
+    errno = 0;
+    const qint64 written = QSaveFile::writeData(data, length);
+    if (written != length)
+        keepError(errno);
+    return written;
+}
+
+void CheckedSaveFile::keepError(int errorNumber)
+{
+    // A failure that left no error number still failed.
+    if (errorNumber_ == 0)
+        errorNumber_ = errorNumber != 0 ? errorNumber : EIO;
+}
+
+} // namespace framework
