@@ -78,8 +78,11 @@ TEST_F(LignesLisiblesTest, EveryKindOfRowReadsUnderEveryPalette)
                 const bool rouge = QString::fromLatin1(lignes[row].pointage) == QStringLiteral("x");
                 if (fenetre->ListOperation.Selected(row)) {
                     EXPECT_EQ(fond, liste->palette().color(QPalette::Highlight));
-                    if (!rouge)
+                    if (!rouge) {
+                        // The palette's own pair, however well it reads.
                         EXPECT_EQ(texte, liste->palette().color(QPalette::HighlightedText));
+                        continue;
+                    }
                 } else {
                     EXPECT_EQ(fond, CouleursLignes::VersQColor(*CouleursLignes::Fond(fenetre->ListOperation, row)));
                 }
@@ -118,9 +121,9 @@ TEST_F(LignesLisiblesTest, BalancesAndTitleReadUnderEveryPalette)
             fenetre->FieldSoldeBanque = routines::Dble2UtilSple(-1234.5);
             fenetre->AfficheSoldes();
             QApplication::processEvents();
-            const QWidget* textes[] = {fenetre->FieldSoldeInitEdit(), fenetre->FieldSoldeBanqueEdit(),
+            QWidget* const textes[] = {fenetre->FieldSoldeInitEdit(), fenetre->FieldSoldeBanqueEdit(),
                                        fenetre->StaticText1()};
-            for (const QWidget* widget : textes) {
+            for (QWidget* widget : textes) {
                 SCOPED_TRACE(widget == textes[2] ? "title" : "balance");
                 const QImage image = widget->grab().toImage();
                 const auto [fond, encre] = readability::backgroundAndInk(image, image.rect().adjusted(3, 3, -3, -3));
