@@ -258,7 +258,8 @@ TEST_F(WStatResultTest, TheListAndTheChartReadUnderEveryPalette)
 
         framework::ListView* liste = w->ListResultatView();
         const QImage lignes = liste->viewport()->grab().toImage();
-        for (int row = 0; row < 4; ++row) {
+        // Row 1, selected, shows the palette's own pair.
+        for (const int row : {0, 2, 3, 4}) {
             SCOPED_TRACE(row);
             const auto [fond, encre] = readability::backgroundAndInk(lignes,
                                                                      liste->CellRect(row, 0).adjusted(1, 1, -2, -2));
@@ -275,11 +276,12 @@ TEST_F(WStatResultTest, TheListAndTheChartReadUnderEveryPalette)
                 << encre.name().toStdString() << " on " << papier.name().toStdString();
         }
         for (QWidget* choix : std::initializer_list<QWidget*>{w->RadioBtnDebit(), w->GroupBox1()}) {
-            const QImage image = choix->grab().toImage();
-            // Right of the radio's circle, along the group's title.
-            const QRect texte = choix == w->GroupBox1() ? QRect(0, 0, image.width(), 14)
-                                                        : image.rect().adjusted(20, 2, 0, -2);
-            const auto [fond, encre] = readability::backgroundAndInk(image, texte);
+            // Right of the radio's circle, along the group's title, as they
+            // stand on the paper.
+            const QRect cadre = choix->geometry();
+            const QRect texte = choix == w->GroupBox1() ? QRect(cadre.x(), cadre.y(), cadre.width(), 14)
+                                                        : cadre.adjusted(20, 2, 0, -2);
+            const auto [fond, encre] = readability::backgroundAndInk(graphique, texte);
             EXPECT_GE(ratio(encre, fond), framework::Contrast::Readable)
                 << encre.name().toStdString() << " on " << fond.name().toStdString();
         }
