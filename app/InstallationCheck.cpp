@@ -36,6 +36,8 @@ QStringList Report()
     };
     for (const auto& [name, picture] : pictures)
         lines << u"picture "_s + name + u": "_s + found(!picture.isNull());
+    for (const QString& icon : framework::Resources::ApplicationIconFiles())
+        lines << u"icon "_s + icon + u": "_s + found(!framework::Resources::Picture(icon).isNull());
     // Every sound the preferences offer; the first row is "none".
     for (const QString& sound : Preferences::Son::Rangees().mid(1)) {
         const bool present = QFileInfo(framework::Resources::File(sound + u".mp3"_s)).isFile();

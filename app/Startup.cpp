@@ -9,10 +9,13 @@
 #include "auto_operations/WAutoMois.h"
 #include "entry/wSaisie.h"
 #include "exchange/ExchangeCommands.h"
+#include "framework/gui/Resources.h"
 #include "register_window/Fenetre1Services.h"
 #include "settings/FileTypes.h"
 #include "statistics/Statistiques.h"
 #include "text/MenuItems.h"
+
+#include <QApplication>
 
 namespace startup {
 
@@ -53,9 +56,15 @@ void _InstallRegisterServices()
     ExchangeCommands::Install();
 }
 
+void _SetApplicationIcon()
+{
+    QApplication::setWindowIcon(framework::Resources::ApplicationIcon());
+}
+
 std::unique_ptr<Capp> _Startup()
 {
     ErreurWindow::InstallReporter();
+    _SetApplicationIcon();
     _InstallRegisterServices();
     _InitFileTypes();
     std::unique_ptr<Capp> application = _NewAppInstance();

@@ -16,7 +16,11 @@ void _MakeDefaultView();
 // The windows that serve a register window (entry, automatic operations,
 // statistics, exchange files and printing) hand it their commands.
 void _InstallRegisterServices();
-// Everything above, in order; the error sheet is installed first.
+// Every window shows the program's icon, also on a desktop that has not
+// installed it.
+void _SetApplicationIcon();
+// Everything above, in order; the error sheet is installed first and the
+// icon set before any window.
 std::unique_ptr<Capp> _Startup();
 
 } // namespace startup

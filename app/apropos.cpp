@@ -36,20 +36,20 @@ void apropos::_CreateControls0()
     staticText2->SetMultiline(true);
     staticText2->SetTextAlignment(Qt::AlignHCenter);
     staticText2->SetTextSize(11);
-    staticText2->SetTextColor(QColor(0, 255, 0));
     staticText2->setAutoFillBackground(false);
+    staticText2->SetTextColor(QColor(0, 255, 0));
 
     staticText1 = new Label(Content(), QRect(316, 82, 75, 41), Version());
     staticText1->SetMultiline(true);
     staticText1->SetTextAlignment(Qt::AlignHCenter);
     staticText1->SetTextSize(18, true);
-    staticText1->SetTextColor(QColor(255, 255, 0));
     staticText1->setAutoFillBackground(false);
+    staticText1->SetTextColor(QColor(255, 255, 0));
 
     staticText7 = new Label(Content(), QRect(9, 232, 382, 20), mDialogs::efTraducteur());
     staticText7->SetTextSize(12);
-    staticText7->SetTextColor(Qt::black);
     staticText7->setAutoFillBackground(false);
+    staticText7->SetTextColor(Qt::black);
 
     timer1 = new Timer(this, 2000, Timer::Mode::Single, [this] { Timer1_Action(); });
 }

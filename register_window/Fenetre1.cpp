@@ -188,8 +188,8 @@ void Fenetre1::createFields()
 
 void Fenetre1::connectHandlers()
 {
-    ListOperation.CellBackgroundPaint = [this](QPainter& g, const QRect& cell, int row, int column) {
-        return ListOperation_CellBackgroundPaint(g, cell, row, column);
+    ListOperation.CellBackgroundColor = [this](int row, int column) {
+        return ListOperation_CellBackgroundColor(row, column);
     };
     ListOperation.CellTextPaint = [this](QPainter& g, const QRect& cell, int row, int column, int x, int y) {
         return ListOperation_CellTextPaint(g, cell, row, column, x, y);
@@ -415,11 +415,9 @@ QStringList Fenetre1::FichiersOuverts(const Fenetre1* except)
 
 // ---- The register list ----
 
-bool Fenetre1::ListOperation_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int)
+std::optional<framework::Color> Fenetre1::ListOperation_CellBackgroundColor(int row, int)
 {
-    if (const auto couleur = CouleursLignes::Fond(ListOperation, row))
-        g.fillRect(cell, CouleursLignes::VersQColor(*couleur));
-    return false;
+    return CouleursLignes::Fond(ListOperation, row);
 }
 
 bool Fenetre1::ListOperation_CellTextPaint(QPainter& g, const QRect&, int row, int, int, int)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Color.h"
 #include "framework/core/FileStamp.h"
 #include "framework/gui/Window.h"
 #include "register/Compte.h"
@@ -77,7 +78,7 @@ public:
     framework::TextField* FieldSoldeInitEdit() const;
 
     // The register list's handlers.
-    bool ListOperation_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int column);
+    std::optional<framework::Color> ListOperation_CellBackgroundColor(int row, int column);
     bool ListOperation_CellTextPaint(QPainter& g, const QRect& cell, int row, int column, int x, int y);
     void ListOperation_DoubleClick();
     void ListOperation_Change();

@@ -66,9 +66,7 @@ void DetailStat::createControls()
     listOpSel_->setAttribute(Qt::WA_MacShowFocusRect, false);
     Anchor(listOpSel_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
-    ListOpSel.CellBackgroundPaint = [this](QPainter& g, const QRect& cell, int row, int column) {
-        return ListOpSel_CellBackgroundPaint(g, cell, row, column);
-    };
+    ListOpSel.CellBackgroundColor = [this](int row, int column) { return ListOpSel_CellBackgroundColor(row, column); };
     ListOpSel.CompareRows = [this](int row1, int row2, int column, int& result) {
         return ListOpSel_CompareRows(row1, row2, column, result);
     };
@@ -107,11 +105,9 @@ void DetailStat::CalCumul()
     LignesDetail::CalCumul(ListOpSel);
 }
 
-bool DetailStat::ListOpSel_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int)
+std::optional<framework::Color> DetailStat::ListOpSel_CellBackgroundColor(int row, int)
 {
-    if (const std::optional<framework::Color> fond = LignesDetail::Fond(ListOpSel, row))
-        g.fillRect(cell, QColor(fond->red(), fond->green(), fond->blue()));
-    return false;
+    return LignesDetail::Fond(ListOpSel, row);
 }
 
 bool DetailStat::ListOpSel_CompareRows(int row1, int row2, int column, int& result)

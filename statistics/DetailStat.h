@@ -48,7 +48,7 @@ public:
 
     framework::ListView* ListOpSelView() const;
 
-    bool ListOpSel_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int column);
+    std::optional<framework::Color> ListOpSel_CellBackgroundColor(int row, int column);
     bool ListOpSel_CompareRows(int row1, int row2, int column, int& result);
     bool ListOpSel_HeaderPressed(int column);
 

@@ -1,5 +1,6 @@
 #include "statistics/WStatResult.h"
 
+#include "framework/core/Contrast.h"
 #include "framework/core/LocalizedStrings.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Fonts.h"
@@ -7,6 +8,7 @@
 #include "framework/gui/LongWorkProgress.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/PushButton.h"
+#include "framework/gui/QtColor.h"
 #include "framework/gui/Resources.h"
 #include "framework/gui/SharedWindow.h"
 #include "register_window/Fenetre1.h"
@@ -121,6 +123,13 @@ void WStatResult::createControls()
     graphique_->setObjectName(QStringLiteral("Graphique"));
     graphique_->SetBackdrop(framework::Resources::Papierhell());
     graphique_->setFocusPolicy(Qt::NoFocus);
+    // The texts on the paper, the choice of pie's among them, are in a
+    // colour that reads on it, not in the palette's, which goes with the
+    // palette's background.
+    papier_ = graphique_->BackdropColor();
+    QPalette surPapier = graphique_->palette();
+    surPapier.setColor(QPalette::WindowText, framework::ToQColor(framework::Contrast::TextOn(papier_)));
+    graphique_->setPalette(surPapier);
     SetHeight(HauteurDessin + hauteur - HauteurListe);
 
     // The pie choice and the detail button lie on the chart, in its
@@ -149,8 +158,8 @@ void WStatResult::createControls()
 
 void WStatResult::connectHandlers()
 {
-    ListResultat.CellBackgroundPaint = [this](QPainter& g, const QRect& cell, int row, int column) {
-        return ListResultat_CellBackgroundPaint(g, cell, row, column);
+    ListResultat.CellBackgroundColor = [this](int row, int column) {
+        return ListResultat_CellBackgroundColor(row, column);
     };
     ListResultat.DoubleClick = [this] { ListResultat_DoubleClick(); };
     ListResultat.Change = [this] { ListResultat_Change(); };
@@ -238,14 +247,12 @@ void WStatResult::Get(Fenetre1& compte, const StatistiquesCategories& statistiqu
 
 // ---- The list ----
 
-bool WStatResult::ListResultat_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int)
+std::optional<framework::Color> WStatResult::ListResultat_CellBackgroundColor(int row, int)
 {
     // Selected rows show the selection, not a fill over it.
     if (row < 0 || row >= ListResultat.ListCount() || ListResultat.Selected(row))
-        return false;
-    const routines::Couleur couleur = row % 2 == 0 ? routines::gColorPaires : routines::Couleur::White();
-    g.fillRect(cell, QColor(couleur.red(), couleur.green(), couleur.blue()));
-    return false;
+        return std::nullopt;
+    return row % 2 == 0 ? routines::gColorPaires : routines::Couleur::White();
 }
 
 void WStatResult::ListResultat_DoubleClick()
@@ -316,6 +323,7 @@ void WStatResult::DrawGraph(QPainter& g, int column, double total)
             g.setBrush(couleur);
             g.drawPolygon(points.constData(), static_cast<int>(points.size()));
         }
+        g.setPen(framework::ToQColor(framework::Contrast::ReadableOn(framework::FromQColor(g.pen().color()), papier_)));
         g.drawText(Camembert::LegendeX, Camembert::LegendeBaseline(part.index), part.legende);
         g.setPen(gardee);
         g.setBrush(Qt::NoBrush);

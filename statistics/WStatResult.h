@@ -71,7 +71,7 @@ public:
     QRadioButton* RadioBtnCredit() const;
     framework::PushButton* BtnDetail() const;
 
-    bool ListResultat_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int column);
+    std::optional<framework::Color> ListResultat_CellBackgroundColor(int row, int column);
     void ListResultat_DoubleClick();
     void ListResultat_Change();
     bool ListResultat_HeaderPressed(int column);
@@ -106,6 +106,8 @@ private:
     framework::ListView* listResultat_ = nullptr;
     framework::Canvas* canvas1_ = nullptr;
     framework::Canvas* graphique_ = nullptr;
+    // What the chart is drawn on, for its texts to read there.
+    framework::Color papier_;
     QGroupBox* groupBox1_ = nullptr;
     QRadioButton* radioBtnDebit_ = nullptr;
     QRadioButton* radioBtnCredit_ = nullptr;

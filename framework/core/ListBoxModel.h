@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Color.h"
 #include "framework/core/TextColumn.h"
 #include "framework/core/WaitingNumbers.h"
 
@@ -42,14 +43,20 @@ public:
     // True when the handler did the sorting itself.
     using HeaderPressedHandler = std::function<bool(int column)>;
     using EventHandler = std::function<void()>;
+    // The colour of a cell's own background, or nothing for the list's own
+    // (the palette's base, or the selection's). A cell on a colour of its
+    // own draws its text in black or white, whichever reads on it.
+    using CellBackgroundColorHandler = std::function<std::optional<Color>(int row, int column)>;
     // Called with a painter whose clip covers exactly the cell; True when the
     // handler drew the cell itself.
     using CellBackgroundPaintHandler = std::function<bool(QPainter& g, const QRect& cell, int row, int column)>;
-    // The pen left on the painter is the colour of the cell's text; (x, y) is
-    // where the text is drawn. True when the handler drew the text itself.
     // Told that delta more cells (fewer when negative) of the watched column
     // hold text, so that a summary of the column can follow it.
     using ColumnTextsHandler = std::function<void(const QString& text, qsizetype delta)>;
+    // The pen left on the painter is the colour of the cell's text, taken
+    // darker or lighter where it would not read on the cell's background;
+    // (x, y) is where the text is drawn. True when the handler drew the text
+    // itself.
     using CellTextPaintHandler = std::function<bool(QPainter& g, const QRect& cell, int row, int column, int x, int y)>;
     // Makes the text of a number given to a column (SetColumnNumbers).
     using NumberFormatter = WaitingNumbers::Formatter;
@@ -166,6 +173,7 @@ public:
     HeaderPressedHandler HeaderPressed;
     EventHandler Change;
     EventHandler DoubleClick;
+    CellBackgroundColorHandler CellBackgroundColor;
     CellBackgroundPaintHandler CellBackgroundPaint;
     CellTextPaintHandler CellTextPaint;
 

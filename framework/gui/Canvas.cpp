@@ -1,5 +1,7 @@
 #include "framework/gui/Canvas.h"
 
+#include "framework/gui/QtColor.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -21,6 +23,24 @@ void Canvas::SetBackdrop(const QPixmap& picture)
 QPixmap Canvas::Backdrop() const
 {
     return backdrop;
+}
+
+Color Canvas::BackdropColor() const
+{
+    if (backdrop.isNull())
+        return FromQColor(palette().color(QPalette::Window));
+    const QImage picture = backdrop.toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 sums[3] = {0, 0, 0};
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            sums[0] += qRed(line[x]);
+            sums[1] += qGreen(line[x]);
+            sums[2] += qBlue(line[x]);
+        }
+    }
+    const qint64 count = qint64(picture.width()) * picture.height();
+    return Color(int(sums[0] / count), int(sums[1] / count), int(sums[2] / count));
 }
 
 void Canvas::SetPaintHandler(std::function<void(QPainter&)> handler)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/Color.h"
+
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,9 @@ public:
 
     void SetBackdrop(const QPixmap& picture);
     QPixmap Backdrop() const;
+    // What the area is drawn on: the backdrop's mean colour, else the
+    // palette's window colour.
+    Color BackdropColor() const;
     void SetPaintHandler(std::function<void(QPainter&)> handler);
     // A thin line around the whole area, over everything else.
     void SetFramed(bool framed);

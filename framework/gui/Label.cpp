@@ -1,6 +1,10 @@
 #include "framework/gui/Label.h"
 
+#include "framework/core/Contrast.h"
 #include "framework/gui/Fonts.h"
+#include "framework/gui/QtColor.h"
+
+#include <QEvent>
 
 namespace framework {
 
@@ -30,9 +34,28 @@ void Label::SetTextSize(int size, bool bold)
 
 void Label::SetTextColor(const QColor& color)
 {
+    textColor_ = color;
+    showTextColor();
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && textColor_.isValid() && !showingTextColor_)
+        showTextColor();
+}
+
+void Label::showTextColor()
+{
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, color);
+    const QColor shown = autoFillBackground() ? ToQColor(
+                             Contrast::ReadableOn(FromQColor(textColor_), FromQColor(colours.color(QPalette::Window))))
+                                              : textColor_;
+    colours.setColor(QPalette::WindowText, shown);
+    // Setting the palette raises a change of its own, which has nothing new.
+    showingTextColor_ = true;
     setPalette(colours);
+    showingTextColor_ = false;
 }
 
 } // namespace framework

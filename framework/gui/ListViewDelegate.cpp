@@ -1,6 +1,8 @@
 #include "framework/gui/ListViewDelegate.h"
 
+#include "framework/core/Contrast.h"
 #include "framework/gui/ListView.h"
+#include "framework/gui/QtColor.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -22,20 +24,34 @@ void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const bool selected = model.Selected(row);
     const QPalette& palette = view_.palette();
 
+    // The palette's text on the palette's background; a text colour of its
+    // own on a background of its own.
+    Color background = FromQColor(palette.color(selected ? QPalette::Highlight : QPalette::Base));
+    Color textColor = FromQColor(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    if (const std::optional<Color> own = model.CellBackgroundColor ? model.CellBackgroundColor(row, column)
+                                                                   : std::nullopt) {
+        background = *own;
+        textColor = Contrast::TextOn(*own);
+    }
+
     painter->save();
     painter->setClipRect(cell);
-    painter->fillRect(cell, selected ? palette.highlight() : palette.base());
+    painter->fillRect(cell, ToQColor(background));
     if (model.CellBackgroundPaint)
         model.CellBackgroundPaint(*painter, cell, row, column);
     paintGrid(*painter, cell);
 
     const QString& text = model.CellRef(row, column);
     painter->setFont(view_.font());
-    painter->setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
+    painter->setPen(ToQColor(textColor));
     const QFontMetrics metrics(view_.font());
     const QPoint origin = TextOrigin(cell, column, text, metrics);
     const bool drawnByHandler = model.CellTextPaint
                                 && model.CellTextPaint(*painter, cell, row, column, origin.x(), origin.y());
+    // A colour the handler chose reads on the background all the same; the
+    // palette's own pair is the palette's.
+    if (const QColor chosen = painter->pen().color(); chosen != ToQColor(textColor))
+        painter->setPen(ToQColor(Contrast::ReadableOn(FromQColor(chosen), background)));
     if (!drawnByHandler && !text.isEmpty())
         painter->drawText(origin, ShownText(cell, origin, text, metrics));
     painter->restore();

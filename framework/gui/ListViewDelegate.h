@@ -6,10 +6,11 @@ namespace framework {
 
 class ListView;
 
-// Draws one cell of a ListView: the row's own background (the selection
-// highlight for selected rows), then the model's CellBackgroundPaint, the
-// grid lines, and the text in the colour the model's CellTextPaint leaves on
-// the painter, unless that handler drew the text itself. Each call looks at
+// Draws one cell of a ListView: the model's CellBackgroundColor, else the
+// palette's base (the selection highlight for selected rows), then the
+// model's CellBackgroundPaint, the grid lines, and the text in the colour the
+// model's CellTextPaint leaves on the painter, made to read on that
+// background, unless that handler drew the text itself. Each call looks at
 // its own cell only.
 class ListViewDelegate : public QAbstractItemDelegate
 {

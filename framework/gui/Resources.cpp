@@ -65,6 +65,22 @@ QPixmap Resources::Picture(const QString& fileName, bool whiteTransparent)
     return picture;
 }
 
+const QStringList& Resources::ApplicationIconFiles()
+{
+    static const QStringList files{QStringLiteral("tarvelin-16.png"), QStringLiteral("tarvelin-32.png"),
+                                   QStringLiteral("tarvelin-64.png")};
+    return files;
+}
+
+QIcon Resources::ApplicationIcon()
+{
+    QIcon icon;
+    for (const QString& name : ApplicationIconFiles())
+        if (const QPixmap picture = Picture(name); !picture.isNull())
+            icon.addPixmap(picture);
+    return icon;
+}
+
 QPixmap Resources::Papierhell()
 {
     return Picture(QStringLiteral("Papier_hell.tif"));

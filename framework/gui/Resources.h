@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace framework {
 
@@ -29,6 +31,9 @@ public:
     static QPixmap Piggysmall();
     static QPixmap TRVInfo2();
     static QPixmap poignee();
+    // The program's icon, drawn for each size it comes in.
+    static QIcon ApplicationIcon();
+    static const QStringList& ApplicationIconFiles();
 };
 
 } // namespace framework

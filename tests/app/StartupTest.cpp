@@ -186,4 +186,29 @@ TEST_F(ShellTest, PreferencesItemShowsThePreferencesWindowOnItsSavedFrame)
     EXPECT_EQ(routines::gPrefsTop, 140);
 }
 
+// The window manager, the task bar and the window switcher show each window
+// with the program's icon, drawn for the small sizes.
+TEST_F(ShellTest, EveryWindowCarriesTheProgramsIcon)
+{
+    QApplication::setWindowIcon(QIcon());
+    capp = startup::_Startup();
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::OptPrefs));
+    capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::FileNew));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    int shown = 0;
+    for (const QWidget* window : windows) {
+        if (!window->isVisible())
+            continue;
+        ++shown;
+        SCOPED_TRACE(window->metaObject()->className());
+        for (const int size : {16, 32})
+            EXPECT_EQ(window->windowIcon().pixmap(size).toImage(), icon.pixmap(size).toImage());
+    }
+    EXPECT_GE(shown, 3) << "the about, preferences and register windows at least";
+}
+
 } // namespace

@@ -269,7 +269,8 @@ TEST_F(Fenetre1Test, OnlyRowsMarkedWithALowercaseXHaveRedText)
         const QRect cellule = liste->CellRect(row, Compte::ColDescription);
         for (int x = cellule.left(); x <= cellule.right(); ++x)
             for (int y = cellule.top(); y <= cellule.bottom(); ++y)
-                if (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 90)
+                if (const QColor pixel = image.pixelColor(x, y);
+                    pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60)
                     return true;
         return false;
     };
@@ -277,7 +278,8 @@ TEST_F(Fenetre1Test, OnlyRowsMarkedWithALowercaseXHaveRedText)
     EXPECT_FALSE(rouge(0));
     EXPECT_TRUE(rouge(1));
     EXPECT_FALSE(rouge(2));
-    // Selected, the row keeps its red text.
+    // Selected, the row keeps its red text, dark enough to read on the
+    // selection.
     fenetre->ListOperation.SetListIndex(1);
     EXPECT_TRUE(rouge(1));
 }

@@ -4,8 +4,10 @@
 #include "framework/gui/ListView.h"
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
+#include "statistics/Camembert.h"
 #include "statistics/StatistiquesCategories.h"
 #include "tests/support/ProgressSteps.h"
+#include "tests/support/Readability.h"
 #include "text/MenuItems.h"
 #include "text/mDialogs.h"
 
@@ -237,6 +239,56 @@ TEST_F(WStatResultTest, SnapshotsOfTheDebitAndCreditPies)
     enregistreImage(w, QStringLiteral("statistics_window_debits.png"));
     w->RadioBtnCredit_Action();
     enregistreImage(w, QStringLiteral("statistics_window_credits.png"));
+}
+
+// The list's rows stand on colours of their own and the chart on its paper
+// under either palette: the texts painted on them read, the legend lines
+// keep their slice's hue where it reads, and the choice of pie on the paper
+// takes no light text from a dark palette.
+TEST_F(WStatResultTest, TheListAndTheChartReadUnderEveryPalette)
+{
+    using readability::ratio;
+    routines::gColorPaires = routines::Couleur(60, 60, 90);
+    for (const readability::Theme& theme : readability::themes()) {
+        SCOPED_TRACE(theme.name);
+        const readability::ScopedPalette palette(theme.palette);
+        WStatResult* w = calcule();
+        w->ListResultat.SetListIndex(1);
+        QApplication::processEvents();
+
+        framework::ListView* liste = w->ListResultatView();
+        const QImage lignes = liste->viewport()->grab().toImage();
+        // Row 1, selected, shows the palette's own pair.
+        for (const int row : {0, 2, 3, 4}) {
+            SCOPED_TRACE(row);
+            const auto [fond, encre] = readability::backgroundAndInk(lignes,
+                                                                     liste->CellRect(row, 0).adjusted(1, 1, -2, -2));
+            EXPECT_GE(ratio(encre, fond), framework::Contrast::Readable);
+        }
+
+        const QImage graphique = w->Graphique()->grab().toImage();
+        const int parts = 7;
+        for (int k = 0; k < parts; ++k) {
+            SCOPED_TRACE(k);
+            const QRect legende(Camembert::LegendeX, Camembert::LegendeBaseline(k) - 11, 150, 13);
+            const auto [papier, encre] = readability::backgroundAndInk(graphique, legende);
+            EXPECT_GE(ratio(encre, papier), framework::Contrast::Readable)
+                << encre.name().toStdString() << " on " << papier.name().toStdString();
+        }
+        for (QWidget* choix : std::initializer_list<QWidget*>{w->RadioBtnDebit(), w->GroupBox1()}) {
+            // Right of the radio's circle, along the group's title, as they
+            // stand on the paper.
+            const QRect cadre = choix->geometry();
+            const QRect texte = choix == w->GroupBox1() ? QRect(cadre.x(), cadre.y(), cadre.width(), 14)
+                                                        : cadre.adjusted(20, 2, 0, -2);
+            const auto [fond, encre] = readability::backgroundAndInk(graphique, texte);
+            EXPECT_GE(ratio(encre, fond), framework::Contrast::Readable)
+                << encre.name().toStdString() << " on " << fond.name().toStdString();
+        }
+        if (std::string(theme.name) == "dark")
+            enregistreImage(w, QStringLiteral("statistics_window_dark.png"));
+        w->HandleMenu(MenuItems::FileFermer);
+    }
 }
 
 // What a progress window showed at each step.
