@@ -32,13 +32,13 @@ TEST_F(UnderWindowManager, OpeningTheEntryWindowLeavesTheAccountUnchanged)
         QPointer<framework::Window> entree = fenetre->myWsaisie.data();
         ASSERT_TRUE(entree);
         ASSERT_TRUE(montree(entree));
-        EXPECT_FALSE(arrive([&] { return fenetre->bmodif; })) << "round " << round;
+        EXPECT_FALSE(arrive([&] { return bool(fenetre->bmodif); })) << "round " << round;
         EXPECT_EQ(QPoint(entree->Left(), entree->Top()), QPoint(450, 50));
         EXPECT_EQ(QPoint(fenetre->SaisieLeft, fenetre->SaisieTop), QPoint(450, 50));
 
         // Moved by the user, the window marks the account and keeps its place.
         entree->windowHandle()->setPosition(entree->windowHandle()->position() + QPoint(40, 30));
-        EXPECT_TRUE(arrive([&] { return fenetre->bmodif; })) << "round " << round;
+        EXPECT_TRUE(arrive([&] { return bool(fenetre->bmodif); })) << "round " << round;
         EXPECT_TRUE(arrive([&] { return QPoint(fenetre->SaisieLeft, fenetre->SaisieTop) == QPoint(490, 80); }));
         fenetre->bmodif = false;
         fenetre->Close();
