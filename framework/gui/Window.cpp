@@ -600,7 +600,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     // Keys reach the window's native window once, before any control.
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (Application* application = Application::Instance(); application && application->HandleShortcut(key))
+        if (Application* application = Application::Instance(); application && application->HandleShortcut(key, this))
             return true;
         if (Event_KeyDown(key->text()))
             return true;
