@@ -1,0 +1,42 @@
+#include "tests/windowing/WindowManagerFixture.h"
+
+#include "register_window/OuvertureComptes.h"
+
+namespace windowing_test {
+namespace {
+
+// The error sheet of the entry window, once dismissed, gives the keys back to
+// the entry window: the window manager would hand them to the register
+// window, which a floating window's sheet does not come back to by itself.
+TEST_F(UnderWindowManager, DismissingASheetGivesTheKeysBackToTheWindowItCovered)
+{
+    Fenetre1* compte = OuvertureComptes::NewDoc();
+    ASSERT_TRUE(montree(compte));
+    active(compte);
+    clique(compte->Boutonsaisie());
+    auto* entree = qobject_cast<wSaisie*>(compte->myWsaisie.data());
+    ASSERT_TRUE(entree);
+    ASSERT_TRUE(montree(entree));
+    active(entree);
+    entree->FieldLibelle()->setFocus();
+    tape(entree, QStringLiteral("Loyer"));
+    touche(entree, Qt::Key_Return);
+    ErreurWindow* sheet = ErreurWindow::Shared();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet, Patience));
+    ASSERT_FALSE(erreurAffichee().isEmpty());
+    active(sheet);
+    touche(sheet, Qt::Key_Return);
+    ASSERT_FALSE(sheet->isVisible());
+
+    EXPECT_TRUE(arrive([&] { return QGuiApplication::focusWindow() == entree->windowHandle(); }, Patience))
+        << "active: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+    // Stays so once the window manager has answered the hiding.
+    EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != entree->windowHandle(); }));
+    EXPECT_TRUE(entree->FieldLibelle()->hasFocus());
+    compte->bmodif = false;
+    compte->Close();
+}
+
+} // namespace
+} // namespace windowing_test
