@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace framework {
@@ -28,6 +29,9 @@ QList<Window*>& stack()
 
 // Requests the window manager may still answer.
 constexpr qsizetype MaximumRequests = 8;
+// How long after a sheet is hidden the window manager's own choice of the
+// window holding the keys is still its answer to the hiding, in milliseconds.
+constexpr int WindowManagerAnswerBound = 1000;
 
 bool& applicationQuitting()
 {
@@ -651,15 +655,33 @@ void Window::showEvent(QShowEvent* event)
     notifyApplication();
 }
 
+void Window::giveKeysBackToCoveredWindow()
+{
+    // The keys go back to the window the sheet covered. A window manager may
+    // then hand them to a window of its own choice, never to a floating one,
+    // and ignore a request older than that choice: the request is made again
+    // once that choice is known, if it comes while the hiding is fresh.
+    auto* parent = qobject_cast<Window*>(parentWidget());
+    if (!parent || !parent->isVisible() || parent->IsClosed())
+        return;
+    parent->activateWindow();
+    QPointer<Window> covered = parent;
+    auto* answer = new QObject(this);
+    QTimer::singleShot(WindowManagerAnswerBound, answer, &QObject::deleteLater);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [covered, answer](QWindow* focused) {
+        if (!focused || !covered || focused == covered->windowHandle())
+            return;
+        if (covered->isVisible())
+            covered->activateWindow();
+        answer->deleteLater();
+    });
+}
+
 void Window::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // The keys go back to the window the sheet covered: the window manager
-    // hands them to a window of its own choice, never to a floating one.
-    if (attachedAsSheet && !event->spontaneous() && QGuiApplication::focusWindow() == windowHandle()) {
-        if (auto* parent = qobject_cast<Window*>(parentWidget()); parent && parent->isVisible() && !parent->IsClosed())
-            parent->activateWindow();
-    }
+    if (attachedAsSheet && !event->spontaneous() && QGuiApplication::focusWindow() == windowHandle())
+        giveKeysBackToCoveredWindow();
     fitAgainWhenFramed = false;
     if (modalLoop)
         modalLoop->quit();

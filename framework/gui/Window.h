@@ -170,6 +170,7 @@ private:
     void placeGeometry(const QRect& geometry);
     QRect intendedGeometry() const;
     QRect intendedContent() const;
+    void giveKeysBackToCoveredWindow();
     void fitOnScreen();
     void fitOnceFramed();
     QMargins frameMarginsGuess() const;
