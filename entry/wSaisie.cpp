@@ -19,6 +19,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
+#include "text/MenuItems.h"
 #include "text/RoutinesTexts.h"
 #include "text/mSaisie.h"
 
@@ -32,6 +33,7 @@ using framework::UpDownArrows;
 namespace {
 
 constexpr int textSize = ControlesSaisie::TailleTexte;
+constexpr char16_t EscapeCharacter = 0x1b;
 
 } // namespace
 
@@ -255,6 +257,17 @@ Compte* wSaisie::compte() const
 void wSaisie::Event_Open()
 {
     menus.MetAJour();
+    // "Fermer" typed here closes this window, not the account behind it.
+    AddMenuHandler(MenuItems::FileFermer, [this] { Close(); });
+}
+
+bool wSaisie::Event_KeyDown(const QString& key)
+{
+    // The window has no cancel button: Escape closes it, as its close box does.
+    if (key != QChar(EscapeCharacter))
+        return false;
+    Close();
+    return true;
 }
 
 void wSaisie::SelCategorie(const QString& text)

@@ -496,7 +496,8 @@ void Fenetre1::Event_EnableMenuItems()
 
 bool Fenetre1::Event_CancelClose(bool)
 {
-    fermeSaisie();
+    // The entry window closes with the account, once the closing is
+    // certain: cancelled, what was typed there is still there.
     if (!bmodif)
         return false;
     Occupe occupe(occupe_);

@@ -167,7 +167,7 @@ void Application::ChooseMenuItem(MenuItem* item)
         Quit();
 }
 
-bool Application::HandleShortcut(QKeyEvent* event)
+bool Application::HandleShortcut(QKeyEvent* event, Window* receiver)
 {
     if (!menuBar || closed)
         return false;
@@ -177,6 +177,10 @@ bool Application::HandleShortcut(QKeyEvent* event)
     for (MenuItem* item : menuBar->Items()) {
         if (item->IsSeparator() || item->KeyboardShortcut().isEmpty() || item->KeyboardShortcut() != pressed)
             continue;
+        if (receiver && receiver->WindowKind() == Window::Kind::Floating && receiver->HasMenuHandler(item->Name())) {
+            receiver->HandleMenu(item->Name());
+            return true;
+        }
         UpdateMenus();
         if (!item->Enabled())
             return false;

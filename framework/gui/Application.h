@@ -59,8 +59,10 @@ public:
     void UpdateMenus();
     void ChooseMenuItem(MenuItem* item);
     // A key press that is the shortcut of an item enabled after the
-    // enabling pass chooses that item; true when it did.
-    bool HandleShortcut(QKeyEvent* event);
+    // enabling pass chooses that item; true when it did. A floating window
+    // that handles the item itself takes it while the keys go to it: its
+    // own commands stay its own, the menu still serves the front window.
+    bool HandleShortcut(QKeyEvent* event, Window* receiver = nullptr);
 
     // Shows the application's own window, which carries the menu bar, while
     // no document window is open.

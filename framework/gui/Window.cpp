@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,9 @@ QList<Window*>& stack()
 
 // Requests the window manager may still answer.
 constexpr qsizetype MaximumRequests = 8;
+// How long after a sheet is hidden the window manager's own choice of the
+// window holding the keys is still its answer to the hiding, in milliseconds.
+constexpr int WindowManagerAnswerBound = 1000;
 
 bool& applicationQuitting()
 {
@@ -87,6 +91,7 @@ Window::Window(Kind windowKind, int width, int height)
     content_->SetFramed(windowKind == Kind::Sheet);
 #endif
     resize(width, height);
+    remember(requestedSizes, size());
     layOut();
     // Every document window shows the program's menu bar.
     if (Application* application = Application::Instance(); application && windowKind == Kind::Document)
@@ -154,7 +159,19 @@ void Window::placeGeometry(const QRect& wanted)
 {
     remember(requestedPositions, wanted.topLeft());
     remember(requestedSizes, wanted.size());
+    intended = wanted;
     setGeometry(wanted);
+}
+
+QRect Window::intendedGeometry() const
+{
+    return intended.isValid() ? intended : geometry();
+}
+
+QRect Window::intendedContent() const
+{
+    const int bar = menuBarHeight();
+    return intendedGeometry().adjusted(0, bar, 0, 0);
 }
 
 QMargins Window::frameMarginsGuess() const
@@ -183,7 +200,9 @@ void Window::fitOnScreen()
     for (QScreen* screen : QGuiApplication::screens())
         screens << screen->availableGeometry();
     const QMargins margins = frameMarginsGuess();
-    const QRect frame = geometry().marginsAdded(margins);
+    // What the program asked for, not what the window manager reported
+    // last: a late report of an earlier frame would be asked for again.
+    const QRect frame = intendedGeometry().marginsAdded(margins);
     const QRect fitted = FitOnScreens(frame, screens);
     if (fitted == frame)
         return;
@@ -206,29 +225,39 @@ bool Window::FittedOnScreen() const
 
 void Window::SetLeft(int left)
 {
-    setContentGeometry(QRect(left, Top(), Width(), Height()));
+    QRect content = intendedContent();
+    content.moveLeft(left);
+    setContentGeometry(content);
 }
 
 void Window::SetTop(int top)
 {
-    setContentGeometry(QRect(Left(), top, Width(), Height()));
+    QRect content = intendedContent();
+    content.moveTop(top);
+    setContentGeometry(content);
 }
 
 void Window::SetWidth(int newWidth)
 {
-    setContentGeometry(QRect(Left(), Top(), newWidth, Height()));
+    QRect content = intendedContent();
+    content.setWidth(newWidth);
+    setContentGeometry(content);
 }
 
 void Window::SetHeight(int newHeight)
 {
-    setContentGeometry(QRect(Left(), Top(), Width(), newHeight));
+    QRect content = intendedContent();
+    content.setHeight(newHeight);
+    setContentGeometry(content);
 }
 
 void Window::CentreOnScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    setContentGeometry(QRect(screen.x() + (screen.width() - Width()) / 2, screen.y() + (screen.height() - Height()) / 2,
-                             Width(), Height()));
+    QRect content = intendedContent();
+    content.moveTopLeft(
+        {screen.x() + (screen.width() - content.width()) / 2, screen.y() + (screen.height() - content.height()) / 2});
+    setContentGeometry(content);
 }
 
 QString Window::Title() const
@@ -273,6 +302,9 @@ void Window::SetMenuBar(MenuBar* bar)
         menuBarWidget->show();
     }
     resize(contentSize.width(), contentSize.height() + menuBarHeight());
+    remember(requestedSizes, size());
+    if (intended.isValid())
+        intended = QRect(intended.topLeft(), size());
     applySizeLimits();
     layOut();
 }
@@ -379,8 +411,11 @@ void Window::resizeEvent(QResizeEvent*)
     layOut();
     placeSheets();
     // Any size the program never asked for is the user's.
-    if (isVisible() && !fittedSizes.contains(size()) && !requestedSizes.contains(size()))
+    if (isVisible() && !fittedSizes.contains(size()) && !requestedSizes.contains(size())) {
         fittedSizes.clear();
+        if (intended.isValid())
+            intended.setSize(size());
+    }
 }
 
 void Window::moveEvent(QMoveEvent* event)
@@ -388,6 +423,8 @@ void Window::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     placeSheets();
     if (movedByUser()) {
+        if (intended.isValid())
+            intended.moveTopLeft(geometry().topLeft());
         fittedSizes.clear();
         fitAgainWhenFramed = false;
         Event_Moved();
@@ -430,8 +467,10 @@ void Window::placeOver(Window* parent)
 {
     // Dropped from the top of the parent's content area, centred on it,
     // also when wider than the parent.
-    const int left = parent->Left() + (parent->Width() - Width()) / 2;
-    setContentGeometry(QRect(left, parent->Top(), Width(), Height()));
+    const QRect over = parent->intendedContent();
+    const QRect own = intendedContent();
+    const int left = over.x() + (over.width() - own.width()) / 2;
+    setContentGeometry(QRect(left, over.y(), own.width(), own.height()));
     fitOnScreen();
 }
 
@@ -623,7 +662,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     // Keys reach the window's native window once, before any control.
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (Application* application = Application::Instance(); application && application->HandleShortcut(key))
+        if (Application* application = Application::Instance(); application && application->HandleShortcut(key, this))
             return true;
         if (Event_KeyDown(key->text()))
             return true;
@@ -639,9 +678,33 @@ void Window::showEvent(QShowEvent* event)
     notifyApplication();
 }
 
+void Window::giveKeysBackToCoveredWindow()
+{
+    // The keys go back to the window the sheet covered. A window manager may
+    // then hand them to a window of its own choice, never to a floating one,
+    // and ignore a request older than that choice: the request is made again
+    // once that choice is known, if it comes while the hiding is fresh.
+    auto* parent = qobject_cast<Window*>(parentWidget());
+    if (!parent || !parent->isVisible() || parent->IsClosed())
+        return;
+    parent->activateWindow();
+    QPointer<Window> covered = parent;
+    auto* answer = new QObject(this);
+    QTimer::singleShot(WindowManagerAnswerBound, answer, &QObject::deleteLater);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [covered, answer](QWindow* focused) {
+        if (!focused || !covered || focused == covered->windowHandle())
+            return;
+        if (covered->isVisible())
+            covered->activateWindow();
+        answer->deleteLater();
+    });
+}
+
 void Window::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    if (attachedAsSheet && !event->spontaneous() && QGuiApplication::focusWindow() == windowHandle())
+        giveKeysBackToCoveredWindow();
     fitAgainWhenFramed = false;
     if (modalLoop)
         modalLoop->quit();

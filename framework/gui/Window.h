@@ -174,6 +174,9 @@ private:
     void setContentGeometry(const QRect& content);
     bool movedByUser();
     void placeGeometry(const QRect& geometry);
+    QRect intendedGeometry() const;
+    QRect intendedContent() const;
+    void giveKeysBackToCoveredWindow();
     void fitOnScreen();
     void fitOnceFramed();
     QMargins frameMarginsGuess() const;
@@ -209,6 +212,10 @@ private:
     // after it reported later ones.
     QList<QPoint> requestedPositions;
     QList<QSize> requestedSizes;
+    // The frame the program last placed the window at, or the user left it
+    // at: the one to start from when placing it again, invalid until the
+    // program first places it.
+    QRect intended;
     // Shown before the program placed it: the window manager's own placing
     // is still to be reported.
     bool awaitingPlacement = false;

@@ -76,8 +76,9 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
         int questions = 0;
         Fenetre1Services::Installed().SaveChanges = [&](Fenetre1& over) {
             EXPECT_EQ(&over, fenetre);
-            // The entry window is closed before the question.
-            EXPECT_TRUE(!gardeEntree || gardeEntree->IsClosed());
+            // The entry window waits for the answer: a cancelled closing
+            // keeps what was typed there.
+            EXPECT_TRUE(gardeEntree && !gardeEntree->IsClosed());
             ++questions;
             return each.reponse;
         };
@@ -90,8 +91,8 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
         EXPECT_EQ(fenetre->IsClosed(), !each.resteOuverte);
         EXPECT_EQ(questions, each.modifie ? 1 : 0);
         EXPECT_EQ(sons.joues, each.modifie ? QStringList{QStringLiteral("Basso.mp3")} : QStringList{});
-        EXPECT_TRUE(!gardeEntree || gardeEntree->IsClosed());
-        EXPECT_FALSE(fenetre->myWsaisie);
+        EXPECT_EQ(!gardeEntree || gardeEntree->IsClosed(), !each.resteOuverte);
+        EXPECT_EQ(fenetre->myWsaisie == nullptr, !each.resteOuverte);
         const QString ecrit = *each.enregistrerSous ? dossier.filePath(QString::fromLatin1(each.enregistrerSous))
                                                     : inscriptible;
         EXPECT_EQ(QFile::exists(ecrit), each.ecrit);

@@ -22,12 +22,15 @@ TEST_F(UnderWindowManager, AWideSheetIsCentredOnItsWindowAndKeptOnScreen)
         sheet->Initialisation(QStringLiteral("Message"));
         sheet->ShowWithin(fenetre);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet, Patience)) << cas.name;
-        const int centred = fenetre->Left() + (fenetre->Width() - sheet->Width()) / 2;
+        // From the window's place as asked: its reported place may still be
+        // the one the window manager first gave it.
+        const int centred = cas.windowLeft + (422 - sheet->Width()) / 2;
         const int expected = qMax(centred, ecran.left());
-        EXPECT_TRUE(arrive([&] { return sheet->Left() == expected; }, Patience))
-            << cas.name << ": " << sheet->Left() << " instead of " << expected;
+        // The window manager reports the sheet's place late, its former
+        // place first: both coordinates come from one report.
+        EXPECT_TRUE(arrive([&] { return sheet->Left() == expected && sheet->Top() == 120; }, Patience))
+            << cas.name << ": " << sheet->Left() << "," << sheet->Top() << " instead of " << expected << ",120";
         EXPECT_TRUE(ecran.contains(sheet->frameGeometry())) << cas.name;
-        EXPECT_EQ(sheet->Top(), fenetre->Top()) << cas.name;
         sheet->PushButton1()->click();
         fenetre->Close();
     }

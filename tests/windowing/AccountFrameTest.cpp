@@ -1,0 +1,63 @@
+#include "tests/windowing/WindowManagerFixture.h"
+
+namespace windowing_test {
+namespace {
+
+std::string texte(const QRect& frame)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .toStdString();
+}
+
+// An account opens at the frame its document stores, however late the
+// window manager answers the showing of its window and the placing that
+// follows it (the first window after the window manager starts is framed
+// last of all).
+TEST_F(UnderWindowManager, AnAccountOpensAtItsStoredFrame)
+{
+    const QRect stored(60, 90, 700, 350);
+    for (int round = 0; round < 5; ++round) {
+        auto* fenetre = framework::Window::Create<Fenetre1>();
+        fenetre->Compte::Left = stored.x();
+        fenetre->Compte::Top = stored.y();
+        fenetre->Compte::Width = stored.width();
+        fenetre->Compte::Height = stored.height();
+        fenetre->AfficheCompte();
+        ASSERT_TRUE(montree(fenetre)) << "round " << round;
+        const auto montre = [fenetre] {
+            return QRect(fenetre->Left(), fenetre->Top(), fenetre->Width(), fenetre->Height());
+        };
+        EXPECT_TRUE(arrive([&] { return montre() == stored; }, Patience))
+            << "round " << round << ": " << texte(montre());
+        EXPECT_FALSE(arrive([&] { return montre() != stored; })) << "round " << round << ": " << texte(montre());
+        fenetre->bmodif = false;
+        fenetre->Close();
+    }
+}
+
+// Without a window manager to bring it back, a window whose frame was stored
+// on a larger screen opens on this one (1024 x 768 here).
+TEST_F(UnderWindowManager, AFrameStoredOffTheScreenOpensOnIt)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* fenetre = framework::Window::Create<Fenetre1>();
+    fenetre->Compte::Left = 5000;
+    fenetre->Compte::Top = 5000;
+    fenetre->Compte::Width = 700;
+    fenetre->Compte::Height = 350;
+    fenetre->AfficheCompte();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre, Patience));
+    EXPECT_TRUE(arrive([&] { return ecran.contains(fenetre->frameGeometry()); }, Patience))
+        << texte(fenetre->frameGeometry()) << " on " << texte(ecran);
+    EXPECT_FALSE(arrive([&] { return !ecran.contains(fenetre->frameGeometry()); }));
+    EXPECT_EQ(QSize(fenetre->Width(), fenetre->Height()), QSize(700, 350));
+    fenetre->bmodif = false;
+    fenetre->Close();
+}
+
+} // namespace
+} // namespace windowing_test

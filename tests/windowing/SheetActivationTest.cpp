@@ -1,0 +1,47 @@
+#include "tests/windowing/WindowManagerFixture.h"
+
+#include "register_window/OuvertureComptes.h"
+
+namespace windowing_test {
+namespace {
+
+// The error sheet of the entry window, once dismissed, gives the keys back to
+// the entry window: the window manager would hand them to the register
+// window, which a floating window's sheet does not come back to by itself.
+// Left out of the runs until it holds every time: after a sheet over another
+// window was dismissed first, openbox now and then hands the keys to the
+// account window once the entry window has taken them back, and ignores the
+// entry window's later request, whose time comes before its own choice. A
+// fresh server time for that request is what is still missing.
+TEST_F(UnderWindowManager, DISABLED_DismissingASheetGivesTheKeysBackToTheWindowItCovered)
+{
+    Fenetre1* compte = OuvertureComptes::NewDoc();
+    ASSERT_TRUE(montree(compte));
+    active(compte);
+    clique(compte->Boutonsaisie());
+    auto* entree = qobject_cast<wSaisie*>(compte->myWsaisie.data());
+    ASSERT_TRUE(entree);
+    ASSERT_TRUE(montree(entree));
+    active(entree);
+    entree->FieldLibelle()->setFocus();
+    tape(entree, QStringLiteral("Loyer"));
+    touche(entree, Qt::Key_Return);
+    ErreurWindow* sheet = ErreurWindow::Shared();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet, Patience));
+    ASSERT_FALSE(erreurAffichee().isEmpty());
+    active(sheet);
+    touche(sheet, Qt::Key_Return);
+    ASSERT_FALSE(sheet->isVisible());
+
+    EXPECT_TRUE(arrive([&] { return QGuiApplication::focusWindow() == entree->windowHandle(); }, Patience))
+        << "active: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+    // Stays so once the window manager has answered the hiding.
+    EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != entree->windowHandle(); }));
+    EXPECT_TRUE(entree->FieldLibelle()->hasFocus());
+    compte->bmodif = false;
+    compte->Close();
+}
+
+} // namespace
+} // namespace windowing_test
