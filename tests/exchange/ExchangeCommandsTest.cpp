@@ -177,6 +177,7 @@ TEST_F(ExchangeCommandsTest, DialogsAreTitledAndExportStartsOnTheCsvKind)
     const QString own = dossier.filePath("Courant.tvl");
     ASSERT_TRUE(ecrit(own, "le compte"));
     fenetre->myFile = own;
+    fenetre->Compte::Title = "Courant.tvl";
     fenetre->SetTitle("Courant.tvl");
     framework::FileDialogs::SaveQuestion asked;
     framework::FileDialogs::SetSaveFilterAnswer([&](const framework::FileDialogs::SaveQuestion& question) {

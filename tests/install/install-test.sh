@@ -67,7 +67,7 @@ grep -qx "resources: $prefix/share/tarvelin" <<<"$report" || fail "resources not
 ! grep -q "missing" <<<"$report" || fail "a picture or sound is missing"
 grep -q "^picture " <<<"$report" || fail "no picture checked"
 grep -q "^sound " <<<"$report" || fail "no sound checked"
-grep -q "^text: Ouvrir" <<<"$report" || fail "the table of texts was not found"
+grep -q "^text: &Ouvrir" <<<"$report" || fail "the table of texts was not found"
 grep -Eq "^account $account: [1-9][0-9]* operations$" <<<"$report" || fail "the account was not opened"
 grep -q "^icon tarvelin-16.png: ok$" <<<"$report" || fail "the window icon was not found"
 

@@ -83,19 +83,22 @@ listening() {
 first=$!
 within listening || { cat "$work/first.log"; fail "the first start does not wait for others"; }
 
+# The register window of the account, as its title reads.
+title="Courant.tvl — Tarvelin"
+
 # From the account's folder, by a relative name, as a terminal would.
 (cd "$work/Mes comptes" && timeout 30 "$program" Courant.tvl) >"$work/second.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/second.log"; fail "the second start did not end at once: status $status"; }
-within hasWindow Courant.tvl || { windowNames; fail "the first program did not open the account"; }
-within activeWindowIs Courant.tvl || { windowNames; fail "the account's window did not come forward"; }
-[ "$(windowNames | grep -cx Courant.tvl)" -eq 1 ] || fail "the account opened more than once"
+within hasWindow "$title" || { windowNames; fail "the first program did not open the account"; }
+within activeWindowIs "$title" || { windowNames; fail "the account's window did not come forward"; }
+[ "$(windowNames | grep -cx "$title")" -eq 1 ] || fail "the account opened more than once"
 
 # A start naming nothing ends too, and opens nothing.
 timeout 30 "$program" >"$work/third.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/third.log"; fail "a start without an account did not end at once: status $status"; }
 sleep 0.5
-[ "$(windowNames | grep -cx Courant.tvl)" -eq 1 ] || fail "a start without an account opened one"
+[ "$(windowNames | grep -cx "$title")" -eq 1 ] || fail "a start without an account opened one"
 kill -0 "$first" 2>/dev/null || { cat "$work/first.log"; fail "the first program ended"; }
 echo "second starts handed over"

@@ -271,7 +271,7 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
             EXPECT_EQ(erreurs, QStringList{Erreurs::fichierDUnAutreCompte(QString::fromLatin1(nomme))});
             EXPECT_EQ(contenu(autre), avant);
             EXPECT_TRUE(nouveau->myFile.isEmpty());
-            EXPECT_EQ(nouveau->Title(), QStringLiteral("Sans titre"));
+            EXPECT_EQ(nouveau->Compte::Title, QStringLiteral("Sans titre"));
             EXPECT_TRUE(nouveau->bmodif);
             EXPECT_FALSE(nouveau->IsClosed());
             Fenetre1Services::Installed().SaveChanges = {};
