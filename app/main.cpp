@@ -12,18 +12,35 @@
 #include <QTranslator>
 #include <cstdio>
 
+namespace {
+
+int endAtOnce(const CommandLine& commandLine)
+{
+    std::fputs(commandLine.Output().toUtf8().constData(), stdout);
+    std::fputs(commandLine.Error().toUtf8().constData(), stderr);
+    return commandLine.Status();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Help and version are answered before the application is made, as it
+    // needs a display that a terminal may not have. Anything else waits for
+    // Qt to take its own options (-platform...) out of the line.
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    if (const CommandLine early(arguments); early.EndsAtOnce() && early.Status() == 0)
+        return endAtOnce(early);
+
     framework::MediaSoundPlayer::ChooseBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelin"));
 
     const CommandLine commandLine(QApplication::arguments());
-    if (commandLine.EndsAtOnce()) {
-        std::fputs(commandLine.Output().toUtf8().constData(), stdout);
-        std::fputs(commandLine.Error().toUtf8().constData(), stderr);
-        return commandLine.Status();
-    }
+    if (commandLine.EndsAtOnce())
+        return endAtOnce(commandLine);
 
     // One program per user and display: a second start hands its accounts
     // to the first and ends, so that two programs never save over each

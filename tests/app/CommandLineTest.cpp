@@ -22,11 +22,16 @@ struct Outcome
     QString error;
 };
 
-Outcome run(const QStringList& arguments)
+Outcome run(const QStringList& arguments, const QString& platform = s("offscreen"))
 {
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(s("QT_QPA_PLATFORM"), s("offscreen"));
+    environment.insert(s("QT_QPA_PLATFORM"), platform);
+    // A terminal without a desktop: no display to open a window on.
+    if (platform != s("offscreen")) {
+        environment.remove(s("DISPLAY"));
+        environment.remove(s("WAYLAND_DISPLAY"));
+    }
     environment.insert(s("HOME"), home.path());
     environment.insert(s("XDG_CONFIG_HOME"), home.filePath(s("config")));
     environment.insert(s("XDG_RUNTIME_DIR"), home.path());
@@ -82,6 +87,19 @@ TEST(CommandLine, HelpAndVersionPrintAndEndAnUnknownOptionIsRefusedNoneOpensAWin
         EXPECT_EQ(outcome.output.isEmpty(), line.output.isEmpty()) << shown << ": " << outcome.output.toStdString();
         EXPECT_TRUE(outcome.error.startsWith(line.error)) << shown << ": " << outcome.error.toStdString();
         EXPECT_EQ(outcome.error.isEmpty(), line.error.isEmpty()) << shown << ": " << outcome.error.toStdString();
+    }
+}
+
+// Help and version are asked from a terminal, which may have no display:
+// they are answered before anything needs one.
+TEST(CommandLine, HelpAndVersionNeedNoDisplay)
+{
+    for (const QString& option : {s("--help"), s("--version")}) {
+        const Outcome outcome = run({option}, s("xcb"));
+        ASSERT_TRUE(outcome.ended) << option.toStdString();
+        EXPECT_EQ(outcome.status, 0) << option.toStdString() << ": " << outcome.error.toStdString();
+        EXPECT_TRUE(outcome.output.startsWith(option == s("--help") ? s("Utilisation") : s("Tarvelin ")))
+            << outcome.output.toStdString();
     }
 }
 
