@@ -235,14 +235,14 @@ void PrinterGraphics::applyPen()
     painter_.setPen(pen);
 }
 
-ShapedTexts::Shape& PrinterGraphics::shaped(const QString& text) const
+std::shared_ptr<ShapedTexts::Shape> PrinterGraphics::shaped(const QString& text) const
 {
     return shapedTexts_->Of(text);
 }
 
 int PrinterGraphics::StringWidth(const QString& text) const
 {
-    return qRound(shaped(text).advance / scale_);
+    return qRound(shaped(text)->advance / scale_);
 }
 
 QString PrinterGraphics::ElidedString(const QString& text, int width) const
@@ -250,8 +250,8 @@ QString PrinterGraphics::ElidedString(const QString& text, int width) const
     if (StringWidth(text) <= width)
         return text;
     const double deviceWidth = std::max(0.0, width * scale_);
-    ShapedTexts::Shape& shapedText = shaped(text);
-    for (const auto& [elidedWidth, elided] : std::as_const(shapedText.elided)) {
+    const std::shared_ptr<ShapedTexts::Shape> shapedText = shaped(text);
+    for (const auto& [elidedWidth, elided] : std::as_const(shapedText->elided)) {
         if (elidedWidth == deviceWidth)
             return elided;
     }
@@ -260,7 +260,7 @@ QString PrinterGraphics::ElidedString(const QString& text, int width) const
     // something shows that it does.
     if (elided.isEmpty())
         elided = QString(QChar(0x2026));
-    shapedText.elided.append({deviceWidth, elided});
+    shapedText->elided.append({deviceWidth, elided});
     return elided;
 }
 
@@ -282,7 +282,8 @@ void PrinterGraphics::DrawStrings(const QList<PlacedString>& texts)
     QList<Glyphs> byFont;
     for (const PlacedString& placed : texts) {
         const QPointF baseline(device(placed.x), device(placed.y));
-        for (const QGlyphRun& run : shaped(placed.text).runs) {
+        const std::shared_ptr<ShapedTexts::Shape> shape = shaped(placed.text);
+        for (const QGlyphRun& run : shape->runs) {
             const QRawFont font = run.rawFont();
             auto glyphs = std::find_if(byFont.begin(), byFont.end(), [&](const Glyphs& g) { return g.font == font; });
             if (glyphs == byFont.end())

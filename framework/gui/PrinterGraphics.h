@@ -110,7 +110,7 @@ public:
 
 private:
     // The current font's texts, shaped for the printer.
-    ShapedTexts::Shape& shaped(const QString& text) const;
+    std::shared_ptr<ShapedTexts::Shape> shaped(const QString& text) const;
     double device(int points) const;
     void applyPen();
     void applyFont();

@@ -23,24 +23,24 @@ ShapedTexts::ShapedTexts(const QFont& font, const QPaintDevice* device, Qt::Layo
 {
 }
 
-ShapedTexts::Shape& ShapedTexts::Of(const QString& text)
+std::shared_ptr<ShapedTexts::Shape> ShapedTexts::Of(const QString& text)
 {
-    const auto found = recent_.find(text);
-    if (found != recent_.end())
+    const auto found = recent_.constFind(text);
+    if (found != recent_.cend())
         return *found;
     if (recent_.size() >= Kept) {
         older_ = std::move(recent_);
-        recent_ = QHash<QString, Shape>();
+        recent_ = QHash<QString, std::shared_ptr<Shape>>();
     }
     const auto older = older_.find(text);
     if (older != older_.end()) {
-        Shape kept = std::move(*older);
+        std::shared_ptr<Shape> kept = std::move(*older);
         older_.erase(older);
         return *recent_.insert(text, std::move(kept));
     }
-    Shape shape;
-    if (!assembled(text, shape))
-        shape = laidOut(text);
+    auto shape = std::make_shared<Shape>();
+    if (!assembled(text, *shape))
+        *shape = laidOut(text);
     return *recent_.insert(text, std::move(shape));
 }
 

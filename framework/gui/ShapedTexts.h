@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -40,7 +41,9 @@ public:
 
     ShapedTexts(const QFont& font, const QPaintDevice* device, Qt::LayoutDirection direction);
 
-    Shape& Of(const QString& text);
+    // The shape of text, shared with the texts kept: the caller's copy stays
+    // valid whatever is asked later, when the texts kept may move or be let go.
+    std::shared_ptr<Shape> Of(const QString& text);
 
 private:
     // A character shaped alone into one glyph of the text's main font.
@@ -60,8 +63,8 @@ private:
     QFont font_;
     const QPaintDevice* device_;
     Qt::LayoutDirection direction_;
-    QHash<QString, Shape> recent_;
-    QHash<QString, Shape> older_;
+    QHash<QString, std::shared_ptr<Shape>> recent_;
+    QHash<QString, std::shared_ptr<Shape>> older_;
     // The main font, from the first character shaped alone.
     QRawFont mainFont_;
     // Characters met, with their glyph when it can be placed alone.

@@ -84,8 +84,8 @@ TEST(ShapedTextsTest, EveryTextHasTheGlyphsOfItsLayout)
                 for (int round = 0; round < 2; ++round) {
                     for (const QString& text : texts) {
                         const Glyphs expected = laidOut(text, font, &printer, direction);
-                        const ShapedTexts::Shape& shape = shapedTexts.Of(text);
-                        const Glyphs actual = glyphs(shape.runs, 0, shape.advance);
+                        const std::shared_ptr<ShapedTexts::Shape> shape = shapedTexts.Of(text);
+                        const Glyphs actual = glyphs(shape->runs, 0, shape->advance);
                         const std::string where = (family + u' ' + QString::number(size) + u' '
                                                    + QString::number(int(direction)) + QStringLiteral(": ") + text)
                                                       .toStdString();
@@ -101,6 +101,24 @@ TEST(ShapedTextsTest, EveryTextHasTheGlyphsOfItsLayout)
             }
         }
     }
+}
+
+// A printout holds a text's shape while it asks for others (its width,
+// then its elided form): the shape held stays what it was even once every
+// text kept has been let go twice over.
+TEST(ShapedTextsTest, AShapeHeldStaysValidWhileOtherTextsAreShaped)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ShapedTexts shapedTexts(QFont(), &printer, Qt::LeftToRight);
+    const std::shared_ptr<ShapedTexts::Shape> held = shapedTexts.Of(QStringLiteral("Électricité"));
+    const double advance = held->advance;
+    const qsizetype runs = held->runs.size();
+    for (int text = 0; text < 2 * ShapedTexts::Kept + 1; ++text)
+        shapedTexts.Of(QString::number(text));
+    EXPECT_EQ(held->advance, advance);
+    EXPECT_EQ(held->runs.size(), runs);
+    EXPECT_EQ(shapedTexts.Of(QStringLiteral("Électricité"))->advance, advance) << "shaped again alike";
 }
 
 } // namespace
