@@ -3,16 +3,6 @@
 namespace windowing_test {
 namespace {
 
-std::string texte(const QRect& frame)
-{
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(frame.width())
-        .arg(frame.height())
-        .toStdString();
-}
-
 // An account opens at the frame its document stores, however late the
 // window manager answers the showing of its window and the placing that
 // follows it (the first window after the window manager starts is framed

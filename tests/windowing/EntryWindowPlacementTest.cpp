@@ -8,16 +8,6 @@
 namespace windowing_test {
 namespace {
 
-std::string texte(const QRect& frame)
-{
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(frame.width())
-        .arg(frame.height())
-        .toStdString();
-}
-
 // The window manager places and confirms the entry window after the program
 // has shown it; none of that is a move by the user.
 TEST_F(UnderWindowManager, OpeningTheEntryWindowLeavesTheAccountUnchanged)

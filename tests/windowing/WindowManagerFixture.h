@@ -37,6 +37,17 @@ protected:
         xprop.waitForFinished(Patience);
         return QString::fromLocal8Bit(xprop.readAllStandardOutput());
     }
+
+    // A frame as a failed check shows it: "x,y widthxheight".
+    static std::string texte(const QRect& frame)
+    {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .toStdString();
+    }
 };
 
 } // namespace windowing_test
