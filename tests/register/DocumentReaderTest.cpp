@@ -829,4 +829,32 @@ TEST_F(DocumentReaderTest, AmountsReadWaitAsNumbersAndActAsTheirTexts)
     EXPECT_EQ(colonne(waiting->ListOperation, Compte::ColSolde), colonne(made->ListOperation, Compte::ColSolde));
 }
 
+// A line whose last field is not followed by a TAB (a file edited by hand,
+// or cut by another program) keeps that field, in every counted group.
+TEST_F(DocumentReaderTest, ALastFieldWithoutATabIsKept)
+{
+    Document document;
+    document.operations = {Fields{"placeholder"}};
+    document.monthly = {Fields{"placeholder"}};
+    document.yearly = {Fields{"placeholder"}};
+    document.monthKey = "202403";
+    QList<QByteArray> documentLines = lines(document);
+    documentLines[documentLines.indexOf("placeholder\t")] = " \t01/06/2006\tVirement\tSalaire\tDivers\t0.00\t1500.00";
+    documentLines[documentLines.indexOf("placeholder\t")] = " \t05\tCarte\tLoyer\tMaison\t\t20.50";
+    documentLines[documentLines.indexOf("placeholder\t")] =
+        " \t05 J....J......\tCarte\tImp\xC3\xB4ts\t\t120.00\t\t \t0106";
+    FixtureCompte compte;
+    compte.read(join(documentLines));
+    ASSERT_EQ(compte.ListOperation.ListCount(), 1);
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColCredit), routines::Dble2Util(1500));
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDebit), routines::Dble2Util(0));
+    ASSERT_EQ(compte.FieldOpAutoMois.ListCount(), 1);
+    EXPECT_EQ(rowCells(compte.FieldOpAutoMois, 0, 7),
+              QStringList({" ", "05", "Carte", "Loyer", "Maison", "", "20,50"}));
+    ASSERT_EQ(compte.FieldOpAutoAnnee.ListCount(), 1);
+    EXPECT_EQ(rowCells(compte.FieldOpAutoAnnee, 0, 9),
+              QStringList({" ", "05 J....J......", "Carte", "Impôts", "", "120,00", "", " ", "0106"}));
+}
+
+
 } // namespace
