@@ -856,5 +856,32 @@ TEST_F(DocumentReaderTest, ALastFieldWithoutATabIsKept)
               QStringList({" ", "05 J....J......", "Carte", "Impôts", "", "120,00", "", " ", "0106"}));
 }
 
+// Rows that share a text share its decoding, found by the row above and by
+// a hash of the bytes: short cells that differ only inside, or in a byte
+// the hash of a short cell mixes in alone, keep their own texts.
+TEST_F(DocumentReaderTest, ShortCellsDifferingInsideKeepTheirTexts)
+{
+    const QList<QByteArray> texts[] = {
+        {"a", "b", "a", "b"},
+        {"ab", "ax", "ab", "xb"},
+        {"Bar", "Bor", "Bar", "Bor"},
+        {"Abcd", "Abxd", "Axcd", "Abcd"},
+    };
+    for (const QList<QByteArray>& cells : texts) {
+        SCOPED_TRACE(cells.join(',').toStdString());
+        Document document;
+        QStringList expected;
+        for (qsizetype row = 0; row < cells.size(); ++row) {
+            const QByteArray date = "0" + QByteArray::number(row + 1) + "/01/2024";
+            document.operations.append(Fields{" ", date, cells.at(row), cells.at(row), cells.at(row), "", "", "", "1"});
+            expected << QString::fromUtf8(cells.at(row));
+        }
+        FixtureCompte compte;
+        compte.read(bytes(document));
+        for (const int column : {Compte::ColNature, Compte::ColDescription, Compte::ColCategorie})
+            EXPECT_EQ(colonne(compte.ListOperation, column), expected) << column;
+    }
+}
+
 
 } // namespace
