@@ -1,6 +1,7 @@
 #include "DocumentTestBase.h"
 
 #include "framework/core/TextInputStream.h"
+#include "framework/core/TextOutputStream.h"
 #include "register/DocumentReader.h"
 #include "register/DocumentWriter.h"
 #include "tests/support/ListColumn.h"
@@ -883,5 +884,30 @@ TEST_F(DocumentReaderTest, ShortCellsDifferingInsideKeepTheirTexts)
     }
 }
 
+// Overlong forms are not UTF-8: like any other such byte, each is kept as
+// it was read and a save writes it back unchanged.
+TEST_F(DocumentReaderTest, OverlongFormsAreKeptByteForByte)
+{
+    const QByteArray descriptions[] = {"a\xC0\x80z", "a\xE0\x81\x81z", "a\xF0\x80\x80\x80z",
+                                       "\xC0\x80\xE0\x81\x81\xF0\x80\x80\x80"};
+    Document document;
+    for (const QByteArray& description : descriptions)
+        document.operations.append(Fields{" ", "01/01/2024", "", description, "", "", "", "", "1"});
+    FixtureCompte compte;
+    compte.read(bytes(document));
+    ASSERT_EQ(compte.ListOperation.ListCount(), int(std::size(descriptions)));
+    const QStringList written = DocumentWriter(compte).Lines(1, compte.ListOperation.ListCount(), true);
+    for (int row = 0; row < int(std::size(descriptions)); ++row) {
+        // Each byte of an overlong form on its own, as any byte that is not
+        // UTF-8.
+        QString kept;
+        for (const char byte : descriptions[row])
+            kept += quint8(byte) < 0x80 ? QChar(byte)
+                                        : QChar(char16_t(framework::TextInputStream::EscapeBase + quint8(byte)));
+        EXPECT_EQ(compte.ListOperation.Cell(row, Compte::ColDescription), kept) << row;
+        const QByteArray line = framework::TextOutputStream::Utf8(written.at(3 + row));
+        EXPECT_EQ(line.split('\t').value(3), descriptions[row]) << row;
+    }
+}
 
 } // namespace
