@@ -677,6 +677,32 @@ TEST_F(DocumentReaderTest, MoreRowsThanAnAccountCanHoldAreRefused)
     EXPECT_EQ(lying.ListOperation.ListCount(), 1);
 }
 
+// The most rows an account holds are read: the refusal starts one row
+// further. Every counted group is bounded by the same reading of its lines;
+// the register's rows and the budget's lines, the cheapest to build by the
+// million, stand for them.
+TEST_F(DocumentReaderTest, AsManyRowsAsAnAccountCanHoldAreRead)
+{
+    const qint64 cap = DocumentReader::MaximumRows;
+    const QByteArray full = QByteArray::number(cap) + '\n' + QByteArray(cap, '\n');
+    const QByteArray balancesAndDate = "0.00\n0.00\n5\n3\n2024\n0000001\n";
+    const QByteArray afterYearly = QByteArray("\n").repeated(6) + QByteArray("0\n").repeated(10) + "202403\n";
+
+    // One at a time: each holds its rows.
+    {
+        FixtureCompte operations;
+        framework::TextInputStream operationLines("-300\n\n" + full + balancesAndDate + "0\n0\n" + afterYearly + "0\n");
+        EXPECT_TRUE(operations.Lecture(operationLines));
+        EXPECT_EQ(operations.ListOperation.ListCount(), cap);
+    }
+    {
+        FixtureCompte budget;
+        framework::TextInputStream budgetLines("-300\n\n0\n" + balancesAndDate + "0\n0\n" + afterYearly + full);
+        EXPECT_TRUE(budget.Lecture(budgetLines));
+        EXPECT_EQ(budget.NbBudget, cap);
+    }
+}
+
 // A day of more than 999 operations: its ranks, read from the file or
 // counted, keep their value through sorting and writing.
 TEST_F(DocumentReaderTest, RanksOfAThousandAndMoreKeepTheirValue)
