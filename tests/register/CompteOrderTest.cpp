@@ -390,3 +390,21 @@ TEST(Compte, DateKeysAreWiderThanThirtyTwoBits)
     EXPECT_GT(Compte::CleDate("01", "01", "99999999999"), Compte::CleDate("31", "12", "999999"));
     EXPECT_EQ(Compte::CleMois(QDate(2024, 2, 29)), 202402);
 }
+
+// A day written without its leading zero (" 1/02/2024", as older versions
+// could store it) is still that day: it sorts after the last day of the
+// month before, and the running balances are summed in that order.
+TEST(Compte, ADayWithoutItsLeadingZeroSortsByItsDay)
+{
+    Compte compte;
+    compte.FieldSoldeInit = routines::Dble2UtilSple(10000);
+    ajouteLigne(compte, "31/01/2024", "1", "a", routines::Dble2Util(1));
+    ajouteLigne(compte, " 1/02/2024", "1", "b", routines::Dble2Util(10));
+    ajouteLigne(compte, "02/02/2024", "1", "c", routines::Dble2Util(100));
+    ajouteLigne(compte, "10/01/2024", "1", "x", routines::Dble2Util(1000));
+    compte.TriParDateUp();
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"x", "a", "b", "c"}));
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde),
+              QStringList({routines::Dble2Util(9000), routines::Dble2Util(8999), routines::Dble2Util(8989),
+                           routines::Dble2Util(8889)}));
+}

@@ -1,6 +1,7 @@
 #include "DocumentTestBase.h"
 
 #include "framework/core/TextInputStream.h"
+#include "framework/core/TextOutputStream.h"
 #include "register/DocumentReader.h"
 #include "register/DocumentWriter.h"
 #include "tests/support/ListColumn.h"
@@ -676,6 +677,32 @@ TEST_F(DocumentReaderTest, MoreRowsThanAnAccountCanHoldAreRefused)
     EXPECT_EQ(lying.ListOperation.ListCount(), 1);
 }
 
+// The most rows an account holds are read: the refusal starts one row
+// further. Every counted group is bounded by the same reading of its lines;
+// the register's rows and the budget's lines, the cheapest to build by the
+// million, stand for them.
+TEST_F(DocumentReaderTest, AsManyRowsAsAnAccountCanHoldAreRead)
+{
+    const qint64 cap = DocumentReader::MaximumRows;
+    const QByteArray full = QByteArray::number(cap) + '\n' + QByteArray(cap, '\n');
+    const QByteArray balancesAndDate = "0.00\n0.00\n5\n3\n2024\n0000001\n";
+    const QByteArray afterYearly = QByteArray("\n").repeated(6) + QByteArray("0\n").repeated(10) + "202403\n";
+
+    // One at a time: each holds its rows.
+    {
+        FixtureCompte operations;
+        framework::TextInputStream operationLines("-300\n\n" + full + balancesAndDate + "0\n0\n" + afterYearly + "0\n");
+        EXPECT_TRUE(operations.Lecture(operationLines));
+        EXPECT_EQ(operations.ListOperation.ListCount(), cap);
+    }
+    {
+        FixtureCompte budget;
+        framework::TextInputStream budgetLines("-300\n\n0\n" + balancesAndDate + "0\n0\n" + afterYearly + full);
+        EXPECT_TRUE(budget.Lecture(budgetLines));
+        EXPECT_EQ(budget.NbBudget, cap);
+    }
+}
+
 // A day of more than 999 operations: its ranks, read from the file or
 // counted, keep their value through sorting and writing.
 TEST_F(DocumentReaderTest, RanksOfAThousandAndMoreKeepTheirValue)
@@ -827,6 +854,86 @@ TEST_F(DocumentReaderTest, AmountsReadWaitAsNumbersAndActAsTheirTexts)
     waiting->ListOperation_HeaderPressed(Compte::ColDate);
     made->ListOperation_HeaderPressed(Compte::ColDate);
     EXPECT_EQ(colonne(waiting->ListOperation, Compte::ColSolde), colonne(made->ListOperation, Compte::ColSolde));
+}
+
+// A line whose last field is not followed by a TAB (a file edited by hand,
+// or cut by another program) keeps that field, in every counted group.
+TEST_F(DocumentReaderTest, ALastFieldWithoutATabIsKept)
+{
+    Document document;
+    document.operations = {Fields{"placeholder"}};
+    document.monthly = {Fields{"placeholder"}};
+    document.yearly = {Fields{"placeholder"}};
+    document.monthKey = "202403";
+    QList<QByteArray> documentLines = lines(document);
+    documentLines[documentLines.indexOf("placeholder\t")] = " \t01/06/2006\tVirement\tSalaire\tDivers\t0.00\t1500.00";
+    documentLines[documentLines.indexOf("placeholder\t")] = " \t05\tCarte\tLoyer\tMaison\t\t20.50";
+    documentLines[documentLines.indexOf("placeholder\t")] =
+        " \t05 J....J......\tCarte\tImp\xC3\xB4ts\t\t120.00\t\t \t0106";
+    FixtureCompte compte;
+    compte.read(join(documentLines));
+    ASSERT_EQ(compte.ListOperation.ListCount(), 1);
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColCredit), routines::Dble2Util(1500));
+    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDebit), routines::Dble2Util(0));
+    ASSERT_EQ(compte.FieldOpAutoMois.ListCount(), 1);
+    EXPECT_EQ(rowCells(compte.FieldOpAutoMois, 0, 7),
+              QStringList({" ", "05", "Carte", "Loyer", "Maison", "", "20,50"}));
+    ASSERT_EQ(compte.FieldOpAutoAnnee.ListCount(), 1);
+    EXPECT_EQ(rowCells(compte.FieldOpAutoAnnee, 0, 9),
+              QStringList({" ", "05 J....J......", "Carte", "Impôts", "", "120,00", "", " ", "0106"}));
+}
+
+// Rows that share a text share its decoding, found by the row above and by
+// a hash of the bytes: short cells that differ only inside, or in a byte
+// the hash of a short cell mixes in alone, keep their own texts.
+TEST_F(DocumentReaderTest, ShortCellsDifferingInsideKeepTheirTexts)
+{
+    const QList<QByteArray> texts[] = {
+        {"a", "b", "a", "b"},
+        {"ab", "ax", "ab", "xb"},
+        {"Bar", "Bor", "Bar", "Bor"},
+        {"Abcd", "Abxd", "Axcd", "Abcd"},
+    };
+    for (const QList<QByteArray>& cells : texts) {
+        SCOPED_TRACE(cells.join(',').toStdString());
+        Document document;
+        QStringList expected;
+        for (qsizetype row = 0; row < cells.size(); ++row) {
+            const QByteArray date = "0" + QByteArray::number(row + 1) + "/01/2024";
+            document.operations.append(Fields{" ", date, cells.at(row), cells.at(row), cells.at(row), "", "", "", "1"});
+            expected << QString::fromUtf8(cells.at(row));
+        }
+        FixtureCompte compte;
+        compte.read(bytes(document));
+        for (const int column : {Compte::ColNature, Compte::ColDescription, Compte::ColCategorie})
+            EXPECT_EQ(colonne(compte.ListOperation, column), expected) << column;
+    }
+}
+
+// Overlong forms are not UTF-8: like any other such byte, each is kept as
+// it was read and a save writes it back unchanged.
+TEST_F(DocumentReaderTest, OverlongFormsAreKeptByteForByte)
+{
+    const QByteArray descriptions[] = {"a\xC0\x80z", "a\xE0\x81\x81z", "a\xF0\x80\x80\x80z",
+                                       "\xC0\x80\xE0\x81\x81\xF0\x80\x80\x80"};
+    Document document;
+    for (const QByteArray& description : descriptions)
+        document.operations.append(Fields{" ", "01/01/2024", "", description, "", "", "", "", "1"});
+    FixtureCompte compte;
+    compte.read(bytes(document));
+    ASSERT_EQ(compte.ListOperation.ListCount(), int(std::size(descriptions)));
+    const QStringList written = DocumentWriter(compte).Lines(1, compte.ListOperation.ListCount(), true);
+    for (int row = 0; row < int(std::size(descriptions)); ++row) {
+        // Each byte of an overlong form on its own, as any byte that is not
+        // UTF-8.
+        QString kept;
+        for (const char byte : descriptions[row])
+            kept += quint8(byte) < 0x80 ? QChar(byte)
+                                        : QChar(char16_t(framework::TextInputStream::EscapeBase + quint8(byte)));
+        EXPECT_EQ(compte.ListOperation.Cell(row, Compte::ColDescription), kept) << row;
+        const QByteArray line = framework::TextOutputStream::Utf8(written.at(3 + row));
+        EXPECT_EQ(line.split('\t').value(3), descriptions[row]) << row;
+    }
 }
 
 } // namespace
