@@ -86,7 +86,7 @@ TEST_F(SingleInstanceTest, AMessageThatIsNoListOfDocumentsOpensNothingAndTheNext
     ASSERT_EQ(first.HandOverOrListen({}), Outcome::Listening);
 
     const QByteArray messages[] = {
-        QByteArray("\xff\xff\xff\xfe garbage", 14),
+        QByteArray("\xff\xff\xff\xfe garbage", 12),
         QByteArray(2 << 20, '\x7f'),
         QByteArray(),
     };
