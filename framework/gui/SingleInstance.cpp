@@ -20,6 +20,19 @@ constexpr int connectionTime = 3000;
 constexpr qint64 largestMessage = 1 << 20;
 constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_0;
 
+// Whether the count of documents a message starts with fits in its bytes,
+// each document taking four at least. A count that does not is a message
+// still arriving, or garbage left to wait for its connection to end: never
+// a list to make room for.
+bool countFits(const QByteArray& message)
+{
+    QDataStream stream(message);
+    stream.setVersion(streamVersion);
+    quint32 count = 0;
+    stream >> count;
+    return stream.status() == QDataStream::Ok && qint64(count) <= (message.size() - qint64(sizeof count)) / 4;
+}
+
 // A display such as ":0.0" or "wayland-0" as part of a file name.
 QString fileNamePart(QString text)
 {
@@ -109,12 +122,16 @@ void SingleInstance::readDocuments(QLocalSocket* socket)
         socket->abort();
         return;
     }
-    QDataStream stream(socket);
+    // Read from a copy of what arrived, never from the socket: a stream
+    // on the socket makes room for whatever size the bytes claim.
+    const QByteArray message = socket->peek(socket->bytesAvailable());
+    if (!countFits(message))
+        return;
+    QDataStream stream(message);
     stream.setVersion(streamVersion);
-    stream.startTransaction();
     QStringList documents;
     stream >> documents;
-    if (!stream.commitTransaction()) {
+    if (stream.status() != QDataStream::Ok) {
         if (stream.status() == QDataStream::ReadCorruptData)
             socket->abort();
         return;
