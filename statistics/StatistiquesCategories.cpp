@@ -109,7 +109,7 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
             ajouteA(liste, autres, ColCredit, credit);
         }
     }
-    return true;
+    return !avancement || avancement(operations, operations);
 }
 
 QDate StatistiquesCategories::DatePeriode(const QString& jour, const QString& mois, const QString& annee)

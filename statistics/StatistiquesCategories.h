@@ -35,8 +35,8 @@ public:
     };
 
     // Told of the period's operations added up so far out of all of them,
-    // at every hundredth of the period; the computation stops while it
-    // answers false.
+    // at every hundredth of the period and once all are; the computation
+    // stops while it answers false, the last time included.
     using Avancement = std::function<bool(qint64 operation, qint64 operations)>;
 
     // Empties liste and fills it for compte; sorts compte's register by date

@@ -220,8 +220,12 @@ StatistiquesCategories::Issue WStatResult::Calcule(Fenetre1& compte, Statistique
     }
     framework::LongWorkProgress progress(&compte, mDialogs::bAnnuler());
     return statistiques.Calcule(compte, liste, [&progress](qint64 operation, qint64 operations) {
-        return operations < OperationsSansProgression
-               || progress.Advance(int(operation), int(operations), texteProgression(operation + 1, operations));
+        if (operations < OperationsSansProgression)
+            return true;
+        if (operation < operations)
+            return progress.Advance(int(operation), int(operations), texteProgression(operation + 1, operations));
+        // Annuler pressed while the last operations were added still stops.
+        return !progress.StopAsked();
     });
 }
 

@@ -12,8 +12,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
-#include <QProgressDialog>
-#include <QPushButton>
 
 namespace {
 
@@ -311,17 +309,7 @@ TEST_F(LongImportTest, AnnulerPressedAfterTheLastStepStillStopsTheImport)
     framework::ProgressWindow::SetObserver([&steps](framework::ProgressWindow&, int) {
         if (++steps != 100)
             return;
-        QMetaObject::invokeMethod(
-            qApp,
-            [] {
-                for (QWidget* widget : QApplication::topLevelWidgets()) {
-                    auto* dialog = qobject_cast<QProgressDialog*>(widget);
-                    auto* annuler = dialog ? dialog->findChild<QPushButton*>() : nullptr;
-                    if (annuler && annuler->isVisible())
-                        annuler->click();
-                }
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, &ProgressSteps::clickAnnuler, Qt::QueuedConnection);
     });
     fenetre->_FileImport_Action();
     QCoreApplication::processEvents();

@@ -364,4 +364,17 @@ TEST_F(LongStatisticsTest, StoppedStatisticsShowNothingAndLeaveAnOpenWindowAsItW
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
+// The click on Annuler comes in while the last hundredth of the period is
+// added up: it still stops the statistics, which show nothing.
+TEST_F(LongStatisticsTest, AnnulerPressedAfterTheLastStepStillStopsTheStatistics)
+{
+    Fenetre1* grand = grandCompte();
+    observeLateAnnuler(100);
+    Statistiques::DrawStatistiques(*grand);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(etapes.size(), 100) << "Annuler after the last step";
+    EXPECT_EQ(framework::SharedWindow<WStatResult>::Existing(), nullptr);
+    EXPECT_TRUE(erreurs.isEmpty());
+}
+
 } // namespace

@@ -2,7 +2,11 @@
 
 #include "framework/gui/ProgressWindow.h"
 
+#include <QApplication>
 #include <QList>
+#include <QMetaObject>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QString>
 
 // One step a progress window showed: its text, and whether Annuler could be
@@ -26,6 +30,29 @@ protected:
             if (etapes.size() == stopAt)
                 window.Cancel();
         });
+    }
+
+    // As observe(), but Annuler is clicked as a user's click that comes in
+    // just after the step numbered after was shown: it waits among the
+    // events until the work next lets them through, and then lands on
+    // whatever Annuler button is showing.
+    void observeLateAnnuler(int after)
+    {
+        framework::ProgressWindow::SetObserver([this, after](framework::ProgressWindow& window, int) {
+            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible()});
+            if (etapes.size() == after)
+                QMetaObject::invokeMethod(qApp, &ProgressSteps::clickAnnuler, Qt::QueuedConnection);
+        });
+    }
+
+    static void clickAnnuler()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(widget);
+            auto* annuler = dialog ? dialog->findChild<QPushButton*>() : nullptr;
+            if (annuler && annuler->isVisible())
+                annuler->click();
+        }
     }
 
     QList<Etape> etapes;
