@@ -37,7 +37,12 @@ bool RattrapageOpAutos::Ecrit(Fenetre1& registre)
         if (!grandRegistre && operationsParMois * moisDus < OperationsSansProgression)
             return true;
         arrete = !progress.Advance(mois, moisDus, TexteMois(mois, moisDus));
-        if (!arrete && mois == moisDus)
+        if (arrete || mois < moisDus)
+            return !arrete;
+        // Annuler pressed as the last month was made still stops: nothing is
+        // written yet, and once the writing shows it no longer can.
+        arrete = progress.StopAsked();
+        if (!arrete)
             progress.Finish(TexteEcriture());
         return !arrete;
     });

@@ -218,6 +218,21 @@ TEST_F(LongCatchUpTest, StoppedCatchUpWritesNothingAndAsksAgainNextTime)
     EXPECT_FALSE(EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->isVisible());
 }
 
+// The click on Annuler comes in just after the last month is made, as the
+// writing begins: it still stops the catch-up, which writes nothing.
+TEST_F(LongCatchUpTest, AnnulerPressedAfterTheLastMonthStillStopsTheCatchUp)
+{
+    Fenetre1* fenetre = compteLongtempsEnRetard();
+    observeLateAnnuler(MoisDus);
+    EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(etapes.size(), MoisDus) << "the writing is never shown";
+    EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
+    EXPECT_EQ(fenetre->gDateAuto, 200312);
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 // The prompt as it shows over the register window that asks.
 TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
 {
