@@ -24,6 +24,40 @@ namespace {
 
 const framework::Color Gris(179, 179, 179);
 
+// The longest file name the usual file systems take, in bytes of UTF-8.
+constexpr qsizetype OctetsNomFichier = 255;
+// The most of them the complement of a printout's file name takes, so that
+// the account's name keeps its start.
+constexpr qsizetype OctetsComplement = 100;
+
+// The start of text that takes at most octets bytes of UTF-8, ended on a
+// whole character.
+QString debutTenant(const QString& text, qsizetype octets)
+{
+    qsizetype taken = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const bool paire = text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate();
+        const qsizetype length = paire ? 2 : 1;
+        taken += QStringView(text).sliced(end, length).toUtf8().size();
+        if (taken > octets)
+            break;
+        end += length;
+    }
+    return text.first(end);
+}
+
+// text as a part of a file name: a slash would name a folder, and control
+// characters have no place in a name.
+QString partieDeNom(QString text)
+{
+    for (QChar& character : text) {
+        if (character == u'/' || character == u'\\' || character.category() == QChar::Other_Control)
+            character = u'-';
+    }
+    return text;
+}
+
 bool dansLaPlage(const PrinterGraphics& g, qint32 page)
 {
     return g.FirstPage() <= page && page <= g.LastPage();
@@ -219,12 +253,15 @@ void RegisterPrint::Print(const Compte& compte, const QPageLayout& pageSetup, qi
         SignaleEchec(g, parent);
 }
 
-void RegisterPrint::ProposeFichier(QPrinter& printer, const Compte& compte)
+void RegisterPrint::ProposeFichier(QPrinter& printer, const Compte& compte, const QString& complement)
 {
     const QFileInfo file(compte.myFile);
-    const QString name = compte.myFile.isEmpty() ? compte.Title : file.completeBaseName();
+    const QString suffix = QStringLiteral(".pdf");
+    const QString suite = debutTenant(partieDeNom(complement), OctetsComplement);
+    const QString compteNom = compte.myFile.isEmpty() ? compte.Title : file.completeBaseName();
+    const QString name = debutTenant(compteNom, OctetsNomFichier - suffix.size() - suite.toUtf8().size()) + suite;
     printer.setDocName(name);
-    const QString pdf = name + QStringLiteral(".pdf");
+    const QString pdf = name + suffix;
     // Named, the file makes Qt print to it; a printer the system has stays
     // the first choice.
     const QPrinter::OutputFormat format = printer.outputFormat();

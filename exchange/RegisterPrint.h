@@ -47,8 +47,12 @@ public:
     // until g is stopped. The number of pages of the printout.
     static qint32 PrintRun(const Compte& compte, PrinterGraphics& g, qint32 first, qint32 last);
     // The PDF file the print dialog proposes: the account's name with
-    // ".pdf", in the account's folder.
-    static void ProposeFichier(QPrinter& printer, const Compte& compte);
+    // ".pdf", in the account's folder. A printout of something else than
+    // the register follows the name with complement, which says what it
+    // is, so that it does not replace the register's: its slashes and
+    // control characters become dashes, and it and the name are cut to
+    // what a file name can hold.
+    static void ProposeFichier(QPrinter& printer, const Compte& compte, const QString& complement = {});
     // Tells the user over window that the PDF file of g could not be
     // written, and why; nothing for a run that wrote no file or was stopped.
     static void SignaleEchec(const PrinterGraphics& g, QObject* window);

@@ -1,6 +1,7 @@
 #include "statistics/DetailStat.h"
 
 #include "exchange/RegisterPrint.h"
+#include "framework/core/LocalizedStrings.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/MenuItem.h"
@@ -25,6 +26,14 @@ namespace {
 QString premiereLigne(const QString& text)
 {
     return text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+}
+
+// What follows the account's name in the name of the printout's file, so
+// that it does not replace the register's printout.
+QString complementPdf(const QString& categorie)
+{
+    return framework::GetLocalizedString(QStringLiteral("DetailStat.ComplementPdf"), QStringLiteral(" - détail %1"))
+        .arg(categorie);
 }
 
 } // namespace
@@ -171,7 +180,7 @@ void DetailStat::Print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PageSetup);
     if (pCompte)
-        RegisterPrint::ProposeFichier(printer, *pCompte);
+        RegisterPrint::ProposeFichier(printer, *pCompte, complementPdf(Title()));
     if (!PrintDialogs::OpenPrinterDialog(printer))
         return;
     PrinterGraphics g(printer);

@@ -20,6 +20,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Runs a poppler tool; its standard output.
@@ -634,6 +636,40 @@ TEST_F(RegisterPrintTest, ThePrintDialogProposesAPdfFileNamedAfterTheAccount)
     compte.myFile = dossier.filePath(QStringLiteral("Compte courant.tvl"));
     RegisterPrint::Print(compte, pageSetup, 1, 3);
     EXPECT_EQ(proposed, dossier.filePath(QStringLiteral("Compte courant.pdf")));
+}
+
+// Another printout's file is proposed beside the register's under the
+// account's name and its complement, one name that can be written whatever
+// the complement holds and however long the account's name is.
+TEST_F(RegisterPrintTest, AnotherPrintoutProposesItsOwnPdfFileBesideTheAccount)
+{
+    const QString court = QStringLiteral("Compte courant");
+    const QString longue = QString(251, u'a');
+    const QString rire = QStringLiteral("\U0001F600");
+    const struct
+    {
+        const char* what;
+        QString account;
+        QString complement;
+        QString name;
+    } cases[] = {
+        {"a complement", court, u" - détail Loisirs"_s, u"Compte courant - détail Loisirs.pdf"_s},
+        {"slashes", court, u" - détail Auto/Moto\\Vélo"_s, u"Compte courant - détail Auto-Moto-Vélo.pdf"_s},
+        {"control characters", court, u" - a\nb\tc\u0001"_s, u"Compte courant - a-b-c-.pdf"_s},
+        {"a long complement", court, u" - "_s + QString(60, u'é'), court + u" - "_s + QString(48, u'é') + u".pdf"_s},
+        {"characters of four bytes", court, u" - "_s + rire.repeated(30),
+         court + u" - "_s + rire.repeated(24) + u".pdf"_s},
+        {"the longest account name", longue, u" - détail Loisirs"_s, QString(233, u'a') + u" - détail Loisirs.pdf"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        compte.myFile = dossier.filePath(c.account + u".tvl"_s);
+        QPrinter printer;
+        RegisterPrint::ProposeFichier(printer, compte, c.complement);
+        EXPECT_EQ(printer.outputFileName(), dossier.filePath(c.name));
+        QFile file(printer.outputFileName());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+    }
 }
 
 } // namespace

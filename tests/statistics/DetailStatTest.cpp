@@ -186,6 +186,27 @@ TEST_F(DetailStatTest, ACancelledPrintDialogPrintsNothing)
     EXPECT_EQ(demandes, 1);
 }
 
+// The detail's printout is proposed beside the account under a name of its
+// own, so that it does not replace the register's printout.
+TEST_F(DetailStatTest, ThePrintDialogProposesAPdfFileOfItsOwnBesideTheAccount)
+{
+    fenetre->myFile = dossier.filePath(QStringLiteral("Compte courant.tvl"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Loisirs"), QStringLiteral("Compte courant - détail Loisirs.pdf")},
+        {QStringLiteral("Auto/Moto"), QStringLiteral("Compte courant - détail Auto-Moto.pdf")},
+    };
+    for (const auto& [categorie, nom] : cases) {
+        DetailStat* window = detail(categorie);
+        QString propose;
+        PrintDialogs::SetPrintAnswer([&propose](QPrinter& printer) {
+            propose = printer.outputFileName();
+            return false;
+        });
+        window->HandleMenu(MenuItems::FilePrint);
+        EXPECT_EQ(propose, dossier.filePath(nom)) << categorie.toStdString();
+    }
+}
+
 TEST_F(DetailStatTest, ThePageSetupIsTheWindowsOwnAndReachesThePrintDialog)
 {
     DetailStat* window = detail();
