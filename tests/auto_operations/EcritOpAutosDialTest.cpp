@@ -218,6 +218,30 @@ TEST_F(LongCatchUpTest, StoppedCatchUpWritesNothingAndAsksAgainNextTime)
     EXPECT_FALSE(EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->isVisible());
 }
 
+// The progress shows from exactly as many operations due as take about
+// half a second to write: one fewer shows nothing.
+TEST_F(LongCatchUpTest, ProgressShowsFromTwentyThousandOperationsDue)
+{
+    const struct
+    {
+        int parMois;
+        int moisDus;
+        bool progression;
+    } cases[] = {{2857, 7, false}, {2500, 8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parMois * c.moisDus);
+        etapes.clear();
+        observe();
+        Fenetre1* fenetre = compteEnRetard("Loyer", 1);
+        fenetre->FieldOpAutoMois.AddRowsCells(
+            QList<QStringList>(c.parMois - 1, {"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""}));
+        fenetre->gDateAuto = qint32(Compte::CleMois(framework::Clock::Today().addMonths(-c.moisDus)));
+        EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
+        EXPECT_EQ(fenetre->ListOperation.ListCount(), c.parMois * c.moisDus);
+        EXPECT_EQ(etapes.size(), c.progression ? c.moisDus + 1 : 0);
+    }
+}
+
 // The click on Annuler comes in just after the last month is made, as the
 // writing begins: it still stops the catch-up, which writes nothing.
 TEST_F(LongCatchUpTest, AnnulerPressedAfterTheLastMonthStillStopsTheCatchUp)
