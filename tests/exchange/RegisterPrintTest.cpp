@@ -135,6 +135,22 @@ protected:
         return count;
     }
 
+    // The most rows, from the first on, whose printout takes at most this
+    // many pages, as the printout lays them out.
+    qint32 lignesTenantSur(int pageCount)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(pageSetup);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dossier.filePath(QStringLiteral("mise en page.pdf")));
+        PrinterGraphics g(printer);
+        g.SetLayoutOnly(true);
+        qint32 last = 0;
+        while (last < compte.ListOperation.ListCount() && RegisterPrint::PrintRun(compte, g, 1, last + 1) <= pageCount)
+            ++last;
+        return last;
+    }
+
     Compte compte;
     QPageLayout pageSetup;
     QPageLayout layoutSeen;
@@ -492,6 +508,26 @@ TEST_F(RegisterPrintTest, LongPrintShowsItsProgressPageByPage)
     texts.clear();
     EXPECT_FALSE(imprime(1, 40).isEmpty());
     EXPECT_TRUE(texts.isEmpty()) << "one page shows no progress";
+}
+
+// Three pages print without a progress window; from four on it shows.
+TEST_F(RegisterPrintTest, AProgressWindowShowsFromFourPages)
+{
+    remplit(300);
+    const qint32 troisPages = lignesTenantSur(3);
+    const struct
+    {
+        qint32 last;
+        int pages;
+        int steps;
+    } cases[] = {{troisPages, 3, 0}, {troisPages + 1, 4, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages);
+        int steps = 0;
+        framework::ProgressWindow::SetObserver([&steps](framework::ProgressWindow&, int) { ++steps; });
+        EXPECT_EQ(pages(imprime(1, c.last)), c.pages);
+        EXPECT_EQ(steps, c.steps);
+    }
 }
 
 // Stopping a printout leaves no partial file, and an older file of the
