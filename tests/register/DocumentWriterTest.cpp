@@ -438,6 +438,87 @@ TEST_F(DocumentWriterTest, PartOfTheRegister)
     EXPECT_EQ(short_.at(5), "90.00");
 }
 
+// A part opens with the balance before its first row, unpointed rows above
+// it included, and carries that balance plus its own rows marked x or X, any
+// other mark not counted: read back, it gives the bank balance it carries.
+TEST_F(DocumentWriterTest, PartOfTheRegisterCarriesTheBankBalanceOfItsOwnRows)
+{
+    FixtureCompte compte;
+    compte.FieldSoldeInit = "100,00";
+    addRow(compte, {" ", "01/02/2024", "", "r1", "", "40,00", "", "", "1"});
+    addRow(compte, {"X", "02/02/2024", "", "r2", "", "", "10,00", "", "1"});
+    addRow(compte, {"XX", "03/02/2024", "", "r3", "", "3,00", "", "", "1"});
+    addRow(compte, {"x", "04/02/2024", "", "r4", "", "2,00", "", "", "1"});
+    addRow(compte, {"-", "05/02/2024", "", "r5", "", "", "7,00", "", "1"});
+    compte.TriParDateUp();
+    compte.CalcSoldeBanque();
+    ASSERT_EQ(compte.FieldSoldeBanque, "108,00");
+    const struct
+    {
+        const char* what;
+        qint32 first;
+        qint32 last;
+        QList<int> selected;
+        const char* initial;
+        const char* bank;
+    } cases[] = {
+        {"rows 2 to 4", 2, 4, {}, "60.00", "68.00"},
+        {"rows 2 to 4 selected", 2, -3, {1, 2, 3}, "60.00", "68.00"},
+        {"rows 3 and 5 selected, neither pointed", 3, -2, {2, 4}, "70.00", "70.00"},
+        {"rows 4 and 5 selected, the last row among them", 4, -2, {3, 4}, "67.00", "65.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
+            compte.ListOperation.SetSelected(row, c.selected.contains(row));
+        const QStringList lines = DocumentWriter(compte).Lines(c.first, c.last, false);
+        const int rows = lines.at(2).toInt();
+        EXPECT_EQ(lines.at(3 + rows), c.initial);
+        EXPECT_EQ(lines.at(4 + rows), c.bank);
+        FixtureCompte back;
+        back.read(documentBytes(lines));
+        back.CalcSoldeBanque();
+        EXPECT_EQ(routines::Util2File(back.FieldSoldeBanque), c.bank);
+    }
+}
+
+// A part of a long register saved to a file, its rows built in chunks side
+// by side: each row written keeps its mark as held, pointed in either case
+// or not, beside its own description.
+TEST_F(DocumentWriterTest, PartOfALongRegisterWritesEachRowWithItsOwnMark)
+{
+    const QString marks[] = {"X", " ", "x", "", "XX", "\u2713", "x "};
+    FixtureCompte compte;
+    const int count = 3 * 4096 + 8;
+    for (int row = 0; row < count; ++row)
+        addRow(compte, {marks[row % std::size(marks)], "01/02/2024", "", QString::number(row), "", "1,00", "", "",
+                        QString::number(row + 1)});
+    compte.TriListOperation = 1;
+    // Two rows of every three, from the second on: enough rows for chunks
+    // built side by side.
+    QList<int> selected;
+    for (int row = 1; row < count; ++row) {
+        if (row % 3 != 0) {
+            compte.ListOperation.SetSelected(row, true);
+            selected << row;
+        }
+    }
+    const QString path = folder.filePath("Partie.tvl");
+    framework::TextOutputStream stream;
+    ASSERT_TRUE(stream.Create(path));
+    compte.SaveOperation(stream, 2, -qint32(selected.size()), true);
+    ASSERT_TRUE(stream.Close());
+
+    const QStringList lines = QString::fromUtf8(readFile(path)).split(u'\n');
+    ASSERT_EQ(lines.at(2), QString::number(selected.size()));
+    for (qsizetype index = 0; index < selected.size(); ++index) {
+        const int row = selected.at(index);
+        const QStringList fields = lines.at(3 + index).split(u'\t');
+        ASSERT_EQ(fields.at(Compte::ColDescription), QString::number(row));
+        ASSERT_EQ(fields.at(Compte::ColPointage), marks[row % std::size(marks)]) << "row " << row;
+    }
+}
+
 TEST_F(DocumentWriterTest, BudgetCountIsBoundedByTheLines)
 {
     const std::pair<qint32, QString> cases[] = {{-5, "0"}, {0, "0"}, {2, "2"}, {2000000000, "6"}};
