@@ -16,6 +16,7 @@
 #include "statistics/WBudget.h"
 #include "statistics/WStatResult.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/TestFiles.h"
 #include "text/MenuItems.h"
 
 #include <QFile>
@@ -102,16 +103,10 @@ public:
         return QString::fromUtf8(texte.readAllStandardOutput());
     }
 
-    static QByteArray contenu(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // The row of that operation is written pointed ("x" or "X") in the document.
     bool pointeeDansLeFichier(const char* description) const
     {
-        const QString texte = QString::fromUtf8(contenu(document));
+        const QString texte = QString::fromUtf8(ReadFile(document));
         const QString ligne = QStringLiteral("(^|\\n)[xX]\\t[^\\n]*\\t%1\\t").arg(QLatin1String(description));
         return texte.contains(QRegularExpression(ligne));
     }
@@ -198,7 +193,7 @@ const Commande commandes[] = {
          clique(f.ButtonChercher());
          DialChercher* palette = framework::SharedWindow<DialChercher>::Existing();
          ASSERT_TRUE(palette && palette->isVisible());
-         ProgramTest::active(palette);
+         active(palette);
          tape(palette, QStringLiteral("ess"));
          touche(palette, Qt::Key_Return);
          EXPECT_EQ(f.ListOperation.ListIndex(), 2);
@@ -209,11 +204,11 @@ const Commande commandes[] = {
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::EditionChercher));
          DialChercher* palette = framework::SharedWindow<DialChercher>::Existing();
          ASSERT_TRUE(palette && palette->isVisible());
-         ProgramTest::active(palette);
+         active(palette);
          tape(palette, QStringLiteral("alai"));
          clique(palette->PushButton1());
          EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "Salaire";
-         ProgramTest::active(&f);
+         active(&f);
          touche(&f, Qt::Key_G, Qt::ControlModifier);
          EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "no other row holds it";
      }},
@@ -253,7 +248,7 @@ const Commande commandes[] = {
          const QString echange = t.dossier.filePath("echange.txt");
          framework::FileDialogs::SetSaveAnswer([echange](const QString&, const QString&) { return echange; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileExporter));
-         EXPECT_EQ(ProgramCommands::contenu(echange).count('\n'), 3);
+         EXPECT_EQ(ReadFile(echange).count('\n'), 3);
          EXPECT_FALSE(f.bmodif);
          framework::FileDialogs::SetOpenAnswer([echange](const QString&, const QString&) { return echange; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileImport));
@@ -266,7 +261,7 @@ const Commande commandes[] = {
          framework::FileDialogs::SetSaveAnswer([copie](const QString&, const QString&) { return copie; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::SaveAs));
          QCoreApplication::processEvents();
-         EXPECT_TRUE(ProgramCommands::contenu(copie).contains("\tEssence\t"));
+         EXPECT_TRUE(ReadFile(copie).contains("\tEssence\t"));
          EXPECT_EQ(f.Title(), "Copie.tvl — Tarvelin");
      }},
     {"EnregistrerApresPointage",
@@ -359,14 +354,14 @@ const Commande commandes[] = {
     {"OperationsAutomatiquesDuesALaReouverture",
      [](ProgramCommands& t, Fenetre1& f) {
          t.ajouteLoyerMensuel();
-         ProgramTest::active(&f);
+         active(&f);
          touche(&f, Qt::Key_S, Qt::ControlModifier);
          touche(&f, Qt::Key_W, Qt::ControlModifier);
          guitest::flushDeletes();
          // Two months later.
          framework::Clock::setTodaySource([] { return QDate(2024, 5, 7); });
          framework::FileDialogs::SetOpenAnswer([&t](const QString&, const QString&) { return t.document; });
-         ProgramTest::active(t.capp->OwnWindow());
+         active(t.capp->OwnWindow());
          touche(t.capp->OwnWindow(), Qt::Key_O, Qt::ControlModifier);
          QCoreApplication::processEvents();
          // The question stands in front of the account it is about.
@@ -414,7 +409,7 @@ const Commande commandes[] = {
      }},
     {"FermerSansEnregistrer",
      [](ProgramCommands& t, Fenetre1& f) {
-         const QByteArray avant = ProgramCommands::contenu(t.document);
+         const QByteArray avant = ReadFile(t.document);
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          clique(f.ButtonPointage());
          const QPointer<Fenetre1> garde = &f;
@@ -422,7 +417,7 @@ const Commande commandes[] = {
          touche(&f, Qt::Key_W, Qt::ControlModifier);
          guitest::flushDeletes();
          EXPECT_TRUE(!garde || garde->IsClosed());
-         EXPECT_EQ(ProgramCommands::contenu(t.document), avant);
+         EXPECT_EQ(ReadFile(t.document), avant);
      }},
     {"FermerAnnulerPuisEnregistrer",
      [](ProgramCommands& t, Fenetre1& f) {

@@ -11,6 +11,9 @@
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
 #include "settings/Settings.h"
+#include "tests/support/ClosingWindows.h"
+#include "tests/support/KnownSettings.h"
+#include "tests/support/TestFiles.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -51,9 +54,7 @@ protected:
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         routines::ResetSettings();
-        for (routines::Couleur* couleur :
-             {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires, &routines::gColorPointees})
-            *couleur = routines::Couleur::White();
+        known_settings::couleursBlanches();
         routines::gSonorisation = {QStringLiteral("Glass"),
                                    QStringLiteral("Pop"),
                                    QStringLiteral("Purr"),
@@ -72,20 +73,8 @@ protected:
 
     void TearDown() override
     {
-        for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
-            if (fenetre && !fenetre->IsClosed()) {
-                fenetre->bmodif = false;
-                fenetre->Close();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fermeSansQuestion(fenetres);
         Fenetre1Services::Installed() = {};
-        framework::FileDialogs::SetOpenAnswer({});
-        framework::FileDialogs::SetSaveAnswer({});
-        Erreurs::setReporter({});
-        framework::Clock::reset();
-        framework::SoundPlayer::install(nullptr);
-        framework::Timer::UseManualTime(false);
     }
 
     Fenetre1* garde(Fenetre1* fenetre)
@@ -132,12 +121,6 @@ protected:
         compte.myFile = dossier.filePath(name);
         EXPECT_TRUE(compte.Enregistre(false));
         return compte.myFile;
-    }
-
-    static QByteArray contenu(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QDate aujourdhui = QDate(2024, 3, 5);

@@ -2,6 +2,7 @@
 
 #include "register/Compte.h"
 #include "settings/Settings.h"
+#include "tests/support/KnownSettings.h"
 #include "tests/support/ListColumn.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedDefaultLocale.h"
@@ -52,11 +53,7 @@ inline void remplit(Compte& compte, std::initializer_list<Operation> operations)
     compte.CalcSolde();
 }
 
-inline void categories(const QStringList& names)
-{
-    routines::ListeCategories = names;
-    routines::NbCategories = static_cast<qint32>(names.size());
-}
+using known_settings::categories;
 
 inline void periode(const char* jourDebut, const char* moisDebut, const char* anneeDebut, const char* jourFin,
                     const char* moisFin, const char* anneeFin)
@@ -93,19 +90,10 @@ protected:
     void SetUp() override
     {
         routines::ResetSettings();
-        // The colours of a program without a preferences file.
-        for (routines::Couleur* couleur :
-             {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires, &routines::gColorPointees})
-            *couleur = routines::Couleur::White();
+        known_settings::couleursBlanches();
         statistiques_test::categories(
             {QStringLiteral("Alimentation"), QStringLiteral("Loisirs"), QStringLiteral("Logement")});
         Erreurs::setReporter([this](const QString& message, QObject*) { erreurs << message; });
-    }
-
-    void TearDown() override
-    {
-        Erreurs::setReporter({});
-        routines::ResetSettings();
     }
 
     QStringList erreurs;
