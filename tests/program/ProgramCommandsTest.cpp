@@ -51,9 +51,11 @@ public:
         compte.numerocheque = QStringLiteral("1234567");
         compte.gDateAuto = 202403;
         compte.TriListOperation = 1;
-        ajoute(compte, "01", " ", "Carte", "Boulangerie", "Depense ordinaire", 7.8, 0);
-        ajoute(compte, "02", "X", "Virement", "Salaire", "Operation Profes.", 0, 2100);
-        ajoute(compte, "04", " ", "Carte", "Essence", "Voiture", 60, 0);
+        ecritOperation(compte, "01/03/2024", " ", "Carte", "Boulangerie", "Depense ordinaire", montantOuRien(7.8),
+                       montantOuRien(0));
+        ecritOperation(compte, "02/03/2024", "X", "Virement", "Salaire", "Operation Profes.", montantOuRien(0),
+                       montantOuRien(2100));
+        ecritOperation(compte, "04/03/2024", " ", "Carte", "Essence", "Voiture", montantOuRien(60), montantOuRien(0));
         compte.CalcSolde();
         compte.CalcSoldeBanque();
         compte.myFile = document;
@@ -63,22 +65,6 @@ public:
         fenetre = registre();
         ASSERT_TRUE(fenetre);
         active(fenetre);
-    }
-
-    static void ajoute(Compte& compte, const char* jour, const char* pointage, const char* nature,
-                       const char* description, const char* categorie, double debit, double credit)
-    {
-        oLigne ligne;
-        ligne.jour = QString::fromLatin1(jour);
-        ligne.mois = QStringLiteral("03");
-        ligne.annee = QStringLiteral("2024");
-        ligne.pointage = QString::fromLatin1(pointage);
-        ligne.nature = QString::fromLatin1(nature);
-        ligne.description = QString::fromLatin1(description);
-        ligne.code = QString::fromLatin1(categorie);
-        ligne.debit = debit != 0 ? routines::Dble2Util(debit) : QString();
-        ligne.credit = credit != 0 ? routines::Dble2Util(credit) : QString();
-        compte.EcritOperation(ligne);
     }
 
     QStringList descriptions() const { return colonne(fenetre->ListOperation, Compte::ColDescription); }

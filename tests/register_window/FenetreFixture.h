@@ -13,6 +13,7 @@
 #include "settings/Settings.h"
 #include "tests/support/ClosingWindows.h"
 #include "tests/support/KnownSettings.h"
+#include "tests/support/RegisterRows.h"
 #include "tests/support/TestFiles.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -87,18 +88,9 @@ protected:
 
     static void ajoute(Compte& compte, const Operation& operation)
     {
-        const QString date = QString::fromLatin1(operation.date);
-        oLigne ligne;
-        ligne.jour = date.left(2);
-        ligne.mois = date.mid(3, 2);
-        ligne.annee = date.right(4);
-        ligne.pointage = QString::fromLatin1(operation.pointage);
-        ligne.nature = QStringLiteral("CB");
-        ligne.description = QString::fromUtf8(operation.description);
-        ligne.code = QStringLiteral("Divers");
-        ligne.debit = operation.debit != 0 ? routines::Dble2Util(operation.debit) : QString();
-        ligne.credit = operation.credit != 0 ? routines::Dble2Util(operation.credit) : QString();
-        compte.EcritOperation(ligne);
+        ecritOperation(compte, QString::fromLatin1(operation.date), QString::fromLatin1(operation.pointage),
+                       QStringLiteral("CB"), QString::fromUtf8(operation.description), QStringLiteral("Divers"),
+                       montantOuRien(operation.debit), montantOuRien(operation.credit));
     }
 
     static void remplit(Compte& compte, std::initializer_list<Operation> operations)

@@ -5,6 +5,7 @@
 #include "tests/support/KnownSettings.h"
 #include "tests/support/ListColumn.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegisterRows.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -32,18 +33,10 @@ namespace statistiques_test {
 
 inline void ajoute(Compte& compte, const Operation& operation)
 {
-    const QString date = QString::fromLatin1(operation.date);
-    oLigne ligne;
-    ligne.jour = date.left(2);
-    ligne.mois = date.mid(3, 2);
-    ligne.annee = date.right(4);
-    ligne.pointage = QString::fromLatin1(operation.pointage);
-    ligne.nature = QStringLiteral("CB");
-    ligne.description = QString::fromUtf8(operation.description);
-    ligne.code = QString::fromUtf8(operation.categorie);
-    ligne.debit = routines::Dble2Util(operation.debit);
-    ligne.credit = routines::Dble2Util(operation.credit);
-    compte.EcritOperation(ligne);
+    ecritOperation(compte, QString::fromLatin1(operation.date), QString::fromLatin1(operation.pointage),
+                   QStringLiteral("CB"), QString::fromUtf8(operation.description),
+                   QString::fromUtf8(operation.categorie), routines::Dble2Util(operation.debit),
+                   routines::Dble2Util(operation.credit));
 }
 
 inline void remplit(Compte& compte, std::initializer_list<Operation> operations)

@@ -2,8 +2,36 @@
 
 #include "framework/core/NumberText.h"
 #include "register/Compte.h"
+#include "register/oLigne.h"
+#include "text/AmountText.h"
 
+#include <QString>
 #include <QStringList>
+
+// An operation written into the register as the entry window hands one
+// over: the date "dd/mm/yyyy", the amounts in display form.
+inline void ecritOperation(Compte& compte, const QString& date, const QString& pointage, const QString& nature,
+                           const QString& description, const QString& categorie, const QString& debit,
+                           const QString& credit)
+{
+    oLigne ligne;
+    ligne.jour = date.left(2);
+    ligne.mois = date.mid(3, 2);
+    ligne.annee = date.right(4);
+    ligne.pointage = pointage;
+    ligne.nature = nature;
+    ligne.description = description;
+    ligne.code = categorie;
+    ligne.debit = debit;
+    ligne.credit = credit;
+    compte.EcritOperation(ligne);
+}
+
+// An amount as the entry window hands it over: "" for none.
+inline QString montantOuRien(double value)
+{
+    return value != 0 ? routines::Dble2Util(value) : QString();
+}
 
 // "mark|date|nature|description|category|debit|credit|balance|rank" of
 // every row of the register.
