@@ -193,14 +193,8 @@ int ListeOpAutos::ligneChoisie() const
 
 oLigne ListeOpAutos::champsCommuns(int row) const
 {
-    oLigne ligne;
-    ligne.pointage = ListOperation.Cell(row, Compte::ColAutoMarque);
-    ligne.jour = ListOperation.Cell(row, Compte::ColAutoJour).left(2);
-    ligne.nature = ListOperation.Cell(row, Compte::ColAutoNature);
-    ligne.description = ListOperation.Cell(row, Compte::ColAutoDescription);
-    ligne.code = ListOperation.Cell(row, Compte::ColAutoCategorie);
-    ligne.debit = ListOperation.Cell(row, Compte::ColAutoDebit);
-    ligne.credit = ListOperation.Cell(row, Compte::ColAutoCredit);
+    oLigne ligne = Compte::OpAutoDeLigne(ListOperation, row);
+    ligne.jour = ligne.jour.left(2);
     return ligne;
 }
 

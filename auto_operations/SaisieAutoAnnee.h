@@ -56,6 +56,9 @@ public:
     // The months ticked, as two-digit numbers in ascending order.
     QString MoisCoches() const;
 
+protected:
+    void ecritDansLaListe(int row, oLigne& ligne) override;
+
 private:
     void creeMois();
     void retientPosition();

@@ -4,12 +4,9 @@
 
 #include "auto_operations/WAutoAnnee.h"
 #include "framework/gui/CheckBox.h"
-#include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextField.h"
 #include "register/Compte.h"
 #include "register/oLigne.h"
-#include "settings/Settings.h"
-#include "text/Erreurs.h"
 #include "text/ErreursTexts.h"
 
 void SaisieAutoAnnee::Get(WAutoAnnee& list, int row, const oLigne& ligne)
@@ -46,18 +43,14 @@ void SaisieAutoAnnee::PushButton1_Action()
         return;
     }
     ligne.mois = fieldMois_->text();
-    ligne.nature = MenuType()->Text();
-    if (!verifieDescription(ligne) || !verifieCategorie(ligne) || !verifieMontants(ligne))
-        return;
-    int row = -1;
-    if (!ligneCible(row))
-        return;
+    acheveOK(ligne);
+}
+
+void SaisieAutoAnnee::ecritDansLaListe(int row, oLigne& ligne)
+{
     WAutoAnnee* list = pCompte();
     if (row < 0)
         list->AjouteOperation(ligne);
     else
         list->EcritOperation(row, ligne);
-    list->CopyOpAuto();
-    Erreurs::JoueSon(routines::gSonorisation.value(routines::SonValidSaisie));
-    Hide();
 }

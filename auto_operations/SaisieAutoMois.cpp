@@ -8,8 +8,6 @@
 #include "framework/gui/UpDownArrows.h"
 #include "register/Compte.h"
 #include "register/oLigne.h"
-#include "settings/Settings.h"
-#include "text/Erreurs.h"
 #include "text/mSaisie.h"
 
 using framework::TextField;
@@ -89,20 +87,16 @@ void SaisieAutoMois::PushButton1_Action()
     ligne.pointage = fieldPointage_->text();
     if (!verifieJour(ligne))
         return;
-    ligne.nature = MenuType()->Text();
-    if (!verifieDescription(ligne) || !verifieCategorie(ligne) || !verifieMontants(ligne))
-        return;
-    int row = -1;
-    if (!ligneCible(row))
-        return;
+    acheveOK(ligne);
+}
+
+void SaisieAutoMois::ecritDansLaListe(int row, oLigne& ligne)
+{
     WAutoMois* list = pCompte();
     if (row < 0)
         list->EcritOperation(ligne);
     else
         list->RemplaceOperation(row, ligne);
-    list->CopyOpAuto();
-    Erreurs::JoueSon(routines::gSonorisation.value(routines::SonValidSaisie));
-    Hide();
 }
 
 void SaisieAutoMois::Event_Moved()

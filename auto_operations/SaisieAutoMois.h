@@ -36,6 +36,9 @@ public:
     void PushButton1_Action() override;
     void Event_Moved() override;
 
+protected:
+    void ecritDansLaListe(int row, oLigne& ligne) override;
+
 private:
     framework::TextField* fieldPointage_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "framework/gui/TextField.h"
 #include "framework/gui/UpDownArrows.h"
 #include "register/oLigne.h"
+#include "settings/Settings.h"
 #include "text/AmountText.h"
 #include "text/DateText.h"
 #include "text/Erreurs.h"
@@ -271,6 +272,20 @@ bool SaisieOpAuto::verifieMontants(oLigne& ligne)
     ligne.debit = routines::Util2Util(debit);
     ligne.credit = routines::Util2Util(credit);
     return true;
+}
+
+void SaisieOpAuto::acheveOK(oLigne& ligne)
+{
+    ligne.nature = menuType_->Text();
+    if (!verifieDescription(ligne) || !verifieCategorie(ligne) || !verifieMontants(ligne))
+        return;
+    int row = -1;
+    if (!ligneCible(row))
+        return;
+    ecritDansLaListe(row, ligne);
+    liste_->CopyOpAuto();
+    Erreurs::JoueSon(routines::gSonorisation.value(routines::SonValidSaisie));
+    Hide();
 }
 
 // ---- Position ----

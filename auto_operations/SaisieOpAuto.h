@@ -126,6 +126,13 @@ protected:
     bool verifieCategorie(oLigne& ligne);
     bool verifieMontants(oLigne& ligne);
     void erreur(const QString& message);
+    // The end of "OK" once the window's own fields are in ligne: the nature,
+    // then the checks of description, category and amounts; the line then
+    // goes to the list row it is for, the list is written back into the
+    // account, the validation sound plays and the window hides.
+    void acheveOK(oLigne& ligne);
+    // Hands the checked line to the list window: row -1 for a new line.
+    virtual void ecritDansLaListe(int row, oLigne& ligne) = 0;
 
     void place(int left, int top);
 

@@ -82,15 +82,8 @@ void WAutoAnnee::get(Fenetre1& registre)
     lie(registre);
     const framework::ListBoxModel& source = compte()->FieldOpAutoAnnee;
     ListOperation.DeleteAllRows();
-    oLigne ligne;
     for (int row = 0; row < source.ListCount(); ++row) {
-        ligne.pointage = source.Cell(row, Compte::ColAutoMarque);
-        ligne.jour = source.Cell(row, Compte::ColAutoJour);
-        ligne.nature = source.Cell(row, Compte::ColAutoNature);
-        ligne.description = source.Cell(row, Compte::ColAutoDescription);
-        ligne.code = source.Cell(row, Compte::ColAutoCategorie);
-        ligne.debit = source.Cell(row, Compte::ColAutoDebit);
-        ligne.credit = source.Cell(row, Compte::ColAutoCredit);
+        oLigne ligne = Compte::OpAutoDeLigne(source, row);
         ligne.mois = source.Cell(row, Compte::ColAutoMoisChoisis);
         AjouteOperation(ligne);
     }

@@ -98,6 +98,19 @@ bool Compte::EstPointee(const QString& marque)
     return marque.size() == 1 && (marque.front() == u'X' || marque.front() == u'x');
 }
 
+oLigne Compte::OpAutoDeLigne(const framework::ListBoxModel& list, int row)
+{
+    oLigne ligne;
+    ligne.pointage = list.Cell(row, ColAutoMarque);
+    ligne.jour = list.Cell(row, ColAutoJour);
+    ligne.nature = list.Cell(row, ColAutoNature);
+    ligne.description = list.Cell(row, ColAutoDescription);
+    ligne.code = list.Cell(row, ColAutoCategorie);
+    ligne.debit = list.Cell(row, ColAutoDebit);
+    ligne.credit = list.Cell(row, ColAutoCredit);
+    return ligne;
+}
+
 Compte::Compte()
     : ListOperation(NbColonnesOperation), FieldOpAutoMois(NbColonnesOpAutoMois),
       FieldOpAutoAnnee(NbColonnesOpAutoAnnee),
@@ -759,35 +772,25 @@ void Compte::EcritOpAutoAnnee(const QString& mois, const QString& annee)
 
 void Compte::lignesOpAutoMois(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
 {
-    oLigne ligne;
     const int count = FieldOpAutoMois.ListCount();
     for (int row = 0; row < count; ++row) {
+        oLigne ligne = OpAutoDeLigne(FieldOpAutoMois, row);
         ligne.pointage = QString();
-        ligne.jour = jourDansLeMois(FieldOpAutoMois.CellRef(row, ColAutoJour).left(2), mois, annee);
+        ligne.jour = jourDansLeMois(ligne.jour.left(2), mois, annee);
         ligne.mois = mois;
         ligne.annee = annee;
-        ligne.nature = FieldOpAutoMois.Cell(row, ColAutoNature);
-        ligne.description = FieldOpAutoMois.Cell(row, ColAutoDescription);
-        ligne.code = FieldOpAutoMois.Cell(row, ColAutoCategorie);
-        ligne.debit = FieldOpAutoMois.Cell(row, ColAutoDebit);
-        ligne.credit = FieldOpAutoMois.Cell(row, ColAutoCredit);
-        lignes.push_back(ligne);
+        lignes.push_back(std::move(ligne));
     }
 }
 
 void Compte::lignesOpAutoAnnee(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
 {
-    oLigne ligne;
     const double moisVoulu = framework::Val(mois);
     const int count = FieldOpAutoAnnee.ListCount();
     for (int row = 0; row < count; ++row) {
+        oLigne ligne = OpAutoDeLigne(FieldOpAutoAnnee, row);
         ligne.pointage = QString();
         ligne.annee = annee;
-        ligne.nature = FieldOpAutoAnnee.Cell(row, ColAutoNature);
-        ligne.description = FieldOpAutoAnnee.Cell(row, ColAutoDescription);
-        ligne.code = FieldOpAutoAnnee.Cell(row, ColAutoCategorie);
-        ligne.debit = FieldOpAutoAnnee.Cell(row, ColAutoDebit);
-        ligne.credit = FieldOpAutoAnnee.Cell(row, ColAutoCredit);
         const QString& moisChoisis = FieldOpAutoAnnee.CellRef(row, ColAutoMoisChoisis);
         for (qsizetype at = 0; at < moisChoisis.size(); at += 2) {
             const QString piece = moisChoisis.mid(at, 2);

@@ -69,6 +69,10 @@ public:
     // Mark of a row pointed before this session: documents keep only it.
     static inline const QString MarquePointeeEnregistree = QStringLiteral("X");
     static bool EstPointee(const QString& marque);
+    // The automatic operation a row of a store, or of a list window showing
+    // one, holds: its mark, day cell as it stands, nature, description,
+    // category and amounts.
+    static oLigne OpAutoDeLigne(const framework::ListBoxModel& list, int row);
     static inline const QString LargeursColonnes = QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%,0");
 
     Compte();

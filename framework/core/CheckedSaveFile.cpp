@@ -15,10 +15,11 @@ bool CheckedSaveFile::Open()
     errno = 0;
     if (open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
+    const int systemError = errno;
     // Qt refuses to replace a file it may not write without a call of its
     // own that fails.
     const QFileInfo existing(fileName());
-    keepError(errno == 0 && existing.exists() && !existing.isWritable() ? EACCES : errno);
+    keepError(systemError, errno == 0 && existing.exists() && !existing.isWritable() ? EACCES : errno);
     return false;
 }
 
@@ -27,15 +28,21 @@ bool CheckedSaveFile::Commit()
     // A write that went only part way leaves QSaveFile unaware, and a
     // writer that stops at it never makes one that QSaveFile sees fail.
     if (errorNumber_ != 0) {
-        cancelWriting();
-        commit();
+        Drop();
         return false;
     }
     errno = 0;
     if (commit())
         return true;
-    keepError(errno);
+    const int error = errno;
+    keepError(error, error);
     return false;
+}
+
+void CheckedSaveFile::Drop()
+{
+    cancelWriting();
+    commit();
 }
 
 int CheckedSaveFile::ErrorNumber() const
@@ -43,20 +50,29 @@ int CheckedSaveFile::ErrorNumber() const
     return errorNumber_;
 }
 
+WriteFailure::Cause CheckedSaveFile::Failure() const
+{
+    return WriteFailure::FromDevice(*this, systemError_);
+}
+
 qint64 CheckedSaveFile::writeData(const char* data, qint64 length)
 {
     errno = 0;
     const qint64 written = QSaveFile::writeData(data, length);
-    if (written != length)
-        keepError(errno);
+    if (written != length) {
+        const int error = errno;
+        keepError(error, error);
+    }
     return written;
 }
 
-void CheckedSaveFile::keepError(int errorNumber)
+void CheckedSaveFile::keepError(int systemError, int errorNumber)
 {
+    if (errorNumber_ != 0)
+        return;
+    systemError_ = systemError;
     // A failure that left no error number still failed.
-    if (errorNumber_ == 0)
-        errorNumber_ = errorNumber != 0 ? errorNumber : EIO;
+    errorNumber_ = errorNumber != 0 ? errorNumber : EIO;
 }
 
 } // namespace framework

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -28,14 +27,11 @@ bool TextOutputStream::Create(const QString& path)
     written_ = ContentHash();
     failure_ = WriteFailure::Cause::Unknown;
     path_ = path;
-    file_ = std::make_unique<QSaveFile>(path);
-    // Unbuffered: Qt's own buffer hides a write that fails part way (a full
-    // disk), and the truncated file would then replace the good one. The
-    // stream keeps its own buffer and checks every block it hands over.
-    errno = 0;
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int error = errno;
-        Fail(file_->errorString(), error);
+    file_ = std::make_unique<CheckedSaveFile>(path);
+    // The file is unbuffered: the stream keeps its own buffer and checks
+    // every block it hands over.
+    if (!file_->Open()) {
+        Fail(file_->errorString());
         file_.reset();
         return false;
     }
@@ -105,11 +101,9 @@ bool TextOutputStream::WritePending()
 
 bool TextOutputStream::writeBytes(std::string_view bytes)
 {
-    errno = 0;
     const qint64 written = file_->write(bytes.data(), qint64(bytes.size()));
     if (written != qint64(bytes.size())) {
-        const int error = errno;
-        Fail(file_->errorString(), error);
+        Fail(file_->errorString());
         return false;
     }
     written_.Add(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
@@ -183,11 +177,9 @@ bool TextOutputStream::Close()
         Cancel();
         return false;
     }
-    errno = 0;
-    const bool committed = file_->commit();
-    const int error = errno;
+    const bool committed = file_->Commit();
     if (!committed)
-        Fail(file_->errorString(), error);
+        Fail(file_->errorString());
     file_.reset();
     return committed;
 }
@@ -197,8 +189,7 @@ void TextOutputStream::Cancel()
     pending_ = std::string();
     if (!file_)
         return;
-    file_->cancelWriting();
-    file_->commit();
+    file_->Drop();
     file_.reset();
 }
 
@@ -247,10 +238,10 @@ QByteArray TextOutputStream::Utf8(const QString& line)
     return bytes;
 }
 
-void TextOutputStream::Fail(const QString& text, int error)
+void TextOutputStream::Fail(const QString& text)
 {
     failed_ = true;
-    failure_ = file_ ? WriteFailure::FromDevice(*file_, error) : WriteFailure::FromErrno(error);
+    failure_ = file_ ? file_->Failure() : WriteFailure::Cause::Unknown;
     errorText_ = text.isEmpty() ? QStringLiteral("The file could not be written") : text;
     qCWarning(fileErrors).noquote() << "Cannot write" << path_ << "-" << errorText_;
     if (file_)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/core/CheckedSaveFile.h"
 #include "framework/core/ContentHash.h"
 #include "framework/core/WriteFailure.h"
 
-#include <QSaveFile>
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -66,8 +66,8 @@ public:
     static char* WriteUtf8(QStringView text, char* out);
 
 private:
-    // error is the errno of the failing call, 0 when there was none.
-    void Fail(const QString& text, int error = 0);
+    // The cause is the file's, taken before the file drops what it holds.
+    void Fail(const QString& text);
     bool WritePending();
     // Hands bytes to the file; false, the stream failed, when not all went.
     bool writeBytes(std::string_view bytes);
@@ -81,7 +81,7 @@ private:
 
     const Encoder encode_;
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<CheckedSaveFile> file_;
     std::string pending_;
     ContentHash written_;
     bool failed_ = false;

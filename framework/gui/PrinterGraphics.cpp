@@ -97,8 +97,7 @@ bool PrinterGraphics::Finish()
     if (complete)
         return output_->Commit();
     // Dropped: an older file of that name stays as it was.
-    output_->cancelWriting();
-    output_->commit();
+    output_->Drop();
     return false;
 }
 

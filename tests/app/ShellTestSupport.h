@@ -56,11 +56,6 @@ protected:
     {
         guitest::destroyAllWindows();
         capp.reset();
-        Erreurs::setReporter({});
-        framework::Timer::UseManualTime(false);
-        framework::SoundPlayer::install(nullptr);
-        framework::Folders::reset();
-        routines::ResetSettings();
     }
 
     QTemporaryDir preferencesFolder;

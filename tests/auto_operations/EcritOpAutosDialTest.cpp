@@ -13,6 +13,7 @@
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
 #include "settings/Settings.h"
+#include "tests/support/ClosingWindows.h"
 #include "tests/support/ProgressSteps.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -51,18 +52,9 @@ protected:
 
     void TearDown() override
     {
-        for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
-            if (fenetre && !fenetre->IsClosed()) {
-                fenetre->bmodif = false;
-                fenetre->Close();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fermeSansQuestion(fenetres);
         framework::ProgressWindow::SetObserver({});
         Fenetre1Services::Installed() = {};
-        Erreurs::setReporter({});
-        framework::Clock::reset();
-        framework::Timer::UseManualTime(false);
         QLocale::setDefault(QLocale::c());
     }
 

@@ -20,6 +20,7 @@
 #include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
 #include "settings/Settings.h"
+#include "tests/support/KnownSettings.h"
 #include "tests/support/QtPrinters.h"
 #include "text/Erreurs.h"
 #include "text/MenuItems.h"
@@ -75,15 +76,7 @@ protected:
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        routines::ResetSettings();
-        routines::ListeNature = {"Cheque", "Cpte depot", "Virement", "Carte", "Virt. Auto"};
-        routines::nbNature = 5;
-        routines::ListeCategories = {"Alimentation", "Logement", "Salaire", "Loisirs"};
-        routines::NbCategories = 4;
-        routines::ListeLibelles = {"Loyer\tLogement\tVirement\t650.00\t ", "Paie\tSalaire\tVirement\t \t2100.50",
-                                   "Sans champs", "Inconnu\tVoyage\tTroc\t0.00\t "};
-        routines::NbLibelles = 4;
-        routines::gSonorisation = {"Glass", "Pop", "Tink", "Basso", "Ping", "Sosumi", ""};
+        known_settings::saisie();
         routines::gSaisieAutoAnLeft = 650;
         routines::gSaisieAutoAnTop = 50;
         framework::SoundPlayer::install(&sons);
@@ -109,9 +102,6 @@ protected:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Fenetre1Services::Installed() = {};
-        framework::SoundPlayer::install(nullptr);
-        Erreurs::setReporter({});
-        framework::Clock::reset();
         QLocale::setDefault(QLocale::c());
     }
 

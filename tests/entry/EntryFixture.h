@@ -12,6 +12,7 @@
 #include "register/Compte.h"
 #include "register_window/Fenetre1.h"
 #include "settings/Settings.h"
+#include "tests/support/KnownSettings.h"
 #include "tests/support/QtPrinters.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -46,15 +47,7 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        routines::ResetSettings();
-        routines::ListeNature = {"Cheque", "Cpte depot", "Virement", "Carte", "Virt. Auto"};
-        routines::nbNature = 5;
-        routines::ListeCategories = {"Alimentation", "Logement", "Salaire", "Loisirs"};
-        routines::NbCategories = 4;
-        routines::ListeLibelles = {"Loyer\tLogement\tVirement\t650.00\t ", "Paie\tSalaire\tVirement\t \t2100.50",
-                                   "Sans champs", "Inconnu\tVoyage\tTroc\t0.00\t "};
-        routines::NbLibelles = 4;
-        routines::gSonorisation = {"Glass", "Pop", "Tink", "Basso", "Ping", "Sosumi", ""};
+        known_settings::saisie();
         framework::SoundPlayer::install(&sounds);
         Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
         framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
@@ -80,9 +73,6 @@ protected:
     {
         delete saisie.data();
         delete registre.data();
-        framework::SoundPlayer::install(nullptr);
-        Erreurs::setReporter({});
-        framework::Clock::reset();
         QLocale::setDefault(QLocale::c());
     }
 

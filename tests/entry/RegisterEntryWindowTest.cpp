@@ -7,6 +7,7 @@
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "settings/Settings.h"
+#include "tests/support/ClosingWindows.h"
 #include "tests/support/HideCounter.h"
 #include "text/AmountText.h"
 
@@ -41,10 +42,7 @@ protected:
 
     void TearDown() override
     {
-        if (fenetre) {
-            fenetre->bmodif = false;
-            fenetre->Close();
-        }
+        fermeSansQuestion(fenetre);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Fenetre1Services::Installed() = {};
     }

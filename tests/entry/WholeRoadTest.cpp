@@ -1,5 +1,8 @@
+#include "tests/support/ClosingWindows.h"
+#include "tests/support/KeyboardEntry.h"
+#include "tests/support/KnownSettings.h"
 #include "tests/support/QtPrinters.h"
-#include "tests/support/UserInput.h"
+#include "tests/support/RegisterRows.h"
 
 #include "app/Menu.h"
 #include "entry/EFCompletion.h"
@@ -43,10 +46,8 @@ protected:
             application->SetMenuBar(Menu::Shared());
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         routines::ResetSettings();
-        routines::ListeNature = {"Cheque", "Cpte depot", "Virement", "Carte", "Virt. Auto"};
-        routines::nbNature = 5;
-        routines::ListeCategories = {"Alimentation", "Logement", "Loisirs", "Salaire"};
-        routines::NbCategories = 4;
+        known_settings::natures(known_settings::Natures);
+        known_settings::categories({"Alimentation", "Logement", "Loisirs", "Salaire"});
         framework::Timer::UseManualTime(true);
         framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
         Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
@@ -58,88 +59,9 @@ protected:
 
     void TearDown() override
     {
-        for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
-            if (fenetre && !fenetre->IsClosed()) {
-                fenetre->bmodif = false;
-                fenetre->Close();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fermeSansQuestion(fenetres);
         Fenetre1Services::Installed() = {};
-        framework::FileDialogs::SetSaveAnswer({});
-        Erreurs::setReporter({});
-        framework::Clock::reset();
-        framework::Timer::UseManualTime(false);
         QLocale::setDefault(QLocale::c());
-    }
-
-    static void active(QWidget* window)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    struct Saisie
-    {
-        const char* jour;
-        const char* mois;
-        const char* annee;
-        const char* description;
-        const char* debit;
-        bool pointee;
-        // Presses of the down arrow that choose the nature and the category
-        // in their menus, from no row.
-        int nature;
-        int categorie;
-    };
-
-    // "Saisie", then the form filled field after field with Tab, and Return.
-    void saisit(Fenetre1* fenetre, const Saisie& saisie)
-    {
-        active(fenetre);
-        clique(fenetre->Boutonsaisie());
-        auto* entree = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
-        ASSERT_TRUE(entree);
-        active(entree);
-        ASSERT_TRUE(entree->FieldJour()->hasFocus());
-        tape(entree, saisie.jour);
-        touche(entree, Qt::Key_Tab);
-        tape(entree, saisie.mois);
-        touche(entree, Qt::Key_Tab);
-        tape(entree, saisie.annee);
-        touche(entree, Qt::Key_Tab);
-        ASSERT_TRUE(entree->FieldLibelle()->hasFocus());
-        tape(entree, saisie.description);
-        touche(entree, Qt::Key_Tab);
-        tape(entree, saisie.debit);
-        touche(entree, Qt::Key_Tab);
-        touche(entree, Qt::Key_Tab);
-        if (saisie.pointee)
-            touche(entree, Qt::Key_Space);
-        touche(entree, Qt::Key_Tab); // cheque number
-        touche(entree, Qt::Key_Tab); // nature
-        for (int press = 0; press < saisie.nature; ++press)
-            touche(entree, Qt::Key_Down);
-        touche(entree, Qt::Key_Tab); // "Aujourd'hui"
-        touche(entree, Qt::Key_Tab); // libelle
-        touche(entree, Qt::Key_Tab); // category
-        for (int press = 0; press < saisie.categorie; ++press)
-            touche(entree, Qt::Key_Down);
-        touche(entree, Qt::Key_Return);
-    }
-
-    static QStringList lignes(const Compte& compte)
-    {
-        QStringList rows;
-        for (int row = 0; row < compte.ListOperation.ListCount(); ++row) {
-            QStringList cells;
-            for (int column = Compte::ColPointage; column <= Compte::ColSolde; ++column)
-                cells << compte.ListOperation.Cell(row, column);
-            // The rank as a number: the document may write it in either form.
-            cells << QString::number(qRound(framework::CDbl(compte.ListOperation.Cell(row, Compte::ColRangJour))));
-            rows << cells.join(u'|');
-        }
-        return rows;
     }
 
     static QString montant(double value) { return routines::Dble2Util(value); }
@@ -156,9 +78,9 @@ TEST_F(WholeRoadTest, NewAccountThreeOperationsSavedAndOpenedAgain)
     fenetres << fenetre;
     const double initial = 123456.78;
 
-    saisit(fenetre, {"12", "03", "2024", "Loyer", "650", true, 3, 2});
-    saisit(fenetre, {"5", "3", "2024", "Garage", "80", false, 1, 3});
-    saisit(fenetre, {"05", "03", "2024", "Courses", "42,10", false, 4, 1});
+    saisitAuClavier(fenetre, {"12", "03", "2024", "Loyer", "650", true, 3, 2});
+    saisitAuClavier(fenetre, {"5", "3", "2024", "Garage", "80", false, 1, 3});
+    saisitAuClavier(fenetre, {"05", "03", "2024", "Courses", "42,10", false, 4, 1});
     ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
     ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
     EXPECT_EQ(fenetre->numerocheque, "0123457");

@@ -34,8 +34,6 @@ protected:
 
     void TearDown() override
     {
-        PrintDialogs::SetPrintAnswer({});
-        PrintDialogs::SetPageSetupAnswer({});
         framework::FileDialogs::SetSaveFilterAnswer({});
         framework::ProgressWindow::SetObserver({});
         FenetreTest::TearDown();
@@ -74,12 +72,6 @@ protected:
         });
     }
 
-    static bool ecrit(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-
     Fenetre1* fenetre = nullptr;
     QString filtreOffert;
     QString nomPropose;
@@ -104,12 +96,12 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheSelectionOnlyWhenSeveralRowsAreSelec
     EXPECT_EQ(nomPropose, "Sans titre.csv");
     EXPECT_TRUE(filtreOffert.contains("*.tvl") && filtreOffert.contains("*.txt") && filtreOffert.contains("*.csv"))
         << filtreOffert.toStdString();
-    EXPECT_EQ(contenu(path).count('\n'), 4);
+    EXPECT_EQ(ReadFile(path).count('\n'), 4);
     EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColPointage), "X");
 
     selectionne({1, 3});
     fenetre->_FileExporter_Action();
-    const QList<QByteArray> lines = contenu(path).split('\n');
+    const QList<QByteArray> lines = ReadFile(path).split('\n');
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].contains("\tdeux\t"));
     EXPECT_TRUE(lines[1].contains("\tquatre\t"));
@@ -134,7 +126,7 @@ TEST_F(ExchangeCommandsTest, ExportNameTakesTheSuffixOfTheChosenFilter)
     for (const auto& c : cases) {
         enregistreSousFiltre(QString::fromUtf8(c.name), QString::fromLatin1(c.pattern));
         fenetre->_FileExporter_Action();
-        EXPECT_TRUE(contenu(dossier.filePath(QString::fromUtf8(c.written))).startsWith(c.firstBytes)) << c.name;
+        EXPECT_TRUE(ReadFile(dossier.filePath(QString::fromUtf8(c.written))).startsWith(c.firstBytes)) << c.name;
         EXPECT_FALSE(QFile::exists(dossier.filePath(QString::fromUtf8(c.name))) && QString(c.name) != c.written)
             << c.name;
     }
@@ -145,8 +137,8 @@ TEST_F(ExchangeCommandsTest, ExportNeverWritesOverAnOpenAccount)
 {
     const QString own = dossier.filePath("compte.tvl");
     const QString other = dossier.filePath("autre.tvl");
-    ASSERT_TRUE(ecrit(own, "le compte"));
-    ASSERT_TRUE(ecrit(other, "un autre compte"));
+    ASSERT_TRUE(WriteFile(own, "le compte"));
+    ASSERT_TRUE(WriteFile(other, "un autre compte"));
     fenetre->myFile = own;
     fenetre->Compte::Title = "compte.tvl";
     fenetre->SetTitle("compte.tvl");
@@ -160,8 +152,8 @@ TEST_F(ExchangeCommandsTest, ExportNeverWritesOverAnOpenAccount)
     enregistreSousFiltre("autre", "*.tvl");
     fenetre->_FileExporter_Action();
 
-    EXPECT_EQ(contenu(own), "le compte");
-    EXPECT_EQ(contenu(other), "un autre compte");
+    EXPECT_EQ(ReadFile(own), "le compte");
+    EXPECT_EQ(ReadFile(other), "un autre compte");
     ASSERT_EQ(erreurs.size(), 2);
     EXPECT_TRUE(erreurs[0].contains("compte.tvl")) << erreurs[0].toStdString();
     EXPECT_TRUE(erreurs[1].contains("autre.tvl")) << erreurs[1].toStdString();
@@ -173,7 +165,7 @@ TEST_F(ExchangeCommandsTest, ExportNeverWritesOverAnOpenAccount)
 TEST_F(ExchangeCommandsTest, DialogsAreTitledAndExportStartsOnTheCsvKind)
 {
     const QString own = dossier.filePath("Courant.tvl");
-    ASSERT_TRUE(ecrit(own, "le compte"));
+    ASSERT_TRUE(WriteFile(own, "le compte"));
     fenetre->myFile = own;
     fenetre->Compte::Title = "Courant.tvl";
     fenetre->SetTitle("Courant.tvl");
@@ -187,8 +179,8 @@ TEST_F(ExchangeCommandsTest, DialogsAreTitledAndExportStartsOnTheCsvKind)
     EXPECT_EQ(asked.selectedEntry, "Fichiers CSV (*.csv)");
     EXPECT_TRUE(asked.filter.split(";;").contains(asked.selectedEntry)) << asked.filter.toStdString();
     EXPECT_EQ(asked.suggestedName, "Courant.csv");
-    EXPECT_TRUE(contenu(dossier.filePath("Courant.csv")).startsWith("\"X\","));
-    EXPECT_EQ(contenu(own), "le compte");
+    EXPECT_TRUE(ReadFile(dossier.filePath("Courant.csv")).startsWith("\"X\","));
+    EXPECT_EQ(ReadFile(own), "le compte");
     EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
 
     QString title;
@@ -249,7 +241,7 @@ protected:
     void importe(qint64 lines, int stopAt = 0)
     {
         const QString path = dossier.filePath("long.txt");
-        ASSERT_TRUE(ecrit(path, QByteArray("x\t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lines)));
+        ASSERT_TRUE(WriteFile(path, QByteArray("x\t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lines)));
         framework::FileDialogs::SetOpenAnswer([path](const QString&, const QString&) { return path; });
         observe(stopAt);
         fenetre->_FileImport_Action();
@@ -303,7 +295,7 @@ TEST_F(LongImportTest, AnnulerPressedAfterTheLastStepStillStopsTheImport)
 {
     const QString path = dossier.filePath("long.txt");
     const qint64 lines = ExchangeCommands::LignesImportSansProgression;
-    ASSERT_TRUE(ecrit(path, QByteArray("x\t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lines)));
+    ASSERT_TRUE(WriteFile(path, QByteArray("x\t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lines)));
     framework::FileDialogs::SetOpenAnswer([path](const QString&, const QString&) { return path; });
     int steps = 0;
     framework::ProgressWindow::SetObserver([&steps](framework::ProgressWindow&, int) {

@@ -28,7 +28,7 @@ protected:
     {
         const QString path = dossier.filePath(name);
         EXPECT_TRUE(ExchangeExport::Exporter(compte, path, first, last, nullptr));
-        return contenu(path);
+        return ReadFile(path);
     }
 
     Compte compte;
@@ -89,7 +89,7 @@ TEST_F(ExchangeExportTest, SelectionWritesTheSelectedRowsInRegisterOrder)
     const QString path = dossier.filePath("selection.txt");
     ASSERT_TRUE(
         ExchangeExport::Exporter(dix, path, dix.ListOperation.ListIndex() + 1, -dix.ListOperation.SelCount(), nullptr));
-    const QList<QByteArray> lines = contenu(path).split('\n');
+    const QList<QByteArray> lines = ReadFile(path).split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(" \t02\t01\t2024\tCB\top 2\t"));
     EXPECT_TRUE(lines[1].startsWith(" \t05\t01\t2024\tCB\top 5\t"));
@@ -110,11 +110,11 @@ TEST_F(ExchangeExportTest, UnknownNameIsReportedAndLeavesAnExistingFileAlone)
     for (const char* name : {"Sans titre", "notes.text", "txt", "comptes.tvl.bak"}) {
         erreurs.clear();
         const QString path = dossier.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(ecrit(path, "precious"));
+        ASSERT_TRUE(WriteFile(path, "precious"));
         EXPECT_FALSE(ExchangeExport::Exporter(compte, path, 1, 3, nullptr));
         EXPECT_EQ(erreurs, QStringList{framework::WriteFailure::Message(path, framework::WriteFailure::Cause::Unknown)})
             << name;
-        EXPECT_EQ(contenu(path), "precious") << name;
+        EXPECT_EQ(ReadFile(path), "precious") << name;
     }
     EXPECT_FALSE(ExchangeExport::Exporter(compte, dossier.filePath("Sans titre 2"), 1, 3, nullptr));
     EXPECT_FALSE(QFileInfo::exists(dossier.filePath("Sans titre 2")));
@@ -199,8 +199,8 @@ TEST_F(ExchangeExportTest, NeverWritesOverAFileOpenAsAnAccount)
 {
     const QString own = dossier.filePath("compte.tvl");
     const QString other = dossier.filePath("autre.tvl");
-    ASSERT_TRUE(ecrit(own, "le compte"));
-    ASSERT_TRUE(ecrit(other, "un autre compte"));
+    ASSERT_TRUE(WriteFile(own, "le compte"));
+    ASSERT_TRUE(WriteFile(other, "un autre compte"));
     ASSERT_TRUE(QFile::link(other, dossier.filePath("lien.txt")));
     compte.myFile = own;
     const QStringList ouverts = {own, other};
@@ -211,8 +211,8 @@ TEST_F(ExchangeExportTest, NeverWritesOverAFileOpenAsAnAccount)
         EXPECT_TRUE(erreurs[0].contains(QFileInfo(path).fileName())) << erreurs[0].toStdString();
         EXPECT_NE(erreurs[0], Erreurs::erreur11());
     }
-    EXPECT_EQ(contenu(own), "le compte");
-    EXPECT_EQ(contenu(other), "un autre compte");
+    EXPECT_EQ(ReadFile(own), "le compte");
+    EXPECT_EQ(ReadFile(other), "un autre compte");
     EXPECT_FALSE(compte.bmodif);
 
     erreurs.clear();

@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedDefaultLocale.h"
+#include "tests/support/TestFiles.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -26,8 +27,6 @@ protected:
         Erreurs::setReporter([this](const QString& message, QObject*) { erreurs.append(message); });
     }
 
-    void TearDown() override { Erreurs::setReporter({}); }
-
     // A register row as the register holds it: amounts given as numbers are
     // put in display form, zero as an empty cell.
     static void ligne(Compte& compte, const QString& mark, const QString& date, const QString& nature,
@@ -35,18 +34,6 @@ protected:
     {
         compte.ListOperation.AddRowCells({mark, date, nature, description, category, routines::Dble2Util(debit),
                                           routines::Dble2Util(credit), routines::Dble2Util(balance), "1"});
-    }
-
-    static QByteArray contenu(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static bool ecrit(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 
     // Columns 0 to 8 of a register row.

@@ -230,7 +230,7 @@ TEST_F(ExchangeImportTest, CommandChoosesTheReaderByName)
         Compte cible;
         erreurs.clear();
         const QString path = dossier.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(ecrit(path, c.content));
+        ASSERT_TRUE(WriteFile(path, c.content));
         ExchangeImport::Importer(cible, path, nullptr);
         EXPECT_EQ(cible.bmodif, c.imported) << c.name;
         if (c.imported) {
@@ -254,7 +254,7 @@ TEST_F(ExchangeImportTest, UnreadableOrOversizedFilesAreRefusedWhole)
         ASSERT_TRUE(file.resize(ExchangeImport::TailleMaximum + 1));
     }
     const QString tooManyLines = dossier.filePath("lignes.csv");
-    ASSERT_TRUE(ecrit(tooManyLines, QByteArray(ExchangeImport::LignesMaximum + 1, '\n')));
+    ASSERT_TRUE(WriteFile(tooManyLines, QByteArray(ExchangeImport::LignesMaximum + 1, '\n')));
     const QString folder = dossier.path() + "/dossier.txt";
     ASSERT_TRUE(QDir().mkdir(folder));
     using Outcome = framework::CheckedFile::Outcome;
@@ -296,7 +296,7 @@ protected:
     void importe(const char* name, const QByteArray& content)
     {
         const QString path = dossier.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(ecrit(path, content));
+        ASSERT_TRUE(WriteFile(path, content));
         erreurs.clear();
         ExchangeImport::Importer(compte, path, nullptr);
     }
@@ -408,7 +408,7 @@ TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16After
         Compte cible;
         erreurs.clear();
         const QString path = dossier.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(ecrit(path, c.content));
+        ASSERT_TRUE(WriteFile(path, c.content));
         ExchangeImport::Importer(cible, path, nullptr);
         EXPECT_TRUE(erreurs.isEmpty()) << c.name;
         ASSERT_EQ(cible.ListOperation.ListCount(), 1) << c.name;
@@ -426,7 +426,7 @@ TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16After
                                                 "2\0",
                                                 8)}) {
         erreurs.clear();
-        ASSERT_TRUE(ecrit(dossier.filePath("casse.txt"), broken));
+        ASSERT_TRUE(WriteFile(dossier.filePath("casse.txt"), broken));
         ExchangeImport::Importer(compte, dossier.filePath("casse.txt"), nullptr);
         ASSERT_EQ(erreurs.size(), 1) << broken.toHex().toStdString();
         EXPECT_TRUE(erreurs[0].contains("n'est pas un fichier texte")) << erreurs[0].toStdString();
@@ -458,7 +458,7 @@ TEST_F(ExchangeImportFileTest, MixedBytesAreUtf8WhereValidAndMacRomanByteByByte)
         Compte cible;
         erreurs.clear();
         const QString path = dossier.filePath("melange.txt");
-        ASSERT_TRUE(ecrit(path, "X\t02\t02\t2024\tCB\t" + c.description + "\tDivers\t5\t\t\t\n"));
+        ASSERT_TRUE(WriteFile(path, "X\t02\t02\t2024\tCB\t" + c.description + "\tDivers\t5\t\t\t\n"));
         ExchangeImport::Importer(cible, path, nullptr);
         EXPECT_TRUE(erreurs.isEmpty()) << c.description.toHex(' ').toStdString();
         ASSERT_EQ(cible.ListOperation.ListCount(), 1);
@@ -563,9 +563,9 @@ TEST_F(ExchangeImportFileTest, RefusalsSayWhy)
         ASSERT_TRUE(file.resize(ExchangeImport::TailleMaximum + 1));
     }
     const QString binary = dossier.filePath("image.csv");
-    ASSERT_TRUE(ecrit(binary, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)));
+    ASSERT_TRUE(WriteFile(binary, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)));
     const QString misnamed = dossier.filePath("compte.tvl");
-    ASSERT_TRUE(ecrit(misnamed, "X\t02\t02\t2024\tCB\tdeux\tDivers\t5\t\t\t\n"));
+    ASSERT_TRUE(WriteFile(misnamed, "X\t02\t02\t2024\tCB\tdeux\tDivers\t5\t\t\t\n"));
     const struct
     {
         QString path;

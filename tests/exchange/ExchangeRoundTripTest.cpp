@@ -34,8 +34,8 @@ TEST_P(ExchangeRoundTripTest, ExportedRowsReadBackEqual)
         const QString path = dossier.filePath(QString::fromLatin1(GetParam()));
         ASSERT_TRUE(ExchangeExport::Exporter(source, path, 1, source.ListOperation.ListCount(), nullptr));
         QString text;
-        ASSERT_TRUE(ExchangeImport::Texte(contenu(path), text));
-        EXPECT_EQ(text.toUtf8(), contenu(path)) << "written as UTF-8";
+        ASSERT_TRUE(ExchangeImport::Texte(ReadFile(path), text));
+        EXPECT_EQ(text.toUtf8(), ReadFile(path)) << "written as UTF-8";
         Compte copie;
         copie.FieldSoldeInit = "1000,00";
         copie.TriListOperation = 1;
@@ -63,8 +63,8 @@ TEST_P(ExchangeRoundTripTest, KeptByteIsWrittenAsItsMacRomanCharacter)
     const QString path = dossier.filePath(QString::fromLatin1(GetParam()));
     ASSERT_TRUE(ExchangeExport::Exporter(source, path, 1, 1, nullptr));
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(contenu(path));
-    EXPECT_FALSE(utf8.hasError()) << contenu(path).toHex(' ').toStdString();
+    const QString text = utf8.decode(ReadFile(path));
+    EXPECT_FALSE(utf8.hasError()) << ReadFile(path).toHex(' ').toStdString();
     EXPECT_TRUE(text.contains("Électricité") && text.contains("Café")) << text.toStdString();
 
     Compte copie;

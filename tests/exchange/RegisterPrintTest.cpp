@@ -50,14 +50,7 @@ protected:
         UseEveryRowColour();
     }
 
-    void TearDown() override
-    {
-        PrintDialogs::SetPrintAnswer({});
-        framework::ProgressWindow::SetObserver({});
-        framework::Clock::reset();
-        routines::ResetSettings();
-        ExchangeTest::TearDown();
-    }
+    void TearDown() override { framework::ProgressWindow::SetObserver({}); }
 
     // Operations 1 to count: odd ones debits, every third a credit too
     // (both amounts), every fifth pointed; running balances from 1000.
@@ -590,7 +583,7 @@ TEST_F(RegisterPrintTest, APrintoutThatCannotBeWrittenSaysWhyAndKeepsTheOlderFil
         const QString pdf = folder + QStringLiteral("/Compte courant.pdf");
         if (c.older) {
             ASSERT_TRUE(QDir().mkpath(folder));
-            ASSERT_TRUE(ecrit(pdf, "older printout"));
+            ASSERT_TRUE(WriteFile(pdf, "older printout"));
         }
         const bool readOnly = QString::fromUtf8(c.folder) == QStringLiteral("readonly");
         if (readOnly)
@@ -620,7 +613,7 @@ TEST_F(RegisterPrintTest, APrintoutThatCannotBeWrittenSaysWhyAndKeepsTheOlderFil
                                      .arg(QDir::toNativeSeparators(pdf), QString::fromUtf8(c.reason));
         EXPECT_EQ(erreurs, QStringList{expected});
         if (c.older) {
-            EXPECT_EQ(contenu(pdf), QByteArray("older printout"));
+            EXPECT_EQ(ReadFile(pdf), QByteArray("older printout"));
             EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                       QStringList{QStringLiteral("Compte courant.pdf")});
         } else {
@@ -636,7 +629,7 @@ TEST_F(RegisterPrintTest, APrintoutGetsTheRightsOfASavedFile)
     remplit(3);
     const QString fresh = dossier.filePath(QStringLiteral("fresh.pdf"));
     const QString replaced = dossier.filePath(QStringLiteral("replaced.pdf"));
-    ASSERT_TRUE(ecrit(replaced, "older printout"));
+    ASSERT_TRUE(WriteFile(replaced, "older printout"));
     ASSERT_EQ(::chmod(QFile::encodeName(replaced).constData(), 0640), 0);
     const mode_t previous = ::umask(022);
     for (const QString& pdf : {fresh, replaced}) {

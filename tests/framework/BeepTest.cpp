@@ -23,7 +23,6 @@ protected:
         framework::SetBeepHandler({});
         framework::SoundPlayer::install(&sons);
     }
-    void TearDown() override { framework::SoundPlayer::install(nullptr); }
 
     SonsJoues sons;
 };

@@ -3,6 +3,7 @@
 #include "framework/core/FileStamp.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QSet>
@@ -22,13 +23,6 @@ QByteArray randomBytes(qsizetype size, unsigned seed)
     for (char& byte : bytes)
         byte = char(generator());
     return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -117,7 +111,7 @@ TEST(ContentHash, CheckingAFileRefusesWhatReadingRefuses)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("file");
-    writeFile(path, "0123456789");
+    ASSERT_TRUE(WriteFile(path, "0123456789"));
     const std::pair<QString, CheckedFile::Outcome> cases[] = {
         {folder.filePath("missing"), CheckedFile::Outcome::Missing},
         {folder.path(), CheckedFile::Outcome::Folder},
@@ -139,11 +133,11 @@ TEST(FileStamp, TellsAWriteWithoutReadingTheFile)
     QTemporaryDir folder;
     const QString path = folder.filePath("file");
     EXPECT_FALSE(framework::FileStamp::Of(path));
-    writeFile(path, "abc");
+    ASSERT_TRUE(WriteFile(path, "abc"));
     const std::optional<framework::FileStamp> first = framework::FileStamp::Of(path);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->size, 3);
-    writeFile(path, "abcd");
+    ASSERT_TRUE(WriteFile(path, "abcd"));
     const std::optional<framework::FileStamp> second = framework::FileStamp::Of(path);
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);

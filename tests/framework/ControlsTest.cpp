@@ -18,7 +18,6 @@ class ManualTimers : public ::testing::Test
 {
 protected:
     void SetUp() override { Timer::UseManualTime(true); }
-    void TearDown() override { Timer::UseManualTime(false); }
 };
 
 TEST_F(ManualTimers, FireOnceOrRepeatedlyInTheOrderTheyFallDue)

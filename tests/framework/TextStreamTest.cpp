@@ -3,6 +3,7 @@
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,19 +19,6 @@ using framework::TextInputStream;
 using framework::TextOutputStream;
 
 namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 struct LineCase
 {
@@ -244,8 +232,8 @@ TEST(TextInputStream, OpensFilesAndRefusesWhatCannotBeRead)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("lines");
-    WriteFile(path, "\xEF\xBB\xBF"
-                    "one\r\ntwo");
+    ASSERT_TRUE(WriteFile(path, "\xEF\xBB\xBF"
+                                "one\r\ntwo"));
     TextInputStream stream;
     EXPECT_FALSE(stream.IsOpen());
     ASSERT_TRUE(stream.Open(path));
@@ -284,7 +272,7 @@ TEST(TextOutputStream, WritesUtf8LinesWithLineFeedsAndReplacesTheFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("out");
-    WriteFile(path, "old content that is longer than the new one\n");
+    ASSERT_TRUE(WriteFile(path, "old content that is longer than the new one\n"));
     TextOutputStream stream;
     ASSERT_TRUE(stream.Create(path));
     EXPECT_TRUE(stream.WriteLine(QString::fromUtf8("Dépense")));
@@ -332,7 +320,7 @@ TEST(TextOutputStream, CancelledOrDestroyedStreamLeavesTheFileAlone)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("out");
-    WriteFile(path, "previous\n");
+    ASSERT_TRUE(WriteFile(path, "previous\n"));
     {
         TextOutputStream stream;
         ASSERT_TRUE(stream.Create(path));
@@ -353,7 +341,7 @@ TEST(TextOutputStream, FailuresAreReportedAndKeepThePreviousFile)
     QTemporaryDir folder;
     // A parent that is a file: nobody, root included, can create there.
     const QString blocker = folder.filePath("plain file");
-    WriteFile(blocker, "previous\n");
+    ASSERT_TRUE(WriteFile(blocker, "previous\n"));
     TextOutputStream underAFile;
     EXPECT_FALSE(underAFile.Create(blocker + "/out"));
     EXPECT_FALSE(underAFile.WriteLine("x"));
@@ -425,7 +413,7 @@ TEST(TextOutputStream, AWriteFailingPartWayKeepsThePreviousFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("out");
-    WriteFile(path, "previous\n");
+    ASSERT_TRUE(WriteFile(path, "previous\n"));
     FileSizeLimit limit(1024);
     ASSERT_TRUE(limit.Holds());
     TextOutputStream stream;
@@ -448,7 +436,7 @@ TEST(TextOutputStream, AWriteFailedPartWayStaysFailedWhenTheDiskFreesUp)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("out");
-    WriteFile(path, "previous\n");
+    ASSERT_TRUE(WriteFile(path, "previous\n"));
     FileSizeLimit limit(1024);
     ASSERT_TRUE(limit.Holds());
     TextOutputStream stream;
@@ -476,7 +464,7 @@ TEST(TextOutputStream, ReadOnlyFolderFailsCleanly)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("out");
-    WriteFile(path, "previous\n");
+    ASSERT_TRUE(WriteFile(path, "previous\n"));
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool permissionsStopWrites = !QFileInfo(folder.path()).isWritable();
     TextOutputStream stream;
@@ -514,7 +502,7 @@ TEST(MacFileInfo, SettingCodesChangesNothing)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("doc.tvl");
-    WriteFile(path, "-300\n");
+    ASSERT_TRUE(WriteFile(path, "-300\n"));
     framework::MacFileInfo::SetTypeAndCreator(path, "QHGd", "QHGB");
     framework::MacFileInfo::SetTypeAndCreator(folder.filePath("missing"), "QHGd", "QHGB");
     EXPECT_EQ(ReadFile(path), "-300\n");

@@ -16,6 +16,7 @@
 #include "preferences/TabPanel.h"
 #include "settings/Settings.h"
 #include "tests/framework/GuiTestSupport.h"
+#include "tests/support/KnownSettings.h"
 #include "tests/support/QtPrinters.h"
 #include "text/Erreurs.h"
 
@@ -54,11 +55,9 @@ protected:
         routines::ResetSettings();
         routines::ListeNature = {s("Cheque"), s("Cpte depot"), s("Virement"), s("Carte"), s("Virt. Auto"), s("")};
         routines::nbNature = 5;
-        routines::ListeCategories = {s("Alimentation"), s("Logement"), s("Salaire"), s("Voiture")};
-        routines::NbCategories = 4;
-        routines::ListeLibelles = {s("Loyer\tLogement\tVirement\t650.00\t "), s("Paie\tSalaire\tVirement\t \t2100.5"),
-                                   s("Sans champs"), s("Plein\tVoiture\tCarte\t1234.56\t0.00")};
-        routines::NbLibelles = 4;
+        known_settings::categories({s("Alimentation"), s("Logement"), s("Salaire"), s("Voiture")});
+        known_settings::libelles({s("Loyer\tLogement\tVirement\t650.00\t "), s("Paie\tSalaire\tVirement\t \t2100.5"),
+                                  s("Sans champs"), s("Plein\tVoiture\tCarte\t1234.56\t0.00")});
         routines::gColorCredit = routines::Couleur(222, 244, 222);
         routines::gColorDebit = routines::Couleur(255, 226, 226);
         routines::gColorPaires = routines::Couleur(243, 243, 243);
@@ -93,12 +92,7 @@ protected:
     void TearDown() override
     {
         guitest::destroyAllWindows();
-        framework::SoundPlayer::install(nullptr);
-        Erreurs::setReporter({});
-        framework::SetBeepHandler({});
         preferences::ColourPicker::SetAnswer({});
-        framework::FileDialogs::SetTitledOpenAnswer({});
-        routines::ResetSettings();
         QLocale::setDefault(QLocale::c());
     }
 

@@ -2,6 +2,7 @@
 
 #include "register_window/OuvertureComptes.h"
 #include "register_window/SaveChanges.h"
+#include "tests/support/ClosingWindows.h"
 
 namespace program_test {
 namespace {
@@ -53,8 +54,7 @@ TEST_F(EntryWindowClosing, ItsKeysCloseTheEntryWindowAndLeaveTheAccountOpen)
         ASSERT_TRUE(compte) << each.name << " closed the account";
         EXPECT_FALSE(compte->IsClosed()) << each.name << " closed the account";
         EXPECT_FALSE(compte->myWsaisie) << each.name;
-        compte->bmodif = false;
-        compte->Close();
+        fermeSansQuestion(compte);
     }
 }
 

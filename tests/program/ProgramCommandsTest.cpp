@@ -16,6 +16,7 @@
 #include "statistics/WBudget.h"
 #include "statistics/WStatResult.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/TestFiles.h"
 #include "text/MenuItems.h"
 
 #include <QFile>
@@ -50,9 +51,11 @@ public:
         compte.numerocheque = QStringLiteral("1234567");
         compte.gDateAuto = 202403;
         compte.TriListOperation = 1;
-        ajoute(compte, "01", " ", "Carte", "Boulangerie", "Depense ordinaire", 7.8, 0);
-        ajoute(compte, "02", "X", "Virement", "Salaire", "Operation Profes.", 0, 2100);
-        ajoute(compte, "04", " ", "Carte", "Essence", "Voiture", 60, 0);
+        ecritOperation(compte, "01/03/2024", " ", "Carte", "Boulangerie", "Depense ordinaire", montantOuRien(7.8),
+                       montantOuRien(0));
+        ecritOperation(compte, "02/03/2024", "X", "Virement", "Salaire", "Operation Profes.", montantOuRien(0),
+                       montantOuRien(2100));
+        ecritOperation(compte, "04/03/2024", " ", "Carte", "Essence", "Voiture", montantOuRien(60), montantOuRien(0));
         compte.CalcSolde();
         compte.CalcSoldeBanque();
         compte.myFile = document;
@@ -62,22 +65,6 @@ public:
         fenetre = registre();
         ASSERT_TRUE(fenetre);
         active(fenetre);
-    }
-
-    static void ajoute(Compte& compte, const char* jour, const char* pointage, const char* nature,
-                       const char* description, const char* categorie, double debit, double credit)
-    {
-        oLigne ligne;
-        ligne.jour = QString::fromLatin1(jour);
-        ligne.mois = QStringLiteral("03");
-        ligne.annee = QStringLiteral("2024");
-        ligne.pointage = QString::fromLatin1(pointage);
-        ligne.nature = QString::fromLatin1(nature);
-        ligne.description = QString::fromLatin1(description);
-        ligne.code = QString::fromLatin1(categorie);
-        ligne.debit = debit != 0 ? routines::Dble2Util(debit) : QString();
-        ligne.credit = credit != 0 ? routines::Dble2Util(credit) : QString();
-        compte.EcritOperation(ligne);
     }
 
     QStringList descriptions() const { return colonne(fenetre->ListOperation, Compte::ColDescription); }
@@ -102,16 +89,10 @@ public:
         return QString::fromUtf8(texte.readAllStandardOutput());
     }
 
-    static QByteArray contenu(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // The row of that operation is written pointed ("x" or "X") in the document.
     bool pointeeDansLeFichier(const char* description) const
     {
-        const QString texte = QString::fromUtf8(contenu(document));
+        const QString texte = QString::fromUtf8(ReadFile(document));
         const QString ligne = QStringLiteral("(^|\\n)[xX]\\t[^\\n]*\\t%1\\t").arg(QLatin1String(description));
         return texte.contains(QRegularExpression(ligne));
     }
@@ -198,7 +179,7 @@ const Commande commandes[] = {
          clique(f.ButtonChercher());
          DialChercher* palette = framework::SharedWindow<DialChercher>::Existing();
          ASSERT_TRUE(palette && palette->isVisible());
-         ProgramTest::active(palette);
+         active(palette);
          tape(palette, QStringLiteral("ess"));
          touche(palette, Qt::Key_Return);
          EXPECT_EQ(f.ListOperation.ListIndex(), 2);
@@ -209,11 +190,11 @@ const Commande commandes[] = {
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::EditionChercher));
          DialChercher* palette = framework::SharedWindow<DialChercher>::Existing();
          ASSERT_TRUE(palette && palette->isVisible());
-         ProgramTest::active(palette);
+         active(palette);
          tape(palette, QStringLiteral("alai"));
          clique(palette->PushButton1());
          EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "Salaire";
-         ProgramTest::active(&f);
+         active(&f);
          touche(&f, Qt::Key_G, Qt::ControlModifier);
          EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "no other row holds it";
      }},
@@ -253,7 +234,7 @@ const Commande commandes[] = {
          const QString echange = t.dossier.filePath("echange.txt");
          framework::FileDialogs::SetSaveAnswer([echange](const QString&, const QString&) { return echange; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileExporter));
-         EXPECT_EQ(ProgramCommands::contenu(echange).count('\n'), 3);
+         EXPECT_EQ(ReadFile(echange).count('\n'), 3);
          EXPECT_FALSE(f.bmodif);
          framework::FileDialogs::SetOpenAnswer([echange](const QString&, const QString&) { return echange; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileImport));
@@ -266,7 +247,7 @@ const Commande commandes[] = {
          framework::FileDialogs::SetSaveAnswer([copie](const QString&, const QString&) { return copie; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::SaveAs));
          QCoreApplication::processEvents();
-         EXPECT_TRUE(ProgramCommands::contenu(copie).contains("\tEssence\t"));
+         EXPECT_TRUE(ReadFile(copie).contains("\tEssence\t"));
          EXPECT_EQ(f.Title(), "Copie.tvl — Tarvelin");
      }},
     {"EnregistrerApresPointage",
@@ -359,14 +340,14 @@ const Commande commandes[] = {
     {"OperationsAutomatiquesDuesALaReouverture",
      [](ProgramCommands& t, Fenetre1& f) {
          t.ajouteLoyerMensuel();
-         ProgramTest::active(&f);
+         active(&f);
          touche(&f, Qt::Key_S, Qt::ControlModifier);
          touche(&f, Qt::Key_W, Qt::ControlModifier);
          guitest::flushDeletes();
          // Two months later.
          framework::Clock::setTodaySource([] { return QDate(2024, 5, 7); });
          framework::FileDialogs::SetOpenAnswer([&t](const QString&, const QString&) { return t.document; });
-         ProgramTest::active(t.capp->OwnWindow());
+         active(t.capp->OwnWindow());
          touche(t.capp->OwnWindow(), Qt::Key_O, Qt::ControlModifier);
          QCoreApplication::processEvents();
          // The question stands in front of the account it is about.
@@ -414,7 +395,7 @@ const Commande commandes[] = {
      }},
     {"FermerSansEnregistrer",
      [](ProgramCommands& t, Fenetre1& f) {
-         const QByteArray avant = ProgramCommands::contenu(t.document);
+         const QByteArray avant = ReadFile(t.document);
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          clique(f.ButtonPointage());
          const QPointer<Fenetre1> garde = &f;
@@ -422,7 +403,7 @@ const Commande commandes[] = {
          touche(&f, Qt::Key_W, Qt::ControlModifier);
          guitest::flushDeletes();
          EXPECT_TRUE(!garde || garde->IsClosed());
-         EXPECT_EQ(ProgramCommands::contenu(t.document), avant);
+         EXPECT_EQ(ReadFile(t.document), avant);
      }},
     {"FermerAnnulerPuisEnregistrer",
      [](ProgramCommands& t, Fenetre1& f) {

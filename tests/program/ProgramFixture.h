@@ -25,7 +25,9 @@
 #include "register_window/Fenetre1Services.h"
 #include "settings/Settings.h"
 #include "tests/framework/GuiTestSupport.h"
+#include "tests/support/KeyboardEntry.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegisterRows.h"
 #include "tests/support/UserInput.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -98,16 +100,6 @@ public:
         guitest::destroyAllWindows();
         capp.reset();
         Fenetre1Services::Installed() = {};
-        framework::FileDialogs::SetOpenAnswer({});
-        framework::FileDialogs::SetSaveAnswer({});
-        PrintDialogs::SetPrintAnswer({});
-        PrintDialogs::SetPageSetupAnswer({});
-        Erreurs::setReporter({});
-        framework::Clock::reset();
-        framework::Timer::UseManualTime(false);
-        framework::SoundPlayer::install(nullptr);
-        framework::Folders::reset();
-        routines::ResetSettings();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -123,15 +115,6 @@ public:
                 fenetres << fenetre;
         }
         return fenetres;
-    }
-
-    // Waits for the window itself to hold the focus: Qt already calls a
-    // window active while only the window it stays above has the focus.
-    static void active(QWidget* window)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
-            << window->windowTitle().toStdString();
     }
 
     static void cliqueLigne(framework::ListView* view, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -212,22 +195,6 @@ public:
     }
 
     static QString montant(double value) { return routines::Dble2Util(value); }
-
-    // "mark|date|nature|description|category|debit|credit|balance|rank" of
-    // every row.
-    static QStringList lignes(const Compte& compte)
-    {
-        QStringList rows;
-        for (int row = 0; row < compte.ListOperation.ListCount(); ++row) {
-            QStringList cells;
-            for (int column = Compte::ColPointage; column <= Compte::ColSolde; ++column)
-                cells << compte.ListOperation.Cell(row, column);
-            // The rank as a number: the document may write it in either form.
-            cells << QString::number(qRound(framework::CDbl(compte.ListOperation.Cell(row, Compte::ColRangJour))));
-            rows << cells.join(u'|');
-        }
-        return rows;
-    }
 
     QTemporaryDir preferences;
     QTemporaryDir programme;

@@ -17,49 +17,10 @@ namespace {
 class ProgramRoad : public ProgramTest
 {
 protected:
-    struct Saisie
+    // The operation typed, and no error shown for it.
+    void saisit(Fenetre1* fenetre, const SaisieClavier& saisie)
     {
-        const char* jour;
-        const char* mois;
-        const char* annee;
-        const char* description;
-        const char* debit;
-        // Presses of the down arrow that choose the nature and the category
-        // in their menus, from no row.
-        int nature;
-        int categorie;
-    };
-
-    // "Saisie", then the form filled field after field with Tab, and Return.
-    void saisit(Fenetre1* fenetre, const Saisie& saisie)
-    {
-        active(fenetre);
-        clique(fenetre->Boutonsaisie());
-        auto* entree = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
-        ASSERT_TRUE(entree);
-        active(entree);
-        ASSERT_TRUE(entree->FieldJour()->hasFocus());
-        tape(entree, saisie.jour);
-        touche(entree, Qt::Key_Tab);
-        tape(entree, saisie.mois);
-        touche(entree, Qt::Key_Tab);
-        tape(entree, saisie.annee);
-        touche(entree, Qt::Key_Tab);
-        tape(entree, saisie.description);
-        touche(entree, Qt::Key_Tab);
-        tape(entree, saisie.debit);
-        touche(entree, Qt::Key_Tab); // credit
-        touche(entree, Qt::Key_Tab); // pointing box
-        touche(entree, Qt::Key_Tab); // cheque number
-        touche(entree, Qt::Key_Tab); // nature
-        for (int press = 0; press < saisie.nature; ++press)
-            touche(entree, Qt::Key_Down);
-        touche(entree, Qt::Key_Tab); // "Aujourd'hui"
-        touche(entree, Qt::Key_Tab); // libelle
-        touche(entree, Qt::Key_Tab); // category
-        for (int press = 0; press < saisie.categorie; ++press)
-            touche(entree, Qt::Key_Down);
-        touche(entree, Qt::Key_Return);
+        saisitAuClavier(fenetre, saisie);
         ASSERT_TRUE(sansErreur()) << erreurAffichee().toStdString();
     }
 
@@ -95,9 +56,9 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
 
     // Chèque (1), Cpte dépôt, Virement (3), Carte (4); Dépense ordinaire (1),
     // Argent liquide, Voiture (3), Micro Informatique, Maison (5).
-    saisit(fenetre, {"12", "03", "2024", "Loyer", "650", 3, 5});
-    saisit(fenetre, {"5", "3", "2024", "Garage", "80", 1, 3});
-    saisit(fenetre, {"05", "03", "2024", "Courses", "42,10", 4, 1});
+    saisit(fenetre, {"12", "03", "2024", "Loyer", "650", false, 3, 5});
+    saisit(fenetre, {"5", "3", "2024", "Garage", "80", false, 1, 3});
+    saisit(fenetre, {"05", "03", "2024", "Courses", "42,10", false, 4, 1});
     ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
     EXPECT_EQ(fenetre->numerocheque, "0123457") << "the cheque used its number";
     auto* entree = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());

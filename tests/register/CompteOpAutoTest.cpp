@@ -41,11 +41,6 @@ class OpAuto : public testing::Test
 {
 protected:
     void SetUp() override { framework::SoundPlayer::install(&player); }
-    void TearDown() override
-    {
-        framework::SoundPlayer::install(nullptr);
-        framework::Clock::reset();
-    }
 
     static void aujourdhui(int year, int month, int day)
     {

@@ -29,13 +29,6 @@ protected:
         Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
     }
 
-    void TearDown() override
-    {
-        Erreurs::setReporter({});
-        framework::Clock::reset();
-        routines::ResetSettings();
-    }
-
     QStringList errors;
     ScopedDefaultLocale locale{QLocale(QLocale::French, QLocale::France)};
 };

@@ -5,6 +5,7 @@
 #include "framework/core/WriteFailure.h"
 #include "register/DocumentWriter.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestFiles.h"
 #include "text/AmountText.h"
 #include "text/ErreursTexts.h"
 
@@ -17,17 +18,11 @@ using namespace document_fixtures;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
+// WriteFile, its folder made first where it is missing.
 bool writeFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    return WriteFile(path, content);
 }
 
 // The bytes a save writes: every line ended by LF.
@@ -290,7 +285,7 @@ TEST_F(DocumentWriterTest, SavedRowsAreTheBytesOfTheirLines)
     QByteArray expected;
     for (const QString& line : writeAll(compte, true))
         expected += framework::TextOutputStream::Utf8(line) + '\n';
-    EXPECT_EQ(readFile(path), expected);
+    EXPECT_EQ(ReadFile(path), expected);
 }
 
 // The running balances wait as numbers until their texts are needed: a
@@ -333,7 +328,7 @@ TEST_F(DocumentWriterTest, BalancesWaitingAsNumbersAreWrittenAsTheirTexts)
         EXPECT_TRUE(stream.Create(path));
         compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), true);
         EXPECT_TRUE(stream.Close());
-        return readFile(path);
+        return ReadFile(path);
     };
 
     FixtureCompte compte;
@@ -555,7 +550,7 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
     EXPECT_EQ(compte.Title, "Sans titre");
     EXPECT_TRUE(compte.myFile.isEmpty());
     EXPECT_TRUE(compte.bmodif);
-    EXPECT_EQ(readFile(blocker), "not a folder");
+    EXPECT_EQ(ReadFile(blocker), "not a folder");
 
     // Written: the file becomes the document's, named after it.
     const QString path = folder.filePath("Compte.tvl");
@@ -564,7 +559,7 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
     EXPECT_EQ(compte.myFile, path);
     EXPECT_EQ(compte.Title, "Compte.tvl");
     EXPECT_FALSE(compte.bmodif);
-    EXPECT_EQ(readFile(path), documentBytes(writeAll(compte)));
+    EXPECT_EQ(ReadFile(path), documentBytes(writeAll(compte)));
 
     // A title that already has the extension, in any case, is proposed as is.
     compte.Title = "Compte.TVL";
@@ -595,7 +590,7 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
               QStringList({WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing)}));
     EXPECT_TRUE(compte.bmodif);
     EXPECT_EQ(compte.myFile, blocker + "/Compte.tvl");
-    EXPECT_EQ(readFile(blocker), "not a folder");
+    EXPECT_EQ(ReadFile(blocker), "not a folder");
     EXPECT_TRUE(compte.proposedNames.isEmpty());
 
     // Saved: the file holds the document; only now the account is unchanged.
@@ -604,7 +599,7 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     EXPECT_TRUE(compte.Enregistre(true));
     EXPECT_FALSE(compte.bmodif);
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(readFile(path), documentBytes(writeAll(compte)));
+    EXPECT_EQ(ReadFile(path), documentBytes(writeAll(compte)));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), QStringList({"Compte.tvl", "blocker"}));
 
     // An export through SaveOperation leaves the changed flag alone.
@@ -639,11 +634,11 @@ TEST_F(DocumentWriterTest, WithoutAWindowASaveLeavesAFileChangedOnDiskAlone)
         SCOPED_TRACE(seen == &compte ? "written" : "read");
         seen->bmodif = true;
         EXPECT_TRUE(seen->Enregistre(false)) << "the file is as the account saw it, or gone";
-        ASSERT_TRUE(writeFile(path, readFile(path) + "changed elsewhere\n"));
-        const QByteArray changed = readFile(path);
+        ASSERT_TRUE(writeFile(path, ReadFile(path) + "changed elsewhere\n"));
+        const QByteArray changed = ReadFile(path);
         seen->bmodif = true;
         EXPECT_FALSE(seen->Enregistre(true));
-        EXPECT_EQ(readFile(path), changed);
+        EXPECT_EQ(ReadFile(path), changed);
         EXPECT_TRUE(seen->bmodif);
         EXPECT_TRUE(errors.isEmpty());
         // Gone, the file has nothing to lose: the next save writes it anew.
@@ -671,7 +666,7 @@ TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
     limit.Lift();
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(readFile(path), "old content\n");
+    EXPECT_EQ(ReadFile(path), "old content\n");
     EXPECT_TRUE(compte.bmodif);
     EXPECT_EQ(errors, QStringList({WriteFailure::Message(path, WriteFailure::Cause::FileTooLarge)}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Compte.tvl"}));
@@ -708,11 +703,11 @@ TEST_F(DocumentWriterTest, SamplesWriteTheGoldenDocumentsAndReadBack)
             ASSERT_TRUE(writeFile(samplePath, sampleBytes));
             ASSERT_TRUE(writeFile(goldenPath, written));
         }
-        EXPECT_EQ(readFile(samplePath), sampleBytes);
-        EXPECT_EQ(written, readFile(goldenPath));
+        EXPECT_EQ(ReadFile(samplePath), sampleBytes);
+        EXPECT_EQ(written, ReadFile(goldenPath));
 
         FixtureCompte second;
-        second.read(readFile(goldenPath));
+        second.read(ReadFile(goldenPath));
         EXPECT_EQ(describe(second), describe(first));
 
         // The document does not depend on the number settings.

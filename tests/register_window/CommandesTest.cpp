@@ -35,7 +35,6 @@ protected:
     {
         if (DialChercher* palette = framework::SharedWindow<DialChercher>::Existing())
             palette->Hide();
-        framework::SetBeepHandler({});
         FenetreTest::TearDown();
     }
 

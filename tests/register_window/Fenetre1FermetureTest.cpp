@@ -99,8 +99,7 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
         EXPECT_EQ(erreurs.size(), each.fichier == Fichier::Impossible ? 1 : 0);
         if (each.resteOuverte) {
             EXPECT_TRUE(fenetre->bmodif || !each.modifie);
-            fenetre->bmodif = false;
-            fenetre->Close();
+            fermeSansQuestion(fenetre);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -158,14 +157,13 @@ TEST_F(Fenetre1FermetureTest, AutoSaveWritesOnlyAChangedAccountWithAFileWhenAske
         Fenetre1* fenetre = modifiee(each.fichier ? path : QString());
         fenetre->bmodif = each.modifie;
         framework::Timer::Advance(29999);
-        EXPECT_EQ(contenu(path), QByteArray("repere"));
+        EXPECT_EQ(ReadFile(path), QByteArray("repere"));
         framework::Timer::Advance(1);
-        EXPECT_EQ(contenu(path).startsWith("-300"), each.ecrit);
+        EXPECT_EQ(ReadFile(path).startsWith("-300"), each.ecrit);
         EXPECT_EQ(fenetre->bmodif, each.modifie && !each.ecrit);
         EXPECT_EQ(dialogues, 0);
         EXPECT_TRUE(erreurs.isEmpty());
-        fenetre->bmodif = false;
-        fenetre->Close();
+        fermeSansQuestion(fenetre);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -179,14 +177,14 @@ TEST_F(Fenetre1FermetureTest, AutoSaveKeepsTheRowOrderAndRepeats)
     fenetre->ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortAscending);
     fenetre->ListOperation.PressHeader(Compte::ColDescription);
     framework::Timer::Advance(30000);
-    const QByteArray premier = contenu(path);
+    const QByteArray premier = ReadFile(path);
     EXPECT_LT(premier.indexOf("Achat"), premier.indexOf("Deuxieme"));
     // Sorted the other way: the next period writes that order as it stands.
     fenetre->ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortDescending);
     fenetre->ListOperation.PressHeader(Compte::ColDescription);
     fenetre->bmodif = true;
     framework::Timer::Advance(30000);
-    const QByteArray second = contenu(path);
+    const QByteArray second = ReadFile(path);
     EXPECT_GT(second.indexOf("Achat"), second.indexOf("Deuxieme"));
 }
 
@@ -227,7 +225,7 @@ TEST_F(Fenetre1FermetureTest, SaveFromTheMenuNamesTheWindowAfterItsNewFile)
     fenetre->HandleMenu(MenuItems::FileSave);
     EXPECT_EQ(fenetre->Title(), QStringLiteral("Epargne.tvl — Tarvelin"));
     EXPECT_FALSE(fenetre->bmodif);
-    EXPECT_TRUE(contenu(dossier.filePath(QStringLiteral("Epargne.tvl"))).startsWith("-300"));
+    EXPECT_TRUE(ReadFile(dossier.filePath(QStringLiteral("Epargne.tvl"))).startsWith("-300"));
 }
 
 // The title is the file's name; the mark of unsaved changes follows the
@@ -297,7 +295,7 @@ TEST_F(Fenetre1FermetureTest, ANameChosenWithoutSuffixIsSavedAsAnAccountFile)
                 EXPECT_EQ(fenetre->Title(), QFileInfo(ecrit).fileName() + QStringLiteral(" — Tarvelin"));
                 fenetre->Close();
             }
-            EXPECT_TRUE(contenu(ecrit).startsWith("-300"));
+            EXPECT_TRUE(ReadFile(ecrit).startsWith("-300"));
             if (QString::fromUtf8(each.choisi) != QString::fromUtf8(each.ecrit))
                 EXPECT_FALSE(QFile::exists(dossier.filePath(QString::fromUtf8(each.choisi))));
             Fenetre1Services::Installed() = {};

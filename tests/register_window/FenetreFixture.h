@@ -11,6 +11,10 @@
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
 #include "settings/Settings.h"
+#include "tests/support/ClosingWindows.h"
+#include "tests/support/KnownSettings.h"
+#include "tests/support/RegisterRows.h"
+#include "tests/support/TestFiles.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -51,9 +55,7 @@ protected:
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         routines::ResetSettings();
-        for (routines::Couleur* couleur :
-             {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires, &routines::gColorPointees})
-            *couleur = routines::Couleur::White();
+        known_settings::couleursBlanches();
         routines::gSonorisation = {QStringLiteral("Glass"),
                                    QStringLiteral("Pop"),
                                    QStringLiteral("Purr"),
@@ -72,20 +74,8 @@ protected:
 
     void TearDown() override
     {
-        for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
-            if (fenetre && !fenetre->IsClosed()) {
-                fenetre->bmodif = false;
-                fenetre->Close();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fermeSansQuestion(fenetres);
         Fenetre1Services::Installed() = {};
-        framework::FileDialogs::SetOpenAnswer({});
-        framework::FileDialogs::SetSaveAnswer({});
-        Erreurs::setReporter({});
-        framework::Clock::reset();
-        framework::SoundPlayer::install(nullptr);
-        framework::Timer::UseManualTime(false);
     }
 
     Fenetre1* garde(Fenetre1* fenetre)
@@ -98,18 +88,9 @@ protected:
 
     static void ajoute(Compte& compte, const Operation& operation)
     {
-        const QString date = QString::fromLatin1(operation.date);
-        oLigne ligne;
-        ligne.jour = date.left(2);
-        ligne.mois = date.mid(3, 2);
-        ligne.annee = date.right(4);
-        ligne.pointage = QString::fromLatin1(operation.pointage);
-        ligne.nature = QStringLiteral("CB");
-        ligne.description = QString::fromUtf8(operation.description);
-        ligne.code = QStringLiteral("Divers");
-        ligne.debit = operation.debit != 0 ? routines::Dble2Util(operation.debit) : QString();
-        ligne.credit = operation.credit != 0 ? routines::Dble2Util(operation.credit) : QString();
-        compte.EcritOperation(ligne);
+        ecritOperation(compte, QString::fromLatin1(operation.date), QString::fromLatin1(operation.pointage),
+                       QStringLiteral("CB"), QString::fromUtf8(operation.description), QStringLiteral("Divers"),
+                       montantOuRien(operation.debit), montantOuRien(operation.credit));
     }
 
     static void remplit(Compte& compte, std::initializer_list<Operation> operations)
@@ -132,12 +113,6 @@ protected:
         compte.myFile = dossier.filePath(name);
         EXPECT_TRUE(compte.Enregistre(false));
         return compte.myFile;
-    }
-
-    static QByteArray contenu(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QDate aujourdhui = QDate(2024, 3, 5);

@@ -102,7 +102,7 @@ TEST_F(FichierModifieTest, ASaveAsksBeforeWritingOverWhatAnotherWindowSaved)
         change(*premiere, "Par la premiere");
         premiere->HandleMenu(MenuItems::FileSave);
         EXPECT_TRUE(questions.isEmpty()) << "the first save finds the file as it was read";
-        const QByteArray ecritParLaPremiere = contenu(path);
+        const QByteArray ecritParLaPremiere = ReadFile(path);
         ASSERT_TRUE(ecritParLaPremiere.contains("Par la premiere"));
 
         change(*seconde, "Par la seconde");
@@ -114,10 +114,10 @@ TEST_F(FichierModifieTest, ASaveAsksBeforeWritingOverWhatAnotherWindowSaved)
         EXPECT_TRUE(erreurs.isEmpty());
         const bool ecrit = each.reponse.compare(FichierModifie::Enregistrer, Qt::CaseInsensitive) == 0;
         if (ecrit) {
-            EXPECT_TRUE(contenu(path).contains("Par la seconde"));
-            EXPECT_FALSE(contenu(path).contains("Par la premiere"));
+            EXPECT_TRUE(ReadFile(path).contains("Par la seconde"));
+            EXPECT_FALSE(ReadFile(path).contains("Par la premiere"));
         } else {
-            EXPECT_EQ(contenu(path), ecritParLaPremiere);
+            EXPECT_EQ(ReadFile(path), ecritParLaPremiere);
         }
         EXPECT_EQ(seconde->bmodif, !ecrit);
         // Kept from closing, the window stays open with its changes.
@@ -126,11 +126,8 @@ TEST_F(FichierModifieTest, ASaveAsksBeforeWritingOverWhatAnotherWindowSaved)
         questions.clear();
         Fenetre1Services::Installed().SaveChanges = {};
         routines::gSauvegardeAuto = false;
-        for (Fenetre1* fenetre : {premiere, seconde}) {
-            fenetre->bmodif = false;
-            if (!fenetre->IsClosed())
-                fenetre->Close();
-        }
+        for (Fenetre1* fenetre : {premiere, seconde})
+            fermeSansQuestion(fenetre);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -146,23 +143,18 @@ TEST_F(FichierModifieTest, OnlyAFileChangedSinceItWasSeenIsAskedAbout)
         std::function<void(const QString& path)> changement;
         bool demande;
     };
-    const auto ecrit = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    };
     const Cas cas[] = {
         {"untouched", [](const QString&) {}, false},
         {"removed", [](const QString& path) { QFile::remove(path); }, false},
-        {"longer", [&](const QString& path) { ecrit(path, contenu(path) + "ajout\n"); }, true},
+        {"longer", [&](const QString& path) { ASSERT_TRUE(WriteFile(path, ReadFile(path) + "ajout\n")); }, true},
         // Within the time a file system can tell apart, or by a program
         // that sets the time back: only the bytes tell.
         {"same size, other bytes, same time",
          [&](const QString& path) {
              const timespec temps = tempsDe(path);
-             QByteArray bytes = contenu(path);
+             QByteArray bytes = ReadFile(path);
              bytes[bytes.indexOf("Loyer")] = 'l';
-             ecrit(path, bytes);
+             ASSERT_TRUE(WriteFile(path, bytes));
              metTemps(path, temps);
          },
          true},
@@ -191,11 +183,10 @@ TEST_F(FichierModifieTest, OnlyAFileChangedSinceItWasSeenIsAskedAbout)
             reponse = FeuilleConfirmation::Annuler;
             fenetre->HandleMenu(MenuItems::FileSave);
             EXPECT_EQ(questions.size(), each.demande ? 1 : 0);
-            EXPECT_EQ(contenu(path).contains("Ensuite"), !each.demande);
+            EXPECT_EQ(ReadFile(path).contains("Ensuite"), !each.demande);
             EXPECT_EQ(fenetre->bmodif, each.demande);
             questions.clear();
-            fenetre->bmodif = false;
-            fenetre->Close();
+            fermeSansQuestion(fenetre);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
@@ -216,7 +207,7 @@ TEST_F(FichierModifieTest, TheAutomaticSaveAsksOnceForEachChangeOnDisk)
     // Declined: the next periods neither ask again nor write.
     framework::Timer::Advance(3 * Fenetre1::PeriodeSauvegarde);
     EXPECT_EQ(questions.size(), 1);
-    EXPECT_FALSE(contenu(path).contains("Par la seconde"));
+    EXPECT_FALSE(ReadFile(path).contains("Par la seconde"));
     EXPECT_TRUE(seconde->bmodif);
 
     // Changed once more: asked again.
@@ -224,18 +215,18 @@ TEST_F(FichierModifieTest, TheAutomaticSaveAsksOnceForEachChangeOnDisk)
     premiere->HandleMenu(MenuItems::FileSave);
     framework::Timer::Advance(Fenetre1::PeriodeSauvegarde);
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_FALSE(contenu(path).contains("Par la seconde"));
+    EXPECT_FALSE(ReadFile(path).contains("Par la seconde"));
 
     // The user's own save asks whatever was declined; once it wrote, the
     // timer saves as before, without a question.
     reponse = FichierModifie::Enregistrer;
     seconde->HandleMenu(MenuItems::FileSave);
     EXPECT_EQ(questions.size(), 3);
-    EXPECT_TRUE(contenu(path).contains("Par la seconde"));
+    EXPECT_TRUE(ReadFile(path).contains("Par la seconde"));
     change(*seconde, "Plus tard");
     framework::Timer::Advance(Fenetre1::PeriodeSauvegarde);
     EXPECT_EQ(questions.size(), 3);
-    EXPECT_TRUE(contenu(path).contains("Plus tard"));
+    EXPECT_TRUE(ReadFile(path).contains("Plus tard"));
     EXPECT_FALSE(seconde->bmodif);
     premiere->bmodif = false;
 }
@@ -245,7 +236,7 @@ TEST_F(FichierModifieTest, TheAutomaticSaveAsksOnceForEachChangeOnDisk)
 TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
 {
     const QString autre = document(QStringLiteral("Autre.tvl"), {{"01/03/2024", " ", "Loyer", 500, 0}});
-    const QByteArray avant = contenu(autre);
+    const QByteArray avant = ReadFile(autre);
     Fenetre1* ouverte = ouvre(autre);
     ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("sous")));
     ASSERT_TRUE(QFile::link(autre, dossier.filePath(QStringLiteral("Lien.tvl"))));
@@ -269,14 +260,13 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
                 nouveau->HandleMenu(MenuItems::SaveAs);
             }
             EXPECT_EQ(erreurs, QStringList{Erreurs::fichierDUnAutreCompte(QString::fromLatin1(nomme))});
-            EXPECT_EQ(contenu(autre), avant);
+            EXPECT_EQ(ReadFile(autre), avant);
             EXPECT_TRUE(nouveau->myFile.isEmpty());
             EXPECT_EQ(nouveau->Compte::Title, QStringLiteral("Sans titre"));
             EXPECT_TRUE(nouveau->bmodif);
             EXPECT_FALSE(nouveau->IsClosed());
             Fenetre1Services::Installed().SaveChanges = {};
-            nouveau->bmodif = false;
-            nouveau->Close();
+            fermeSansQuestion(nouveau);
         }
     }
     EXPECT_TRUE(questions.isEmpty());
@@ -295,7 +285,7 @@ TEST_F(FichierModifieTest, SaveAsOntoItsOwnFileOrAClosedAccountsFileWrites)
         framework::FileDialogs::SetSaveAnswer([&](const QString&, const QString&) { return choisi; });
         fenetre->HandleMenu(MenuItems::SaveAs);
         EXPECT_TRUE(erreurs.isEmpty());
-        EXPECT_TRUE(contenu(choisi).contains("Change"));
+        EXPECT_TRUE(ReadFile(choisi).contains("Change"));
         EXPECT_EQ(fenetre->myFile, choisi);
         EXPECT_FALSE(fenetre->bmodif);
     }

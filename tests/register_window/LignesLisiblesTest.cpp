@@ -99,8 +99,7 @@ TEST_F(LignesLisiblesTest, EveryKindOfRowReadsUnderEveryPalette)
                 EXPECT_TRUE(
                     fenetre->grab().toImage().save(QStringLiteral(TARVELIN_TEST_OUTPUT "/register_window_dark.png")));
             }
-            fenetre->bmodif = false;
-            fenetre->Close();
+            fermeSansQuestion(fenetre);
         }
     }
 }

@@ -250,7 +250,7 @@ TEST_F(OuvertureComptesTest, ADocumentOfMoreRowsThanAnAccountCanHoldOpensNoWindo
 TEST_F(OuvertureComptesTest, TextsOfBytesThatAreNotUtf8AreShownAndSavedBack)
 {
     const QString path = document(QStringLiteral("Latin.tvl"), {{"02/03/2024", " ", "Cafe", 3, 0}});
-    QByteArray content = contenu(path);
+    QByteArray content = ReadFile(path);
     content.replace("Cafe", "Caf\xE9 cr\xE8me");
     {
         QFile file(path);
@@ -262,7 +262,7 @@ TEST_F(OuvertureComptesTest, TextsOfBytesThatAreNotUtf8AreShownAndSavedBack)
     EXPECT_TRUE(fenetre->ListOperation.Cell(0, Compte::ColDescription).startsWith(QLatin1String("Caf")));
     EXPECT_FALSE(fenetre->grab().isNull());
     fenetre->HandleMenu(MenuItems::FileSave);
-    EXPECT_TRUE(contenu(path).contains("\tCaf\xE9 cr\xE8me\t"));
+    EXPECT_TRUE(ReadFile(path).contains("\tCaf\xE9 cr\xE8me\t"));
 }
 
 } // namespace

@@ -45,12 +45,7 @@ protected:
         framework::SetBeepHandler([this] { ++beeps; });
     }
 
-    void TearDown() override
-    {
-        framework::SetBeepHandler({});
-        framework::SoundPlayer::install(nullptr);
-        routines::gSonorisation = savedSounds;
-    }
+    void TearDown() override { routines::gSonorisation = savedSounds; }
 
     // The files played for the sound of a slot.
     static QString sonDe(int slot) { return routines::gSonorisation.value(slot) + QStringLiteral(".mp3"); }

@@ -7,6 +7,7 @@
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/robustness/RandomAccount.h"
+#include "tests/support/TestFiles.h"
 #include "text/Erreurs.h"
 
 #include <QDir>
@@ -16,19 +17,6 @@
 #include <random>
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Any bytes but the separators of lines and fields, the invalid UTF-8 ones
 // above all.
@@ -84,14 +72,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    void TearDown() override
-    {
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-        Erreurs::setReporter({});
-        framework::Folders::reset();
-        framework::Clock::reset();
-        routines::ResetSettings();
-    }
+    void TearDown() override { EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString(); }
 
     QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
@@ -111,7 +92,7 @@ protected:
         EXPECT_TRUE(read.Lecture(stream));
         read.myFile = Path(QStringLiteral("canonical.tvl"));
         EXPECT_TRUE(read.Enregistre(false));
-        QList<QByteArray> lines = FileBytes(read.myFile).split('\n');
+        QList<QByteArray> lines = ReadFile(read.myFile).split('\n');
         lines.removeLast();
         return lines;
     }
@@ -143,7 +124,7 @@ TEST_F(BytesKeptTest, AnAccountReadAndSavedKeepsEveryByteOfItsTexts)
             lines[line] = WithTexts(lines[line], {0}, text);
         const QByteArray content = lines.join('\n') + '\n';
         const QString path = Path(QStringLiteral("bytes.tvl"));
-        WriteBytes(path, content);
+        ASSERT_TRUE(WriteFile(path, content));
 
         Compte compte;
         framework::TextInputStream stream;
@@ -151,7 +132,7 @@ TEST_F(BytesKeptTest, AnAccountReadAndSavedKeepsEveryByteOfItsTexts)
         ASSERT_TRUE(compte.Lecture(stream));
         compte.myFile = Path(QStringLiteral("saved.tvl"));
         ASSERT_TRUE(compte.Enregistre(false));
-        const QList<QByteArray> saved = FileBytes(compte.myFile).split('\n');
+        const QList<QByteArray> saved = ReadFile(compte.myFile).split('\n');
         const QList<QByteArray> expected = content.split('\n');
         ASSERT_EQ(saved.size(), expected.size());
         for (qsizetype line = 0; line < saved.size(); ++line)
@@ -167,10 +148,10 @@ TEST_F(BytesKeptTest, APreferencesFileReadAndSavedKeepsEveryByteOfItsTexts)
     ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("application"))));
     const QString path = QDir(Path(QStringLiteral("application"))).filePath(routines::PreferencesFile::FileName());
     // Beside the application: the file read and written back.
-    WriteBytes(path, {});
+    ASSERT_TRUE(WriteFile(path, {}));
     routines::PreferencesFile defaults;
     ASSERT_TRUE(defaults.SavePrefs());
-    QList<QByteArray> canonical = FileBytes(path).split('\n');
+    QList<QByteArray> canonical = ReadFile(path).split('\n');
     canonical.removeLast();
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
@@ -191,13 +172,13 @@ TEST_F(BytesKeptTest, APreferencesFileReadAndSavedKeepsEveryByteOfItsTexts)
         for (qsizetype slot = 0; slot < routines::NombreSons; ++slot)
             lines[sounds + slot] = "s" + text();
         const QByteArray content = lines.join('\n') + '\n';
-        WriteBytes(path, content);
+        ASSERT_TRUE(WriteFile(path, content));
 
         routines::ResetSettings();
         routines::PreferencesFile preferences;
         preferences.ReadPrefs();
         ASSERT_TRUE(preferences.SavePrefs());
-        const QList<QByteArray> saved = FileBytes(path).split('\n');
+        const QList<QByteArray> saved = ReadFile(path).split('\n');
         const QList<QByteArray> expected = content.split('\n');
         ASSERT_EQ(saved.size(), expected.size());
         for (qsizetype line = 0; line < saved.size(); ++line)

@@ -69,13 +69,7 @@ protected:
         framework::Folders::setPreferencesFolder(Place("config"));
     }
 
-    void TearDown() override
-    {
-        Erreurs::setReporter({});
-        framework::Folders::reset();
-        routines::ResetSettings();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QString Place(const QString& name) const { return QDir(folder.path()).filePath(name); }
 

@@ -7,6 +7,7 @@
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/robustness/RandomAccount.h"
+#include "tests/support/TestFiles.h"
 #include "text/Erreurs.h"
 
 #include <QDir>
@@ -47,12 +48,6 @@ private:
     bool wasSet_;
 };
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The account saved, read back and saved again; both files' bytes.
 struct Trip
 {
@@ -71,7 +66,7 @@ Trip SaveReadSave(const QString& folder, const QString& name)
     random_account::Fill(written, options);
     written.myFile = QDir(folder).filePath(name + QStringLiteral("-1.tvl"));
     EXPECT_TRUE(written.Enregistre(true));
-    trip.first = FileBytes(written.myFile);
+    trip.first = ReadFile(written.myFile);
 
     Compte read;
     framework::TextInputStream stream;
@@ -81,7 +76,7 @@ Trip SaveReadSave(const QString& folder, const QString& name)
     read.CalcSoldeBanque();
     trip.bankBalance = read.FieldSoldeBanque;
     EXPECT_TRUE(read.Enregistre(true));
-    trip.second = FileBytes(read.myFile);
+    trip.second = ReadFile(read.myFile);
     return trip;
 }
 

@@ -8,6 +8,7 @@
 #include "settings/Settings.h"
 #include "tests/robustness/RandomAccount.h"
 #include "tests/support/ScopedDefaultLocale.h"
+#include "tests/support/TestFiles.h"
 #include "text/Erreurs.h"
 
 #include <QDir>
@@ -37,13 +38,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    void TearDown() override
-    {
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-        Erreurs::setReporter({});
-        framework::Clock::reset();
-        routines::ResetSettings();
-    }
+    void TearDown() override { EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString(); }
 
     random_account::Options Options(int operations, unsigned seed) const
     {
@@ -55,12 +50,6 @@ protected:
     }
 
     QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
-
-    static QByteArray FileBytes(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     static std::unique_ptr<Compte> Read(const QString& path)
     {
@@ -117,15 +106,15 @@ TEST_P(RoundTripTest, WriteReadWriteGivesTheSameBytes)
         QList<QList<QByteArray>> writes;
         original.myFile = Path(QStringLiteral("save-0.tvl"));
         ASSERT_TRUE(original.Enregistre(false));
-        ASSERT_EQ(FileBytes(original.myFile), random_account::DocumentBytes(original))
+        ASSERT_EQ(ReadFile(original.myFile), random_account::DocumentBytes(original))
             << "a file holds the lines the writer gives";
-        writes << FileBytes(original.myFile).split('\n');
+        writes << ReadFile(original.myFile).split('\n');
         QString previous = original.myFile;
         for (int round = 1; round <= 2; ++round) {
             const std::unique_ptr<Compte> read = Read(previous);
             read->myFile = Path(QStringLiteral("save-%1.tvl").arg(round));
             ASSERT_TRUE(read->Enregistre(false));
-            writes << FileBytes(read->myFile).split('\n');
+            writes << ReadFile(read->myFile).split('\n');
             previous = read->myFile;
         }
         ASSERT_GT(writes[0].size(), 1);

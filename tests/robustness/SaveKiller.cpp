@@ -1,5 +1,7 @@
 #include "tests/robustness/SaveKiller.h"
 
+#include "tests/support/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,12 +18,6 @@ constexpr int startTimeoutMs = 30000;
 // child is stopped, so only marks already written can come, at once.
 constexpr int markDrainMs = 20;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 SaveKiller::SaveKiller(const QString& kind, const QString& folder, const QString& target)
@@ -37,13 +33,13 @@ bool SaveKiller::MakeReferences()
         return false;
     saveMilliseconds_ = qMax(1, child.readAllStandardOutput().trimmed().toInt());
     for (int which = 0; which < 2; ++which)
-        references_[which] = ReadAll(QDir(folder_).filePath(QStringLiteral("reference-%1").arg(which)));
+        references_[which] = ReadFile(QDir(folder_).filePath(QStringLiteral("reference-%1").arg(which)));
     return references_[0] != references_[1];
 }
 
 std::optional<int> SaveKiller::CurrentContent() const
 {
-    const QByteArray content = ReadAll(target_);
+    const QByteArray content = ReadFile(target_);
     for (int which = 0; which < 2; ++which) {
         if (content == references_[which])
             return which;

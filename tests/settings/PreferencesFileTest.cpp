@@ -4,6 +4,7 @@
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestFiles.h"
 #include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
 
@@ -137,19 +138,6 @@ QString AccountFixture(const char* name)
     return QStringLiteral(TARVELIN_TEST_DATA "/../register/data/golden/") + QLatin1String(name);
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 bool LoadBytes(const QByteArray& bytes)
 {
     framework::TextInputStream stream(bytes);
@@ -169,13 +157,7 @@ protected:
         framework::Folders::setPreferencesFolder(preferencesFolder);
     }
 
-    void TearDown() override
-    {
-        Erreurs::setReporter({});
-        framework::Folders::reset();
-        routines::ResetSettings();
-        QLocale::setDefault(QLocale::c());
-    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     // The messages reported from here on.
     QStringList& RecordErrors()
@@ -608,7 +590,7 @@ TEST_F(PreferencesFileTest, AFolderThatCannotBeCreatedFailsCleanly)
     prefs.ReadPrefs();
     // A preferences folder under a plain file cannot be created, whoever runs.
     const QString plainFile = root.filePath("plain file");
-    WriteFile(plainFile, "previous\n");
+    ASSERT_TRUE(WriteFile(plainFile, "previous\n"));
     framework::Folders::setPreferencesFolder(plainFile + "/config");
     EXPECT_FALSE(prefs.SavePrefs());
     EXPECT_EQ(ReadFile(plainFile), "previous\n");
@@ -819,7 +801,7 @@ TEST_F(PreferencesFileTest, AFailedWriteNamesTheFileAndTheReason)
               framework::WriteFailure::Message(InPreferences(), framework::WriteFailure::Cause::FileTooLarge));
 
     const QString plainFile = root.filePath("plain file");
-    WriteFile(plainFile, "previous\n");
+    ASSERT_TRUE(WriteFile(plainFile, "previous\n"));
     framework::Folders::setPreferencesFolder(plainFile + "/config");
     EXPECT_FALSE(prefs.SavePrefs());
     EXPECT_EQ(prefs.FailureMessage(), framework::WriteFailure::Message(plainFile + "/config/Tarvelin prefs",

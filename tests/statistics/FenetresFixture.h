@@ -20,6 +20,7 @@
 #include "statistics/Statistiques.h"
 #include "statistics/WBudget.h"
 #include "statistics/WStatResult.h"
+#include "tests/support/ClosingWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,22 +72,8 @@ protected:
             if (partagee)
                 partagee->Close();
         }
-        for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
-            if (fenetre && !fenetre->IsClosed()) {
-                fenetre->bmodif = false;
-                fenetre->Close();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PrintDialogs::SetPrintAnswer({});
-        PrintDialogs::SetPageSetupAnswer({});
+        fermeSansQuestion(fenetres);
         Fenetre1Services::Installed() = {};
-        framework::FileDialogs::SetSaveAnswer({});
-        framework::Clock::reset();
-        framework::SetBeepHandler({});
-        framework::SoundPlayer::install(nullptr);
-        framework::Timer::UseManualTime(false);
-        StatistiquesTest::TearDown();
     }
 
     // A new register window holding these operations, in date order.

@@ -2,8 +2,10 @@
 
 #include "register/Compte.h"
 #include "settings/Settings.h"
+#include "tests/support/KnownSettings.h"
 #include "tests/support/ListColumn.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegisterRows.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -31,18 +33,10 @@ namespace statistiques_test {
 
 inline void ajoute(Compte& compte, const Operation& operation)
 {
-    const QString date = QString::fromLatin1(operation.date);
-    oLigne ligne;
-    ligne.jour = date.left(2);
-    ligne.mois = date.mid(3, 2);
-    ligne.annee = date.right(4);
-    ligne.pointage = QString::fromLatin1(operation.pointage);
-    ligne.nature = QStringLiteral("CB");
-    ligne.description = QString::fromUtf8(operation.description);
-    ligne.code = QString::fromUtf8(operation.categorie);
-    ligne.debit = routines::Dble2Util(operation.debit);
-    ligne.credit = routines::Dble2Util(operation.credit);
-    compte.EcritOperation(ligne);
+    ecritOperation(compte, QString::fromLatin1(operation.date), QString::fromLatin1(operation.pointage),
+                   QStringLiteral("CB"), QString::fromUtf8(operation.description),
+                   QString::fromUtf8(operation.categorie), routines::Dble2Util(operation.debit),
+                   routines::Dble2Util(operation.credit));
 }
 
 inline void remplit(Compte& compte, std::initializer_list<Operation> operations)
@@ -52,11 +46,7 @@ inline void remplit(Compte& compte, std::initializer_list<Operation> operations)
     compte.CalcSolde();
 }
 
-inline void categories(const QStringList& names)
-{
-    routines::ListeCategories = names;
-    routines::NbCategories = static_cast<qint32>(names.size());
-}
+using known_settings::categories;
 
 inline void periode(const char* jourDebut, const char* moisDebut, const char* anneeDebut, const char* jourFin,
                     const char* moisFin, const char* anneeFin)
@@ -93,19 +83,10 @@ protected:
     void SetUp() override
     {
         routines::ResetSettings();
-        // The colours of a program without a preferences file.
-        for (routines::Couleur* couleur :
-             {&routines::gColorCredit, &routines::gColorDebit, &routines::gColorPaires, &routines::gColorPointees})
-            *couleur = routines::Couleur::White();
+        known_settings::couleursBlanches();
         statistiques_test::categories(
             {QStringLiteral("Alimentation"), QStringLiteral("Loisirs"), QStringLiteral("Logement")});
         Erreurs::setReporter([this](const QString& message, QObject*) { erreurs << message; });
-    }
-
-    void TearDown() override
-    {
-        Erreurs::setReporter({});
-        routines::ResetSettings();
     }
 
     QStringList erreurs;

@@ -1,5 +1,7 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
+#include "tests/support/ClosingWindows.h"
+
 namespace windowing_test {
 namespace {
 
@@ -24,8 +26,7 @@ TEST_F(UnderWindowManager, AnAccountOpensAtItsStoredFrame)
         EXPECT_TRUE(arrive([&] { return montre() == stored; }, Patience))
             << "round " << round << ": " << texte(montre());
         EXPECT_FALSE(arrive([&] { return montre() != stored; })) << "round " << round << ": " << texte(montre());
-        fenetre->bmodif = false;
-        fenetre->Close();
+        fermeSansQuestion(fenetre);
     }
 }
 
@@ -45,8 +46,7 @@ TEST_F(UnderWindowManager, AFrameStoredOffTheScreenOpensOnIt)
         << texte(fenetre->frameGeometry()) << " on " << texte(ecran);
     EXPECT_FALSE(arrive([&] { return !ecran.contains(fenetre->frameGeometry()); }));
     EXPECT_EQ(QSize(fenetre->Width(), fenetre->Height()), QSize(700, 350));
-    fenetre->bmodif = false;
-    fenetre->Close();
+    fermeSansQuestion(fenetre);
 }
 
 } // namespace

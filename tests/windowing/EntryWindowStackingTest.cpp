@@ -6,6 +6,7 @@
 #include "auto_operations/WAutoMois.h"
 #include "register_window/DialChercher.h"
 #include "register_window/OuvertureComptes.h"
+#include "tests/support/ClosingWindows.h"
 
 namespace windowing_test {
 namespace {
@@ -48,8 +49,7 @@ TEST_F(UnderWindowManager, WindowsServingARegisterStayAboveIt)
             << servant.name << " went behind the register window";
         window->Hide();
     }
-    compte->bmodif = false;
-    compte->Close();
+    fermeSansQuestion(compte);
 }
 
 // An automatic operation's entry window, opened from its list, stays above
@@ -89,8 +89,7 @@ TEST_F(UnderWindowManager, AutomaticOperationEntryWindowsStayAboveTheirRegisterW
             << liste.name << " entry window went behind the register window";
         fenetreListe->Close();
     }
-    compte->bmodif = false;
-    compte->Close();
+    fermeSansQuestion(compte);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
 #include "register_window/OuvertureComptes.h"
+#include "tests/support/ClosingWindows.h"
 
 namespace windowing_test {
 namespace {
@@ -39,8 +40,7 @@ TEST_F(UnderWindowManager, DISABLED_DismissingASheetGivesTheKeysBackToTheWindowI
     // Stays so once the window manager has answered the hiding.
     EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != entree->windowHandle(); }));
     EXPECT_TRUE(entree->FieldLibelle()->hasFocus());
-    compte->bmodif = false;
-    compte->Close();
+    fermeSansQuestion(compte);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "register_window/DialChercher.h"
 #include "register_window/OuvertureComptes.h"
 #include "statistics/WBudget.h"
+#include "tests/support/ClosingWindows.h"
 
 namespace windowing_test {
 namespace {
@@ -85,8 +86,7 @@ TEST_F(UnderWindowManager, WindowsShowOnlyTheBoxesTheirFormHas)
         if (window != compte)
             window->Close();
     }
-    compte->bmodif = false;
-    compte->Close();
+    fermeSansQuestion(compte);
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "entry/EFCompletion.h"
+#include "entry/wSaisie.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "register_window/Fenetre1.h"
+#include "tests/support/UserInput.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+// Waits for the window itself to hold the focus: Qt already calls a
+// window active while only the window it stays above has the focus.
+inline void active(QWidget* window)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
+        << window->windowTitle().toStdString();
+}
+
+// One operation as a person types it into the entry window.
+struct SaisieClavier
+{
+    const char* jour;
+    const char* mois;
+    const char* annee;
+    const char* description;
+    const char* debit;
+    bool pointee;
+    // Presses of the down arrow that choose the nature and the category
+    // in their menus, from no row.
+    int nature;
+    int categorie;
+};
+
+// "Saisie" clicked in the register window, then the form filled field
+// after field with Tab, and Return.
+inline void saisitAuClavier(Fenetre1* fenetre, const SaisieClavier& saisie)
+{
+    active(fenetre);
+    clique(fenetre->Boutonsaisie());
+    auto* entree = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
+    ASSERT_TRUE(entree);
+    active(entree);
+    ASSERT_TRUE(entree->FieldJour()->hasFocus());
+    tape(entree, saisie.jour);
+    touche(entree, Qt::Key_Tab);
+    tape(entree, saisie.mois);
+    touche(entree, Qt::Key_Tab);
+    tape(entree, saisie.annee);
+    touche(entree, Qt::Key_Tab);
+    ASSERT_TRUE(entree->FieldLibelle()->hasFocus());
+    tape(entree, saisie.description);
+    touche(entree, Qt::Key_Tab);
+    tape(entree, saisie.debit);
+    touche(entree, Qt::Key_Tab); // credit
+    touche(entree, Qt::Key_Tab); // pointing box
+    if (saisie.pointee)
+        touche(entree, Qt::Key_Space);
+    touche(entree, Qt::Key_Tab); // cheque number
+    touche(entree, Qt::Key_Tab); // nature
+    for (int press = 0; press < saisie.nature; ++press)
+        touche(entree, Qt::Key_Down);
+    touche(entree, Qt::Key_Tab); // "Aujourd'hui"
+    touche(entree, Qt::Key_Tab); // libelle
+    touche(entree, Qt::Key_Tab); // category
+    for (int press = 0; press < saisie.categorie; ++press)
+        touche(entree, Qt::Key_Down);
+    touche(entree, Qt::Key_Return);
+}
