@@ -504,7 +504,7 @@ TEST_F(DocumentWriterTest, PartOfALongRegisterWritesEachRowWithItsOwnMark)
     compte.SaveOperation(stream, 2, -qint32(selected.size()), true);
     ASSERT_TRUE(stream.Close());
 
-    const QStringList lines = QString::fromUtf8(readFile(path)).split(u'\n');
+    const QStringList lines = QString::fromUtf8(ReadFile(path)).split(u'\n');
     ASSERT_EQ(lines.at(2), QString::number(selected.size()));
     for (qsizetype index = 0; index < selected.size(); ++index) {
         const int row = selected.at(index);
