@@ -6,6 +6,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/ScreenFit.h"
+#include "framework/gui/WindowActivation.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -681,13 +682,14 @@ void Window::showEvent(QShowEvent* event)
 void Window::giveKeysBackToCoveredWindow()
 {
     // The keys go back to the window the sheet covered. A window manager may
-    // then hand them to a window of its own choice, never to a floating one,
-    // and ignore a request older than that choice: the request is made again
-    // once that choice is known, if it comes while the hiding is fresh.
+    // then hand them to a window of its own choice, never to a floating one:
+    // the request is made again once that choice is known, if it comes while
+    // the hiding is fresh, each time with the present time, so that the
+    // window manager does not take it for one older than its own choice.
     auto* parent = qobject_cast<Window*>(parentWidget());
     if (!parent || !parent->isVisible() || parent->IsClosed())
         return;
-    parent->activateWindow();
+    WindowActivation::Request(parent);
     QPointer<Window> covered = parent;
     auto* answer = new QObject(this);
     QTimer::singleShot(WindowManagerAnswerBound, answer, &QObject::deleteLater);
@@ -695,7 +697,7 @@ void Window::giveKeysBackToCoveredWindow()
         if (!focused || !covered || focused == covered->windowHandle())
             return;
         if (covered->isVisible())
-            covered->activateWindow();
+            WindowActivation::Request(covered);
         answer->deleteLater();
     });
 }
