@@ -641,8 +641,29 @@ void Window::fitOnceFramed()
         fitOnScreen();
 }
 
+void Window::followFrame()
+{
+    // Qt reads the frame the window manager draws around a window only when
+    // the window moves or resizes: framed where it already stood, the window
+    // would keep the frame read before the window manager framed it (none),
+    // and the outer frame Qt reports would be the window's own. Read again
+    // once the frame differs.
+    QWindow* handle = windowHandle();
+    if (!handle || !isVisible())
+        return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (known == handle->frameMargins())
+        return;
+    QMoveEvent reread(handle->position(), handle->position());
+    QCoreApplication::sendEvent(handle, &reread);
+}
+
 bool Window::event(QEvent* event)
 {
+    followFrame();
     fitOnceFramed();
     switch (event->type()) {
     case QEvent::WindowActivate:
