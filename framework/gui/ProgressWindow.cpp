@@ -1,9 +1,14 @@
 #include "framework/gui/ProgressWindow.h"
 
+#include "framework/gui/ScreenFit.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScreen>
+#include <QWindow>
 
 namespace framework {
 
@@ -49,12 +54,50 @@ bool ProgressWindow::Advance(int step, const QString& text)
     if (!dialog_)
         return false;
     dialog_->setLabelText(text);
+    place();
     // setValue lets the events through while the window is modal.
     dialog_->setValue(qBound(0, step, dialog_->maximum()));
+    // At the first step setValue only starts a timer to show the window.
+    if (!dialog_->isVisible())
+        dialog_->show();
     QCoreApplication::processEvents();
     if (observer())
         observer()(*this, step);
     return !Cancelled();
+}
+
+void ProgressWindow::place()
+{
+    // Placed here before it shows, not by QDialog, which centres the window
+    // at its size before it grows to hold its text. Placed again when a
+    // longer text makes it grow, so that it stays in the middle.
+    // Polished, it asks for the size it shows at.
+    dialog_->ensurePolished();
+    QSize size = dialog_->sizeHint();
+    if (dialog_->isVisible()) {
+        size = size.expandedTo(dialog_->size());
+        if (size == dialog_->size())
+            return;
+    }
+    QWidget* served = dialog_->parentWidget() ? dialog_->parentWidget()->window() : nullptr;
+    QRect area;
+    QMargins frame;
+    if (served && served->isVisible()) {
+        // Its frame is drawn as that of the window it serves: centred
+        // inside the frames, it is centred with them.
+        area = served->geometry();
+        if (QWindow* handle = served->windowHandle())
+            frame = handle->frameMargins();
+    } else {
+        QScreen* screen = served ? served->screen() : QGuiApplication::primaryScreen();
+        area = screen ? screen->availableGeometry() : QRect();
+    }
+    QRect placed(QPoint(), size);
+    placed.moveCenter(area.center());
+    QList<QRect> screens;
+    for (QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    dialog_->setGeometry(FitOnScreens(placed.marginsAdded(frame), screens).marginsRemoved(frame));
 }
 
 bool ProgressWindow::Cancelled() const

@@ -47,6 +47,10 @@ public:
     static void RaiseRunning();
 
 private:
+    // Centred on the window it works for, or on the screen without one,
+    // wholly on the screen.
+    void place();
+
     QPointer<QProgressDialog> dialog_;
     bool cancellable_ = false;
 };

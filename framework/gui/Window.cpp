@@ -6,6 +6,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/ScreenFit.h"
+#include "framework/gui/WindowActivation.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -640,8 +641,29 @@ void Window::fitOnceFramed()
         fitOnScreen();
 }
 
+void Window::followFrame()
+{
+    // Qt reads the frame the window manager draws around a window only when
+    // the window moves or resizes: framed where it already stood, the window
+    // would keep the frame read before the window manager framed it (none),
+    // and the outer frame Qt reports would be the window's own. Read again
+    // once the frame differs.
+    QWindow* handle = windowHandle();
+    if (!handle || !isVisible())
+        return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (known == handle->frameMargins())
+        return;
+    QMoveEvent reread(handle->position(), handle->position());
+    QCoreApplication::sendEvent(handle, &reread);
+}
+
 bool Window::event(QEvent* event)
 {
+    followFrame();
     fitOnceFramed();
     switch (event->type()) {
     case QEvent::WindowActivate:
@@ -681,13 +703,14 @@ void Window::showEvent(QShowEvent* event)
 void Window::giveKeysBackToCoveredWindow()
 {
     // The keys go back to the window the sheet covered. A window manager may
-    // then hand them to a window of its own choice, never to a floating one,
-    // and ignore a request older than that choice: the request is made again
-    // once that choice is known, if it comes while the hiding is fresh.
+    // then hand them to a window of its own choice, never to a floating one:
+    // the request is made again once that choice is known, if it comes while
+    // the hiding is fresh, each time with the present time, so that the
+    // window manager does not take it for one older than its own choice.
     auto* parent = qobject_cast<Window*>(parentWidget());
     if (!parent || !parent->isVisible() || parent->IsClosed())
         return;
-    parent->activateWindow();
+    WindowActivation::Request(parent);
     QPointer<Window> covered = parent;
     auto* answer = new QObject(this);
     QTimer::singleShot(WindowManagerAnswerBound, answer, &QObject::deleteLater);
@@ -695,7 +718,7 @@ void Window::giveKeysBackToCoveredWindow()
         if (!focused || !covered || focused == covered->windowHandle())
             return;
         if (covered->isVisible())
-            covered->activateWindow();
+            WindowActivation::Request(covered);
         answer->deleteLater();
     });
 }

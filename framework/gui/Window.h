@@ -179,6 +179,7 @@ private:
     void giveKeysBackToCoveredWindow();
     void fitOnScreen();
     void fitOnceFramed();
+    void followFrame();
     QMargins frameMarginsGuess() const;
     void attachTo(Window* parent);
     void placeOver(Window* parent);

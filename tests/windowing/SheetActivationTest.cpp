@@ -8,13 +8,9 @@ namespace {
 
 // The error sheet of the entry window, once dismissed, gives the keys back to
 // the entry window: the window manager would hand them to the register
-// window, which a floating window's sheet does not come back to by itself.
-// Left out of the runs until it holds every time: after a sheet over another
-// window was dismissed first, openbox now and then hands the keys to the
-// account window once the entry window has taken them back, and ignores the
-// entry window's later request, whose time comes before its own choice. A
-// fresh server time for that request is what is still missing.
-TEST_F(UnderWindowManager, DISABLED_DismissingASheetGivesTheKeysBackToTheWindowItCovered)
+// window, which a floating window's sheet does not come back to by itself,
+// and it ignores a request for the keys stamped before its own choice.
+TEST_F(UnderWindowManager, DismissingASheetGivesTheKeysBackToTheWindowItCovered)
 {
     Fenetre1* compte = OuvertureComptes::NewDoc();
     ASSERT_TRUE(montree(compte));
