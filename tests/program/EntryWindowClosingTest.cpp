@@ -53,7 +53,7 @@ TEST_F(EntryWindowClosing, ItsKeysCloseTheEntryWindowAndLeaveTheAccountOpen)
         ASSERT_TRUE(compte) << each.name << " closed the account";
         EXPECT_FALSE(compte->IsClosed()) << each.name << " closed the account";
         EXPECT_FALSE(compte->myWsaisie) << each.name;
-        compte->bmodif = false;
+        compte->OublieModifications();
         compte->Close();
     }
 }
@@ -62,7 +62,7 @@ TEST_F(EntryWindowClosing, TheAccountClosesItsEntryWindowOnlyOnceTheClosingIsCer
 {
     QPointer<wSaisie> entree = saisieCommencee();
     ASSERT_TRUE(entree);
-    compte->bmodif = true;
+    compte->MarqueModifie();
     active(compte);
     repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Cancel(); });
     touche(compte, Qt::Key_W, Qt::ControlModifier);

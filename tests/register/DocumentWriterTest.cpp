@@ -5,6 +5,7 @@
 #include "framework/core/WriteFailure.h"
 #include "register/DocumentWriter.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 #include "text/ErreursTexts.h"
 
@@ -46,7 +47,7 @@ QStringList writeAll(Compte& compte, bool keepOrder = false)
 
 void addRow(Compte& compte, const QStringList& cells)
 {
-    compte.ListOperation.AddRowCells(cells);
+    RegistreDeTest::Liste(compte).AddRowCells(cells);
 }
 
 class DocumentWriterTest : public DocumentTestBase
@@ -368,7 +369,7 @@ TEST_F(DocumentWriterTest, DateOrderUnlessTheOrderIsKept)
         addRow(compte, {" ", "02/02/2024", "", "b", "", "", "", "", "1"});
         addRow(compte, {" ", "01/02/2024", "", "c", "", "", "", "", "1"});
         addRow(compte, {" ", "03/02/2024", "", "a", "", "", "", "", "1"});
-        compte.ListOperation.ClickHeader(Compte::ColDescription);
+        compte.TrieRegistre(Compte::ColDescription);
         ASSERT_EQ(compte.TriListOperation, 0);
         ASSERT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), "a");
     };
@@ -402,12 +403,12 @@ TEST_F(DocumentWriterTest, PartOfTheRegister)
     compte.TriParDateUp();
     compte.CalcSoldeBanque();
     ASSERT_EQ(compte.FieldSoldeBanque, "86,00");
-    compte.bmodif = true;
+    compte.MarqueModifie();
 
     // Rows 2 and 4 selected: the document holds those, opens with the
     // balance before row 2 (90) and carries the bank balance of its rows.
-    compte.ListOperation.SetSelected(1, true);
-    compte.ListOperation.SetSelected(3, true);
+    compte.ChangeSelection(1, true);
+    compte.ChangeSelection(3, true);
     const QStringList selection = DocumentWriter(compte).Lines(2, -2, false);
     EXPECT_EQ(selection.at(2), "2");
     EXPECT_EQ(selection.at(3).section(u'\t', 3, 3), "r2");
@@ -454,7 +455,7 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
 {
     FixtureCompte compte;
     addRow(compte, {" ", "01/02/2024", "", "r1", "", "10,00", "", "", "1"});
-    compte.bmodif = true;
+    compte.MarqueModifie();
 
     // Cancelled: nothing changes, not even the title.
     EXPECT_FALSE(compte.Enregistre(false));
@@ -502,7 +503,7 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     for (int row = 0; row < 3; ++row)
         addRow(compte, {" ", "01/02/2024", "Carte", QString("operation %1").arg(row), "", "1,00", "", "", "1"});
     compte.TriListOperation = 1;
-    compte.bmodif = true;
+    compte.MarqueModifie();
 
     // The document's own file in a folder that cannot exist (its parent is a
     // file), which fails even for the administrator.
@@ -527,7 +528,7 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), QStringList({"Compte.tvl", "blocker"}));
 
     // An export through SaveOperation leaves the changed flag alone.
-    compte.bmodif = true;
+    compte.MarqueModifie();
     framework::TextOutputStream stream;
     ASSERT_TRUE(stream.Create(folder.filePath("export.tvl")));
     compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), false);
@@ -544,7 +545,7 @@ TEST_F(DocumentWriterTest, WithoutAWindowASaveLeavesAFileChangedOnDiskAlone)
     addRow(compte, {" ", "01/02/2024", "Carte", "operation", "", "1,00", "", "", "1"});
     compte.TriListOperation = 1;
     compte.myFile = path;
-    compte.bmodif = true;
+    compte.MarqueModifie();
     ASSERT_TRUE(compte.Enregistre(false));
 
     FixtureCompte read;
@@ -556,11 +557,11 @@ TEST_F(DocumentWriterTest, WithoutAWindowASaveLeavesAFileChangedOnDiskAlone)
 
     for (FixtureCompte* seen : {&compte, &read}) {
         SCOPED_TRACE(seen == &compte ? "written" : "read");
-        seen->bmodif = true;
+        seen->MarqueModifie();
         EXPECT_TRUE(seen->Enregistre(false)) << "the file is as the account saw it, or gone";
         ASSERT_TRUE(writeFile(path, readFile(path) + "changed elsewhere\n"));
         const QByteArray changed = readFile(path);
-        seen->bmodif = true;
+        seen->MarqueModifie();
         EXPECT_FALSE(seen->Enregistre(true));
         EXPECT_EQ(readFile(path), changed);
         EXPECT_TRUE(seen->bmodif);
@@ -581,7 +582,7 @@ TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
     for (int row = 0; row < 300; ++row)
         addRow(compte, {" ", "01/02/2024", "Carte", QString("operation %1").arg(row), "", "1,00", "", "", "1"});
     compte.TriListOperation = 1;
-    compte.bmodif = true;
+    compte.MarqueModifie();
 
     // Every write beyond 1 KiB fails, even for the administrator.
     FileSizeLimit limit(1024);

@@ -74,7 +74,7 @@ protected:
     {
         for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
             if (fenetre && !fenetre->IsClosed()) {
-                fenetre->bmodif = false;
+                fenetre->OublieModifications();
                 fenetre->Close();
             }
         }

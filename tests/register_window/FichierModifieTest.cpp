@@ -49,7 +49,7 @@ protected:
     static void change(Fenetre1& fenetre, const char* description)
     {
         remplit(fenetre, {{"04/03/2024", " ", description, 12, 0}});
-        fenetre.bmodif = true;
+        fenetre.MarqueModifie();
     }
 
     enum class Sauvegarde { Menu, Fermeture, Automatique };
@@ -127,7 +127,7 @@ TEST_F(FichierModifieTest, ASaveAsksBeforeWritingOverWhatAnotherWindowSaved)
         Fenetre1Services::Installed().SaveChanges = {};
         routines::gSauvegardeAuto = false;
         for (Fenetre1* fenetre : {premiere, seconde}) {
-            fenetre->bmodif = false;
+            fenetre->OublieModifications();
             if (!fenetre->IsClosed())
                 fenetre->Close();
         }
@@ -194,7 +194,7 @@ TEST_F(FichierModifieTest, OnlyAFileChangedSinceItWasSeenIsAskedAbout)
             EXPECT_EQ(contenu(path).contains("Ensuite"), !each.demande);
             EXPECT_EQ(fenetre->bmodif, each.demande);
             questions.clear();
-            fenetre->bmodif = false;
+            fenetre->OublieModifications();
             fenetre->Close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -237,7 +237,7 @@ TEST_F(FichierModifieTest, TheAutomaticSaveAsksOnceForEachChangeOnDisk)
     EXPECT_EQ(questions.size(), 3);
     EXPECT_TRUE(contenu(path).contains("Plus tard"));
     EXPECT_FALSE(seconde->bmodif);
-    premiere->bmodif = false;
+    premiere->OublieModifications();
 }
 
 // Written over, the other account would pass for saved: its window would
@@ -275,7 +275,7 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
             EXPECT_TRUE(nouveau->bmodif);
             EXPECT_FALSE(nouveau->IsClosed());
             Fenetre1Services::Installed().SaveChanges = {};
-            nouveau->bmodif = false;
+            nouveau->OublieModifications();
             nouveau->Close();
         }
     }

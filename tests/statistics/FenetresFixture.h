@@ -73,7 +73,7 @@ protected:
         }
         for (const QPointer<Fenetre1>& fenetre : std::as_const(fenetres)) {
             if (fenetre && !fenetre->IsClosed()) {
-                fenetre->bmodif = false;
+                fenetre->OublieModifications();
                 fenetre->Close();
             }
         }
@@ -95,7 +95,7 @@ protected:
         Fenetre1* fenetre = OuvertureComptes::NewDoc();
         fenetres.append(fenetre);
         statistiques_test::remplit(*fenetre, operations);
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
         return fenetre;
     }
 

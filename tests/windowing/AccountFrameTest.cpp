@@ -24,7 +24,7 @@ TEST_F(UnderWindowManager, AnAccountOpensAtItsStoredFrame)
         EXPECT_TRUE(arrive([&] { return montre() == stored; }, Patience))
             << "round " << round << ": " << texte(montre());
         EXPECT_FALSE(arrive([&] { return montre() != stored; })) << "round " << round << ": " << texte(montre());
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
         fenetre->Close();
     }
 }
@@ -45,7 +45,7 @@ TEST_F(UnderWindowManager, AFrameStoredOffTheScreenOpensOnIt)
         << texte(fenetre->frameGeometry()) << " on " << texte(ecran);
     EXPECT_FALSE(arrive([&] { return !ecran.contains(fenetre->frameGeometry()); }));
     EXPECT_EQ(QSize(fenetre->Width(), fenetre->Height()), QSize(700, 350));
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     fenetre->Close();
 }
 

@@ -30,7 +30,7 @@ TEST_F(UnderWindowManager, OpeningTheEntryWindowLeavesTheAccountUnchanged)
         entree->windowHandle()->setPosition(entree->windowHandle()->position() + QPoint(40, 30));
         EXPECT_TRUE(arrive([&] { return bool(fenetre->bmodif); })) << "round " << round;
         EXPECT_TRUE(arrive([&] { return QPoint(fenetre->SaisieLeft, fenetre->SaisieTop) == QPoint(490, 80); }));
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
         fenetre->Close();
     }
 }
@@ -79,7 +79,7 @@ TEST_F(UnderWindowManager, WindowsOpenWhollyOnTheScreen)
         EXPECT_TRUE(arrive([&] { return stored() == montre(); }, Patience))
             << cadre.name << ": " << texte(stored()) << " for " << texte(montre());
         EXPECT_TRUE(ecran.contains(stored())) << cadre.name;
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
         fenetre->Close();
     }
 }
@@ -117,7 +117,7 @@ TEST_F(UnderWindowManager, StatisticsWindowsOpenWhollyOnASmallScreen)
             << ouverture.name << ": " << texte(window->frameGeometry()) << " on " << texte(ecran);
         window->Close();
     }
-    compte->bmodif = false;
+    compte->OublieModifications();
     compte->Close();
 }
 

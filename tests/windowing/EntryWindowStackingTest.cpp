@@ -48,7 +48,7 @@ TEST_F(UnderWindowManager, WindowsServingARegisterStayAboveIt)
             << servant.name << " went behind the register window";
         window->Hide();
     }
-    compte->bmodif = false;
+    compte->OublieModifications();
     compte->Close();
 }
 
@@ -89,7 +89,7 @@ TEST_F(UnderWindowManager, AutomaticOperationEntryWindowsStayAboveTheirRegisterW
             << liste.name << " entry window went behind the register window";
         fenetreListe->Close();
     }
-    compte->bmodif = false;
+    compte->OublieModifications();
     compte->Close();
 }
 

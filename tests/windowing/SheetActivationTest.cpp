@@ -39,7 +39,7 @@ TEST_F(UnderWindowManager, DISABLED_DismissingASheetGivesTheKeysBackToTheWindowI
     // Stays so once the window manager has answered the hiding.
     EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != entree->windowHandle(); }));
     EXPECT_TRUE(entree->FieldLibelle()->hasFocus());
-    compte->bmodif = false;
+    compte->OublieModifications();
     compte->Close();
 }
 

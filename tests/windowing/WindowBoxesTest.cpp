@@ -85,7 +85,7 @@ TEST_F(UnderWindowManager, WindowsShowOnlyTheBoxesTheirFormHas)
         if (window != compte)
             window->Close();
     }
-    compte->bmodif = false;
+    compte->OublieModifications();
     compte->Close();
 }
 
