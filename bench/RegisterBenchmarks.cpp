@@ -53,7 +53,8 @@ void BM_InsertOperation(benchmark::State& state)
 
         state.PauseTiming();
         const int row = compte.CalIndex(ligne.jour, ligne.mois, ligne.annee) - 2;
-        compte.ListOperation.RemoveRow(row);
+        compte.SelectionneOperation(row);
+        compte.SupprimeSelection();
         state.ResumeTiming();
     }
 }
@@ -78,7 +79,8 @@ void BM_InsertAtStart(benchmark::State& state)
         compte.CalcSoldeBanque();
 
         state.PauseTiming();
-        compte.ListOperation.RemoveRow(0);
+        compte.SelectionneOperation(0);
+        compte.SupprimeSelection();
         compte.CalcSolde();
         compte.CalcSoldeBanque();
         state.ResumeTiming();
@@ -116,7 +118,7 @@ void BM_SortByDate(benchmark::State& state)
     ReadInto(compte, int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        compte.ListOperation.PressHeader(Compte::ColDescription);
+        compte.TrieRegistre(Compte::ColDescription);
         state.ResumeTiming();
         compte.TriParDateUp();
     }
@@ -132,7 +134,7 @@ void BM_SortByDescription(benchmark::State& state)
         state.PauseTiming();
         compte.TriParDateUp();
         state.ResumeTiming();
-        compte.ListOperation.PressHeader(Compte::ColDescription);
+        compte.TrieRegistre(Compte::ColDescription);
     }
 }
 BENCHMARK(BM_SortByDescription)->Apply(LargeSizes);

@@ -20,7 +20,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 
 void CloseWindow(Fenetre1* fenetre)
 {
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     fenetre->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -61,7 +61,7 @@ void BM_ScrollAndPaint(benchmark::State& state)
     int row = 0;
     for (auto _ : state) {
         row = (row + 7919) % count;
-        fenetre->ListOperation.SetScrollPosition(row);
+        fenetre->DefileRegistre(row);
         fenetre->ListOperationView()->viewport()->repaint();
     }
     CloseWindow(fenetre);

@@ -112,21 +112,20 @@ oLigne Compte::OpAutoDeLigne(const framework::ListBoxModel& list, int row)
 }
 
 Compte::Compte()
-    : ListOperation(NbColonnesOperation), FieldOpAutoMois(NbColonnesOpAutoMois),
-      FieldOpAutoAnnee(NbColonnesOpAutoAnnee),
-      balances_(ListOperation, {ColPointage, ColDebit, ColCredit, ColSolde}, &Compte::EstPointee,
+    : FieldOpAutoMois(NbColonnesOpAutoMois), FieldOpAutoAnnee(NbColonnesOpAutoAnnee), operations_(NbColonnesOperation),
+      balances_(operations_, {ColPointage, ColDebit, ColCredit, ColSolde}, &Compte::EstPointee,
                 [this](int row, int column, const framework::NumberSeparators& separators) {
                     return montant(row, column, separators);
                 })
 {
-    ListOperation.SetColumnWidths(LargeursColonnes);
-    ListOperation.CompareRows = [this](int row1, int row2, int column, int& result) {
+    operations_.SetColumnWidths(LargeursColonnes);
+    operations_.CompareRows = [this](int row1, int row2, int column, int& result) {
         return ListOperation_CompareRows(row1, row2, column, result);
     };
-    ListOperation.HeaderPressed = [this](int column) { return ListOperation_HeaderPressed(column); };
-    ListOperation.WatchColumnTexts(ColDescription,
-                                   [this](const QString& text, qsizetype delta) { Descriptions.Change(text, delta); });
-    bmodif.OnChange([this] { modifiedChanged(); });
+    operations_.HeaderPressed = [this](int column) { return ListOperation_HeaderPressed(column); };
+    operations_.WatchColumnTexts(ColDescription,
+                                 [this](const QString& text, qsizetype delta) { Descriptions.Change(text, delta); });
+    modifie_.OnChange([this] { modifiedChanged(); });
 }
 
 Compte::~Compte() = default;
@@ -155,29 +154,26 @@ Compte::CleTri Compte::CleTriDate(const QString& dateText, const QString& rangTe
 
 void Compte::EcritOperation(oLigne& ligne)
 {
-    bmodif = true;
+    modifie_ = true;
     ligne.jour = routines::formatagedate(ligne.jour, 2);
     ligne.mois = routines::formatagedate(ligne.mois, 2);
     ligne.annee = routines::formatagedate(ligne.annee, 4);
     const qint32 position = std::max(CalIndex(ligne.jour, ligne.mois, ligne.annee), 1);
     Classement(position, ligne);
 
-    const int row = position - 1;
-    const int top = ListOperation.ScrollPosition();
-    if (row < top || row >= top + ListOperation.VisibleRowCount())
-        ListOperation.SetScrollPosition(row);
+    MontreOperation(position - 1);
 }
 
 void Compte::EcritOperations(std::vector<oLigne> lignes)
 {
     if (lignes.empty())
         return;
-    bmodif = true;
+    modifie_ = true;
     // Written alone, every line but a first one into an empty register
     // puts it in date order first.
-    if (TriListOperation != 1 && (ListOperation.ListCount() > 0 || lignes.size() > 1))
+    if (TriListOperation != 1 && (operations_.ListCount() > 0 || lignes.size() > 1))
         TriParDateUp();
-    const size_t existing = size_t(ListOperation.ListCount());
+    const size_t existing = size_t(operations_.ListCount());
     const size_t added = lignes.size();
 
     // Decades of automatic operations repeat a few dates: each part is
@@ -201,22 +197,22 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
     const qint64 firstNewKey = keys[size_t(newOrder.front())];
     int lastWritten = int(existing)
                       + int(std::find(newOrder.begin(), newOrder.end(), int(added) - 1) - newOrder.begin());
-    ListOperation.AddRowsByColumn(rowsByColumn(lignes, newOrder));
+    operations_.AddRowsByColumn(rowsByColumn(lignes, newOrder));
     lignes = {};
 
     std::vector<bool> isNew(existing + added, false);
     std::fill(isNew.begin() + qsizetype(existing), isNew.end(), true);
-    if (existing > 0 && firstNewKey < cleDate(ListOperation.CellRef(int(existing) - 1, ColDate))) {
+    if (existing > 0 && firstNewKey < cleDate(operations_.CellRef(int(existing) - 1, ColDate))) {
         std::vector<qint64> rowKeys(existing);
         for (size_t row = 0; row < existing; ++row)
-            rowKeys[row] = cleDate(ListOperation.CellRef(int(row), ColDate));
+            rowKeys[row] = cleDate(operations_.CellRef(int(row), ColDate));
         for (size_t at = 0; at < added; ++at)
             rowKeys.push_back(keys[size_t(newOrder[at])]);
         std::vector<int> order(existing + added);
         std::iota(order.begin(), order.end(), 0);
         std::inplace_merge(order.begin(), order.begin() + qsizetype(existing), order.end(),
                            [&rowKeys](int a, int b) { return rowKeys[size_t(a)] < rowKeys[size_t(b)]; });
-        ListOperation.Reorder(order);
+        operations_.Reorder(order);
         const int lastAdded = lastWritten;
         for (size_t row = 0; row < order.size(); ++row) {
             isNew[row] = size_t(order[row]) >= existing;
@@ -225,9 +221,7 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
         }
     }
     numeroteRangs(isNew);
-    const int top = ListOperation.ScrollPosition();
-    if (lastWritten < top || lastWritten >= top + ListOperation.VisibleRowCount())
-        ListOperation.SetScrollPosition(lastWritten);
+    MontreOperation(lastWritten);
 }
 
 QString Compte::DatesPadded::part(const QString& text, int digits)
@@ -270,7 +264,7 @@ void Compte::numeroteRangs(const std::vector<bool>& isNew)
     // Each new row takes the rank after its same-day predecessor's, and the
     // following rows of its date move up one each, as Classement does for a
     // row written alone; the ranks then go to the list at once.
-    const int count = ListOperation.ListCount();
+    const int count = operations_.ListCount();
     const int first = int(std::find(isNew.begin(), isNew.end(), true) - isNew.begin());
     if (first >= count)
         return;
@@ -286,7 +280,7 @@ void Compte::numeroteRangs(const std::vector<bool>& isNew)
     };
     QStringList ranks;
     ranks.reserve(count - first);
-    QString previousRank = first > 0 ? ListOperation.Cell(first - 1, ColRangJour) : QString();
+    QString previousRank = first > 0 ? operations_.Cell(first - 1, ColRangJour) : QString();
     bool following = false;
     for (int row = first; row < count; ++row) {
         const bool sameDate = memeJourQuePrecedente(row);
@@ -297,45 +291,45 @@ void Compte::numeroteRangs(const std::vector<bool>& isNew)
             ranks.append(rankText(nombreEntier(previousRank) + 1));
         } else {
             following = false;
-            ranks.append(ListOperation.CellRef(row, ColRangJour));
+            ranks.append(operations_.CellRef(row, ColRangJour));
         }
         previousRank = ranks.constLast();
     }
-    ListOperation.SetColumnCells(ColRangJour, first, ranks);
+    operations_.SetColumnCells(ColRangJour, first, ranks);
 }
 
 void Compte::Classement(qint32 position, const oLigne& ligne)
 {
-    const int count = ListOperation.ListCount();
+    const int count = operations_.ListCount();
     position = std::clamp(position, 1, count + 1);
     const int row = position - 1;
     const bool inserted = position != count + 1;
     if (inserted)
-        ListOperation.InsertRow(row, ligne.pointage);
+        operations_.InsertRow(row, ligne.pointage);
     else
-        ListOperation.AddRow(ligne.pointage);
+        operations_.AddRow(ligne.pointage);
 
-    ListOperation.SetCell(row, ColDate, ligne.jour + u'/' + ligne.mois + u'/' + ligne.annee);
-    ListOperation.SetCell(row, ColNature, ligne.nature);
-    ListOperation.SetCell(row, ColDescription, ligne.description);
-    ListOperation.SetCell(row, ColCategorie, ligne.code);
-    ListOperation.SetCell(row, ColDebit, ligne.debit);
-    ListOperation.SetCell(row, ColCredit, ligne.credit);
-    ListOperation.SetCell(row, ColSolde, ligne.solde);
+    operations_.SetCell(row, ColDate, ligne.jour + u'/' + ligne.mois + u'/' + ligne.annee);
+    operations_.SetCell(row, ColNature, ligne.nature);
+    operations_.SetCell(row, ColDescription, ligne.description);
+    operations_.SetCell(row, ColCategorie, ligne.code);
+    operations_.SetCell(row, ColDebit, ligne.debit);
+    operations_.SetCell(row, ColCredit, ligne.credit);
+    operations_.SetCell(row, ColSolde, ligne.solde);
 
     const auto nextRank = [this](int r) {
-        return QString::number(nombreEntier(ListOperation.CellRef(r - 1, ColRangJour)) + 1);
+        return QString::number(nombreEntier(operations_.CellRef(r - 1, ColRangJour)) + 1);
     };
-    ListOperation.SetCell(row, ColRangJour, memeJourQuePrecedente(row) ? nextRank(row) : QStringLiteral("1"));
+    operations_.SetCell(row, ColRangJour, memeJourQuePrecedente(row) ? nextRank(row) : QStringLiteral("1"));
     if (!inserted)
         return;
-    for (int next = row + 1; next < ListOperation.ListCount() && memeJourQuePrecedente(next); ++next)
-        ListOperation.SetCell(next, ColRangJour, nextRank(next));
+    for (int next = row + 1; next < operations_.ListCount() && memeJourQuePrecedente(next); ++next)
+        operations_.SetCell(next, ColRangJour, nextRank(next));
 }
 
 qint32 Compte::CalIndex(const QString& jour, const QString& mois, const QString& annee)
 {
-    const int count = ListOperation.ListCount();
+    const int count = operations_.ListCount();
     if (count == 0)
         return 1;
     if (TriListOperation != 1)
@@ -348,7 +342,7 @@ qint32 Compte::CalIndex(const QString& jour, const QString& mois, const QString&
     qint64 probeKey = 0;
     do {
         probe = low + (high - low) / 2;
-        probeKey = cleDate(ListOperation.CellRef(probe - 1, ColDate));
+        probeKey = cleDate(operations_.CellRef(probe - 1, ColDate));
         if (key < probeKey)
             high = probe - 1;
         else
@@ -369,37 +363,37 @@ bool Compte::memeJourQuePrecedente(int row) const
 {
     if (row <= 0)
         return false;
-    const QString& previous = ListOperation.CellRef(row - 1, ColDate);
-    const QString& date = ListOperation.CellRef(row, ColDate);
+    const QString& previous = operations_.CellRef(row - 1, ColDate);
+    const QString& date = operations_.CellRef(row, ColDate);
     return previous == date || cleDate(previous) == cleDate(date);
 }
 
 void Compte::RemplaceOperation(qint32 row, oLigne& ligne)
 {
-    ListOperation.RemoveRow(row);
+    operations_.RemoveRow(row);
     EcritOperation(ligne);
-    bmodif = true;
+    modifie_ = true;
     NumOpEdit = -1;
 }
 
 void Compte::TriParDateUp()
 {
-    ListOperation.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
+    operations_.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
     // The heading handler sorts by date and, the order being the date order,
     // recomputes the running balances: no second pass over the register.
-    ListOperation.PressHeader(ColDate);
+    operations_.PressHeader(ColDate);
     TriListOperation = 1;
 }
 
 void Compte::TriParDateUp(const std::vector<CleTri>& cles)
 {
-    if (cles.size() != size_t(ListOperation.ListCount()) || !std::is_sorted(cles.cbegin(), cles.cend())) {
+    if (cles.size() != size_t(operations_.ListCount()) || !std::is_sorted(cles.cbegin(), cles.cend())) {
         TriParDateUp();
         return;
     }
     // What the heading handler does when its sort finds the rows in order.
-    ListOperation.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
-    ListOperation.SetSortedColumn(ColDate);
+    operations_.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
+    operations_.SetSortedColumn(ColDate);
     TriListOperation = 1;
     CalcSolde();
 }
@@ -409,7 +403,7 @@ qint32 Compte::CalIndexDebut(const QString& jour, const QString& mois, const QSt
     const qint64 key = CleDate(jour, mois, annee);
     qint32 position = CalIndex(jour, mois, annee);
     for (; position > 1; --position) {
-        if (cleDate(ListOperation.CellRef(position - 2, ColDate)) < key)
+        if (cleDate(operations_.CellRef(position - 2, ColDate)) < key)
             return position;
     }
     return 1;
@@ -419,10 +413,10 @@ qint32 Compte::CalIndexFin(const QString& jour, const QString& mois, const QStri
 {
     const qint64 key = CleDate(jour, mois, annee);
     qint32 position = CalIndex(jour, mois, annee);
-    const qint32 count = ListOperation.ListCount();
+    const qint32 count = operations_.ListCount();
     if (position > count)
         return count;
-    const auto rowKey = [this](qint32 p) { return cleDate(ListOperation.CellRef(p - 1, ColDate)); };
+    const auto rowKey = [this](qint32 p) { return cleDate(operations_.CellRef(p - 1, ColDate)); };
     if (rowKey(position) > key) {
         while (position > 1) {
             --position;
@@ -478,19 +472,19 @@ void Compte::donneMontants(int column, int first, std::span<const double> montan
         while (end < montants.size() && (textes[end] & texte) == 0)
             ++end;
         if (end > start)
-            ListOperation.SetColumnNumbers(column, first + int(start), montants.subspan(start, end - start), formatter);
+            operations_.SetColumnNumbers(column, first + int(start), montants.subspan(start, end - start), formatter);
         start = end;
     }
 }
 
 double Compte::montant(int row, int column, const framework::NumberSeparators& separators) const
 {
-    if (const std::optional<double> number = ListOperation.CellNumber(row, column)) {
+    if (const std::optional<double> number = operations_.CellNumber(row, column)) {
         if (separators == separateursMontants_)
             return *number;
-        return routines::Util2Dble(ListOperation.Cell(row, column), separators);
+        return routines::Util2Dble(operations_.Cell(row, column), separators);
     }
-    return routines::Util2Dble(ListOperation.StoredCellRef(row, column), separators);
+    return routines::Util2Dble(operations_.StoredCellRef(row, column), separators);
 }
 
 void Compte::CalcSoldeBanque()
@@ -504,55 +498,55 @@ void Compte::CalcSoldeBanque()
 void Compte::ChangeSoldeInit(const QString& solde)
 {
     FieldSoldeInit = solde;
-    bmodif = true;
+    modifie_ = true;
 }
 
 void Compte::SoldeBlanc()
 {
-    const int count = ListOperation.ListCount();
+    const int count = operations_.ListCount();
     for (int row = 0; row < count; ++row)
-        ListOperation.SetCell(row, ColSolde, QString());
+        operations_.SetCell(row, ColSolde, QString());
 }
 
 bool Compte::PointeSelection()
 {
-    const int first = ListOperation.ListIndex();
-    int remaining = ListOperation.SelCount();
-    const bool pointee = !EstPointee(ListOperation.CellRef(first, ColPointage));
-    for (int row = first; remaining > 0 && row < ListOperation.ListCount(); ++row) {
-        if (!ListOperation.Selected(row))
+    const int first = operations_.ListIndex();
+    int remaining = operations_.SelCount();
+    const bool pointee = !EstPointee(operations_.CellRef(first, ColPointage));
+    for (int row = first; remaining > 0 && row < operations_.ListCount(); ++row) {
+        if (!operations_.Selected(row))
             continue;
-        ListOperation.SetCell(row, ColPointage, pointee ? MarquePointee : QStringLiteral(" "));
+        operations_.SetCell(row, ColPointage, pointee ? MarquePointee : QStringLiteral(" "));
         --remaining;
     }
-    bmodif = true;
+    modifie_ = true;
     return pointee;
 }
 
 void Compte::ChangePointage(int row, bool pointee)
 {
-    ListOperation.SetCell(row, ColPointage, pointee ? MarquePointee : QStringLiteral(" "));
-    bmodif = true;
+    operations_.SetCell(row, ColPointage, pointee ? MarquePointee : QStringLiteral(" "));
+    modifie_ = true;
 }
 
 void Compte::ConfirmePointage(int row)
 {
-    if (EstPointee(ListOperation.CellRef(row, ColPointage)))
-        ListOperation.SetCell(row, ColPointage, MarquePointeeEnregistree);
+    if (EstPointee(operations_.CellRef(row, ColPointage)))
+        operations_.SetCell(row, ColPointage, MarquePointeeEnregistree);
 }
 
 void Compte::SupprimeSelection()
 {
-    int remaining = ListOperation.SelCount();
-    for (int row = qMax(ListOperation.ListIndex(), 0); remaining > 0 && row < ListOperation.ListCount();) {
-        if (ListOperation.Selected(row)) {
-            ListOperation.RemoveRow(row);
+    int remaining = operations_.SelCount();
+    for (int row = qMax(operations_.ListIndex(), 0); remaining > 0 && row < operations_.ListCount();) {
+        if (operations_.Selected(row)) {
+            operations_.RemoveRow(row);
             --remaining;
         } else {
             ++row;
         }
     }
-    bmodif = true;
+    modifie_ = true;
 }
 
 void Compte::ChangeBudget(const QStringList& lignes)
@@ -561,34 +555,34 @@ void Compte::ChangeBudget(const QStringList& lignes)
     // One spare entry after the lines, as the account has always held.
     ListeBudget = lignes;
     ListeBudget.append(QString());
-    bmodif = true;
+    modifie_ = true;
 }
 
 void Compte::PlaceSaisie(qint32 left, qint32 top)
 {
-    bmodif = true;
+    modifie_ = true;
     SaisieLeft = left;
     SaisieTop = top;
 }
 
 void Compte::MarqueModifie()
 {
-    bmodif = true;
+    modifie_ = true;
 }
 
 void Compte::OublieModifications()
 {
-    bmodif = false;
+    modifie_ = false;
 }
 
 void Compte::AjouteOperations(QList<QStringList> rows)
 {
     if (rows.isEmpty())
         return;
-    ListOperation.AddRowsCells(std::move(rows));
+    operations_.AddRowsCells(std::move(rows));
     CalcSolde();
     CalcSoldeBanque();
-    bmodif = true;
+    modifie_ = true;
 }
 
 // ---- Sorting of the register list ----
@@ -654,17 +648,17 @@ std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column
 
 bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& result)
 {
-    const size_t count = size_t(ListOperation.ListCount());
+    const size_t count = size_t(operations_.ListCount());
     bool after = false;
     if (column == ColDate) {
         // Date first, then the same-day rank; compared as a pair so that no
         // rank, however large, reaches into the next day.
         after = dateSortKeys_.size() == count ? dateSortKeys_[size_t(row1)] > dateSortKeys_[size_t(row2)]
-                                              : cleTriDate(ListOperation, row1) > cleTriDate(ListOperation, row2);
+                                              : cleTriDate(operations_, row1) > cleTriDate(operations_, row2);
     } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
         after = amountSortKeys_.size() == count ? amountSortKeys_[size_t(row1)] > amountSortKeys_[size_t(row2)]
-                                                : routines::Util2Dble(ListOperation.CellRef(row1, column))
-                                                      > routines::Util2Dble(ListOperation.CellRef(row2, column));
+                                                : routines::Util2Dble(operations_.CellRef(row1, column))
+                                                      > routines::Util2Dble(operations_.CellRef(row2, column));
     } else if (colonneTexte(column) && textSortKeys_.size() == count) {
         after = textSortKeys_[size_t(row1)] > textSortKeys_[size_t(row2)];
     } else {
@@ -680,13 +674,13 @@ void Compte::prepareSortKeys(int column)
     dateSortKeys_ = {};
     amountSortKeys_ = {};
     textSortKeys_ = {};
-    const int count = ListOperation.ListCount();
+    const int count = operations_.ListCount();
     if (column == ColDate) {
         dateSortKeys_.resize(size_t(count));
         framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
                                        [this](qsizetype first, qsizetype end, int) {
                                            for (qsizetype row = first; row < end; ++row)
-                                               dateSortKeys_[size_t(row)] = cleTriDate(ListOperation, int(row));
+                                               dateSortKeys_[size_t(row)] = cleTriDate(operations_, int(row));
                                        });
     } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
         amountSortKeys_.reserve(size_t(count));
@@ -695,28 +689,71 @@ void Compte::prepareSortKeys(int column)
         // register keeps the texts of the balances it shows, not of all.
         for (int row = 0; row < count; ++row)
             amountSortKeys_.push_back(column == ColSolde
-                                          ? routines::Util2Dble(ListOperation.Cell(row, column), separators)
+                                          ? routines::Util2Dble(operations_.Cell(row, column), separators)
                                           : montant(row, column, separators));
     } else if (colonneTexte(column)) {
-        textSortKeys_ = placesDesTextes(ListOperation, column);
+        textSortKeys_ = placesDesTextes(operations_, column);
     }
 }
 
 bool Compte::ListOperation_HeaderPressed(int column)
 {
     TriListOperation = column == ColDate
-                               && ListOperation.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
+                               && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
                            ? 1
                            : 0;
-    ListOperation.SetSortedColumn(column);
+    operations_.SetSortedColumn(column);
     // The list compares rows by their places before the sort, so keys read
     // beforehand stay right until it ends.
     prepareSortKeys(column);
-    ListOperation.Sort();
+    operations_.Sort();
     prepareSortKeys(-1);
     if (TriListOperation == 1)
         CalcSolde();
     return true;
+}
+
+// ---- The user's gestures on the register list ----
+
+void Compte::SelectionneOperation(int row)
+{
+    operations_.SetListIndex(row);
+}
+
+void Compte::ChangeSelection(int row, bool selected)
+{
+    operations_.SetSelected(row, selected);
+}
+
+void Compte::DefileRegistre(int row)
+{
+    operations_.SetScrollPosition(row);
+}
+
+void Compte::MontreOperation(int row)
+{
+    const int top = operations_.ScrollPosition();
+    if (row < top || row >= top + operations_.VisibleRowCount())
+        operations_.SetScrollPosition(row);
+}
+
+void Compte::TrieRegistre(int column)
+{
+    operations_.PressHeader(column);
+}
+
+void Compte::TrieRegistre(int column, int direction)
+{
+    operations_.SetColumnSortDirection(column, direction);
+    operations_.PressHeader(column);
+}
+
+void Compte::LieVueRegistre(HandlersRegistre handlers)
+{
+    operations_.CellBackgroundColor = std::move(handlers.fond);
+    operations_.CellTextPaint = std::move(handlers.texte);
+    operations_.DoubleClick = std::move(handlers.doubleClic);
+    operations_.Change = std::move(handlers.selection);
 }
 
 // ---- Automatic operations ----

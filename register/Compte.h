@@ -31,6 +31,7 @@ class TextOutputStream;
 //
 // The register's rows live in ListOperation and nowhere else; the list is
 // kept in date order (date, then same-day rank) while TriListOperation is 1.
+// Only the account's methods change the list and turn bmodif.
 class Compte
 {
 public:
@@ -80,16 +81,19 @@ public:
     Compte(const Compte&) = delete;
     Compte& operator=(const Compte&) = delete;
 
-    // The register and the two hidden stores of automatic operations.
-    framework::ListBoxModel ListOperation;
+    // The register, read-only: its rows, its selection and its order change
+    // through the methods of the account. The two hidden stores of
+    // automatic operations follow.
+    const framework::ListBoxModel& ListOperation = operations_;
     framework::ListBoxModel FieldOpAutoMois;
     framework::ListBoxModel FieldOpAutoAnnee;
 
     // The document's file; empty while the account has never been saved or
     // opened from a file.
     QString myFile;
-    // Changes not yet saved; the window showing the account follows it.
-    ModifiedFlag bmodif;
+    // Changes not yet saved, read-only: the account's methods turn it, and
+    // the window showing the account follows it (modifiedChanged).
+    const ModifiedFlag& bmodif = modifie_;
     // 1 while the register is in date order, 0 otherwise.
     qint32 TriListOperation = 0;
     // Month key (year * 100 + month) of the last month whose automatic
@@ -200,6 +204,22 @@ public:
     bool ListOperation_CompareRows(int row1, int row2, int column, int& result);
     bool ListOperation_HeaderPressed(int column);
 
+    // What the user does on the register list, from its view or through a
+    // command: selection, scrolling and sorting. The rows' texts stay as
+    // they were. SelectionneOperation selects the row alone (none for -1)
+    // and tells the list's Change.
+    void SelectionneOperation(int row);
+    void ChangeSelection(int row, bool selected);
+    // The rows shown start at row.
+    void DefileRegistre(int row);
+    // Scrolls only when row lies outside the rows shown, to show it first.
+    void MontreOperation(int row);
+    // Sorts by column as a press of its heading does: in the column's
+    // direction, or first gives it direction (ListBoxModel::SortAscending
+    // or SortDescending).
+    void TrieRegistre(int column);
+    void TrieRegistre(int column, int direction);
+
     // Automatic operations: writes every month due up to today's month
     // (today read once), or up to the given month key. avancement, when
     // given, is told of each due month once its operations are made (month
@@ -254,6 +274,27 @@ public:
     void UtiliserLibelleCategories();
 
 protected:
+    // The view the window showing the account builds over the register,
+    // which shows heading (texts joined by TAB): the view alone holds the
+    // list whole, to turn the user's gestures into selection, scrolling and
+    // heading presses. View is made of the list and of parent.
+    template <class View, class Parent>
+    View* CreeVueRegistre(Parent* parent, const QString& heading)
+    {
+        operations_.SetHeading(heading);
+        return new View(operations_, parent);
+    }
+    // The handlers the view of the register calls: the colours of its
+    // rows, a double click on a row and a change of the selection.
+    struct HandlersRegistre
+    {
+        framework::ListBoxModel::CellBackgroundColorHandler fond;
+        framework::ListBoxModel::CellTextPaintHandler texte;
+        framework::ListBoxModel::EventHandler doubleClic;
+        framework::ListBoxModel::EventHandler selection;
+    };
+    void LieVueRegistre(HandlersRegistre handlers);
+
     // The register window asks "should the due months be written?" without
     // waiting; its OK calls AjouteOpAuto() then CalcSolde(). Without a
     // window nothing is asked and nothing is written.
@@ -275,6 +316,16 @@ protected:
     virtual QStringList otherAccountFiles() const;
 
 private:
+    // The reader fills the register and the writer may put it in date
+    // order: both are the account's own code, kept in files of their own.
+    friend class DocumentReader;
+    friend class DocumentWriter;
+    // Tests set up registers no method would write (tests/support).
+    friend class RegistreDeTest;
+
+    framework::ListBoxModel operations_;
+    ModifiedFlag modifie_;
+
     // The lines of the automatic operations due in a month, appended to
     // lignes in the order they are written.
     void lignesOpAutoMois(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const;

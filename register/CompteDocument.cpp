@@ -61,9 +61,9 @@ void Compte::SaveOperation(framework::TextOutputStream& stream, qint32 first, qi
 
 void Compte::CopieOperations(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder)
 {
-    const bool modifie = bmodif;
+    const bool modifie = modifie_;
     SaveOperation(stream, first, last, keepOrder);
-    bmodif = modifie;
+    modifie_ = modifie;
 }
 
 bool Compte::Enregistre(bool keepOrder)
@@ -76,7 +76,7 @@ bool Compte::Enregistre(bool keepOrder)
         Erreurs::ErreurStr(failure, errorWindow());
         return false;
     }
-    bmodif = false;
+    modifie_ = false;
     return true;
 }
 
@@ -104,7 +104,7 @@ bool Compte::EnregistreSous()
     }
     myFile = path;
     Title = QFileInfo(path).fileName();
-    bmodif = false;
+    modifie_ = false;
     return true;
 }
 
@@ -139,15 +139,15 @@ void Compte::UtiliserLibelleCategories()
             }
         }
     };
-    replaceCodes(ListOperation, ColCategorie);
+    replaceCodes(operations_, ColCategorie);
 
-    const QStringList entries = ListOperation.ColumnWidths().split(u',');
+    const QStringList entries = operations_.ColumnWidths().split(u',');
     const auto entry = [&entries](int number) { return number <= entries.size() ? entries.at(number - 1) : QString(); };
     QString widths;
     for (const QString& width :
          {entry(1), entry(2), entry(3), entry(4), QStringLiteral("72"), entry(6), entry(7), entry(8)})
         widths += width + u',';
-    ListOperation.SetColumnWidths(widths);
+    operations_.SetColumnWidths(widths);
 
     replaceCodes(FieldOpAutoMois, ColAutoCategorie);
     replaceCodes(FieldOpAutoAnnee, ColAutoCategorie);

@@ -113,7 +113,7 @@ bool DocumentReader::readFile()
 
 void DocumentReader::readColumnWidths()
 {
-    auto& list = compte_.ListOperation;
+    auto& list = compte_.operations_;
     if (version_ <= AvecLargeurs)
         list.SetColumnWidths(readText());
     // Whatever the file says, the description takes the remaining width and
@@ -161,8 +161,8 @@ bool DocumentReader::readOperations(qint64 count)
         }
     });
     // Added at the end in one go: a window showing the list is told once.
-    const int first = compte_.ListOperation.ListCount();
-    compte_.ListOperation.AddRowsByColumn(std::move(columns));
+    const int first = compte_.operations_.ListCount();
+    compte_.operations_.AddRowsByColumn(std::move(columns));
     compte_.MontantsLus(first, debits_, credits_, amountTexts_, separators_);
     debits_ = {};
     credits_ = {};
@@ -382,7 +382,7 @@ void DocumentReader::convertOlderAmounts()
 {
     if (version_ <= AvecCleMois)
         return;
-    auto& list = compte_.ListOperation;
+    auto& list = compte_.operations_;
     const int count = list.ListCount();
     for (int row = 0; row < count; ++row) {
         list.SetCell(row, Compte::ColDebit, routines::File2Util(list.CellRef(row, Compte::ColDebit)));
@@ -393,7 +393,7 @@ void DocumentReader::convertOlderAmounts()
 
 void DocumentReader::positionList()
 {
-    auto& list = compte_.ListOperation;
+    auto& list = compte_.operations_;
     const int count = list.ListCount();
     if (count <= 1) {
         keepStoredBalance();
@@ -420,7 +420,7 @@ void DocumentReader::positionList()
 // stored running balance: it is shown as the file gave it.
 void DocumentReader::keepStoredBalance()
 {
-    auto& list = compte_.ListOperation;
+    auto& list = compte_.operations_;
     if (list.ListCount() == 1 && version_ <= AvecCleMois)
         list.SetCell(0, Compte::ColSolde, routines::File2Util(QString::fromUtf8(firstStoredBalance_)));
 }

@@ -311,7 +311,7 @@ bool DocumentWriter::writeDocument(qint32 first, qint32 last, bool keepOrder)
 {
     ok_ = true;
     separators_ = framework::NumberSeparators::System();
-    auto& list = compte_.ListOperation;
+    auto& list = compte_.operations_;
     if (compte_.TriListOperation != 1 && !keepOrder) {
         list.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortAscending);
         compte_.TriParDateUp();
@@ -369,7 +369,7 @@ bool DocumentWriter::writeDocument(qint32 first, qint32 last, bool keepOrder)
 
 std::vector<int> DocumentWriter::rowsToWrite(qint32 first, qint32 last) const
 {
-    const auto& list = compte_.ListOperation;
+    const auto& list = compte_.operations_;
     const int count = list.ListCount();
     std::vector<int> rows;
     if (last >= 1) {
@@ -391,7 +391,7 @@ void DocumentWriter::putOperationLines(const std::vector<int>& rows)
 {
     if (rows.empty())
         return;
-    const auto& list = compte_.ListOperation;
+    const auto& list = compte_.operations_;
     const bool readsBack = routines::DisplayReadsBack(separators_);
     const NumbersFit numbersFit{readsBack && compte_.SeparateursMontants() == separators_,
                                 readsBack && compte_.SeparateursSoldes() == separators_};
@@ -432,7 +432,7 @@ QString DocumentWriter::yearlyLine(int row) const
 
 double DocumentWriter::initialBalance(int firstIndex) const
 {
-    const auto& list = compte_.ListOperation;
+    const auto& list = compte_.operations_;
     return routines::Util2Dble(list.CellRef(firstIndex, Compte::ColSolde))
            + routines::Util2Dble(list.CellRef(firstIndex, Compte::ColDebit))
            - routines::Util2Dble(list.CellRef(firstIndex, Compte::ColCredit));
@@ -440,7 +440,7 @@ double DocumentWriter::initialBalance(int firstIndex) const
 
 double DocumentWriter::bankBalance(double initial, const std::vector<int>& rows) const
 {
-    const auto& list = compte_.ListOperation;
+    const auto& list = compte_.operations_;
     double balance = initial;
     for (int row : rows) {
         if (Compte::EstPointee(list.CellRef(row, Compte::ColPointage)))

@@ -89,12 +89,10 @@ void Fenetre1::CreateControls()
 void Fenetre1::createLists()
 {
     QWidget* content = Content();
-    listOperation_ = new framework::ListView(ListOperation, content);
+    listOperation_ = CreeVueRegistre<framework::ListView>(content, mFenetre1::efentete());
     listOperation_->setObjectName(QStringLiteral("ListOperation"));
     listOperation_->setAccessibleName(mFenetre1::efListeOperations());
     listOperation_->setGeometry(0, 93, 747, 202);
-    ListOperation.SetColumnCount(NbColonnesOperation);
-    ListOperation.SetHeading(mFenetre1::efentete());
     listOperation_->setFont(framework::Fonts::Named(QStringLiteral("Courrier"), 12));
     listOperation_->SetColumnWidths(LargeursColonnes);
     listOperation_->SetMultipleSelection(true);
@@ -188,14 +186,13 @@ void Fenetre1::createFields()
 
 void Fenetre1::connectHandlers()
 {
-    ListOperation.CellBackgroundColor = [this](int row, int column) {
-        return ListOperation_CellBackgroundColor(row, column);
-    };
-    ListOperation.CellTextPaint = [this](QPainter& g, const QRect& cell, int row, int column, int x, int y) {
-        return ListOperation_CellTextPaint(g, cell, row, column, x, y);
-    };
-    ListOperation.DoubleClick = [this] { ListOperation_DoubleClick(); };
-    ListOperation.Change = [this] { ListOperation_Change(); };
+    LieVueRegistre({
+        .fond = [this](int row, int column) { return ListOperation_CellBackgroundColor(row, column); },
+        .texte = [this](QPainter& g, const QRect& cell, int row, int column, int x,
+                        int y) { return ListOperation_CellTextPaint(g, cell, row, column, x, y); },
+        .doubleClic = [this] { ListOperation_DoubleClick(); },
+        .selection = [this] { ListOperation_Change(); },
+    });
 
     connect(boutonsaisie_, &QPushButton::clicked, this, &Fenetre1::Boutonsaisie_Action);
     connect(buttonModif_, &QPushButton::clicked, this, &Fenetre1::ButtonModif_Action);

@@ -133,12 +133,9 @@ void Fenetre1::SearchOn()
         framework::Beep();
         return;
     }
-    ListOperation.SetListIndex(hit);
+    SelectionneOperation(hit);
     indexRecherche = hit + 1;
-    // The hit is brought into view when it lies outside the rows shown.
-    const int first = ListOperation.ScrollPosition();
-    if (hit < first || hit >= first + ListOperation.VisibleRowCount())
-        ListOperation.SetScrollPosition(hit);
+    MontreOperation(hit);
 }
 
 qint32 Fenetre1::Chercher(const QString& text)

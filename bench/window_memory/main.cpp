@@ -84,11 +84,11 @@ int main(int argc, char** argv)
         return 1;
     }
     report("saving");
-    fenetre->ListOperation.ClickHeader(Compte::ColDescription);
+    fenetre->TrieRegistre(Compte::ColDescription);
     fenetre->grab();
     QCoreApplication::processEvents();
     report("sorting by description");
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     fenetre->Close();
     return 0;
 }

@@ -42,8 +42,6 @@ public:
     explicit ListView(ListBoxModel& model, QWidget* parent = nullptr);
     ~ListView() override;
 
-    ListBoxModel& Model() const;
-
     // "2%,10%,8%,1*,10%,10%,10%,10%,0": per column a percentage of the
     // list's width, a whole number of pixels, or a share ("*" is "1*") of
     // what the others leave; 0 hides the column. Entries beyond the column
@@ -75,6 +73,10 @@ public:
     int RowHeight() const;
 
 protected:
+    // The list whole, for the view's own drawing and gestures: whoever holds
+    // a view only reads or changes the list through its owner.
+    ListBoxModel& Model() const;
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -67,7 +67,7 @@ protected:
         fenetre->FieldOpAutoMois.AddRowCells(
             {"", "10", "Virt. Auto", description, "Logement", routines::Dble2Util(debit), ""});
         fenetre->gDateAuto = 202312;
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
         fenetre->RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
         return fenetre;
     }
@@ -149,7 +149,7 @@ TEST_F(EcritOpAutosDialTest, ThePromptGoesWithItsRegisterWindow)
 {
     Fenetre1* loyer = compteEnRetard("Loyer", 100);
     QPointer<EcritOpAutosDial> prompt = EcritOpAutosDial::EcritOpAutosDialDe(*loyer);
-    loyer->bmodif = false;
+    loyer->OublieModifications();
     loyer->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

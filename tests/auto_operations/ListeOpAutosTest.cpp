@@ -96,7 +96,7 @@ TEST_P(ListeOpAutosTest, ADraggedOrderIsKeptWhenTheRegisterWindowClosesFirst)
 {
     remplit(*premier, {"A1", "A2", "A3"});
     ListeOpAutos* liste = ouvre(*premier);
-    premier->bmodif = false;
+    premier->OublieModifications();
     liste->ListOperationView()->MoveRow(0, 2);
 
     // The close question must see the change, and the store that a save writes must hold it.

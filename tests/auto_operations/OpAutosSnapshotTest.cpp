@@ -90,7 +90,7 @@ TEST_F(OpAutosSnapshotTest, TheRegisterWindowsMenuCommandsOpenTheListsAndMarkThe
     fenetre->FieldOpAutoMois.AddRowCells({" ", "05", "Virement", "Loyer", "Logement", montant(650), ""});
     fenetre->FieldOpAutoAnnee.AddRowCells(
         {"", "05 J...........", "Virement", "Impots", "Logement", montant(80), "", "", "01"});
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
 
     fenetre->HandleMenu(MenuItems::OpAutoMois);
     WAutoMois* mois = WAutoMois::Existing();
@@ -100,7 +100,7 @@ TEST_F(OpAutosSnapshotTest, TheRegisterWindowsMenuCommandsOpenTheListsAndMarkThe
     EXPECT_EQ(mois->ListOperation.Cell(0, Compte::ColAutoDescription), QLatin1String("Loyer"));
     EXPECT_TRUE(fenetre->bmodif);
 
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     fenetre->HandleMenu(MenuItems::OpAutoAnnee);
     WAutoAnnee* annee = WAutoAnnee::Existing();
     ASSERT_NE(annee, nullptr);
@@ -108,7 +108,7 @@ TEST_F(OpAutosSnapshotTest, TheRegisterWindowsMenuCommandsOpenTheListsAndMarkThe
     EXPECT_EQ(annee->ListOperation.Cell(0, Compte::ColAutoMoisChoisis), QLatin1String("01"));
     EXPECT_TRUE(fenetre->bmodif);
 
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     fenetre->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -37,7 +37,7 @@ protected:
         ligne.description = QStringLiteral("Loyer");
         ligne.debit = routines::Dble2Util(720);
         fenetre->EcritOperation(ligne);
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
     }
 
     void TearDown() override
@@ -126,7 +126,7 @@ TEST_F(RegisterEntryWindowTest, TheNewEntryWindowIsShownOnceAboveItsRegister)
 
 TEST_F(RegisterEntryWindowTest, ModifLoadsTheSelectedOperation)
 {
-    fenetre->ListOperation.SetListIndex(0);
+    fenetre->SelectionneOperation(0);
     fenetre->ButtonModif()->click();
     auto* saisie = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
     ASSERT_TRUE(saisie);

@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "tests/support/ListColumn.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <QMoveEvent>
 
@@ -11,7 +12,7 @@ namespace {
 void ajoute(Compte& compte, const QString& mark, const QString& date, const QString& nature, const QString& description,
             const QString& categorie, const QString& debit, const QString& rank = "1")
 {
-    compte.ListOperation.AddRowCells({mark, date, nature, description, categorie, debit, "", "", rank});
+    RegistreDeTest::Liste(compte).AddRowCells({mark, date, nature, description, categorie, debit, "", "", rank});
 }
 
 class ModesTest : public EntryTest
@@ -109,12 +110,11 @@ TEST_F(ModesTest, ModificationSurvivesASortAndTheDeletionOfAnotherRow)
     saisie->FieldLibelle()->SetText("Librairie du port");
     // Meanwhile the register is sorted by description, descending, and
     // the row above is deleted.
-    registre->ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    registre->ListOperation.PressHeader(Compte::ColDescription);
+    registre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
     registre->TriListOperation = 0;
     const int loyer = registre->ListOperation.Cell(0, Compte::ColDescription) == "Retrait" ? 1 : 0;
     ASSERT_EQ(registre->ListOperation.Cell(loyer, Compte::ColDescription), "Loyer");
-    registre->ListOperation.RemoveRow(loyer);
+    RegistreDeTest::Liste(*registre).RemoveRow(loyer);
     ok();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
     const QStringList descriptions = colonne(registre->ListOperation, Compte::ColDescription);
@@ -124,8 +124,8 @@ TEST_F(ModesTest, ModificationSurvivesASortAndTheDeletionOfAnotherRow)
 TEST_F(ModesTest, ModificationOfADeletedOperationWritesNothing)
 {
     saisie->Get(1);
-    registre->ListOperation.RemoveRow(1);
-    registre->bmodif = false;
+    RegistreDeTest::Liste(*registre).RemoveRow(1);
+    registre->OublieModifications();
     const QStringList before = lignes();
     ok();
     EXPECT_EQ(errors, QStringList{wSaisie::OperationDisparue()});
@@ -140,7 +140,7 @@ TEST_F(ModesTest, AfterItsOperationLeftTheRegisterTheWindowAddsWhatWasTyped)
     saisie->Get(1);
     saisie->FieldLibelle()->SetText("Librairie du port");
     saisie->FieldDebit()->setText("42,50");
-    registre->ListOperation.RemoveRow(1);
+    RegistreDeTest::Liste(*registre).RemoveRow(1);
     const int rows = registre->ListOperation.ListCount();
     ok();
     EXPECT_EQ(errors, QStringList{wSaisie::OperationDisparue()});
@@ -261,7 +261,7 @@ TEST_F(ModesTest, PlacementAndMoves)
 
     // Closed and made again, the window opens where it was left, without drift.
     saisie->Close();
-    registre->bmodif = false;
+    registre->OublieModifications();
     saisie = framework::Window::Create<wSaisie>();
     saisie->Set(*registre);
     EXPECT_EQ(saisie->Left(), 300);

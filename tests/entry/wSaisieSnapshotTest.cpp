@@ -1,4 +1,5 @@
 #include "EntryFixture.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <QDir>
 #include <QImage>
@@ -36,7 +37,7 @@ TEST_F(SnapshotTest, NewOperation)
 // A pointed cheque loaded for modification.
 TEST_F(SnapshotTest, Modification)
 {
-    registre->ListOperation.AddRowCells(
+    RegistreDeTest::Liste(*registre).AddRowCells(
         {"X", "18/03/2024", "1234569", "Garage du Centre", "Loisirs", montant(412.3), "", "", "1"});
     saisie->Get(0);
     enregistre("entry_window_modification.png");

@@ -29,7 +29,7 @@ protected:
                            {"02/03/2024", " ", "deux", 0, 20},
                            {"03/03/2024", " ", "trois", 30, 0},
                            {"04/03/2024", " ", "quatre", 0, 40}});
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
     }
 
     void TearDown() override
@@ -41,9 +41,9 @@ protected:
 
     void selectionne(std::initializer_list<int> rows)
     {
-        fenetre->ListOperation.SetListIndex(-1);
+        fenetre->SelectionneOperation(-1);
         for (int row : rows)
-            fenetre->ListOperation.SetSelected(row, true);
+            fenetre->ChangeSelection(row, true);
     }
 
     // The save dialog answers this path and remembers what it was offered.

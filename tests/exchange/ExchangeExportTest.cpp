@@ -68,7 +68,7 @@ TEST_F(ExchangeExportTest, AmountsFollowTheSystemDecimalSeparator)
 TEST_F(ExchangeExportTest, ExportRewritesPointedMarksOfWrittenRowsOnly)
 {
     ligne(compte, "x", "08/03/2009", "CB", "Pain", "Courses", 1, 0, 0);
-    compte.bmodif = false;
+    compte.OublieModifications();
     exporte("deux.txt", 2, 3);
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColPointage), "x") << "row 1 was not exported";
     exporte("un.txt", 1, 1);
@@ -85,7 +85,7 @@ TEST_F(ExchangeExportTest, SelectionWritesTheSelectedRowsInRegisterOrder)
         ligne(dix, " ", QStringLiteral("%1/01/2024").arg(day, 2, 10, QLatin1Char('0')), "CB",
               QStringLiteral("op %1").arg(day), "Divers", day, 0, -day);
     for (int row : {1, 4, 8})
-        dix.ListOperation.SetSelected(row, true);
+        dix.ChangeSelection(row, true);
     const QString path = dossier.filePath("selection.txt");
     ASSERT_TRUE(
         ExchangeExport::Exporter(dix, path, dix.ListOperation.ListIndex() + 1, -dix.ListOperation.SelCount(), nullptr));
@@ -155,7 +155,10 @@ TEST_F(ExchangeExportTest, DocumentFormSortsTheRegisterAndKeepsItsChangedFlag)
     ligne(desordre, " ", "01/03/2009", "CB", "premier", "Divers", 1, 0, 0);
     desordre.TriListOperation = 0;
     for (bool modifie : {true, false}) {
-        desordre.bmodif = modifie;
+        if (modifie)
+            desordre.MarqueModifie();
+        else
+            desordre.OublieModifications();
         const QString path = dossier.filePath("copie.TVL");
         ASSERT_TRUE(ExchangeExport::Exporter(desordre, path, 1, 2, nullptr));
         EXPECT_EQ(desordre.bmodif, modifie);

@@ -4,6 +4,7 @@
 #include "register/Compte.h"
 #include "settings/Settings.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "tests/support/TestFiles.h"
 #include "text/AmountText.h"
@@ -32,8 +33,9 @@ protected:
     static void ligne(Compte& compte, const QString& mark, const QString& date, const QString& nature,
                       const QString& description, const QString& category, double debit, double credit, double balance)
     {
-        compte.ListOperation.AddRowCells({mark, date, nature, description, category, routines::Dble2Util(debit),
-                                          routines::Dble2Util(credit), routines::Dble2Util(balance), "1"});
+        RegistreDeTest::Liste(compte).AddRowCells({mark, date, nature, description, category,
+                                                   routines::Dble2Util(debit), routines::Dble2Util(credit),
+                                                   routines::Dble2Util(balance), "1"});
     }
 
     // Columns 0 to 8 of a register row.

@@ -364,7 +364,7 @@ TEST_F(ExchangeImportFileTest, BlankLinesAreSkipped)
     EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColDescription), "deux");
     EXPECT_EQ(compte.ListOperation.Cell(2, Compte::ColDescription), "trois");
 
-    compte.bmodif = false;
+    compte.OublieModifications();
     importe("vide.csv", "");
     importe("blanc.csv", "\r\n\r\n");
     EXPECT_TRUE(erreurs.isEmpty());
@@ -530,7 +530,7 @@ TEST_F(ExchangeImportFileTest, FieldLongerThanAnyOperationRefusesTheImport)
     ASSERT_EQ(compte.ListOperation.ListCount(), 2);
     EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColDescription).size(), most);
 
-    compte.bmodif = false;
+    compte.OublieModifications();
     const QList<QStringList> avant = registre();
     const struct
     {

@@ -5,6 +5,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/RowColours.h"
 #include "text/mFenetre1.h"
 
@@ -42,7 +43,7 @@ protected:
         ExchangeTest::SetUp();
         framework::Clock::setTodaySource([] { return QDate(2024, 3, 5); });
         compte.Title = QStringLiteral("Compte courant.tvl");
-        compte.ListOperation.SetHeading(mFenetre1::efentete());
+        RegistreDeTest::Liste(compte).SetHeading(mFenetre1::efentete());
         compte.FieldSoldeInit = QStringLiteral("1500,00");
         compte.FieldSoldeBanque = routines::Dble2Util(1234.56);
         pageSetup = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
@@ -180,7 +181,7 @@ TEST_F(RegisterPrintTest, RowBackgroundFollowsAmountsPlaceAndMark)
     ligne(compte, "x", "01/03/2024", "CB", "both", "", 5, 5, 0);   // row 3, pointed
     ligne(compte, "X", "01/03/2024", "CB", "debit", "", 5, 0, 0);  // row 4, even and pointed
     ligne(compte, " ", "01/03/2024", "CB", "none", "", 0, 0, 0);   // row 5
-    compte.ListOperation.SetCell(4, Compte::ColDebit, QStringLiteral("n/a"));
+    RegistreDeTest::Liste(compte).SetCell(4, Compte::ColDebit, QStringLiteral("n/a"));
     using C = routines::Couleur;
     const C expected[] = {
         C(10, 200, 255),  C(200 + 235 - 255, 255 + 235 - 255, 200 + 255 - 255),
@@ -266,11 +267,11 @@ TEST_F(RegisterPrintTest, DatesAndAmountsPrintWholeAndOnlyTextsAreCut)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        compte.ListOperation.DeleteAllRows();
+        RegistreDeTest::Liste(compte).DeleteAllRows();
         remplit(3);
         const QString cell = QString::fromUtf8(c.cell);
-        compte.ListOperation.SetCell(1, c.column, cell);
-        compte.ListOperation.SetCell(1, Compte::ColDescription, description);
+        RegistreDeTest::Liste(compte).SetCell(1, c.column, cell);
+        RegistreDeTest::Liste(compte).SetCell(1, Compte::ColDescription, description);
         pageSetup.setPageSize(QPageSize(c.size));
         const QString pdf = imprime(1, 3);
         ASSERT_EQ(pages(pdf), 1);
@@ -296,7 +297,7 @@ TEST_F(RegisterPrintTest, APointedMarkTooWideForItsColumnIsCutNotLeftOut)
     } cases[] = {{"a page of usual width", QPageSize::A4}, {"a narrow page", QPageSize::A6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        compte.ListOperation.DeleteAllRows();
+        RegistreDeTest::Liste(compte).DeleteAllRows();
         remplit(5);
         pageSetup.setPageSize(QPageSize(c.size));
         const QString page = texte(imprime(1, 5), 1);
@@ -317,10 +318,10 @@ TEST_F(RegisterPrintTest, ATextInTwoColumnsIsCutToEachColumn)
     remplit(3);
     const QString text = QStringLiteral(
         "Abonnement annuel de la mediatheque municipale et de la ludotheque du quartier");
-    compte.ListOperation.SetCell(0, Compte::ColCategorie, text);
-    compte.ListOperation.SetCell(1, Compte::ColDescription, text);
-    compte.ListOperation.SetCell(1, Compte::ColCategorie, text);
-    compte.ListOperation.SetCell(2, Compte::ColDescription, text);
+    RegistreDeTest::Liste(compte).SetCell(0, Compte::ColCategorie, text);
+    RegistreDeTest::Liste(compte).SetCell(1, Compte::ColDescription, text);
+    RegistreDeTest::Liste(compte).SetCell(1, Compte::ColCategorie, text);
+    RegistreDeTest::Liste(compte).SetCell(2, Compte::ColDescription, text);
     const QString page = texte(imprime(1, 3), 1);
     QList<int> cut;
     for (const QString& line : page.split(u'\n')) {
@@ -340,7 +341,7 @@ TEST_F(RegisterPrintTest, SelectionPrintLeavesBalancesOut)
 {
     remplit(10);
     for (int row : {1, 4, 8})
-        compte.ListOperation.SetSelected(row, true);
+        compte.ChangeSelection(row, true);
     const QString pdf = imprime(compte.ListOperation.ListIndex() + 1, -compte.ListOperation.SelCount());
     ASSERT_EQ(pages(pdf), 1);
     const QString page = texte(pdf, 1);

@@ -94,8 +94,7 @@ TEST(Compte, RunningBalancesFollowTheShownOrderWhileTheBankBalanceSortsByDate)
     compte.FieldSoldeInit = routines::Dble2UtilSple(0);
     ajoute(compte, "01/01/2024", " ", 0, 100);
     ajoute(compte, "02/01/2024", " ", 30, 0);
-    compte.ListOperation.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortDescending);
-    compte.ListOperation.PressHeader(Compte::ColDate);
+    compte.TrieRegistre(Compte::ColDate, framework::ListBoxModel::SortDescending);
     ASSERT_EQ(compte.TriListOperation, 0);
 
     compte.CalcSolde();

@@ -1,5 +1,6 @@
 #include "register/Compte.h"
 #include "tests/register/CompteRows.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -150,8 +151,7 @@ TEST(Compte, CalIndexPutsAnUnsortedRegisterBackInDateOrderFirst)
     ecrit(compte, "01/03/2024", "a");
     ecrit(compte, "02/03/2024", "b");
     ecrit(compte, "03/03/2024", "c");
-    compte.ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    compte.ListOperation.PressHeader(Compte::ColDescription);
+    compte.TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
     ASSERT_EQ(compte.TriListOperation, 0);
     ASSERT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c", "b", "a"}));
     EXPECT_EQ(compte.CalIndex("02", "03", "2024"), 3);
@@ -188,7 +188,7 @@ TEST(Compte, RemplaceOperationMovesTheOperationAfterItsDateAndLeavesAGap)
     ecrit(compte, "05/03/2024", "a");
     ecrit(compte, "05/03/2024", "b");
     ecrit(compte, "06/03/2024", "c");
-    compte.bmodif = false;
+    compte.OublieModifications();
     compte.NumOpEdit = 0;
     oLigne edited = operation("05/03/2024", "a2");
     compte.RemplaceOperation(0, edited);
@@ -207,8 +207,8 @@ TEST(Compte, ANewRowOutOfViewBecomesTheFirstVisibleRow)
     Compte compte;
     for (int day = 1; day <= 28; ++day)
         ecrit(compte, QString("%1/02/2024").arg(day));
-    compte.ListOperation.SetVisibleRowCount(5);
-    compte.ListOperation.SetScrollPosition(10);
+    RegistreDeTest::Liste(compte).SetVisibleRowCount(5);
+    compte.DefileRegistre(10);
     ecrit(compte, "12/02/2024"); // row 12, in view
     EXPECT_EQ(compte.ListOperation.ScrollPosition(), 10);
     ecrit(compte, "14/02/2024"); // row 15, just below the view
@@ -251,7 +251,7 @@ TEST(Compte, AmountComparisonCountsAnEmptyCellAsZero)
     ajouteLigne(compte, "01/01/2024", "2", "b", "");
     ajouteLigne(compte, "01/01/2024", "3", "c", routines::Dble2Util(-3));
     ajouteLigne(compte, "01/01/2024", "4", "d", routines::Dble2Util(20));
-    compte.ListOperation.PressHeader(Compte::ColDebit);
+    compte.TrieRegistre(Compte::ColDebit);
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c", "b", "d", "a"}));
     EXPECT_EQ(compte.TriListOperation, 0);
 }
@@ -280,8 +280,7 @@ TEST(Compte, RowsOfTheSameDateAndRankKeepTheirOrderWhenSorted)
     ajouteLigne(compte, "02/01/2024", "1", "e");
     compte.TriParDateUp();
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"a", "b", "c", "d", "e"}));
-    compte.ListOperation.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortDescending);
-    compte.ListOperation.PressHeader(Compte::ColDate);
+    compte.TrieRegistre(Compte::ColDate, framework::ListBoxModel::SortDescending);
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c", "d", "e", "a", "b"}));
 }
 
@@ -306,11 +305,10 @@ TEST(Compte, TextColumnsSortAsTheirTextsComparedIgnoringCase)
                 // A copy of its own now and then, as texts typed apart are.
                 const QString& text = texts[random.bounded(int(texts.size()))];
                 cells[column] = random.bounded(3) == 0 ? QString(text.constData(), text.size()) : text;
-                compte.ListOperation.AddRowCells(cells);
+                RegistreDeTest::Liste(compte).AddRowCells(cells);
                 plain.AddRowCells(cells);
             }
-            compte.ListOperation.SetColumnSortDirection(column, direction);
-            compte.ListOperation.PressHeader(column);
+            compte.TrieRegistre(column, direction);
             plain.SetColumnSortDirection(column, direction);
             plain.PressHeader(column);
             EXPECT_EQ(colonne(compte.ListOperation, Compte::ColRangJour), colonne(plain, Compte::ColRangJour))
@@ -339,20 +337,19 @@ TEST(Compte, HeadingPressKeepsTheDateOrderFlagAndTheBalances)
     ajouteLigne(compte, "02/01/2024", "1", "b", routines::Dble2Util(10));
     ajouteLigne(compte, "01/01/2024", "1", "a", routines::Dble2Util(1));
 
-    compte.ListOperation.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortDescending);
+    compte.TrieRegistre(Compte::ColDate, framework::ListBoxModel::SortDescending);
     EXPECT_TRUE(compte.ListOperation_HeaderPressed(Compte::ColDate));
     EXPECT_EQ(compte.TriListOperation, 0);
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), QStringList({"", ""})) << "not recomputed";
 
-    compte.ListOperation.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortAscending);
-    compte.ListOperation.PressHeader(Compte::ColDate);
+    compte.TrieRegistre(Compte::ColDate, framework::ListBoxModel::SortAscending);
     EXPECT_EQ(compte.TriListOperation, 1);
     EXPECT_EQ(compte.ListOperation.SortedColumn(), Compte::ColDate);
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"a", "b"}));
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde),
               QStringList({routines::Dble2Util(99), routines::Dble2Util(89)}));
 
-    compte.ListOperation.PressHeader(Compte::ColDescription);
+    compte.TrieRegistre(Compte::ColDescription);
     EXPECT_EQ(compte.TriListOperation, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "register/Compte.h"
 #include "tests/support/ListColumn.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 
 #include <QStringList>
@@ -45,7 +46,7 @@ inline QStringList datesEtRangs(const Compte& compte)
 inline void ajouteLigne(Compte& compte, const QString& date, const QString& rang,
                         const QString& description = QString(), const QString& debit = QString())
 {
-    compte.ListOperation.AddRowCells({" ", date, "", description, "", debit, "", "", rang});
+    RegistreDeTest::Liste(compte).AddRowCells({" ", date, "", description, "", debit, "", "", rang});
 }
 
 } // namespace compte_rows

@@ -1,6 +1,7 @@
 #include "register/Compte.h"
 #include "register/DescriptionIndex.h"
 #include "tests/register/CompteRows.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST(DescriptionIndex, FollowsTheRegisterRows)
 {
     using compte_rows::ecrit;
     Compte compte;
-    auto& list = compte.ListOperation;
+    auto& list = RegistreDeTest::Liste(compte);
     ecrit(compte, "05/03/2024", "Loyer");
     ecrit(compte, "01/03/2024", "Courses");
     ecrit(compte, "07/03/2024", "Loyer");

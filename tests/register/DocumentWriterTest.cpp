@@ -5,6 +5,7 @@
 #include "framework/core/WriteFailure.h"
 #include "register/DocumentWriter.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/TestFiles.h"
 #include "text/AmountText.h"
 #include "text/ErreursTexts.h"
@@ -41,7 +42,7 @@ QStringList writeAll(Compte& compte, bool keepOrder = false)
 
 void addRow(Compte& compte, const QStringList& cells)
 {
-    compte.ListOperation.AddRowCells(cells);
+    RegistreDeTest::Liste(compte).AddRowCells(cells);
 }
 
 class DocumentWriterTest : public DocumentTestBase
@@ -363,7 +364,7 @@ TEST_F(DocumentWriterTest, DateOrderUnlessTheOrderIsKept)
         addRow(compte, {" ", "02/02/2024", "", "b", "", "", "", "", "1"});
         addRow(compte, {" ", "01/02/2024", "", "c", "", "", "", "", "1"});
         addRow(compte, {" ", "03/02/2024", "", "a", "", "", "", "", "1"});
-        compte.ListOperation.ClickHeader(Compte::ColDescription);
+        compte.TrieRegistre(Compte::ColDescription);
         ASSERT_EQ(compte.TriListOperation, 0);
         ASSERT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), "a");
     };
@@ -397,12 +398,12 @@ TEST_F(DocumentWriterTest, PartOfTheRegister)
     compte.TriParDateUp();
     compte.CalcSoldeBanque();
     ASSERT_EQ(compte.FieldSoldeBanque, "86,00");
-    compte.bmodif = true;
+    compte.MarqueModifie();
 
     // Rows 2 and 4 selected: the document holds those, opens with the
     // balance before row 2 (90) and carries the bank balance of its rows.
-    compte.ListOperation.SetSelected(1, true);
-    compte.ListOperation.SetSelected(3, true);
+    compte.ChangeSelection(1, true);
+    compte.ChangeSelection(3, true);
     const QStringList selection = DocumentWriter(compte).Lines(2, -2, false);
     EXPECT_EQ(selection.at(2), "2");
     EXPECT_EQ(selection.at(3).section(u'\t', 3, 3), "r2");
@@ -465,7 +466,7 @@ TEST_F(DocumentWriterTest, PartOfTheRegisterCarriesTheBankBalanceOfItsOwnRows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
-            compte.ListOperation.SetSelected(row, c.selected.contains(row));
+            compte.ChangeSelection(row, c.selected.contains(row));
         const QStringList lines = DocumentWriter(compte).Lines(c.first, c.last, false);
         const int rows = lines.at(2).toInt();
         EXPECT_EQ(lines.at(3 + rows), c.initial);
@@ -494,7 +495,7 @@ TEST_F(DocumentWriterTest, PartOfALongRegisterWritesEachRowWithItsOwnMark)
     QList<int> selected;
     for (int row = 1; row < count; ++row) {
         if (row % 3 != 0) {
-            compte.ListOperation.SetSelected(row, true);
+            compte.ChangeSelection(row, true);
             selected << row;
         }
     }
@@ -530,7 +531,7 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
 {
     FixtureCompte compte;
     addRow(compte, {" ", "01/02/2024", "", "r1", "", "10,00", "", "", "1"});
-    compte.bmodif = true;
+    compte.MarqueModifie();
 
     // Cancelled: nothing changes, not even the title.
     EXPECT_FALSE(compte.Enregistre(false));
@@ -578,7 +579,7 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     for (int row = 0; row < 3; ++row)
         addRow(compte, {" ", "01/02/2024", "Carte", QString("operation %1").arg(row), "", "1,00", "", "", "1"});
     compte.TriListOperation = 1;
-    compte.bmodif = true;
+    compte.MarqueModifie();
 
     // The document's own file in a folder that cannot exist (its parent is a
     // file), which fails even for the administrator.
@@ -603,7 +604,7 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), QStringList({"Compte.tvl", "blocker"}));
 
     // An export through SaveOperation leaves the changed flag alone.
-    compte.bmodif = true;
+    compte.MarqueModifie();
     framework::TextOutputStream stream;
     ASSERT_TRUE(stream.Create(folder.filePath("export.tvl")));
     compte.SaveOperation(stream, 1, compte.ListOperation.ListCount(), false);
@@ -620,7 +621,7 @@ TEST_F(DocumentWriterTest, WithoutAWindowASaveLeavesAFileChangedOnDiskAlone)
     addRow(compte, {" ", "01/02/2024", "Carte", "operation", "", "1,00", "", "", "1"});
     compte.TriListOperation = 1;
     compte.myFile = path;
-    compte.bmodif = true;
+    compte.MarqueModifie();
     ASSERT_TRUE(compte.Enregistre(false));
 
     FixtureCompte read;
@@ -632,11 +633,11 @@ TEST_F(DocumentWriterTest, WithoutAWindowASaveLeavesAFileChangedOnDiskAlone)
 
     for (FixtureCompte* seen : {&compte, &read}) {
         SCOPED_TRACE(seen == &compte ? "written" : "read");
-        seen->bmodif = true;
+        seen->MarqueModifie();
         EXPECT_TRUE(seen->Enregistre(false)) << "the file is as the account saw it, or gone";
         ASSERT_TRUE(writeFile(path, ReadFile(path) + "changed elsewhere\n"));
         const QByteArray changed = ReadFile(path);
-        seen->bmodif = true;
+        seen->MarqueModifie();
         EXPECT_FALSE(seen->Enregistre(true));
         EXPECT_EQ(ReadFile(path), changed);
         EXPECT_TRUE(seen->bmodif);
@@ -657,7 +658,7 @@ TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
     for (int row = 0; row < 300; ++row)
         addRow(compte, {" ", "01/02/2024", "Carte", QString("operation %1").arg(row), "", "1,00", "", "", "1"});
     compte.TriListOperation = 1;
-    compte.bmodif = true;
+    compte.MarqueModifie();
 
     // Every write beyond 1 KiB fails, even for the administrator.
     FileSizeLimit limit(1024);

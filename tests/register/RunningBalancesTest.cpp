@@ -1,6 +1,7 @@
 #include "register/Compte.h"
 #include "register/DocumentWriter.h"
 #include "tests/register/CompteRows.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/ScopedDefaultLocale.h"
 
 #include <QLocale>
@@ -77,7 +78,7 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
         ligne.credit = amount(random);
         compte.EcritOperation(ligne);
     }
-    auto& list = compte.ListOperation;
+    auto& list = RegistreDeTest::Liste(compte);
     std::unique_ptr<ScopedDefaultLocale> american;
     for (int step = 0; step < 400; ++step) {
         const int count = list.ListCount();
@@ -148,9 +149,9 @@ TEST(RunningBalances, FewerColumnsThanTheBalanceMeanAFullPassEachTime)
         oLigne ligne = operation(QString::fromLatin1(date), QString(), 1);
         compte.EcritOperation(ligne);
     }
-    compte.ListOperation.SetColumnCount(3);
+    RegistreDeTest::Liste(compte).SetColumnCount(3);
     compte.CalcSolde();
-    compte.ListOperation.SetCell(0, Compte::ColDebit, QStringLiteral("5,00"));
+    RegistreDeTest::Liste(compte).SetCell(0, Compte::ColDebit, QStringLiteral("5,00"));
     compte.CalcSolde();
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), QStringList({"5,00", "4,00", "3,00"}));
 }
@@ -180,9 +181,9 @@ TEST(RunningBalances, AmountsHandedOverAreTakenForRowsNotReadYet)
         if (test.readFirst)
             compte.CalcSolde();
         const int first = compte.ListOperation.ListCount();
-        compte.ListOperation.AddRowsCells({{" ", "01/01/2024", "", "", "", "1,00", ""},
-                                           {" ", "02/01/2024", "", "", "", "", ""},
-                                           {" ", "03/01/2024", "", "", "", "", "2,00"}});
+        RegistreDeTest::Liste(compte).AddRowsCells({{" ", "01/01/2024", "", "", "", "1,00", ""},
+                                                    {" ", "02/01/2024", "", "", "", "", ""},
+                                                    {" ", "03/01/2024", "", "", "", "", "2,00"}});
         if (test.readFirst)
             compte.CalcSolde();
         const std::vector<double> debits = {3, 0, 0};

@@ -12,6 +12,7 @@
 #include "register_window/Suppression.h"
 #include "tests/support/HideCounter.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 #include <QCoreApplication>
@@ -54,15 +55,15 @@ protected:
         fenetre->CalcSolde();
         fenetre->CalcSoldeBanque();
         fenetre->AfficheSoldes();
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
         return fenetre;
     }
 
     static void selectionne(Fenetre1& fenetre, std::initializer_list<int> rows)
     {
-        fenetre.ListOperation.SetListIndex(-1);
+        fenetre.SelectionneOperation(-1);
         for (int row : rows)
-            fenetre.ListOperation.SetSelected(row, true);
+            fenetre.ChangeSelection(row, true);
     }
 
     // Presses the delete button and answers the sheet with action.
@@ -79,8 +80,8 @@ protected:
 TEST_F(CommandesTest, PointingMarksEverySelectedRowFromTheFirstOnesMark)
 {
     Fenetre1* fenetre = registre(8);
-    fenetre->ListOperation.SetCell(5, Compte::ColPointage, QStringLiteral("X"));
-    fenetre->ListOperation.SetCell(3, Compte::ColPointage, QStringLiteral("X"));
+    RegistreDeTest::Liste(*fenetre).SetCell(5, Compte::ColPointage, QStringLiteral("X"));
+    RegistreDeTest::Liste(*fenetre).SetCell(3, Compte::ColPointage, QStringLiteral("X"));
     fenetre->CalcSoldeBanque();
     selectionne(*fenetre, {2, 5, 6});
     ASSERT_TRUE(fenetre->ButtonPointage()->isEnabled());
@@ -201,7 +202,7 @@ TEST_F(CommandesTest, DeletingRecomputesTheBankBalance)
 {
     Fenetre1* fenetre = registre(4);
     for (int row : {0, 2})
-        fenetre->ListOperation.SetCell(row, Compte::ColPointage, QStringLiteral("X"));
+        RegistreDeTest::Liste(*fenetre).SetCell(row, Compte::ColPointage, QStringLiteral("X"));
     fenetre->CalcSoldeBanque();
     ASSERT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 40));
     selectionne(*fenetre, {2, 3});
@@ -212,7 +213,7 @@ TEST_F(CommandesTest, DeletingRecomputesTheBankBalance)
 TEST_F(CommandesTest, DeletingWithoutASelectionStillAsksAndRecomputes)
 {
     Fenetre1* fenetre = registre(3);
-    fenetre->ListOperation.SetCell(1, Compte::ColSolde, QString());
+    RegistreDeTest::Liste(*fenetre).SetCell(1, Compte::ColSolde, QString());
     supprime(*fenetre, [](Suppression& sheet) { sheet.Save()->click(); });
     EXPECT_EQ(fenetre->ListOperation.ListCount(), 3);
     EXPECT_EQ(fenetre->ListOperation.Cell(1, Compte::ColSolde), Dble2Util(970));
@@ -226,8 +227,8 @@ TEST_F(CommandesTest, DeletingAfterTheRegisterShrankUnderTheSheetStopsAtTheLastR
     Fenetre1* fenetre = registre(6);
     selectionne(*fenetre, {3, 4, 5});
     supprime(*fenetre, [fenetre](Suppression& sheet) {
-        fenetre->ListOperation.RemoveRow(5);
-        fenetre->ListOperation.RemoveRow(4);
+        RegistreDeTest::Liste(*fenetre).RemoveRow(5);
+        RegistreDeTest::Liste(*fenetre).RemoveRow(4);
         sheet.Save()->click();
     });
     EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColDescription), QStringList({"Ligne 0", "Ligne 1", "Ligne 2"}));
@@ -241,7 +242,7 @@ TEST_F(CommandesTest, TheFirstSaveChangesQuestionRingsTwiceLaterOnesOnce)
     for (int expected : {2, 1}) {
         sons.joues.clear();
         Fenetre1* fenetre = registre(2);
-        fenetre->bmodif = true;
+        fenetre->MarqueModifie();
         QTimer::singleShot(0, [] {
             if (SaveChanges* sheet = framework::SharedWindow<SaveChanges>::Existing())
                 sheet->NoSave()->click();
@@ -259,9 +260,9 @@ protected:
     Fenetre1* registreRecherche()
     {
         Fenetre1* fenetre = registre(11);
-        fenetre->ListOperation.SetCell(3, Compte::ColDescription, QStringLiteral("Courses ordinaires"));
-        fenetre->ListOperation.SetCell(9, Compte::ColCategorie, QStringLiteral("ORDINAIRE"));
-        fenetre->ListOperation.SetCell(6, Compte::ColRangJour, QStringLiteral("Ordinaire"));
+        RegistreDeTest::Liste(*fenetre).SetCell(3, Compte::ColDescription, QStringLiteral("Courses ordinaires"));
+        RegistreDeTest::Liste(*fenetre).SetCell(9, Compte::ColCategorie, QStringLiteral("ORDINAIRE"));
+        RegistreDeTest::Liste(*fenetre).SetCell(6, Compte::ColRangJour, QStringLiteral("Ordinaire"));
         return fenetre;
     }
 
@@ -312,9 +313,9 @@ TEST_F(RechercheTest, FindThenFindAgainWalksDownTheHitsAndBeepsAtTheEnd)
 TEST_F(RechercheTest, AHitBelowTheRowsShownIsBroughtIntoView)
 {
     Fenetre1* fenetre = registre(60);
-    fenetre->ListOperation.SetCell(45, Compte::ColDescription, QStringLiteral("ordinaire"));
-    fenetre->ListOperation.SetCell(47, Compte::ColDescription, QStringLiteral("ordinaire"));
-    fenetre->ListOperation.SetScrollPosition(0);
+    RegistreDeTest::Liste(*fenetre).SetCell(45, Compte::ColDescription, QStringLiteral("ordinaire"));
+    RegistreDeTest::Liste(*fenetre).SetCell(47, Compte::ColDescription, QStringLiteral("ordinaire"));
+    fenetre->DefileRegistre(0);
     const int shown = fenetre->ListOperation.VisibleRowCount();
     ASSERT_GT(shown, 2);
     ASSERT_LT(shown, 45);
@@ -331,9 +332,9 @@ TEST_F(RechercheTest, AHitBelowTheRowsShownIsBroughtIntoView)
 TEST_F(RechercheTest, TheHiddenRankColumnIsNotSearched)
 {
     Fenetre1* fenetre = registreRecherche();
-    fenetre->ListOperation.SetCell(3, Compte::ColDescription, QStringLiteral("Courses"));
-    fenetre->ListOperation.SetCell(9, Compte::ColCategorie, QStringLiteral("Divers"));
-    fenetre->ListOperation.SetListIndex(1);
+    RegistreDeTest::Liste(*fenetre).SetCell(3, Compte::ColDescription, QStringLiteral("Courses"));
+    RegistreDeTest::Liste(*fenetre).SetCell(9, Compte::ColCategorie, QStringLiteral("Divers"));
+    fenetre->SelectionneOperation(1);
     cherche(*fenetre, QStringLiteral("ordinaire"));
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(fenetre->ListOperation.ListIndex(), 1);
@@ -344,7 +345,7 @@ TEST_F(RechercheTest, EveryShownColumnIsSearchedWhateverTheCase)
     for (int column = Compte::ColPointage; column <= Compte::ColSolde; ++column) {
         SCOPED_TRACE(column);
         Fenetre1* fenetre = registre(5);
-        fenetre->ListOperation.SetCell(2, column, QStringLiteral("..OrDiNaIrE.."));
+        RegistreDeTest::Liste(*fenetre).SetCell(2, column, QStringLiteral("..OrDiNaIrE.."));
         cherche(*fenetre, QStringLiteral("ordinaire"));
         EXPECT_EQ(fenetre->ListOperation.ListIndex(), 2);
     }
@@ -354,7 +355,7 @@ TEST_F(RechercheTest, EveryShownColumnIsSearchedWhateverTheCase)
 TEST_F(RechercheTest, AnEmptyTextSearchesNothingAndDoesNotBeep)
 {
     Fenetre1* fenetre = registreRecherche();
-    fenetre->ListOperation.SetListIndex(5);
+    fenetre->SelectionneOperation(5);
     fenetre->gLastSearch = QStringLiteral("ordinaire");
     cherche(*fenetre, QString());
     EXPECT_EQ(fenetre->gLastSearch, QString());
@@ -380,7 +381,7 @@ TEST_F(RechercheTest, EachRegisterWindowKeepsItsOwnLastSearch)
 {
     Fenetre1* a = registreRecherche();
     Fenetre1* b = registreRecherche();
-    b->ListOperation.SetCell(7, Compte::ColDescription, QStringLiteral("Loyer"));
+    RegistreDeTest::Liste(*b).SetCell(7, Compte::ColDescription, QStringLiteral("Loyer"));
     cherche(*a, QStringLiteral("ordinaire"));
 
     b->HandleMenu(MenuItems::EditionChercher);
@@ -534,7 +535,7 @@ TEST_F(SoldeInitialTest, TheFirstClickNeverUnlocksEvenWhenTheTickCounterHasJustS
 TEST_F(SoldeInitialTest, ReturnRelocksAndTheNextKeyRecomputesBothBalances)
 {
     Fenetre1* fenetre = registre(3);
-    fenetre->ListOperation.SetCell(0, Compte::ColPointage, QStringLiteral("X"));
+    RegistreDeTest::Liste(*fenetre).SetCell(0, Compte::ColPointage, QStringLiteral("X"));
     framework::TextField* field = fenetre->FieldSoldeInitEdit();
     clic(*fenetre);
     ticks += 10;
@@ -581,7 +582,7 @@ TEST_F(SoldeInitialTest, AConfirmedInitialBalanceMarksTheAccountSoClosingAsks)
     EXPECT_FALSE(fenetre->Close());
     EXPECT_EQ(questions, 1);
     Fenetre1Services::Installed().SaveChanges = {};
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
 }
 
 TEST_F(SoldeInitialTest, LeavingTheFieldRelocksItWithoutRecomputing)
@@ -657,7 +658,7 @@ TEST_F(SaisieTest, ModifLoadsTheFirstSelectedRowAndMarksTheAccountChanged)
     EXPECT_EQ(sons.joues, QStringList{son(routines::SonModifOpe)});
     EXPECT_TRUE(fenetre->bmodif);
 
-    fenetre->ListOperation.SetListIndex(-1);
+    fenetre->SelectionneOperation(-1);
     fenetre->ModifOperation();
     EXPECT_EQ(chargees.last().second, -1);
     EXPECT_EQ(creees.size(), 1);

@@ -29,7 +29,7 @@ protected:
         Fenetre1* fenetre = nouvelle();
         remplit(*fenetre, {{"01/03/2024", " ", "Achat", 10, 0}});
         fenetre->myFile = path;
-        fenetre->bmodif = true;
+        fenetre->MarqueModifie();
         return fenetre;
     }
 };
@@ -68,7 +68,10 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
                                  ? inscriptible
                                  : dossier.filePath(QStringLiteral("absent/Compte.tvl"));
         Fenetre1* fenetre = modifiee(path);
-        fenetre->bmodif = each.modifie;
+        if (each.modifie)
+            fenetre->MarqueModifie();
+        else
+            fenetre->OublieModifications();
         framework::Window* entree = saisie(*fenetre);
         QPointer<framework::Window> gardeEntree(entree);
         sons.joues.clear();
@@ -155,7 +158,10 @@ TEST_F(Fenetre1FermetureTest, AutoSaveWritesOnlyAChangedAccountWithAFileWhenAske
         });
 
         Fenetre1* fenetre = modifiee(each.fichier ? path : QString());
-        fenetre->bmodif = each.modifie;
+        if (each.modifie)
+            fenetre->MarqueModifie();
+        else
+            fenetre->OublieModifications();
         framework::Timer::Advance(29999);
         EXPECT_EQ(ReadFile(path), QByteArray("repere"));
         framework::Timer::Advance(1);
@@ -174,15 +180,13 @@ TEST_F(Fenetre1FermetureTest, AutoSaveKeepsTheRowOrderAndRepeats)
     const QString path = dossier.filePath(QStringLiteral("Ordre.tvl"));
     Fenetre1* fenetre = modifiee(path);
     remplit(*fenetre, {{"02/03/2024", " ", "Deuxieme", 5, 0}});
-    fenetre->ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortAscending);
-    fenetre->ListOperation.PressHeader(Compte::ColDescription);
+    fenetre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortAscending);
     framework::Timer::Advance(30000);
     const QByteArray premier = ReadFile(path);
     EXPECT_LT(premier.indexOf("Achat"), premier.indexOf("Deuxieme"));
     // Sorted the other way: the next period writes that order as it stands.
-    fenetre->ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    fenetre->ListOperation.PressHeader(Compte::ColDescription);
-    fenetre->bmodif = true;
+    fenetre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
+    fenetre->MarqueModifie();
     framework::Timer::Advance(30000);
     const QByteArray second = ReadFile(path);
     EXPECT_GT(second.indexOf("Achat"), second.indexOf("Deuxieme"));

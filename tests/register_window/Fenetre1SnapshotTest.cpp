@@ -57,10 +57,10 @@ TEST_F(Fenetre1SnapshotTest, ARegisterOfThirtyOperations)
     fenetre->SetWidth(860);
     fenetre->SetHeight(620);
     fenetre->Event_Activate();
-    fenetre->ListOperation.SetListIndex(19);
-    fenetre->ListOperation.SetSelected(20, true);
-    fenetre->ListOperation.SetSelected(21, true);
-    fenetre->ListOperation.SetScrollPosition(0);
+    fenetre->SelectionneOperation(19);
+    fenetre->ChangeSelection(20, true);
+    fenetre->ChangeSelection(21, true);
+    fenetre->DefileRegistre(0);
     QApplication::processEvents();
 
     const QImage image = fenetre->grab().toImage();

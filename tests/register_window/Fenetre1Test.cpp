@@ -9,6 +9,7 @@
 #include "framework/gui/TextField.h"
 #include "framework/gui/Timer.h"
 #include "register_window/CouleursLignes.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 #include <QHeaderView>
@@ -191,11 +192,11 @@ TEST_F(Fenetre1Test, MenuItemsFollowTheRowAndSelectionCounts)
         {3, 3, true, true, "&Exporter la sélection…"},
     };
     for (const Cas& each : cas) {
-        fenetre->ListOperation.DeleteAllRows();
+        RegistreDeTest::Liste(*fenetre).DeleteAllRows();
         for (int row = 0; row < each.lignes; ++row)
             ajoute(*fenetre, {"01/03/2024", " ", "Ligne", 10, 0});
         for (int row = 0; row < each.choisies; ++row)
-            fenetre->ListOperation.SetSelected(row, true);
+            fenetre->ChangeSelection(row, true);
         etat();
         SCOPED_TRACE(each.lignes * 10 + each.choisies);
         EXPECT_EQ(actif(MenuItems::CalculStatistiques), each.statistiques);
@@ -227,7 +228,7 @@ TEST_F(Fenetre1Test, RowColoursFollowTheSettings)
                        {"05/03/2024", " ", "Les deux pair", 10, 10},
                        {"06/03/2024", " ", "Rien impair", 0, 0},
                        {"07/03/2024", " ", "Choisie", 10, 0}});
-    fenetre->ListOperation.SetListIndex(6);
+    fenetre->SelectionneOperation(6);
     const std::optional<Color> attendu[] = {
         Color(230, 175, 175), Color(255, 200, 200), Color(175, 175, 120), Color(145, 200, 200),
         Color(230, 230, 230), Color(255, 255, 255), std::nullopt,
@@ -246,8 +247,8 @@ TEST_F(Fenetre1Test, RowColoursFollowTheSettings)
     // A blend below 0 draws as 0; every selected row shows the selection.
     routines::gColorPaires = Color(20, 20, 20);
     EXPECT_EQ(CouleursLignes::Fond(fenetre->ListOperation, 0), Color(20, 0, 0));
-    fenetre->ListOperation.SetSelected(0, true);
-    fenetre->ListOperation.SetSelected(2, true);
+    fenetre->ChangeSelection(0, true);
+    fenetre->ChangeSelection(2, true);
     EXPECT_EQ(CouleursLignes::Fond(fenetre->ListOperation, 0), std::nullopt);
     EXPECT_EQ(CouleursLignes::Fond(fenetre->ListOperation, 2), std::nullopt);
     EXPECT_EQ(pixelDeLigne(*fenetre, 2), fenetre->ListOperationView()->palette().color(QPalette::Highlight));
@@ -280,7 +281,7 @@ TEST_F(Fenetre1Test, OnlyRowsMarkedWithALowercaseXHaveRedText)
     EXPECT_FALSE(rouge(2));
     // Selected, the row keeps its red text, dark enough to read on the
     // selection.
-    fenetre->ListOperation.SetListIndex(1);
+    fenetre->SelectionneOperation(1);
     EXPECT_TRUE(rouge(1));
 }
 
@@ -289,15 +290,15 @@ TEST_F(Fenetre1Test, DoubleClickPointsAndUnpointsTheFirstSelectedRow)
     Fenetre1* fenetre = nouvelle();
     remplit(*fenetre, {{"01/03/2024", "X", "Lu", 100, 0}, {"02/03/2024", " ", "Autre", 50, 0}});
     const QString soldeInitial = fenetre->FieldSoldeBanque;
-    framework::ListBoxModel& liste = fenetre->ListOperation;
+    const framework::ListBoxModel& liste = fenetre->ListOperation;
 
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     fenetre->ListOperation_DoubleClick();
     EXPECT_FALSE(fenetre->bmodif);
     EXPECT_TRUE(sons.joues.isEmpty());
 
-    liste.SetListIndex(0);
-    fenetre->bmodif = false;
+    fenetre->SelectionneOperation(0);
+    fenetre->OublieModifications();
     fenetre->ListOperation_DoubleClick();
     EXPECT_EQ(liste.Cell(0, Compte::ColPointage), QLatin1String(" "));
     EXPECT_EQ(fenetre->ButtonPointage()->text(), QLatin1String("Pointage"));
@@ -305,7 +306,7 @@ TEST_F(Fenetre1Test, DoubleClickPointsAndUnpointsTheFirstSelectedRow)
     EXPECT_TRUE(fenetre->bmodif);
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), routines::Dble2Util(123456.78));
 
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     fenetre->ListOperation_DoubleClick();
     EXPECT_EQ(liste.Cell(0, Compte::ColPointage), QLatin1String("x"));
     EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dépointage"));
@@ -329,7 +330,6 @@ TEST_F(Fenetre1Test, TheSelectionDrivesTheRowButtons)
                        {"02/03/2024", "X", "Deux", 2, 0},
                        {"03/03/2024", "x", "Trois", 3, 0},
                        {"04/03/2024", " ", "Quatre", 4, 0}});
-    framework::ListBoxModel& liste = fenetre->ListOperation;
     const auto boutons = [fenetre] {
         return QStringList{fenetre->ButtonModif()->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"),
                            fenetre->ButtonSup()->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"),
@@ -337,16 +337,16 @@ TEST_F(Fenetre1Test, TheSelectionDrivesTheRowButtons)
                            fenetre->ButtonPointage()->text(), fenetre->BoutonPrint()->text()};
     };
     using L = QStringList;
-    liste.SetListIndex(1);
+    fenetre->SelectionneOperation(1);
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer"}));
-    liste.SetListIndex(0);
+    fenetre->SelectionneOperation(0);
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer"}));
-    liste.SetSelected(1, true);
-    liste.SetSelected(2, true);
+    fenetre->ChangeSelection(1, true);
+    fenetre->ChangeSelection(2, true);
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer la sélection…"}));
-    liste.SetSelected(0, false);
+    fenetre->ChangeSelection(0, false);
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer la sélection…"}));
-    liste.SetListIndex(-1);
+    fenetre->SelectionneOperation(-1);
     EXPECT_EQ(boutons(), (L{"off", "off", "off", "Pointage", "Imprimer"}));
 }
 
@@ -435,8 +435,7 @@ TEST_F(Fenetre1Test, StatisticsPutTheRegisterInDateOrderFirst)
     fenetre->HandleMenu(MenuItems::CalculStatistiques);
     EXPECT_EQ(appels, 0);
     remplit(*fenetre, {{"02/03/2024", " ", "B", 1, 0}, {"01/03/2024", " ", "A", 1, 0}});
-    fenetre->ListOperation.SetColumnSortDirection(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    fenetre->ListOperation.PressHeader(Compte::ColDescription);
+    fenetre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
     ASSERT_EQ(fenetre->TriListOperation, 0);
     ASSERT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("B"));
     fenetre->HandleMenu(MenuItems::CalculStatistiques);
@@ -450,9 +449,9 @@ TEST_F(Fenetre1Test, PrintingTakesTheSelectionOnlyWhenSeveralRowsAreSelected)
     remplit(*fenetre, {{"01/03/2024", " ", "A", 1, 0}, {"02/03/2024", " ", "B", 1, 0}, {"03/03/2024", " ", "C", 1, 0}});
     QList<QPair<int, int>> impressions;
     Fenetre1Services::Installed().Imprimer = [&](Fenetre1&, int first, int last) { impressions.append({first, last}); };
-    fenetre->ListOperation.SetListIndex(1);
+    fenetre->SelectionneOperation(1);
     fenetre->HandleMenu(MenuItems::FilePrintSelect);
-    fenetre->ListOperation.SetSelected(2, true);
+    fenetre->ChangeSelection(2, true);
     fenetre->HandleMenu(MenuItems::FilePrintSelect);
     fenetre->BoutonPrint()->click();
     fenetre->HandleMenu(MenuItems::FilePrint);
@@ -467,7 +466,7 @@ TEST_F(Fenetre1Test, OpeningAnAutomaticOperationsListMarksTheAccountChanged)
     Fenetre1Services::Installed().OpAutoAnnee = [&](Fenetre1&) { montres.append(QStringLiteral("annee")); };
     fenetre->HandleMenu(MenuItems::OpAutoMois);
     EXPECT_TRUE(fenetre->bmodif);
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     fenetre->HandleMenu(MenuItems::OpAutoAnnee);
     EXPECT_TRUE(fenetre->bmodif);
     EXPECT_EQ(montres, (QStringList{"mois", "annee"}));
@@ -486,8 +485,9 @@ TEST_F(Fenetre1Test, TheListViewsGoBeforeTheListsTheyShow)
     for (QObject* view : std::initializer_list<QObject*>{fenetre->ListOperationView(), fenetre->FieldOpAutoMoisView(),
                                                          fenetre->FieldOpAutoAnneeView()})
         QObject::connect(view, &QObject::destroyed, [&ordre] { ordre << QStringLiteral("vue"); });
-    for (QObject* model : std::initializer_list<QObject*>{&fenetre->ListOperation, &fenetre->FieldOpAutoMois,
-                                                          &fenetre->FieldOpAutoAnnee})
+    for (const QObject* model :
+         std::initializer_list<const QObject*>{&fenetre->ListOperation, &fenetre->FieldOpAutoMois,
+                                               &fenetre->FieldOpAutoAnnee})
         QObject::connect(model, &QObject::destroyed, [&ordre] { ordre << QStringLiteral("liste"); });
     delete fenetre;
     EXPECT_EQ(ordre, QStringList({"vue", "vue", "vue", "liste", "liste", "liste"}));

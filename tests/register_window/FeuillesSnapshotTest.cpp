@@ -24,8 +24,8 @@ protected:
                            {"08/03/2024", " ", "Électricité", 64.10, 0},
                            {"11/03/2024", " ", "Remboursement mutuelle", 0, 23.50}});
         fenetre->AfficheSoldes();
-        fenetre->ListOperation.SetListIndex(2);
-        fenetre->bmodif = false;
+        fenetre->SelectionneOperation(2);
+        fenetre->OublieModifications();
         return fenetre;
     }
 

@@ -49,7 +49,7 @@ protected:
     static void change(Fenetre1& fenetre, const char* description)
     {
         remplit(fenetre, {{"04/03/2024", " ", description, 12, 0}});
-        fenetre.bmodif = true;
+        fenetre.MarqueModifie();
     }
 
     enum class Sauvegarde { Menu, Fermeture, Automatique };
@@ -228,7 +228,7 @@ TEST_F(FichierModifieTest, TheAutomaticSaveAsksOnceForEachChangeOnDisk)
     EXPECT_EQ(questions.size(), 3);
     EXPECT_TRUE(ReadFile(path).contains("Plus tard"));
     EXPECT_FALSE(seconde->bmodif);
-    premiere->bmodif = false;
+    premiere->OublieModifications();
 }
 
 // Written over, the other account would pass for saved: its window would

@@ -63,9 +63,9 @@ TEST_F(LignesLisiblesTest, EveryKindOfRowReadsUnderEveryPalette)
             for (const auto& ligne : lignes)
                 ajoute(*fenetre, {"01/03/2024", ligne.pointage, Blocs, ligne.debit, ligne.credit});
             fenetre->SetHeight(620);
-            fenetre->ListOperation.SetListIndex(choisies[0]);
-            fenetre->ListOperation.SetSelected(choisies[1], true);
-            fenetre->ListOperation.SetScrollPosition(0);
+            fenetre->SelectionneOperation(choisies[0]);
+            fenetre->ChangeSelection(choisies[1], true);
+            fenetre->DefileRegistre(0);
             QApplication::processEvents();
 
             framework::ListView* liste = fenetre->ListOperationView();

@@ -5,6 +5,7 @@
 #include "framework/gui/ListView.h"
 #include "framework/gui/TextField.h"
 #include "register/DocumentReader.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/ErreursFichiers.h"
 #include "text/MenuItems.h"
 
@@ -139,7 +140,7 @@ TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
     compte.Top = 140;
     compte.Width = 800;
     compte.Height = 420;
-    compte.ListOperation.SetColumnWidths(QStringLiteral("3%,11%,9%,1*,11%,12%,13%,14%,0"));
+    RegistreDeTest::Liste(compte).SetColumnWidths(QStringLiteral("3%,11%,9%,1*,11%,12%,13%,14%,0"));
     remplit(compte, {{"02/03/2024", " ", "Une", 10, 0}, {"03/03/2024", " ", "Deux", 10, 0}});
     compte.myFile = dossier.filePath(QStringLiteral("Cadre.tvl"));
     ASSERT_TRUE(compte.Enregistre(false));

@@ -66,7 +66,7 @@ public:
         compte.SaisieAutoMensTop = 80;
         routines::gSaisieAutoAnLeft = 650;
         routines::gSaisieAutoAnTop = 60;
-        compte.bmodif = false;
+        compte.OublieModifications();
     }
 
 private:

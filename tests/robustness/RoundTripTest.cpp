@@ -142,7 +142,7 @@ TEST_P(RoundTripTest, ReadingRestoresDateOrderWithTheSameOperationsAndBalances)
 
         // Sorted by description, then saved the way the automatic save does:
         // in the order the list shows.
-        original.ListOperation.PressHeader(Compte::ColDescription);
+        original.TrieRegistre(Compte::ColDescription);
         ASSERT_EQ(original.TriListOperation, 0);
         original.myFile = Path(QStringLiteral("by-description.tvl"));
         ASSERT_TRUE(original.Enregistre(true));

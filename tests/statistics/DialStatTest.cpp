@@ -158,7 +158,7 @@ TEST_F(DialStatTest, SaveWritesTheBoundAccount)
 {
     Fenetre1* fenetre = troisAnnees();
     fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
-    fenetre->bmodif = true;
+    fenetre->MarqueModifie();
     DialStat* sheet = ouvre(fenetre);
     sheet->HandleMenu(MenuItems::FileSave);
     EXPECT_TRUE(QFile::exists(fenetre->myFile));

@@ -82,7 +82,7 @@ protected:
         Fenetre1* fenetre = OuvertureComptes::NewDoc();
         fenetres.append(fenetre);
         statistiques_test::remplit(*fenetre, operations);
-        fenetre->bmodif = false;
+        fenetre->OublieModifications();
         return fenetre;
     }
 

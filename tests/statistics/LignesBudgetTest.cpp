@@ -68,7 +68,7 @@ TEST_F(LignesBudgetTest, OkRebuildsTheLinesFromTheFilledRowsAndMarksTheAccountCh
     EXPECT_TRUE(compte.bmodif);
 
     framework::ListBoxModel vide(LignesBudget::NbColonnes);
-    compte.bmodif = false;
+    compte.OublieModifications();
     LignesBudget::Ecrit(vide, compte);
     EXPECT_EQ(compte.NbBudget, 0);
     EXPECT_TRUE(compte.bmodif);

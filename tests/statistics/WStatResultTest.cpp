@@ -8,6 +8,7 @@
 #include "statistics/StatistiquesCategories.h"
 #include "tests/support/ProgressSteps.h"
 #include "tests/support/Readability.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 #include "text/mDialogs.h"
 
@@ -202,7 +203,7 @@ TEST_F(WStatResultTest, ThePieChoiceSwitchesAndComesBackToTheSameDebitPie)
 TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
 {
     fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
-    fenetre->bmodif = true;
+    fenetre->MarqueModifie();
     WStatResult* w = calcule();
     w->HandleMenu(MenuItems::FileSave);
     EXPECT_TRUE(QFile::exists(fenetre->myFile));
@@ -314,7 +315,7 @@ protected:
         const QStringList cells = {" ", "15/01/2024", "CB", "Sortie", "Loisirs", "1,00", "", "", "1"};
         for (int column = 0; column <= Compte::ColRangJour; ++column)
             columns[column] = QStringList(Operations, cells.at(column));
-        grand->ListOperation.AddRowsByColumn(std::move(columns));
+        RegistreDeTest::Liste(*grand).AddRowsByColumn(std::move(columns));
         grand->TriListOperation = 1;
         // A new account sets the period afresh.
         periode("1", "1", "2024", "31", "1", "2024");

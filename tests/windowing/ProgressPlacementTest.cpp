@@ -76,8 +76,7 @@ TEST_F(UnderWindowManager, AProgressWindowIsFramedAndCentredOnItsRegisterWindow)
                 << cas.name << ", " << etape.name << ": " << texte(cadre(fenetre));
         }
         progress.reset();
-        compte->bmodif = false;
-        compte->Close();
+        fermeSansQuestion(compte);
     }
 }
 
