@@ -2,6 +2,7 @@
 
 #include "framework/gui/LongWorkProgress.h"
 #include "register_window/OuvertureComptes.h"
+#include "tests/support/ClosingWindows.h"
 
 #include <QProgressDialog>
 
