@@ -19,6 +19,7 @@
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
+#include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "statistics/DialStat.h"
 #include "statistics/WStatResult.h"
@@ -47,12 +48,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The program's windows behind the register window's commands, and the
-// errors they report, for one benchmark.
+// errors they report, for one benchmark; the settings of a first start
+// (another benchmark may have left them cleared or changed).
 class WindowProgram
 {
 public:
     explicit WindowProgram(benchmark::State& state) : state_(state)
     {
+        InstallDefaultSettings();
         startup::_InstallRegisterServices();
         Erreurs::setReporter([this](const QString& message, QObject*) {
             if (!state_.error_occurred())
@@ -64,11 +67,18 @@ public:
         Erreurs::setReporter({});
         Fenetre1Services::Installed() = {};
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InstallDefaultSettings();
     }
     WindowProgram(const WindowProgram&) = delete;
     WindowProgram& operator=(const WindowProgram&) = delete;
 
 private:
+    static void InstallDefaultSettings()
+    {
+        routines::ResetSettings();
+        routines::PreferencesFile::InstallDefaults();
+    }
+
     benchmark::State& state_;
 };
 
@@ -338,7 +348,6 @@ void BM_WindowPrint(benchmark::State& state)
         Close(fenetre);
     }
     PrintDialogs::SetPrintAnswer({});
-    routines::ResetSettings();
     state.counters["bytes"] = double(QFile(path).size());
 }
 BENCHMARK(BM_WindowPrint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
