@@ -13,7 +13,9 @@ struct AccountDocument
     QString path;
 };
 
-const AccountDocument& Document(int operations);
+// averagePerDay: operations a calendar day; more of them make the account
+// start later (three a day take a million operations back past 1900).
+const AccountDocument& Document(int operations, int averagePerDay = 3);
 // A fresh file name in the run's temporary folder.
 QString ScratchPath(const QString& name);
 

@@ -69,7 +69,7 @@ void BM_RawWrite(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * document.bytes.size());
 }
-BENCHMARK(BM_RawWrite)->Apply(Sizes);
+BENCHMARK(BM_RawWrite)->Apply(Sizes)->Arg(1000000);
 
 void BM_SaveDocument(benchmark::State& state)
 {
@@ -88,6 +88,6 @@ void BM_SaveDocument(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * document.bytes.size());
 }
-BENCHMARK(BM_SaveDocument)->Apply(Sizes);
+BENCHMARK(BM_SaveDocument)->Apply(Sizes)->Arg(1000000);
 
 } // namespace

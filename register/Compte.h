@@ -152,6 +152,12 @@ public:
     static constexpr quint8 TexteCredit = 2;
     void MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
                      std::span<const quint8> textes, const framework::NumberSeparators& separators);
+    // The amount of a debit or credit cell as Util2Dble reads its text with
+    // separators, without making the text of an amount read as a number.
+    double Montant(int row, int column, const framework::NumberSeparators& separators) const
+    {
+        return montant(row, column, separators);
+    }
     qint32 CalIndexDebut(const QString& jour, const QString& mois, const QString& annee);
     qint32 CalIndexFin(const QString& jour, const QString& mois, const QString& annee);
 

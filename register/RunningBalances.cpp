@@ -2,6 +2,7 @@
 
 #include "framework/core/ListBoxModel.h"
 #include "framework/core/ParallelChunks.h"
+#include "framework/core/SpareRoom.h"
 #include "text/AmountText.h"
 
 #include <algorithm>
@@ -45,6 +46,8 @@ void RunningBalances::Update(const QString& initialBalance)
     Q_ASSERT(first <= count && freshCounted_ <= count);
     Q_ASSERT(count == size_t(list_.ListCount()));
     readUnreadAmounts();
+    framework::ReserveWithSpare(balances_, count);
+    framework::ReserveWithSpare(countedSums_, count);
     balances_.resize(count);
     countedSums_.resize(count);
     // Both sums over the rows where both are stale, in one loop: each sum
@@ -135,6 +138,7 @@ double RunningBalances::CountedSum(const QString& initialBalance)
     Q_ASSERT(freshCounted_ <= count);
     Q_ASSERT(count == size_t(list_.ListCount()));
     readUnreadAmounts();
+    framework::ReserveWithSpare(countedSums_, count);
     countedSums_.resize(count);
     sum(freshCounted_, count, false, true);
     freshCounted_ = followsChanges() ? count : 0;
@@ -242,6 +246,7 @@ void RunningBalances::cellsChanged(int firstRow, int lastRow, int firstColumn, i
 
 void RunningBalances::forgetAll()
 {
+    framework::ReserveWithSpare(amounts_, size_t(list_.ListCount()));
     amounts_.assign(size_t(list_.ListCount()), Amounts{});
     unreadFirst_ = 0;
     unreadEnd_ = amounts_.size();

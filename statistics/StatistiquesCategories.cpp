@@ -88,12 +88,15 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
     const qint32 debut = std::max(indexDebut, 1);
     const qint64 operations = qMax<qint64>(fin - debut + 1, 0);
     const qint64 pas = qMax<qint64>(operations / 100, 1);
+    // The amounts of a document read wait as numbers: making their texts
+    // only to read them back would cost more than the sums.
+    const framework::NumberSeparators separators = framework::NumberSeparators::System();
     for (qint32 r = debut; r <= fin; ++r) {
         if (avancement && (r - debut) % pas == 0 && !avancement(r - debut, operations))
             return false;
         const QString& categorie = registre.CellRef(r - 1, Compte::ColCategorie);
-        const double debit = routines::Util2Dble(registre.CellRef(r - 1, Compte::ColDebit));
-        const double credit = routines::Util2Dble(registre.CellRef(r - 1, Compte::ColCredit));
+        const double debit = compte.Montant(r - 1, Compte::ColDebit, separators);
+        const double credit = compte.Montant(r - 1, Compte::ColCredit, separators);
         TotalDebit += debit;
         TotalCredit += credit;
         bool trouvee = false;

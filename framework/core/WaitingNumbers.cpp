@@ -1,12 +1,14 @@
 #include "framework/core/WaitingNumbers.h"
 
+#include "framework/core/SpareRoom.h"
+
 #include <algorithm>
 
 namespace framework {
 
-WaitingNumbers::WaitingNumbers(int column, qsizetype rows)
-    : column_(column), numbers_(size_t(rows), 0), waiting_(size_t(rows), false)
+WaitingNumbers::WaitingNumbers(int column, qsizetype rows) : column_(column)
 {
+    Resize(rows);
 }
 
 void WaitingNumbers::Give(qsizetype firstRow, std::span<const double> numbers, Formatter formatter)
@@ -30,14 +32,20 @@ void WaitingNumbers::Remove(qsizetype row)
 
 void WaitingNumbers::Resize(qsizetype rows)
 {
+    ReserveWithSpare(numbers_, size_t(rows));
+    ReserveWithSpare(waiting_, size_t(rows));
     numbers_.resize(size_t(rows), 0);
     waiting_.resize(size_t(rows), false);
 }
 
 void WaitingNumbers::Reorder(const std::vector<int>& order)
 {
-    std::vector<double> numbers(order.size());
-    std::vector<bool> waiting(order.size());
+    std::vector<double> numbers;
+    std::vector<bool> waiting;
+    ReserveWithSpare(numbers, order.size());
+    ReserveWithSpare(waiting, order.size());
+    numbers.resize(order.size());
+    waiting.resize(order.size());
     for (size_t to = 0; to < order.size(); ++to) {
         numbers[to] = numbers_[size_t(order[to])];
         waiting[to] = waiting_[size_t(order[to])];

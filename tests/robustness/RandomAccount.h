@@ -36,6 +36,9 @@ struct Options
     // TAB, CR and LF planted in some texts of the rows and of the
     // automatic operations.
     bool plantSeparators = false;
+    // Operations a calendar day on average; more of them bring the first
+    // day closer to today.
+    int averagePerDay = 3;
 };
 
 class Generator
@@ -70,8 +73,6 @@ public:
     }
 
 private:
-    static constexpr int maxPerDay = 6;
-
     int Below(int bound) { return int(random_() % unsigned(bound)); }
     qint64 Cents(qint64 low, qint64 high) { return low + qint64(random_() % quint64(high - low + 1)); }
 
@@ -88,10 +89,11 @@ private:
 
     QString Amount(qint64 cents) { return routines::Dble2Util(double(cents) / 100.0); }
 
-    // About three operations a calendar day on average, ending today.
+    // The average number of operations a calendar day, ending today.
     void AddOperations(Compte& compte)
     {
-        const int days = qMax(1, options_.operations / 3);
+        const int maxPerDay = 2 * options_.averagePerDay;
+        const int days = qMax(1, options_.operations / options_.averagePerDay);
         QDate day = Today().addDays(-days);
         int written = 0;
         while (written < options_.operations) {

@@ -1,7 +1,9 @@
 #include "StatistiquesTestSupport.h"
 
 #include "framework/core/ListBoxModel.h"
+#include "framework/core/TextInputStream.h"
 #include "statistics/StatistiquesCategories.h"
+#include "tests/robustness/RandomAccount.h"
 #include "text/ErreursTexts.h"
 #include "text/mDialogs.h"
 
@@ -103,6 +105,39 @@ TEST_F(StatistiquesCategoriesTest, SumsEveryCategoryOverThePeriodWithBothBoundsI
                   QStringList({"Alimentation", "Loisirs", "Logement", mDialogs::AutresCodes(), mDialogs::Total()}));
         EXPECT_TRUE(erreurs.isEmpty());
     }
+}
+
+// An account read from its document holds its amounts as numbers: the
+// statistics sum them as those of the account typed in, and make none of
+// their texts.
+TEST_F(StatistiquesCategoriesTest, AnAccountReadSumsAsTypedInWithoutMakingTheTextsOfItsAmounts)
+{
+    Compte lu;
+    framework::TextInputStream stream(random_account::DocumentBytes(compte));
+    ASSERT_TRUE(lu.Lecture(stream));
+    const auto montantsEnAttente = [&lu] {
+        int cells = 0;
+        for (int row = 0; row < lu.ListOperation.ListCount(); ++row) {
+            for (int column : {Compte::ColDebit, Compte::ColCredit})
+                cells += lu.ListOperation.CellNumber(row, column).has_value() ? 1 : 0;
+        }
+        return cells;
+    };
+    const int enAttente = montantsEnAttente();
+    ASSERT_GT(enAttente, 0);
+
+    periode("1", "1", "2005", "31", "12", "2005");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    framework::ListBoxModel listeLue(StatistiquesCategories::NbColonnes);
+    StatistiquesCategories statistiquesLues;
+    ASSERT_EQ(statistiquesLues.Calcule(lu, listeLue), Issue::Calculee);
+
+    EXPECT_DOUBLE_EQ(statistiquesLues.TotalDebit, statistiques.TotalDebit);
+    EXPECT_DOUBLE_EQ(statistiquesLues.TotalCredit, statistiques.TotalCredit);
+    ASSERT_EQ(listeLue.ListCount(), liste.ListCount());
+    for (int row = 0; row < liste.ListCount(); ++row)
+        EXPECT_EQ(listeLue.RowCells(row), liste.RowCells(row)) << row;
+    EXPECT_EQ(montantsEnAttente(), enAttente);
 }
 
 TEST_F(StatistiquesCategoriesTest, APeriodWithoutOperationsIsReportedWithAnEmptyList)
