@@ -110,7 +110,7 @@ Fenetre1* Open(benchmark::State& state, const QString& path)
 
 void Close(Fenetre1* fenetre)
 {
-    fenetre->bmodif = false;
+    fenetre->OublieModifications();
     fenetre->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -220,7 +220,8 @@ void BM_WindowInsert(benchmark::State& state)
     // The first insertion is the other benchmark's.
     FillForm(*saisie);
     saisie->BouttonOK()->click();
-    fenetre->ListOperation.RemoveRow(0);
+    fenetre->SelectionneOperation(0);
+    fenetre->SupprimeSelection();
     fenetre->CalcSolde();
     fenetre->CalcSoldeBanque();
     const int rows = fenetre->ListOperation.ListCount();
@@ -238,7 +239,8 @@ void BM_WindowInsert(benchmark::State& state)
         Inserted(state, *fenetre, rows);
         if (state.error_occurred())
             break;
-        fenetre->ListOperation.RemoveRow(0);
+        fenetre->SelectionneOperation(0);
+        fenetre->SupprimeSelection();
         fenetre->CalcSolde();
         fenetre->CalcSoldeBanque();
         state.ResumeTiming();
@@ -263,7 +265,7 @@ void BM_WindowSave(benchmark::State& state)
         return;
     fenetre->activateWindow();
     QApplication::processEvents();
-    fenetre->bmodif = true;
+    fenetre->MarqueModifie();
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     if (fenetre->bmodif)
         state.SkipWithError("Ctrl+S did not save");
