@@ -67,23 +67,27 @@ build() {
   stage "build $(basename "$folder")" cmake --build "$folder" -j "$jobs" "${targets[@]}"
 }
 
-# The test run's builds compile shared headers once and the tests in batches.
-faster_build=(-DTARVELIN_PRECOMPILED_HEADERS=ON -DTARVELIN_UNITY_TESTS=ON)
+# The test run's builds compile the shared headers of the libraries once. The
+# clang build also compiles the tests in batches; GCC would take the types
+# that test files of one folder each declare for themselves (a "Case" table)
+# for one shadowing the other.
+faster_build=(-DTARVELIN_PRECOMPILED_HEADERS=ON)
 
 # One clang build with the address and undefined behaviour sanitizers serves
 # the fuzz targets and the second run of every test.
 configure_sanitized() {
   CC=clang CXX=clang++ configure "$sanitize_build" -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON \
-    -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF "${faster_build[@]}"
+    -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF "${faster_build[@]}" -DTARVELIN_UNITY_TESTS=ON
 }
 
 # Every test again on the sanitized build: the first fault fails its test,
 # and the asserts are on. The leak suppressions name third-party libraries
 # only.
 run_sanitized_tests() {
-  # The leak checker of GCC 12's runtime misreads the thread storage of a
-  # library loaded at run time (saving a JPEG picture) and crashes at exit;
-  # not following that storage only leaves out roots, so no leak can hide.
+  # The sanitizers' leak checker (seen with GCC 12's runtime) misreads the
+  # thread storage of a library loaded at run time (saving a JPEG picture)
+  # and crashes at exit; not following that storage only leaves out roots,
+  # so no leak can hide.
   export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
