@@ -115,7 +115,7 @@ case "$mode" in
     if [ -f "$root/tools/check-tidy" ]; then
       stage check-tidy bash "$root/tools/check-tidy"
     fi
-    configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}"
+    configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_TESTS=OFF
     build "$build"
     export QT_QPA_PLATFORM=offscreen
     stage tests ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
