@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then starts the program ("run") or runs
 # every test ("test"). Works from a fresh clone on Debian 12.
+#   TARVELIN_JOBS  compilations and tests run at once (default: the cores)
 set -euo pipefail
 
 mode=${1:-run}
@@ -8,6 +9,8 @@ shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVELIN_BUILD_DIR:-$root/build}
 sanitize_build=${TARVELIN_SANITIZE_BUILD_DIR:-$root/build-sanitize}
+jobs=${TARVELIN_JOBS:-$(nproc)}
+export TARVELIN_JOBS=$jobs
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
           gstreamer1.0-plugins-good gstreamer1.0-plugins-base qt6-image-formats-plugins xvfb xauth poppler-utils
@@ -29,33 +32,66 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build_all <folder> <cmake options...>
-build_all() {
+# stage <name> <command...>: runs the command and says how long it took, on
+# the clock and on the processors, so that a slow run shows its slow part.
+stage() {
+  local name=$1
+  shift
+  local TIMEFORMAT="stage $name: %R s, processors %U s user + %S s system"
+  time "$@"
+}
+
+# configure <folder> <cmake options...>
+configure() {
   local folder=$1
   shift
   # A second run, or another clone of the same folder tree, compiles only
-  # what changed; the cache ignores the folder a file is compiled in.
+  # what changed; the cache ignores the folder a file is compiled in, and
+  # a precompiled header is hashed by its contents, not its time.
   local launcher=()
   if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")} CCACHE_NOHASHDIR=1
+    export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
-  cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
-  cmake --build "$folder" -j "$(nproc)"
+  stage "configure $(basename "$folder")" \
+    cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
 }
 
-# Every test again on a build with the address and undefined behaviour
-# sanitizers: the first fault fails its test. The leak suppressions name
-# third-party libraries only.
+# build <folder> [<targets...>]
+build() {
+  local folder=$1
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  stage "build $(basename "$folder")" cmake --build "$folder" -j "$jobs" "${targets[@]}"
+}
+
+# The test run's builds compile the shared headers of the libraries once. The
+# clang build also compiles the tests in batches; GCC would take the types
+# that test files of one folder each declare for themselves (a "Case" table)
+# for one shadowing the other.
+faster_build=(-DTARVELIN_PRECOMPILED_HEADERS=ON)
+
+# One clang build with the address and undefined behaviour sanitizers serves
+# the fuzz targets and the second run of every test.
+configure_sanitized() {
+  CC=clang CXX=clang++ configure "$sanitize_build" -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON \
+    -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF "${faster_build[@]}" -DTARVELIN_UNITY_TESTS=ON
+}
+
+# Every test again on the sanitized build: the first fault fails its test,
+# and the asserts are on. The leak suppressions name third-party libraries
+# only.
 run_sanitized_tests() {
-  build_all "$sanitize_build" -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF
-  # The leak checker of GCC 12's runtime misreads the thread storage of a
-  # library loaded at run time (saving a JPEG picture) and crashes at exit;
-  # not following that storage only leaves out roots, so no leak can hide.
+  # The sanitizers' leak checker (seen with GCC 12's runtime) misreads the
+  # thread storage of a library loaded at run time (saving a JPEG picture)
+  # and crashes at exit; not following that storage only leaves out roots,
+  # so no leak can hide.
   export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
-  (cd "$sanitize_build" && ctest --output-on-failure -j "$(nproc)" "$@")
+  stage "sanitized tests" ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs" "$@"
 }
 
 with_display() {
@@ -69,22 +105,34 @@ with_display() {
 install_missing
 case "$mode" in
   run)
-    build_all "$build" -DTARVELIN_WERROR=OFF
+    configure "$build" -DTARVELIN_WERROR=OFF
+    build "$build"
     with_display "$build/app/tarvelin" "$@"
     ;;
   test)
-    bash "$root/tools/check-deps"
-    bash "$root/tools/check-format"
-    build_all "$build" -DTARVELIN_WERROR=ON
+    stage check-deps bash "$root/tools/check-deps"
+    stage check-format bash "$root/tools/check-format"
+    if [ -f "$root/tools/check-tidy" ]; then
+      stage check-tidy bash "$root/tools/check-tidy"
+    fi
+    configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_TESTS=OFF
+    build "$build"
     export QT_QPA_PLATFORM=offscreen
-    (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")
+    stage tests ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
     # Benchmarks are never timed here: one pass at 1,000 operations proves
     # they still run.
     if [ -x "$build/bench/tarvelin_bench" ]; then
-      "$build/bench/tarvelin_bench" --benchmark_filter='/1000$' --benchmark_min_time=0
+      stage benchmarks "$build/bench/tarvelin_bench" --benchmark_filter='/1000$' --benchmark_min_time=0
     fi
-    bash "$root/tools/fuzz.sh"
-    # TARVELIN_SANITIZED_TESTS=0 leaves the sanitized run out of a local run.
+    configure_sanitized
+    # TARVELIN_SANITIZED_TESTS=0 leaves the sanitized run out of a local run,
+    # which then builds only what the fuzz targets need.
+    if [ "${TARVELIN_SANITIZED_TESTS:-1}" != 0 ]; then
+      build "$sanitize_build"
+    else
+      build "$sanitize_build" tarvelin_fuzzers
+    fi
+    stage fuzz env TARVELIN_FUZZ_BUILD_DIR="$sanitize_build" bash "$root/tools/fuzz.sh"
     if [ "${TARVELIN_SANITIZED_TESTS:-1}" != 0 ]; then
       run_sanitized_tests "$@"
     fi

@@ -4,7 +4,9 @@
 # target for a while on its seed corpus, all at once. A finding fails the
 # run; the input that caused it is left in <build>/findings/.
 #   TARVELIN_FUZZ_SECONDS  time per target (default 30)
-#   TARVELIN_FUZZ_BUILD_DIR build folder (default build-fuzz)
+#   TARVELIN_FUZZ_BUILD_DIR build folder (default build-fuzz; tools/build.sh
+#                           gives its sanitized build, which has them built)
+#   TARVELIN_JOBS           compilations at once (default: the cores)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +14,7 @@ build=${TARVELIN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${TARVELIN_FUZZ_SECONDS:-30}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DFUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)" --target tarvelin_fuzzers
+cmake --build "$build" -j "${TARVELIN_JOBS:-$(nproc)}" --target tarvelin_fuzzers
 
 findings=$build/findings
 mkdir -p "$findings"

@@ -121,7 +121,11 @@ TEST_F(FileDialogsTest, TheSaveDialogAddsTheSuffixOfItsFilterToANameWithout)
         {QStringLiteral("Epargne"), QStringLiteral("Epargne.tvl")},
         {QStringLiteral("Livret.tvl"), QStringLiteral("Livret.tvl")},
     };
-    for (const auto& [tape, ecrit] : cases) {
+    // Named, not bound: clang 14, which builds the sanitized tests, cannot
+    // capture a structured binding.
+    for (const auto& cas : cases) {
+        const QString& tape = cas[0];
+        const QString& ecrit = cas[1];
         const QString attendu = QDir(dossier.path()).filePath(QStringLiteral("Comptes/") + ecrit);
         repondra([&](QFileDialog& dialog) {
             // As a person types the name into the dialog's field.

@@ -24,7 +24,7 @@ QString proposalFromEveryRow(QStringList descriptions, const QString& typed)
     return QString();
 }
 
-const QStringList descriptions = {
+const QStringList sampleDescriptions = {
     "Loyer",       "loyer",
     "LOYER",       "Loyer",
     "Lotissement", "Loyers",
@@ -54,7 +54,7 @@ struct Case
 TEST(DescriptionIndex, ProposesWhatTheWholeListOfRowsProposed)
 {
     DescriptionIndex index;
-    for (const QString& description : descriptions)
+    for (const QString& description : sampleDescriptions)
         index.Change(description, 1);
     for (const Case& c : {Case{"", ""},
                           Case{"l", "Lo"},
@@ -86,7 +86,7 @@ TEST(DescriptionIndex, ProposesWhatTheWholeListOfRowsProposed)
                           Case{"1", "10 %"},
                           Case{"1e", "1er versement"}}) {
         const QString typed = QString::fromUtf8(c.typed);
-        EXPECT_EQ(index.FirstBeginningWith(typed), proposalFromEveryRow(descriptions, typed)) << c.typed;
+        EXPECT_EQ(index.FirstBeginningWith(typed), proposalFromEveryRow(sampleDescriptions, typed)) << c.typed;
         EXPECT_EQ(index.FirstBeginningWith(typed), QString::fromUtf8(c.expected)) << c.typed;
     }
 }

@@ -250,8 +250,9 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
             SCOPED_TRACE(std::string(choisi) + (fermeture ? " on closing" : " from Save As"));
             Fenetre1* nouveau = nouvelle();
             change(*nouveau, "Nouveau compte");
-            framework::FileDialogs::SetSaveAnswer(
-                [&](const QString&, const QString&) { return dossier.filePath(QString::fromLatin1(choisi)); });
+            framework::FileDialogs::SetSaveAnswer([&, nom = choisi](const QString&, const QString&) {
+                return dossier.filePath(QString::fromLatin1(nom));
+            });
             erreurs.clear();
             if (fermeture) {
                 Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return SaveChanges::Enregistrer; };
