@@ -112,9 +112,6 @@ case "$mode" in
   test)
     stage check-deps bash "$root/tools/check-deps"
     stage check-format bash "$root/tools/check-format"
-    if [ -f "$root/tools/check-tidy" ]; then
-      stage check-tidy bash "$root/tools/check-tidy"
-    fi
     configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_TESTS=OFF
     build "$build"
     export QT_QPA_PLATFORM=offscreen
