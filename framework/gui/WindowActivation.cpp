@@ -117,7 +117,7 @@ void WindowActivation::requestAt(QWidget* window, quint32 serverTime) const
     const xcb_window_t root = rootOf(connection, native);
     if (root == XCB_WINDOW_NONE)
         return;
-    // As the window manager specification asks it of an application: the
+    // What a window manager reads from an application's request: the
     // window, the time of the user's wish and the window now holding the
     // keys.
     xcb_client_message_event_t request{};
