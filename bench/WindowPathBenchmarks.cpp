@@ -208,6 +208,15 @@ BENCHMARK(BM_WindowFirstInsert)->Arg(1000)->Unit(benchmark::kMillisecond);
 // Each run opens its register afresh: a few runs.
 BENCHMARK(BM_WindowFirstInsert)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Takes the inserted row out again, balances included.
+void TakeBackFirstRow(Fenetre1& fenetre)
+{
+    fenetre.SelectionneOperation(0);
+    fenetre.SupprimeSelection();
+    fenetre.CalcSolde();
+    fenetre.CalcSoldeBanque();
+}
+
 // The next "OK"s, each before every row; the operation is taken out again
 // between runs, outside the timing.
 void BM_WindowInsert(benchmark::State& state)
@@ -220,10 +229,7 @@ void BM_WindowInsert(benchmark::State& state)
     // The first insertion is the other benchmark's.
     FillForm(*saisie);
     saisie->BouttonOK()->click();
-    fenetre->SelectionneOperation(0);
-    fenetre->SupprimeSelection();
-    fenetre->CalcSolde();
-    fenetre->CalcSoldeBanque();
+    TakeBackFirstRow(*fenetre);
     const int rows = fenetre->ListOperation.ListCount();
     for (auto _ : state) {
         state.PauseTiming();
@@ -239,10 +245,7 @@ void BM_WindowInsert(benchmark::State& state)
         Inserted(state, *fenetre, rows);
         if (state.error_occurred())
             break;
-        fenetre->SelectionneOperation(0);
-        fenetre->SupprimeSelection();
-        fenetre->CalcSolde();
-        fenetre->CalcSoldeBanque();
+        TakeBackFirstRow(*fenetre);
         state.ResumeTiming();
     }
     Close(fenetre);
