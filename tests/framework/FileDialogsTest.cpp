@@ -37,7 +37,7 @@ protected:
 
     // Runs dialog on the dialog shown next, and remembers it and the folder
     // it opened in.
-    void repondra(std::function<void(QFileDialog&)> reponse)
+    void repondra(const std::function<void(QFileDialog&)>& reponse)
     {
         QTimer::singleShot(0, [this, reponse] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -121,7 +121,11 @@ TEST_F(FileDialogsTest, TheSaveDialogAddsTheSuffixOfItsFilterToANameWithout)
         {QStringLiteral("Epargne"), QStringLiteral("Epargne.tvl")},
         {QStringLiteral("Livret.tvl"), QStringLiteral("Livret.tvl")},
     };
-    for (const auto& [tape, ecrit] : cases) {
+    // Named references, not a structured binding: clang before 16 lets no
+    // lambda capture one.
+    for (const auto& cas : cases) {
+        const QString& tape = cas[0];
+        const QString& ecrit = cas[1];
         const QString attendu = QDir(dossier.path()).filePath(QStringLiteral("Comptes/") + ecrit);
         repondra([&](QFileDialog& dialog) {
             // As a person types the name into the dialog's field.
