@@ -260,7 +260,10 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
             Fenetre1* nouveau = nouvelle();
             change(*nouveau, "Nouveau compte");
             framework::FileDialogs::SetSaveAnswer(
-                [&](const QString&, const QString&) { return dossier.filePath(QString::fromLatin1(choisi)); });
+                // A copy of the name: clang before 16 lets no lambda capture a structured binding.
+                [&, fichier = choisi](const QString&, const QString&) {
+                    return dossier.filePath(QString::fromLatin1(fichier));
+                });
             erreurs.clear();
             if (fermeture) {
                 Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return SaveChanges::Enregistrer; };
