@@ -8,6 +8,7 @@
 
 #include <QToolButton>
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the field's texts, in the order of TextField's
 framework::TextField* ControlesSaisie::Champ(QWidget* parent, const QRect& frame, const QString& text,
                                              const QString& help, const QString& name)
 {

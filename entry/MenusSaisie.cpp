@@ -44,6 +44,7 @@ QString montantDuLibelle(const QString& fileForm)
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the three menus in the order of the form
 MenusSaisie::MenusSaisie(framework::PopupMenu* type, framework::PopupMenu* categorie, framework::PopupMenu* libelle)
     : type_(type), categorie_(categorie), libelle_(libelle)
 {
@@ -87,7 +88,7 @@ bool MenusSaisie::LibelleChoisi(Libelle& libelle) const
     const int row = libelle_->ListIndex();
     if (row < 0 || row >= qMin(int(routines::NbLibelles), int(routines::ListeLibelles.size())))
         return false;
-    const QString entry = routines::ListeLibelles.at(row);
+    const QString& entry = routines::ListeLibelles.at(row);
     libelle.description = entry.section(u'\t', 0, 0);
     libelle.categorie = entry.section(u'\t', 1, 1);
     libelle.nature = entry.section(u'\t', 2, 2);

@@ -231,6 +231,8 @@ QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool c
 
 // The length of the valid UTF-8 sequence at the start of bytes, 0 when it
 // is none: overlong forms, surrogates and code points past U+10FFFF are not.
+// One branch for each range of lead bytes, as the standard's table has them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 qsizetype longueurUtf8(QByteArrayView bytes)
 {
     const auto at = [&bytes](qsizetype k) { return k < bytes.size() ? uchar(bytes[k]) : 0; };

@@ -35,7 +35,7 @@ public:
     // Files larger than this, or holding more lines, are refused whole:
     // each line becomes a register row, and a register of millions of
     // rows would exhaust the memory before the import could end.
-    static constexpr qint64 TailleMaximum = 64 * 1024 * 1024;
+    static constexpr qint64 TailleMaximum = qint64{64} * 1024 * 1024;
     static constexpr qint64 LignesMaximum = 1'000'000;
     // No operation has a field this long, not even the description of a
     // bank's own export: a longer field is a damaged or foreign file, and a

@@ -80,6 +80,7 @@ int joursDuMois(qint64 mois, qint64 annee)
 }
 
 // A day the month does not have (the 31st in April) falls on its last day.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a date as the document writes it
 QString jourDansLeMois(const QString& jour, const QString& mois, const QString& annee)
 {
     const qint64 numeroMois = nombreEntier(mois);

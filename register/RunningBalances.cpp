@@ -200,7 +200,7 @@ void RunningBalances::rowsInserted(int first, int last)
         forgetAll();
         return;
     }
-    const size_t added = size_t(last - first + 1);
+    const size_t added = size_t(last - first) + 1;
     amounts_.insert(amounts_.begin() + first, added, Amounts{});
     if (unreadEnd_ > size_t(first)) {
         unreadEnd_ += added;
@@ -219,7 +219,7 @@ void RunningBalances::rowsRemoved(int first, int last)
     }
     amounts_.erase(amounts_.begin() + first, amounts_.begin() + last + 1);
     // Still holding every unread row, the rows after the removed ones moved up.
-    const size_t removed = size_t(last - first + 1);
+    const size_t removed = size_t(last - first) + 1;
     unreadFirst_ = std::min(unreadFirst_, size_t(first));
     if (unreadEnd_ > size_t(first))
         unreadEnd_ = std::max(size_t(first), unreadEnd_ > removed ? unreadEnd_ - removed : 0);

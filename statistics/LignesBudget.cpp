@@ -24,7 +24,7 @@ void Remplit(const Compte& compte, framework::ListBoxModel& liste)
     liste.DeleteAllRows();
     for (int i = 0; i < routines::NbCategories; ++i)
         liste.AddRow(routines::ListeCategories.value(i));
-    const int lignes = std::min<qsizetype>(compte.NbBudget, compte.ListeBudget.size());
+    const int lignes = int(std::min<qsizetype>(compte.NbBudget, compte.ListeBudget.size()));
     for (int i = 0; i < lignes; ++i) {
         const QString& ligne = compte.ListeBudget.at(i);
         const QString categorie = Champ(ligne, 0);

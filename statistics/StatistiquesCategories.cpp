@@ -62,7 +62,7 @@ void StatistiquesCategories::ajouteLignes(framework::ListBoxModel& liste) const
 void StatistiquesCategories::ecritBudgets(const Compte& compte, framework::ListBoxModel& liste) const
 {
     const double annees = DureeAnnees();
-    const int lignes = std::min<qsizetype>(compte.NbBudget, compte.ListeBudget.size());
+    const int lignes = int(std::min<qsizetype>(compte.NbBudget, compte.ListeBudget.size()));
     for (int i = 0; i < lignes; ++i) {
         const QString& ligne = compte.ListeBudget.at(i);
         const QString nom = ligne.section(QLatin1Char('\t'), 0, 0);

@@ -210,7 +210,9 @@ QString Util2File(const QString& text)
 // Read the way Util2Dble reads: up to fifteen digits, the number read is
 // the double nearest the text, which the file form writes back digit for
 // digit. So the digits are copied as they come, the whole part without its
-// leading zeros and the hundredths completed, behind room for a sign.
+// leading zeros and the hundredths completed, behind room for a sign. One
+// pass, as the reading side makes it, so the two stay side by side.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::string_view CommonUtil2File(QStringView text, const framework::NumberSeparators& separators, char* file)
 {
     constexpr int kMostDigits = 15;
@@ -397,7 +399,7 @@ bool CheckFloat(QString& text)
         const QChar c = text.at(p);
         if (IsDigit(c)) {
             cleaned.prepend(c);
-        } else if (IsBlank(c)) {
+        } else if (IsBlank(c)) { // NOLINT(bugprone-branch-clone): blanks go before the decimal test
             continue;
         } else if (c == decimal || p == pointAsDecimal) {
             if (decimalSeen)

@@ -13,7 +13,7 @@ namespace framework {
 
 namespace {
 
-constexpr qint64 blockSize = 1024 * 1024;
+constexpr qint64 blockSize = qint64{1024} * 1024;
 
 CheckedFile::Outcome outcomeOfType(const struct stat& status, qint64 maximumSize)
 {

@@ -35,7 +35,7 @@ void ListBoxModel::AddRowCells(const QStringList& cells)
     AddRowsCells({cells});
 }
 
-void ListBoxModel::AddRowsCells(QList<QStringList> rows)
+void ListBoxModel::AddRowsCells(const QList<QStringList>& rows)
 {
     qsizetype width = rows.isEmpty() ? 0 : 1;
     for (const QStringList& cells : rows)

@@ -71,7 +71,7 @@ public:
     // A new row at the end holding these cells, column 0 first.
     void AddRowCells(const QStringList& cells);
     // AddRowCells of each row in turn, the views told once.
-    void AddRowsCells(QList<QStringList> rows);
+    void AddRowsCells(const QList<QStringList>& rows);
     // New rows at the end given column by column: columns[c][i] is cell c of
     // the i-th new row. Rows without a cell in a column get an empty one.
     void AddRowsByColumn(QList<QStringList> columns);

@@ -77,7 +77,7 @@ private:
     bool endLine();
     static bool hasSurrogate(const QString& line);
 
-    static constexpr qsizetype blockSize = 256 * 1024;
+    static constexpr qsizetype blockSize = qsizetype{256} * 1024;
 
     const Encoder encode_;
     QString path_;

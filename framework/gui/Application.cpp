@@ -62,7 +62,7 @@ MenuBar* Application::GetMenuBar() const
 
 void Application::AddMenuHandler(const QString& name, std::function<void()> handler)
 {
-    menuHandlers.insert(name, std::move(handler));
+    menuHandlers.emplace(name, std::move(handler));
 }
 
 bool Application::HasMenuHandler(const QString& name) const

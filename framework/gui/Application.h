@@ -75,6 +75,7 @@ public:
     virtual void Event_NewDocument() {}
     virtual void Event_OpenDocument(const QString& path) {}
     // True when handled.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the three names an event comes with
     virtual bool Event_HandleAppleEvent(const QString& event, const QString& eventClass, const QString& eventId)
     {
         return false;

@@ -118,6 +118,7 @@ QList<int> ListView::ComputeColumnWidths(const QString& widths, int columnCount,
 {
     const QStringList texts = widths.split(u',');
     std::vector<WidthEntry> entries;
+    entries.reserve(size_t(std::max(columnCount, 0)));
     for (int column = 0; column < columnCount; ++column)
         entries.push_back(column < texts.size() && !widths.isEmpty() ? parseWidthEntry(texts[column]) : WidthEntry{});
 
@@ -429,8 +430,10 @@ void ListView::keyPressEvent(QKeyEvent* event)
         selectAll();
         return;
     }
+    // A key the list does not take goes to the window, past the table
+    // view's own keys (its keyboard search and selection moves).
     if (count == 0) {
-        QWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     switch (event->key()) {
@@ -453,7 +456,7 @@ void ListView::keyPressEvent(QKeyEvent* event)
         moveSelectionTo(count - 1, extend);
         return;
     default:
-        QWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
     }
 }
 

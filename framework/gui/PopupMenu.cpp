@@ -55,7 +55,7 @@ void PopupMenu::SetRows(const QStringList& rows)
     const QSignalBlocker blocker(this);
     clear();
     addItems(rows);
-    setCurrentIndex(hadSelection ? rows.indexOf(selectedText) : -1);
+    setCurrentIndex(hadSelection ? int(rows.indexOf(selectedText)) : -1);
 }
 
 int PopupMenu::ListIndex() const

@@ -36,12 +36,12 @@ std::shared_ptr<ShapedTexts::Shape> ShapedTexts::Of(const QString& text)
     if (older != older_.end()) {
         std::shared_ptr<Shape> kept = std::move(*older);
         older_.erase(older);
-        return *recent_.insert(text, std::move(kept));
+        return *recent_.emplace(text, std::move(kept));
     }
     auto shape = std::make_shared<Shape>();
     if (!assembled(text, *shape))
         *shape = laidOut(text);
-    return *recent_.insert(text, std::move(shape));
+    return *recent_.emplace(text, std::move(shape));
 }
 
 ShapedTexts::Shape ShapedTexts::laidOut(const QString& text) const

@@ -599,7 +599,7 @@ bool Window::IsClosed() const
 
 void Window::AddMenuHandler(const QString& name, std::function<void()> handler)
 {
-    menuHandlers.insert(name, std::move(handler));
+    menuHandlers.emplace(name, std::move(handler));
 }
 
 bool Window::HasMenuHandler(const QString& name) const

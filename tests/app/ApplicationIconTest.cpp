@@ -11,6 +11,7 @@ namespace {
 // The icon at 16 and 32 pixels is a drawing of its own, not the large one
 // shrunk into a blur: a few flat colours, and wherever two of them touch,
 // they differ at least 3:1, so that each shape stands out from the next.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): a walk over every pair of neighbouring pixels
 TEST(ApplicationIconTest, SmallSizesAreFlatShapesThatStandApart)
 {
     for (const int size : {16, 32}) {

@@ -168,7 +168,7 @@ protected:
     Fenetre1* compteLongtempsEnRetard()
     {
         Fenetre1* fenetre = compteEnRetard("Loyer", 1);
-        for (int row = 1; row * MoisDus < RattrapageOpAutos::OperationsSansProgression; ++row)
+        for (int row = 1; qint64{row} * MoisDus < RattrapageOpAutos::OperationsSansProgression; ++row)
             fenetre->FieldOpAutoMois.AddRowCells({"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""});
         fenetre->gDateAuto = 200312;
         return fenetre;

@@ -78,6 +78,7 @@ protected:
 
     // Fills the form as a user would leave it; nature and category by text
     // ("" for none).
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the fields in the order of the form
     void remplit(const QString& jour, const QString& mois, const QString& annee, const QString& nature,
                  const QString& description, const QString& categorie, const QString& debit,
                  const QString& credit = QString())

@@ -206,7 +206,8 @@ TEST_F(ExchangeImportTest, MalformedInputAddsEveryLineOrNone)
 
 TEST_F(ExchangeImportTest, LongLineIsRefusedInOnePass)
 {
-    const QByteArray huge = "\"" + QByteArray(4 * 1024 * 1024, 'a') + "\"," + QByteArray(4 * 1024 * 1024, '\t');
+    const QByteArray huge = "\"" + QByteArray(qsizetype{4} * 1024 * 1024, 'a') + "\","
+                            + QByteArray(qsizetype{4} * 1024 * 1024, '\t');
     EXPECT_FALSE(importeCSV(huge));
     EXPECT_FALSE(importeTXT(huge));
     EXPECT_EQ(erreurs, QStringList(2, ExchangeMessages::ChampTropLong(1)));

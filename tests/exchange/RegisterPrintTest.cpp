@@ -328,7 +328,7 @@ TEST_F(RegisterPrintTest, ATextInTwoColumnsIsCutToEachColumn)
         static const QRegularExpression piece(QStringLiteral("(Abon[^\u2026]*)\u2026"));
         for (const QRegularExpressionMatch& match : piece.globalMatch(line)) {
             EXPECT_TRUE(text.startsWith(match.captured(1))) << line.toStdString();
-            cut << match.captured(1).size();
+            cut << int(match.captured(1).size());
         }
     }
     ASSERT_EQ(cut.size(), 4) << page.toStdString();

@@ -70,7 +70,8 @@ void ExpectSameRows(const TextColumn& column, const std::vector<QString>& expect
 } // namespace
 
 // Every change of the column, drawn at random, against a plain list of
-// texts doing the same.
+// texts doing the same. One draw of changes and one switch over them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
 {
     TextDraw draw(20261213);
@@ -112,7 +113,8 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
             }
             expected.insert(expected.end(), tailTexts.begin(), tailTexts.end());
             column.Append(std::move(tail));
-            EXPECT_EQ(tail.Size(), 0);
+            // What a column holds once moved from is part of what it promises.
+            EXPECT_EQ(tail.Size(), 0); // NOLINT(bugprone-use-after-move)
             break;
         }
         case 3:
@@ -138,6 +140,7 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
             std::shuffle(order.begin(), order.end(), std::mt19937(unsigned(step)));
             column.Reorder(order);
             std::vector<QString> reordered;
+            reordered.reserve(order.size());
             for (const int from : order)
                 reordered.push_back(expected[size_t(from)]);
             expected = std::move(reordered);
