@@ -1,6 +1,7 @@
 #include "auto_operations/ListeOpAutos.h"
 
 #include "auto_operations/SaisieOpAuto.h"
+#include "entry/ControlesSaisie.h"
 #include "framework/gui/DraggableListView.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/MenuItem.h"
@@ -21,7 +22,6 @@ using framework::PushButton;
 
 namespace {
 
-constexpr int textSize = 12;
 constexpr int decimalOffset = -20;
 
 void joue(int slot)
@@ -32,7 +32,7 @@ void joue(int slot)
 PushButton* bouton(QWidget* parent, const QRect& frame, const QString& caption, const QString& help)
 {
     auto* button = new PushButton(parent, frame, caption);
-    button->setFont(framework::Fonts::System(textSize));
+    button->setFont(framework::Fonts::System(ControlesSaisie::TailleTexte));
     button->setToolTip(help);
     return button;
 }
@@ -71,7 +71,7 @@ void ListeOpAutos::creeControles(const Dessin& dessin)
     listOperation_->SetColumnWidths(dessin.columnWidths);
     listOperation_->SetHasHeading(true);
     ListOperation.SetHeading(dessin.heading);
-    listOperation_->setFont(framework::Fonts::Named(QStringLiteral("Courrier"), textSize));
+    listOperation_->setFont(framework::Fonts::Named(QStringLiteral("Courrier"), ControlesSaisie::TailleTexte));
     Anchor(listOperation_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     boutonsaisie_ = bouton(content, dessin.boutonsaisie, mFenetre1::bSaisie(), mFenetre1::helpBSaisie());

@@ -1,6 +1,7 @@
 #include "auto_operations/SaisieAutoAnnee.h"
 
 #include "auto_operations/WAutoAnnee.h"
+#include "entry/ControlesSaisie.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
@@ -19,11 +20,10 @@ using framework::TextField;
 
 namespace {
 
-constexpr int textSize = 12;
 constexpr int premiereColonneMois = 112;
 constexpr int pasMois = 20;
 
-SaisieOpAuto::Dessin dessin()
+SaisieOpAuto::Dessin dessinSaisieAnnuelle()
 {
     SaisieOpAuto::Dessin form;
     form.title = mSaisie::TitreSaisieOpAnnuelles();
@@ -49,7 +49,7 @@ TextField* champCache(QWidget* parent, const QRect& frame, const QString& text, 
 {
     auto* field = new TextField(parent, frame, text);
     field->setAccessibleName(name);
-    field->setFont(framework::Fonts::System(textSize));
+    field->setFont(framework::Fonts::System(ControlesSaisie::TailleTexte));
     field->setVisible(false);
     field->setEnabled(false);
     return field;
@@ -61,7 +61,7 @@ const char* const lettresMois[12] = {"", "F", "M", "A", "M", "J", "J", "A", "S",
 
 } // namespace
 
-SaisieAutoAnnee::SaisieAutoAnnee() : SaisieOpAuto(dessin())
+SaisieAutoAnnee::SaisieAutoAnnee() : SaisieOpAuto(dessinSaisieAnnuelle())
 {
     QWidget* content = Content();
     fieldMois_ = champCache(content, QRect(70, 72, 27, 22), QStringLiteral("12"), mSaisie::efMois());
@@ -69,7 +69,7 @@ SaisieAutoAnnee::SaisieAutoAnnee() : SaisieOpAuto(dessin())
     fieldAnnee_ = champCache(content, QRect(141, 72, 53, 22), QStringLiteral("2000"), mSaisie::efAnnee());
     creeMois();
     cbBeep_ = new CheckBox(content, QRect(29, 233, 279, 20), mSaisie::emettreson());
-    cbBeep_->setFont(framework::Fonts::System(textSize));
+    cbBeep_->setFont(framework::Fonts::System(ControlesSaisie::TailleTexte));
     cbBeep_->setToolTip(mSaisie::HelpcbBeep());
 
     QList<QWidget*> order{FieldJour(),   FieldLibelle(), FieldDebit(),    FieldCredit(),
@@ -88,7 +88,7 @@ void SaisieAutoAnnee::creeMois()
         const int left = premiereColonneMois + pasMois * (month - 1);
         const QString text = month == 1 ? mSaisie::efM1() : QString::fromLatin1(lettresMois[month - 1]);
         auto* label = new Label(content, QRect(left, 11, 16, 20), text);
-        label->SetTextSize(textSize);
+        label->SetTextSize(ControlesSaisie::TailleTexte);
         label->SetTextAlignment(Qt::AlignHCenter);
         // A month name wider than its letter's place would show cut in the
         // middle of a letter: it shows its initial like the other months,

@@ -14,7 +14,7 @@ using framework::TextField;
 
 namespace {
 
-SaisieOpAuto::Dessin dessin()
+SaisieOpAuto::Dessin dessinSaisieMensuelle()
 {
     SaisieOpAuto::Dessin form;
     form.title = mSaisie::TitreSaisieOpMensuelles();
@@ -38,7 +38,7 @@ SaisieOpAuto::Dessin dessin()
 
 } // namespace
 
-SaisieAutoMois::SaisieAutoMois() : SaisieOpAuto(dessin())
+SaisieAutoMois::SaisieAutoMois() : SaisieOpAuto(dessinSaisieMensuelle())
 {
     fieldPointage_ = new TextField(Content(), QRect(6, 238, 80, 22));
     fieldPointage_->setAccessibleName(mSaisie::efPointage());

@@ -31,7 +31,6 @@ using framework::UpDownArrows;
 
 namespace {
 
-constexpr int textSize = ControlesSaisie::TailleTexte;
 // Row of the fifth nature, shown for a nature the list does not hold.
 constexpr int cinquiemeNature = 4;
 
@@ -77,7 +76,7 @@ void SaisieOpAuto::creeControles(const Dessin& dessin)
     arrowsJour_ = ControlesSaisie::Fleches(content, dessin.arrowsJour, mSaisie::JourSuivant(),
                                            mSaisie::JourPrecedent());
     pushButton1_ = new PushButton(content, dessin.pushButton1, routines::bOK());
-    pushButton1_->setFont(framework::Fonts::System(textSize));
+    pushButton1_->setFont(framework::Fonts::System(ControlesSaisie::TailleTexte));
     pushButton1_->SetDefault(true);
     menuLibelle_ = ControlesSaisie::Menu(content, dessin.menuLibelle, mSaisie::helpMenuLibelle(), mSaisie::efLibelle());
     new framework::Line(content, QPoint(0, dessin.line1), QPoint(4, dessin.line1));

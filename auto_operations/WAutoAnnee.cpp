@@ -22,7 +22,7 @@
 
 namespace {
 
-ListeOpAutos::Dessin dessin()
+ListeOpAutos::Dessin dessinListeAnnuelle()
 {
     ListeOpAutos::Dessin form;
     form.title = mSaisie::TitreWAutoAnnee();
@@ -45,7 +45,7 @@ qint32 nombre(const QString& text)
 
 } // namespace
 
-WAutoAnnee::WAutoAnnee() : ListeOpAutos(dessin())
+WAutoAnnee::WAutoAnnee() : ListeOpAutos(dessinListeAnnuelle())
 {
     // The month marks are read letter by letter: the date column takes the
     // width they need in the list's fixed-pitch font, where a share of the

@@ -17,7 +17,7 @@
 
 namespace {
 
-ListeOpAutos::Dessin dessin()
+ListeOpAutos::Dessin dessinListeMensuelle()
 {
     ListeOpAutos::Dessin form;
     form.title = mSaisie::TitreWAutoMois();
@@ -40,7 +40,7 @@ qint32 nombre(const QString& text)
 
 } // namespace
 
-WAutoMois::WAutoMois() : ListeOpAutos(dessin())
+WAutoMois::WAutoMois() : ListeOpAutos(dessinListeMensuelle())
 {
 }
 

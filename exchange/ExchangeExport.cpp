@@ -1,6 +1,7 @@
 #include "exchange/ExchangeExport.h"
 
 #include "exchange/ExchangeMessages.h"
+#include "framework/core/FileExtension.h"
 #include "framework/core/MacFileInfo.h"
 #include "framework/core/MacRoman.h"
 #include "framework/core/NumberText.h"
@@ -46,11 +47,6 @@ QString texte(QString cell)
             c[at] = caractereGarde(c[at]);
     }
     return cell;
-}
-
-bool extension(const QString& path, QLatin1String ending)
-{
-    return QFileInfo(path).fileName().right(4).compare(ending, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -141,11 +137,12 @@ bool ExchangeExport::Exporter(Compte& compte, const QString& path, qint32 first,
     }
     bool written = false;
     framework::TextOutputStream stream;
-    if (extension(path, QLatin1String(".tvl"))) {
+    if (framework::HasExtension(path, QLatin1String(".tvl"))) {
         written = exporterDocument(compte, stream, path, first, last);
-    } else if (extension(path, QLatin1String(".txt")) || extension(path, QLatin1String(".csv"))) {
+    } else if (framework::HasExtension(path, QLatin1String(".txt"))
+               || framework::HasExtension(path, QLatin1String(".csv"))) {
         if (stream.Create(path)) {
-            if (extension(path, QLatin1String(".txt")))
+            if (framework::HasExtension(path, QLatin1String(".txt")))
                 ExporterTXT(compte, stream, first, last);
             else
                 ExporterCSV(compte, stream, first, last);

@@ -2,6 +2,7 @@
 
 #include "exchange/ExchangeMessages.h"
 #include "framework/core/CheckedFile.h"
+#include "framework/core/FileExtension.h"
 #include "framework/core/MacRoman.h"
 #include "register/Compte.h"
 #include "text/AmountText.h"
@@ -172,11 +173,6 @@ private:
     qint64 lignes_ = 0;
     bool fin_ = false;
 };
-
-bool extension(const QString& path, QLatin1String ending)
-{
-    return QFileInfo(path).fileName().right(4).compare(ending, Qt::CaseInsensitive) == 0;
-}
 
 // Lines end at LF, CR or CRLF; the end of the last line ends no other.
 qint64 nombreLignes(const QString& text)
@@ -422,15 +418,15 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
     }
     if (avancement && !avancement(lignes, lignes))
         return false;
-    compte.AjouteOperations(std::move(rows));
+    compte.AjouteOperations(rows);
     return true;
 }
 
 void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement)
 {
     const QString name = QFileInfo(path).fileName();
-    const bool txt = extension(path, QLatin1String(".txt"));
-    if (!txt && !extension(path, QLatin1String(".csv"))) {
+    const bool txt = framework::HasExtension(path, QLatin1String(".txt"));
+    if (!txt && !framework::HasExtension(path, QLatin1String(".csv"))) {
         Erreurs::ErreurStr(ExchangeMessages::NomNonReconnu(name), window);
         return;
     }
