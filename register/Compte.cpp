@@ -576,11 +576,11 @@ void Compte::OublieModifications()
     modifie_ = false;
 }
 
-void Compte::AjouteOperations(QList<QStringList> rows)
+void Compte::AjouteOperations(const QList<QStringList>& rows)
 {
     if (rows.isEmpty())
         return;
-    operations_.AddRowsCells(std::move(rows));
+    operations_.AddRowsCells(rows);
     CalcSolde();
     CalcSoldeBanque();
     modifie_ = true;

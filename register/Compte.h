@@ -204,7 +204,7 @@ public:
     // running balances and the bank balance are then computed from the
     // register, as after any insertion, and the account is changed. Nothing
     // at all happens for no row.
-    void AjouteOperations(QList<QStringList> rows);
+    void AjouteOperations(const QList<QStringList>& rows);
 
     // Sorting of the register list.
     bool ListOperation_CompareRows(int row1, int row2, int column, int& result);

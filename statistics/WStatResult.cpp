@@ -241,7 +241,7 @@ void WStatResult::Get(Fenetre1& compte, const StatistiquesCategories& statistiqu
     for (int row = 0; row < liste.ListCount(); ++row)
         rows << liste.RowCells(row);
     ListResultat.DeleteAllRows();
-    ListResultat.AddRowsCells(std::move(rows));
+    ListResultat.AddRowsCells(rows);
     ListResultat_Change();
     // The chart shows the rows just computed, not those of the last run.
     graphique_->update();

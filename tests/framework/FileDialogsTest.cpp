@@ -37,7 +37,7 @@ protected:
 
     // Runs dialog on the dialog shown next, and remembers it and the folder
     // it opened in.
-    void repondra(std::function<void(QFileDialog&)> reponse)
+    void repondra(const std::function<void(QFileDialog&)>& reponse)
     {
         QTimer::singleShot(0, [this, reponse] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

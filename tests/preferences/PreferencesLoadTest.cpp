@@ -106,7 +106,7 @@ TEST_F(LoadTest, OkWritesWhatTheUserChanged)
     window->rbDateJour()->click();
     window->TabPanel1()->SetValue(Preferences::PageSonorisation);
     window->SonPopup(0)->SetListIndex(0);
-    window->SonPopup(4)->SetListIndex(Preferences::Son::Rangees().indexOf(s("Frog")));
+    window->SonPopup(4)->SetListIndex(static_cast<int>(Preferences::Son::Rangees().indexOf(s("Frog"))));
     window->ButtonOK()->click();
 
     EXPECT_EQ(routines::ListeCategories, QStringList({"Alimentation", "Logement", "Salaire", "Voiture", "Vacances"}));
@@ -358,7 +358,7 @@ TEST_F(LoadTest, AChangeOfPageBringsBackTheStoredSoundsAndMusic)
 {
     Preferences* window = ouvre();
     window->TabPanel1()->SetValue(Preferences::PageSonorisation);
-    window->SonPopup(3)->SetListIndex(Preferences::Son::Rangees().indexOf(s("Hero")));
+    window->SonPopup(3)->SetListIndex(static_cast<int>(Preferences::Son::Rangees().indexOf(s("Hero"))));
     openAnswer = s("/ailleurs/autre.mp3");
     window->PushButton1()->click();
     window->TabPanel1()->SetValue(Preferences::PageDivers);
@@ -367,7 +367,7 @@ TEST_F(LoadTest, AChangeOfPageBringsBackTheStoredSoundsAndMusic)
     EXPECT_EQ(sounds.played, QStringList({"Hero.mp3"})) << "the refill itself is silent";
 
     window->TabPanel1()->SetValue(Preferences::PageSonorisation);
-    window->SonPopup(3)->SetListIndex(Preferences::Son::Rangees().indexOf(s("Hero")));
+    window->SonPopup(3)->SetListIndex(static_cast<int>(Preferences::Son::Rangees().indexOf(s("Hero"))));
     window->PushButton1()->click();
     window->ButtonOK()->click();
     EXPECT_EQ(routines::gSonorisation[3], s("Hero"));

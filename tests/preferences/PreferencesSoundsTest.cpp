@@ -55,8 +55,8 @@ TEST_F(SoundsTest, ASoundPickedInAPopupPlaysAtOnce)
     window->TabPanel1()->SetValue(Preferences::PageSonorisation);
     EXPECT_TRUE(sounds.played.isEmpty()) << "opening and changing page play nothing";
     const QStringList& rows = Preferences::Son::Rangees();
-    window->SonPopup(2)->SetListIndex(rows.indexOf(s("Pop")));
-    window->SonPopup(5)->SetListIndex(rows.indexOf(s("Submarine")));
+    window->SonPopup(2)->SetListIndex(static_cast<int>(rows.indexOf(s("Pop"))));
+    window->SonPopup(5)->SetListIndex(static_cast<int>(rows.indexOf(s("Submarine"))));
     window->SonPopup(0)->SetListIndex(0);
     EXPECT_EQ(sounds.played, QStringList({"Pop.mp3", "Submarine.mp3"})) << "\"---\" plays nothing";
     EXPECT_EQ(routines::gSonorisation[2], s("Tink")) << "nothing is written before OK";

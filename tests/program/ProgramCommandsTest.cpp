@@ -99,7 +99,7 @@ public:
 
     static void choisitDans(framework::PopupMenu* menu, const QString& text)
     {
-        const int row = menu->Rows().indexOf(text);
+        const int row = static_cast<int>(menu->Rows().indexOf(text));
         ASSERT_GE(row, 0) << text.toStdString();
         menu->SetListIndex(row);
     }

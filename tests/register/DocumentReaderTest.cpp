@@ -205,7 +205,7 @@ TEST_F(DocumentReaderTest, OnlyTheOldestLayoutIsMacRomanAndCountsOnItsFirstLine)
 
 TEST_F(DocumentReaderTest, ThresholdsOnBothSides)
 {
-    const auto read = [](Document document) {
+    const auto read = [](const Document& document) {
         auto compte = std::make_unique<FixtureCompte>();
         compte->read(bytes(document));
         return compte;
@@ -364,7 +364,7 @@ TEST_F(DocumentReaderTest, FramesAndPositionsAreBounded)
 
 TEST_F(DocumentReaderTest, OpeningPositionAndEntryDate)
 {
-    const auto document = [](QList<QByteArray> marks, QList<QByteArray> dates) {
+    const auto document = [](const QList<QByteArray>& marks, const QList<QByteArray>& dates) {
         Document result;
         for (qsizetype index = 0; index < marks.size(); ++index)
             result.operations << Fields{marks.at(index), dates.at(index), "", "", "", "", "", "", "1"};

@@ -65,6 +65,7 @@ QString date(std::mt19937& random)
 // and balance cells written, the order, the initial balance, the separators,
 // balance texts already shown or not yet made. A document saved holds the
 // same balances whether their texts were made before or not.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): every pass against every state, in one walk
 TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
 {
     ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};

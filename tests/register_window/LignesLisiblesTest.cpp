@@ -42,6 +42,7 @@ using LignesLisiblesTest = FenetreTest;
 // pointed here in red, selected) under a light and a dark palette, with
 // white, light and dark row colours: the text painted reads on the
 // background painted, and the selection keeps the palette's own pair.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): every kind of row under every palette, in one walk
 TEST_F(LignesLisiblesTest, EveryKindOfRowReadsUnderEveryPalette)
 {
     const struct

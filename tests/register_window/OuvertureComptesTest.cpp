@@ -208,7 +208,7 @@ TEST_F(OuvertureComptesTest, FileDialogsStartInTheFolderOfTheAccountInFront)
 TEST_F(OuvertureComptesTest, NothingOpensWhenTheDialogIsCancelledOrTheFileUnreadable)
 {
     framework::FileDialogs::SetOpenAnswer([](const QString&, const QString&) { return QString(); });
-    const int avant = framework::Window::Stack().size();
+    const qsizetype avant = framework::Window::Stack().size();
     EXPECT_EQ(OuvertureComptes::FichierOuvrir(), nullptr);
     EXPECT_EQ(OuvertureComptes::OpenDocument(QString()), nullptr);
     EXPECT_TRUE(erreurs.isEmpty());

@@ -91,7 +91,7 @@ TEST(OneThread, ChunksRunOnTheCallingThreadInOrder)
         QMutex mutex;
         QList<int> order;
         QSet<QThread*> threads;
-        framework::ParallelChunks::Run(64 * 4096, 64, [&](qsizetype, qsizetype, int chunk) {
+        framework::ParallelChunks::Run(qsizetype{64} * 4096, 64, [&](qsizetype, qsizetype, int chunk) {
             QMutexLocker lock(&mutex);
             order.append(chunk);
             threads.insert(QThread::currentThread());

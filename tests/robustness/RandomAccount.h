@@ -49,7 +49,7 @@ public:
     void Fill(Compte& compte)
     {
         compte.TriListOperation = 1;
-        compte.FieldSoldeInit = routines::Dble2UtilSple(Cents(0, 500000) / 100.0);
+        compte.FieldSoldeInit = routines::Dble2UtilSple(static_cast<double>(Cents(0, 500000)) / 100.0);
         AddOperations(compte);
         compte.CalcSolde();
         compte.CalcSoldeBanque();

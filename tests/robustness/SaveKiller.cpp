@@ -20,6 +20,7 @@ constexpr int markDrainMs = 20;
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the three names the save loop is started with
 SaveKiller::SaveKiller(const QString& kind, const QString& folder, const QString& target)
     : kind_(kind), folder_(folder), target_(target)
 {

@@ -125,8 +125,8 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments();
     if (arguments.size() != 4)
         return 2;
-    const QString kind = arguments.at(1);
-    const QString folder = arguments.at(2);
+    const QString& kind = arguments.at(1);
+    const QString& folder = arguments.at(2);
     QString target;
     std::function<bool(int)> save;
     if (kind == QStringLiteral("preferences"))

@@ -48,6 +48,7 @@ inline void remplit(Compte& compte, std::initializer_list<Operation> operations)
 
 using known_settings::categories;
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): two dates as the window's six fields hold them
 inline void periode(const char* jourDebut, const char* moisDebut, const char* anneeDebut, const char* jourFin,
                     const char* moisFin, const char* anneeFin)
 {

@@ -247,6 +247,7 @@ TEST_P(AmountTextTest, CommonAmountsTakeTheFileFormTheirNumberTakes)
 // holds as numbers: for every amount the display form reads back digit for
 // digit, under separators that allow it; the others are left to the display
 // form.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): every number under every pair of separators, in one walk
 TEST_P(AmountTextTest, NumbersTakeTheFileFormTheirDisplayFormTakes)
 {
     const framework::NumberSeparators readable[] = {
