@@ -68,16 +68,17 @@ build() {
 }
 
 # The test run's builds compile the shared headers of the libraries once. The
-# clang build also compiles the tests in batches; GCC would take the types
-# that test files of one folder each declare for themselves (a "Case" table)
-# for one shadowing the other.
+# clang build also compiles every target in batches of files, which clang-tidy
+# then checks batch by batch; the GCC build compiles each file alone, so that
+# a file that does not include what it uses fails there.
 faster_build=(-DTARVELIN_PRECOMPILED_HEADERS=ON)
 
 # One clang build with the address and undefined behaviour sanitizers serves
-# the fuzz targets and the second run of every test.
+# the fuzz targets, clang-tidy and the second run of every test.
 configure_sanitized() {
   CC=clang CXX=clang++ configure "$sanitize_build" -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON \
-    -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF "${faster_build[@]}" -DTARVELIN_UNITY_TESTS=ON
+    -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=ON \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 }
 
 # Every test again on the sanitized build: the first fault fails its test,
@@ -112,7 +113,7 @@ case "$mode" in
   test)
     stage check-deps bash "$root/tools/check-deps"
     stage check-format bash "$root/tools/check-format"
-    configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_TESTS=OFF
+    configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=OFF
     build "$build"
     export QT_QPA_PLATFORM=offscreen
     stage tests ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
@@ -131,6 +132,8 @@ case "$mode" in
     fi
     stage fuzz env TARVELIN_FUZZ_BUILD_DIR="$sanitize_build" bash "$root/tools/fuzz.sh"
     if [ "${TARVELIN_SANITIZED_TESTS:-1}" != 0 ]; then
+      # Reads the headers the build generated: only after a whole build.
+      stage check-tidy python3 "$root/tools/check-tidy" --jobs "$jobs" "$sanitize_build"
       run_sanitized_tests "$@"
     fi
     ;;
