@@ -19,7 +19,7 @@ struct Form
 
 const Form valide{"5", "3", "2024", "Carte", "Courses", "Alimentation", "12,50", ""};
 
-struct Case
+struct ValidationCase
 {
     const char* name;
     Form form;
@@ -33,7 +33,7 @@ QString accepted()
 }
 
 // In the order the checks run: each row fails its own check only.
-const Case cases[] = {
+const ValidationCase cases[] = {
     {"day 0", {"0", "3", "2024", "Carte", "Courses", "Alimentation", "1", ""}, Erreurs::erreur02},
     {"day 32", {"32", "3", "2024", "Carte", "Courses", "Alimentation", "1", ""}, Erreurs::erreur02},
     {"day empty", {"", "3", "2024", "Carte", "Courses", "Alimentation", "1", ""}, Erreurs::erreur02},
@@ -76,13 +76,13 @@ const Case cases[] = {
     {"nature case ignored", {"5", "3", "2024", "carte", "Courses", "alimentation", "1", ""}, accepted},
 };
 
-class ValidationTest : public EntryTest, public ::testing::WithParamInterface<Case>
+class ValidationTest : public EntryTest, public ::testing::WithParamInterface<ValidationCase>
 {
 };
 
 TEST_P(ValidationTest, FirstFailedCheckReportsAndWritesNothing)
 {
-    const Case& test = GetParam();
+    const ValidationCase& test = GetParam();
     const Form& f = test.form;
     const QStringList known = registre->Descriptions.Texts();
     remplit(f.jour, f.mois, f.annee, f.nature, f.description, f.categorie, f.debit, f.credit);

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Case
+struct FitCase
 {
     const char* name;
     QRect frame;
@@ -18,7 +18,7 @@ const QRect wide(1440, -200, 2560, 1440);
 
 TEST(ScreenFit, WindowsAreMovedWhollyOntoTheScreenHoldingMostOfThemAndShrunkOnlyWhenTheyCannotFit)
 {
-    const Case cases[] = {
+    const FitCase cases[] = {
         {"inside stays", QRect(100, 100, 600, 400), {laptop}, QRect(100, 100, 600, 400)},
         {"past the bottom goes up", QRect(300, 700, 600, 215), {laptop}, QRect(300, 685, 600, 215)},
         {"past the left goes right", QRect(-80, 40, 600, 400), {laptop}, QRect(0, 40, 600, 400)},
@@ -31,7 +31,7 @@ TEST(ScreenFit, WindowsAreMovedWhollyOntoTheScreenHoldingMostOfThemAndShrunkOnly
         {"nowhere near goes to the nearest", QRect(6000, 0, 300, 200), {laptop, wide}, QRect(3700, 0, 300, 200)},
         {"no screen known changes nothing", QRect(-500, -500, 300, 200), {}, QRect(-500, -500, 300, 200)},
     };
-    for (const Case& test : cases)
+    for (const FitCase& test : cases)
         EXPECT_EQ(framework::FitOnScreens(test.frame, test.screens), test.fitted) << test.name;
 }
 

@@ -45,7 +45,7 @@ const QStringList sampleDescriptions = {
     "10 %",        "Loyer",
 };
 
-struct Case
+struct CompletionCase
 {
     const char* typed;
     const char* expected;
@@ -56,35 +56,35 @@ TEST(DescriptionIndex, ProposesWhatTheWholeListOfRowsProposed)
     DescriptionIndex index;
     for (const QString& description : sampleDescriptions)
         index.Change(description, 1);
-    for (const Case& c : {Case{"", ""},
-                          Case{"l", "Lo"},
-                          Case{"lo", "Lo"},
-                          Case{"loy", "LOYER"},
-                          Case{"LOYERS", "Loyers"},
-                          Case{"loyer ", ""},
-                          Case{"lot", "Lotissement"},
-                          Case{"é", "Éclair"},
-                          Case{"É", "Éclair"},
-                          Case{"éco", "École"},
-                          Case{"e", "Eclair"},
-                          Case{"ec", "Eclair"},
-                          Case{"eco", "Ecole"},
-                          Case{"ç", "Ça"},
-                          Case{"c", "Ca"},
-                          Case{"œ", "œuf"},
-                          Case{"ŒUV", "Œuvre"},
-                          Case{"s", "SS"},
-                          Case{"str", "Strasse"},
-                          Case{"straß", "Straße"},
-                          Case{"ß", "ß"},
-                          Case{"i", "istanbul"},
-                          Case{"İ", "İstanbul"},
-                          Case{"z", "zebre"},
-                          Case{"ZÈ", "Zèbre"},
-                          Case{"x", ""},
-                          Case{" ", " espace"},
-                          Case{"1", "10 %"},
-                          Case{"1e", "1er versement"}}) {
+    for (const CompletionCase& c : {CompletionCase{"", ""},
+                                    CompletionCase{"l", "Lo"},
+                                    CompletionCase{"lo", "Lo"},
+                                    CompletionCase{"loy", "LOYER"},
+                                    CompletionCase{"LOYERS", "Loyers"},
+                                    CompletionCase{"loyer ", ""},
+                                    CompletionCase{"lot", "Lotissement"},
+                                    CompletionCase{"é", "Éclair"},
+                                    CompletionCase{"É", "Éclair"},
+                                    CompletionCase{"éco", "École"},
+                                    CompletionCase{"e", "Eclair"},
+                                    CompletionCase{"ec", "Eclair"},
+                                    CompletionCase{"eco", "Ecole"},
+                                    CompletionCase{"ç", "Ça"},
+                                    CompletionCase{"c", "Ca"},
+                                    CompletionCase{"œ", "œuf"},
+                                    CompletionCase{"ŒUV", "Œuvre"},
+                                    CompletionCase{"s", "SS"},
+                                    CompletionCase{"str", "Strasse"},
+                                    CompletionCase{"straß", "Straße"},
+                                    CompletionCase{"ß", "ß"},
+                                    CompletionCase{"i", "istanbul"},
+                                    CompletionCase{"İ", "İstanbul"},
+                                    CompletionCase{"z", "zebre"},
+                                    CompletionCase{"ZÈ", "Zèbre"},
+                                    CompletionCase{"x", ""},
+                                    CompletionCase{" ", " espace"},
+                                    CompletionCase{"1", "10 %"},
+                                    CompletionCase{"1e", "1er versement"}}) {
         const QString typed = QString::fromUtf8(c.typed);
         EXPECT_EQ(index.FirstBeginningWith(typed), proposalFromEveryRow(sampleDescriptions, typed)) << c.typed;
         EXPECT_EQ(index.FirstBeginningWith(typed), QString::fromUtf8(c.expected)) << c.typed;

@@ -31,7 +31,7 @@ enum class Geste {
 
 enum class Feuille { SaveChanges, Suppression, FichierModifie };
 
-struct Cas
+struct CasDeFeuille
 {
     const char* nom;
     Feuille feuille;
@@ -40,7 +40,7 @@ struct Cas
 };
 
 // Every way a showing can end, for every sheet.
-const Cas casReponses[] = {
+const CasDeFeuille casReponses[] = {
     {"SaveChanges, Ne pas enregistrer", Feuille::SaveChanges, Geste::ClicNoSave, SaveChanges::NePasEnregistrer},
     {"SaveChanges, Annuler", Feuille::SaveChanges, Geste::ClicCancel, FeuilleConfirmation::Annuler},
     {"SaveChanges, Enregistrer", Feuille::SaveChanges, Geste::ClicSave, SaveChanges::Enregistrer},
@@ -167,7 +167,7 @@ class ConfirmationSheetTest : public SheetTest
 
 TEST_F(ConfirmationSheetTest, EveryWayOfEndingAShowingGivesItsAnswer)
 {
-    for (const Cas& cas : casReponses) {
+    for (const CasDeFeuille& cas : casReponses) {
         SCOPED_TRACE(cas.nom);
         std::unique_ptr<Window> parent(nouvelleFenetre());
         QPointer<FeuilleConfirmation> sheet = feuille(cas.feuille);

@@ -19,14 +19,14 @@
 
 namespace {
 
-struct Case
+struct RoundTripCase
 {
     const char* name;
     QLocale locale;
     bool plantSeparators;
 };
 
-class RoundTripTest : public ::testing::TestWithParam<Case>
+class RoundTripTest : public ::testing::TestWithParam<RoundTripCase>
 {
 protected:
     void SetUp() override
@@ -213,10 +213,11 @@ TEST_P(RoundTripTest, TextsNeverShiftAField)
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, RoundTripTest,
-    ::testing::Values(Case{"French", QLocale(QLocale::French, QLocale::France), false},
-                      Case{"American", QLocale(QLocale::English, QLocale::UnitedStates), false},
-                      Case{"FrenchWithSeparatorsInTexts", QLocale(QLocale::French, QLocale::France), true},
-                      Case{"SwissWithSeparatorsInTexts", QLocale(QLocale::German, QLocale::Switzerland), true}),
-    [](const ::testing::TestParamInfo<Case>& test) { return std::string(test.param.name); });
+    ::testing::Values(RoundTripCase{"French", QLocale(QLocale::French, QLocale::France), false},
+                      RoundTripCase{"American", QLocale(QLocale::English, QLocale::UnitedStates), false},
+                      RoundTripCase{"FrenchWithSeparatorsInTexts", QLocale(QLocale::French, QLocale::France), true},
+                      RoundTripCase{"SwissWithSeparatorsInTexts", QLocale(QLocale::German, QLocale::Switzerland),
+                                    true}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& test) { return std::string(test.param.name); });
 
 } // namespace
