@@ -69,21 +69,26 @@ build() {
 
 # The test run's builds compile the shared headers of the libraries once. The
 # clang build also compiles every target in batches of files, which clang-tidy
-# then checks batch by batch; the GCC build compiles each file alone, so that
-# a file that does not include what it uses fails there.
+# then checks batch by batch; the GCC build compiles each file of the program
+# alone, so that a file that does not include what it uses fails there, and
+# only the tests in batches.
 faster_build=(-DTARVELIN_PRECOMPILED_HEADERS=ON)
 
 # One clang build with the address and undefined behaviour sanitizers serves
 # the fuzz targets, clang-tidy and the second run of every test.
 configure_sanitized() {
   CC=clang CXX=clang++ configure "$sanitize_build" -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON \
-    -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=ON \
+    -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=ALL \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 }
 
 # Every test again on the sanitized build: the first fault fails its test,
 # and the asserts are on. The leak suppressions name third-party libraries
-# only.
+# only. Two kinds run once, on the normal build: the check of the modules'
+# order, which runs no code of either build, and the saves killed at random
+# moments, which test what the file system's rename leaves on disk (their
+# saving code runs sanitized in every other saving test).
+run_once='^(check_deps_finds_every_wrong_dependency|CrashSafeSave\..*)$'
 run_sanitized_tests() {
   # The sanitizers' leak checker (seen with GCC 12's runtime) misreads the
   # thread storage of a library loaded at run time (saving a JPEG picture)
@@ -92,7 +97,7 @@ run_sanitized_tests() {
   export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
-  stage "sanitized tests" ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs" "$@"
+  stage "sanitized tests" ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs" -E "$run_once" "$@"
 }
 
 with_display() {
@@ -113,7 +118,7 @@ case "$mode" in
   test)
     stage check-deps bash "$root/tools/check-deps"
     stage check-format bash "$root/tools/check-format"
-    configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=OFF
+    configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=TESTS
     build "$build"
     export QT_QPA_PLATFORM=offscreen
     stage tests ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
