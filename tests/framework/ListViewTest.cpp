@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using framework::ListBoxModel;
 using framework::ListView;
@@ -355,11 +356,14 @@ TEST(ListViewRows, TheRowHeaderChangesAtItsEndAndEveryRowStaysInPlace)
     QApplication::processEvents();
     const QAbstractItemModel* header = view.verticalHeader()->model();
     ASSERT_NE(header, &model);
-    QList<int> told;
-    QObject::connect(header, &QAbstractItemModel::rowsInserted,
-                     [&told](const QModelIndex&, int first, int last) { told << first << last; });
-    QObject::connect(header, &QAbstractItemModel::rowsRemoved,
-                     [&told](const QModelIndex&, int first, int last) { told << -first << -last; });
+    // Qt 6.4 compares two empty lists through a null pointer: standard vectors.
+    std::vector<int> told;
+    QObject::connect(header, &QAbstractItemModel::rowsInserted, [&told](const QModelIndex&, int first, int last) {
+        told.insert(told.end(), {first, last});
+    });
+    QObject::connect(header, &QAbstractItemModel::rowsRemoved, [&told](const QModelIndex&, int first, int last) {
+        told.insert(told.end(), {-first, -last});
+    });
     const auto rowsInPlace = [&] {
         QApplication::processEvents();
         if (view.verticalHeader()->count() != model.ListCount() || header->rowCount() != model.ListCount())
@@ -377,7 +381,8 @@ TEST(ListViewRows, TheRowHeaderChangesAtItsEndAndEveryRowStaysInPlace)
     {
         const char* what;
         std::function<void()> change;
-        QList<int> told;
+        // Qt 6.4 compares two empty lists through a null pointer: standard vectors.
+        std::vector<int> told;
     };
     const Step steps[] = {
         {"a row inserted at the top", [&] { model.InsertRow(0, QStringLiteral("top")); }, {30, 30}},
