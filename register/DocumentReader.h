@@ -93,10 +93,11 @@ private:
         QByteArrayView previous;
     };
     // Appends to column the text decode makes of bytes, or the text of the
-    // row recent holds for the same bytes.
+    // row recent holds for the same bytes. The row whose text the new row
+    // shares, -1 when it has a text of its own.
     template <typename Decoder>
-    static void appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
-                           const Decoder& decode);
+    static qsizetype appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
+                                const Decoder& decode);
     void readBalancesAndEntryDate();
     bool readMonthly();
     bool readYearly();
@@ -110,7 +111,10 @@ private:
     void keepStoredBalance();
 
     static Fields splitFields(QByteArrayView line);
-    static QByteArrayView rawField(const Fields& fields, int number);
+    static QByteArrayView rawField(const Fields& fields, int number)
+    {
+        return number <= fields.count ? fields.views[size_t(number - 1)] : QByteArrayView();
+    }
     QByteArray readLine();
     // The lines of a group of count lines, never past the end of the file;
     // false when there are more than MaximumRows of them.
