@@ -503,13 +503,13 @@ DocumentReader::Fields DocumentReader::splitFields(QByteArrayView line)
     for (qsizetype base = 0; base < size; base += 64) {
         for (quint64 tabs = framework::byte_search::Mask(line.sliced(base), '\t'); tabs != 0; tabs &= tabs - 1) {
             const qsizetype tab = base + qsizetype(std::countr_zero(tabs));
-            fields.views[size_t(fields.count++)] = QByteArrayView(bytes + start, tab - start);
+            fields.views[size_t(fields.count++)] = {bytes + start, tab - start};
             start = tab + 1;
             if (fields.count == int(fields.views.size()))
                 return fields;
         }
     }
-    fields.views[size_t(fields.count++)] = line.sliced(start);
+    fields.views[size_t(fields.count++)] = {bytes + start, size - start};
     return fields;
 }
 

@@ -63,7 +63,15 @@ private:
     // uses, viewed in the line.
     struct Fields
     {
-        std::array<QByteArrayView, 9> views;
+        // Where each field starts and its size, left unset past count: a
+        // row's fields are cut a hundred thousand times, and setting all
+        // nine views first cost more than cutting them.
+        struct Field
+        {
+            const char* start;
+            qsizetype size;
+        };
+        std::array<Field, 9> views;
         int count = 0;
     };
 
@@ -113,7 +121,10 @@ private:
     static Fields splitFields(QByteArrayView line);
     static QByteArrayView rawField(const Fields& fields, int number)
     {
-        return number <= fields.count ? fields.views[size_t(number - 1)] : QByteArrayView();
+        if (number > fields.count)
+            return {};
+        const Fields::Field& field = fields.views[size_t(number - 1)];
+        return {field.start, field.size};
     }
     QByteArray readLine();
     // The lines of a group of count lines, never past the end of the file;
