@@ -277,6 +277,17 @@ template <typename Decoder>
 qsizetype DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
                                      const Decoder& decode)
 {
+    if (bytes.size() == 1) {
+        recent.previous = bytes;
+        qsizetype& row = recent.byByte[quint8(bytes[0])];
+        if (row >= 0) {
+            column.AppendCopyOf(row);
+            return row;
+        }
+        column.Append(decode(bytes));
+        row = column.Size() - 1;
+        return -1;
+    }
     // The row above first: the rows of one day follow each other.
     const qsizetype last = column.Size() - 1;
     if (last >= 0 && sameBytes(bytes, recent.previous)) {

@@ -96,6 +96,10 @@ private:
     };
     struct RecentCells
     {
+        RecentCells() { byByte.fill(-1); }
+        // The row of each cell of one byte seen, by that byte: the marks
+        // and most ranks, found without a hash nor a comparison.
+        std::array<qsizetype, 256> byByte;
         std::array<RecentCell, 1024> byHash;
         // The bytes of the column's last row.
         QByteArrayView previous;
