@@ -216,9 +216,14 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
         return Compte::EstPointee(text) ? Compte::MarquePointeeEnregistree : text;
     };
     const auto rank = [](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); };
-    // Rows seen lately by the bytes of each text column: a row repeating
-    // them shares that row's text, neither decoded nor compared again.
-    std::vector<RecentCells> recent(kOperationCells);
+    // Rows seen lately by the bytes of each column matched (the mark, the
+    // nature to the category, the rank): a row repeating them shares that
+    // row's text, neither decoded nor compared again. Made for those alone,
+    // as each chunk of a reading on several threads makes its own.
+    constexpr size_t kMarks = 0;
+    constexpr size_t kRanks = 1;
+    const auto textsOf = [](int column) { return size_t(2 + column - Compte::ColNature); };
+    std::vector<RecentCells> recent(textsOf(Compte::ColCategorie) + 1);
     QByteArrayView previousDateBytes;
     QString previousDate = QStringLiteral(" ");
     qint64 dayRank = 1;
@@ -228,7 +233,7 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
         column.Reserve(end - first);
     for (qsizetype index = first; index < end; ++index) {
         const Fields fields = splitFields(lines[size_t(index)]);
-        appendCell(cells[Compte::ColPointage], recent[Compte::ColPointage], rawField(fields, 1), mark);
+        appendCell(cells[Compte::ColPointage], recent[kMarks], rawField(fields, 1), mark);
         // The dates come in runs, each date in one run in a register in
         // order: the row above is the only one worth looking at.
         const QByteArrayView date = rawField(fields, Compte::ColDate + 1);
@@ -240,7 +245,7 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
             dates.AppendUnmatched(decodedText(date));
         previousDateBytes = date;
         for (int column = Compte::ColNature; column <= Compte::ColCategorie; ++column)
-            appendCell(cells[size_t(column)], recent[size_t(column)], rawField(fields, column + 1), decoded);
+            appendCell(cells[size_t(column)], recent[textsOf(column)], rawField(fields, column + 1), decoded);
         quint8& texts = amountTexts_[size_t(index)];
         texts = 0;
         appendAmount(cells[Compte::ColDebit], rawField(fields, 6), debits_[size_t(index)], texts, Compte::TexteDebit);
@@ -251,7 +256,7 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
         cells[Compte::ColSolde].Append(QString());
         qsizetype sameRank = -1;
         if (version_ <= AvecRangJour) {
-            sameRank = appendCell(cells[Compte::ColRangJour], recent[Compte::ColRangJour], rawField(fields, 9), rank);
+            sameRank = appendCell(cells[Compte::ColRangJour], recent[kRanks], rawField(fields, 9), rank);
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
