@@ -7,6 +7,7 @@
 #include "text/AmountText.h"
 #include "text/mDialogs.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -48,6 +49,27 @@ struct SommesLigne
     Somme debit;
     Somme credit;
 };
+
+using LignesParCategorie = QHash<QString, std::vector<size_t>>;
+
+// The rows an operation of categorie adds to: every category row whose name
+// is categorie whatever the case (a name listed twice, each of its rows),
+// else the other-codes row, which follows them. Compared once per text: a
+// register repeats a few categories over all its operations.
+const std::vector<size_t>& lignesDe(const QString& categorie, const std::vector<QString>& noms,
+                                    LignesParCategorie& connues)
+{
+    if (const auto connue = connues.constFind(categorie); connue != connues.cend())
+        return *connue;
+    std::vector<size_t> lignes;
+    for (size_t k = 0; k < noms.size(); ++k) {
+        if (memeNom(categorie, noms[k]))
+            lignes.push_back(k);
+    }
+    if (lignes.empty())
+        lignes.push_back(noms.size());
+    return *connues.insert(categorie, std::move(lignes));
+}
 
 } // namespace
 
@@ -106,11 +128,11 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
                                         const Avancement& avancement)
 {
     const framework::ListBoxModel& registre = compte.ListOperation;
-    const int autres = std::max(routines::NbCategories, 0);
     std::vector<QString> noms;
     for (int k = 0; k < routines::NbCategories; ++k)
         noms.push_back(routines::ListeCategories.value(k));
-    std::vector<SommesLigne> sommes(size_t(autres) + 1);
+    std::vector<SommesLigne> sommes(noms.size() + 1);
+    LignesParCategorie connues;
     // Rows that the register no longer has are not read.
     const qint32 fin = std::min(indexFin, registre.ListCount());
     const qint32 debut = std::max(indexDebut, 1);
@@ -135,17 +157,9 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
         const double credit = compte.Montant(r - 1, Compte::ColCredit, separators);
         TotalDebit += debit;
         TotalCredit += credit;
-        bool trouvee = false;
-        for (size_t k = 0; k < noms.size(); ++k) {
-            if (!memeNom(categorie, noms[k]))
-                continue;
-            sommes[k].debit.Ajoute(debit, separators);
-            sommes[k].credit.Ajoute(credit, separators);
-            trouvee = true;
-        }
-        if (!trouvee) {
-            sommes[size_t(autres)].debit.Ajoute(debit, separators);
-            sommes[size_t(autres)].credit.Ajoute(credit, separators);
+        for (const size_t ligne : lignesDe(categorie, noms, connues)) {
+            sommes[ligne].debit.Ajoute(debit, separators);
+            sommes[ligne].credit.Ajoute(credit, separators);
         }
     }
     ecritSommes();
