@@ -29,10 +29,10 @@ bool memeNom(const QString& a, const QString& b)
 class Somme
 {
 public:
-    void Ajoute(double montant, const framework::NumberSeparators& separators)
+    void Ajoute(double montant, const framework::NumberSeparators& separators, bool seRelit)
     {
         ecrite_ = montant + lue_;
-        lue_ = routines::Dble2Util2Dble(ecrite_, separators);
+        lue_ = routines::Dble2Util2Dble(ecrite_, separators, seRelit);
     }
     QString Texte(const framework::NumberSeparators& separators) const
     {
@@ -141,6 +141,7 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
     // The amounts of a document read wait as numbers: making their texts
     // only to read them back would cost more than the sums.
     const framework::NumberSeparators separators = framework::NumberSeparators::System();
+    const bool seRelit = routines::DisplayReadsBack(separators);
     const auto ecritSommes = [&] {
         for (size_t row = 0; row < sommes.size(); ++row) {
             liste.SetCell(int(row), ColDebit, sommes[row].debit.Texte(separators));
@@ -158,8 +159,8 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
         TotalDebit += debit;
         TotalCredit += credit;
         for (const size_t ligne : lignesDe(categorie, noms, connues)) {
-            sommes[ligne].debit.Ajoute(debit, separators);
-            sommes[ligne].credit.Ajoute(credit, separators);
+            sommes[ligne].debit.Ajoute(debit, separators, seRelit);
+            sommes[ligne].credit.Ajoute(credit, separators, seRelit);
         }
     }
     ecritSommes();

@@ -294,7 +294,14 @@ std::string_view CommonDble2File(double x, char* file)
 // ParseAscii reads the file form.
 double Dble2Util2Dble(double x, const framework::NumberSeparators& separators)
 {
-    if (DisplayReadsBack(separators)) {
+    return Dble2Util2Dble(x, separators, DisplayReadsBack(separators));
+}
+
+double Dble2Util2Dble(double x, const framework::NumberSeparators& separators, bool displayReadsBack)
+{
+    if (displayReadsBack) {
+        if (const std::optional<double> rounded = framework::CommonHundredthsRounded(x))
+            return *rounded;
         std::array<char, CommonFileAmountRoom> file;
         const std::string_view common = CommonDble2File(x, file.data());
         if (!common.empty())

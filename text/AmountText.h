@@ -65,6 +65,9 @@ std::string_view CommonDble2File(double x, char* file);
 // refuses or for an x CommonDble2File does not take. Who keeps as numbers
 // sums that live as display-form texts rounds them so at each addition.
 double Dble2Util2Dble(double x, const framework::NumberSeparators& separators);
+// The same for a run of sums, displayReadsBack being DisplayReadsBack of
+// the separators, asked once.
+double Dble2Util2Dble(double x, const framework::NumberSeparators& separators, bool displayReadsBack);
 
 // Lenient reading of any amount text: the rightmost "." or "," is the decimal
 // point, every other "." or "," is grouping, a "-" before the first digit

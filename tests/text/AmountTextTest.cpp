@@ -407,9 +407,11 @@ TEST_P(AmountTextTest, NumbersRoundAsTheirDisplayFormReadsBack)
     for (const framework::NumberSeparators& separators : separatorsTried) {
         for (double value : values) {
             const double expected = Util2Dble(Dble2Util(value, separators), separators);
-            EXPECT_EQ(bits(Dble2Util2Dble(value, separators)), bits(expected))
-                << QString::number(value, 'g', 17).toStdString() << " with " << separators.decimalPoint.toStdString()
-                << " " << separators.groupSeparator.toStdString();
+            const std::string context = QString::number(value, 'g', 17).toStdString() + " with "
+                                        + separators.decimalPoint.toStdString() + " "
+                                        + separators.groupSeparator.toStdString();
+            EXPECT_EQ(bits(Dble2Util2Dble(value, separators)), bits(expected)) << context;
+            EXPECT_EQ(bits(Dble2Util2Dble(value, separators, DisplayReadsBack(separators))), bits(expected)) << context;
         }
     }
 }
