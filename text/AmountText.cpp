@@ -290,13 +290,13 @@ std::string_view CommonDble2File(double x, char* file)
     return wholeDigits <= kMostWholeDigits ? written : std::string_view();
 }
 
-// The file form is the display form's digits, which Util2Dble reads as
-// ParseAscii reads the file form.
 double Dble2Util2Dble(double x, const framework::NumberSeparators& separators)
 {
     return Dble2Util2Dble(x, separators, DisplayReadsBack(separators));
 }
 
+// The file form is the display form's digits, which Util2Dble reads as
+// ParseAscii reads the file form.
 double Dble2Util2Dble(double x, const framework::NumberSeparators& separators, bool displayReadsBack)
 {
     if (displayReadsBack) {
