@@ -293,6 +293,11 @@ void BM_WindowStatistics(benchmark::State& state)
         return;
     for (auto _ : state) {
         state.PauseTiming();
+        // The register window clicked to the front again: the results window
+        // of the last run may stand before it, and the command is the
+        // register's.
+        fenetre->Show();
+        QApplication::processEvents();
         if (!Choose(fenetre, MenuItems::CalculStatistiques) || !framework::SharedWindow<DialStat>::Existing()) {
             state.SkipWithError("the statistics sheet did not open");
             break;

@@ -9,7 +9,9 @@
 #include "text/AmountText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -62,6 +64,41 @@ quint64 hashOf(QByteArrayView bytes)
     }
     hash = (hash ^ word) * kMultiplier;
     return hash ^ (hash >> 32);
+}
+
+template <typename Word>
+Word wordAt(const char* at)
+{
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Two cells alike, compared a word at a time with loads that may overlap
+// and never leave the cells: a call to memcmp costs more than a short cell,
+// and cells that differ mostly differ at their ends.
+bool sameBytes(QByteArrayView one, QByteArrayView other)
+{
+    const qsizetype size = one.size();
+    if (size != other.size())
+        return false;
+    const char* const first = one.data();
+    const char* const second = other.data();
+    if (size >= 8) {
+        if (wordAt<quint64>(first + size - 8) != wordAt<quint64>(second + size - 8))
+            return false;
+        for (qsizetype at = 0; at < size - 8; at += 8) {
+            if (wordAt<quint64>(first + at) != wordAt<quint64>(second + at))
+                return false;
+        }
+        return true;
+    }
+    if (size >= 4)
+        return wordAt<quint32>(first) == wordAt<quint32>(second)
+               && wordAt<quint32>(first + size - 4) == wordAt<quint32>(second + size - 4);
+    // One to three bytes: the first, the middle and the last cover them.
+    return size == 0
+           || (first[0] == second[0] && first[size / 2] == second[size / 2] && first[size - 1] == second[size - 1]);
 }
 
 } // namespace
@@ -179,27 +216,36 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
         return Compte::EstPointee(text) ? Compte::MarquePointeeEnregistree : text;
     };
     const auto rank = [](QByteArrayView bytes) { return rankText(QString::fromUtf8(bytes)); };
-    // Rows seen lately by the bytes of each text column: a row repeating
-    // them shares that row's text, neither decoded nor compared again.
-    std::vector<RecentCells> recent(kOperationCells);
-    Fields previousFields;
+    // Rows seen lately by the bytes of each column matched (the mark, the
+    // nature to the category, the rank): a row repeating them shares that
+    // row's text, neither decoded nor compared again. Made for those alone,
+    // as each chunk of a reading on several threads makes its own.
+    constexpr size_t kMarks = 0;
+    constexpr size_t kRanks = 1;
+    const auto textsOf = [](int column) { return size_t(2 + column - Compte::ColNature); };
+    std::vector<RecentCells> recent(textsOf(Compte::ColCategorie) + 1);
+    QByteArrayView previousDateBytes;
     QString previousDate = QStringLiteral(" ");
     qint64 dayRank = 1;
+    // The keys of this chunk's rows, by their rows in its columns.
+    const std::span<Compte::CleTri> keys(dateKeys_.data() + first, size_t(end - first));
     for (framework::TextColumn& column : cells)
         column.Reserve(end - first);
     for (qsizetype index = first; index < end; ++index) {
         const Fields fields = splitFields(lines[size_t(index)]);
-        appendCell(cells[Compte::ColPointage], recent[Compte::ColPointage], rawField(fields, 1), mark);
+        appendCell(cells[Compte::ColPointage], recent[kMarks], rawField(fields, 1), mark);
         // The dates come in runs, each date in one run in a register in
         // order: the row above is the only one worth looking at.
         const QByteArrayView date = rawField(fields, Compte::ColDate + 1);
         framework::TextColumn& dates = cells[Compte::ColDate];
-        if (index > first && date == rawField(previousFields, Compte::ColDate + 1))
+        const bool sameDate = index > first && sameBytes(date, previousDateBytes);
+        if (sameDate)
             dates.AppendCopyOf(dates.Size() - 1);
         else
             dates.AppendUnmatched(decodedText(date));
+        previousDateBytes = date;
         for (int column = Compte::ColNature; column <= Compte::ColCategorie; ++column)
-            appendCell(cells[size_t(column)], recent[size_t(column)], rawField(fields, column + 1), decoded);
+            appendCell(cells[size_t(column)], recent[textsOf(column)], rawField(fields, column + 1), decoded);
         quint8& texts = amountTexts_[size_t(index)];
         texts = 0;
         appendAmount(cells[Compte::ColDebit], rawField(fields, 6), debits_[size_t(index)], texts, Compte::TexteDebit);
@@ -208,8 +254,9 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
         // The running balances stay empty: every one but a lone row's is
         // recomputed once the register is in order.
         cells[Compte::ColSolde].Append(QString());
+        qsizetype sameRank = -1;
         if (version_ <= AvecRangJour) {
-            appendCell(cells[Compte::ColRangJour], recent[Compte::ColRangJour], rawField(fields, 9), rank);
+            sameRank = appendCell(cells[Compte::ColRangJour], recent[kRanks], rawField(fields, 9), rank);
         } else {
             // Older layouts kept no rank: the lines of one date are numbered
             // in file order.
@@ -221,42 +268,46 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
             cells[Compte::ColRangJour].Append(rankText(QString::number(dayRank)));
             ++dayRank;
         }
-        previousFields = fields;
+        // A row sharing its date with the row above and its rank with a row
+        // read before shares their keys: most rows read no text for them.
         const qsizetype row = dates.Size() - 1;
-        dateKeys_[size_t(index)] = Compte::CleTriDate(dates.Text(row), cells[Compte::ColRangJour].Text(row));
+        if (sameDate && sameRank >= 0)
+            keys[size_t(row)] = {keys[size_t(row - 1)].first, keys[size_t(sameRank)].second};
+        else
+            keys[size_t(row)] = Compte::CleTriDate(dates.Text(row), cells[Compte::ColRangJour].Text(row));
     }
 }
 
 template <typename Decoder>
-void DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
-                                const Decoder& decode)
+qsizetype DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
+                                     const Decoder& decode)
 {
-    // The ends first: cells that differ mostly differ there, and a call to
-    // memcmp costs more than a short cell.
-    const auto same = [](QByteArrayView one, QByteArrayView other) {
-        const qsizetype size = one.size();
-        if (size != other.size())
-            return false;
-        if (size == 0)
-            return true;
-        if (one[0] != other[0] || one[size - 1] != other[size - 1])
-            return false;
-        return size <= 2 || std::memcmp(one.data() + 1, other.data() + 1, size_t(size - 2)) == 0;
-    };
+    if (bytes.size() == 1) {
+        recent.previous = bytes;
+        qsizetype& row = recent.byByte[quint8(bytes[0])];
+        if (row >= 0) {
+            column.AppendCopyOf(row);
+            return row;
+        }
+        column.Append(decode(bytes));
+        row = column.Size() - 1;
+        return -1;
+    }
     // The row above first: the rows of one day follow each other.
     const qsizetype last = column.Size() - 1;
-    if (last >= 0 && same(bytes, recent.previous)) {
+    if (last >= 0 && sameBytes(bytes, recent.previous)) {
         column.AppendCopyOf(last);
-        return;
+        return last;
     }
     recent.previous = bytes;
     RecentCell& cell = recent.byHash[hashOf(bytes) % recent.byHash.size()];
-    if (cell.row >= 0 && same(cell.bytes, bytes)) {
+    if (cell.row >= 0 && sameBytes(cell.bytes, bytes)) {
         column.AppendCopyOf(cell.row);
-        return;
+        return cell.row;
     }
     column.Append(decode(bytes));
     cell = {bytes, column.Size() - 1};
+    return -1;
 }
 
 void DocumentReader::readBalancesAndEntryDate()
@@ -456,27 +507,26 @@ qint64 DocumentReader::readCount()
 }
 
 // The TABs are found many bytes at a time: a row line holds a dozen short
-// fields, and a call to memchr for each costs more than the search.
+// fields, and a call to memchr for each costs more than the search. The
+// bits of sixty-four bytes are told in one loop, whose end alone the
+// processor fails to foresee.
 DocumentReader::Fields DocumentReader::splitFields(QByteArrayView line)
 {
     Fields fields;
+    const char* const bytes = line.constData();
+    const qsizetype size = line.size();
     qsizetype start = 0;
-    framework::byte_search::ForEach(
-        line,
-        [&](qsizetype tab) {
-            fields.views[size_t(fields.count++)] = line.sliced(start, tab - start);
+    for (qsizetype base = 0; base < size; base += 64) {
+        for (quint64 tabs = framework::byte_search::Mask(line.sliced(base), '\t'); tabs != 0; tabs &= tabs - 1) {
+            const qsizetype tab = base + qsizetype(std::countr_zero(tabs));
+            fields.views[size_t(fields.count++)] = {bytes + start, tab - start};
             start = tab + 1;
-            return fields.count == int(fields.views.size());
-        },
-        '\t');
-    if (fields.count < int(fields.views.size()))
-        fields.views[size_t(fields.count++)] = line.sliced(start);
+            if (fields.count == int(fields.views.size()))
+                return fields;
+        }
+    }
+    fields.views[size_t(fields.count++)] = {bytes + start, size - start};
     return fields;
-}
-
-QByteArrayView DocumentReader::rawField(const Fields& fields, int number)
-{
-    return number <= fields.count ? fields.views[size_t(number - 1)] : QByteArrayView();
 }
 
 QString DocumentReader::decodedText(QByteArrayView bytes) const

@@ -63,7 +63,15 @@ private:
     // uses, viewed in the line.
     struct Fields
     {
-        std::array<QByteArrayView, 9> views;
+        // Where each field starts and its size, left unset past count: a
+        // row's fields are cut a hundred thousand times, and setting all
+        // nine views first cost more than cutting them.
+        struct Field
+        {
+            const char* start;
+            qsizetype size;
+        };
+        std::array<Field, 9> views;
         int count = 0;
     };
 
@@ -88,15 +96,20 @@ private:
     };
     struct RecentCells
     {
+        RecentCells() { byByte.fill(-1); }
+        // The row of each cell of one byte seen, by that byte: the marks
+        // and most ranks, found without a hash nor a comparison.
+        std::array<qsizetype, 256> byByte;
         std::array<RecentCell, 1024> byHash;
         // The bytes of the column's last row.
         QByteArrayView previous;
     };
     // Appends to column the text decode makes of bytes, or the text of the
-    // row recent holds for the same bytes.
+    // row recent holds for the same bytes. The row whose text the new row
+    // shares, -1 when it has a text of its own.
     template <typename Decoder>
-    static void appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
-                           const Decoder& decode);
+    static qsizetype appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
+                                const Decoder& decode);
     void readBalancesAndEntryDate();
     bool readMonthly();
     bool readYearly();
@@ -110,7 +123,13 @@ private:
     void keepStoredBalance();
 
     static Fields splitFields(QByteArrayView line);
-    static QByteArrayView rawField(const Fields& fields, int number);
+    static QByteArrayView rawField(const Fields& fields, int number)
+    {
+        if (number > fields.count)
+            return {};
+        const Fields::Field& field = fields.views[size_t(number - 1)];
+        return {field.start, field.size};
+    }
     QByteArray readLine();
     // The lines of a group of count lines, never past the end of the file;
     // false when there are more than MaximumRows of them.

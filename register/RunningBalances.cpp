@@ -201,6 +201,9 @@ void RunningBalances::rowsInserted(int first, int last)
         return;
     }
     const size_t added = size_t(last - first) + 1;
+    // A register read fills its list at once: the rows come here, and the
+    // first row typed after them must not move them.
+    framework::ReserveWithSpare(amounts_, amounts_.size() + added);
     amounts_.insert(amounts_.begin() + first, added, Amounts{});
     if (unreadEnd_ > size_t(first)) {
         unreadEnd_ += added;

@@ -7,7 +7,10 @@
 #include "text/AmountText.h"
 #include "text/mDialogs.h"
 
+#include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,10 +22,53 @@ bool memeNom(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Adds amount to the display-form sum held in a cell.
-void ajouteA(framework::ListBoxModel& liste, int row, int column, double amount)
+// A sum of a category row as its cell would hold it were each addition
+// written there and read back: every partial sum takes the two decimals of
+// the display form, and the cell shows the last one unread ("0,00" for a
+// sum a hair off zero, nothing for exactly zero).
+class Somme
 {
-    liste.SetCell(row, column, routines::Dble2Util(amount + routines::Util2Dble(liste.CellRef(row, column))));
+public:
+    void Ajoute(double montant, const framework::NumberSeparators& separators, bool seRelit)
+    {
+        ecrite_ = montant + lue_;
+        lue_ = routines::Dble2Util2Dble(ecrite_, separators, seRelit);
+    }
+    QString Texte(const framework::NumberSeparators& separators) const
+    {
+        return routines::Dble2Util(ecrite_, separators);
+    }
+
+private:
+    double lue_ = 0;
+    double ecrite_ = 0;
+};
+
+struct SommesLigne
+{
+    Somme debit;
+    Somme credit;
+};
+
+using LignesParCategorie = QHash<QString, std::vector<size_t>>;
+
+// The rows an operation of categorie adds to: every category row whose name
+// is categorie whatever the case (a name listed twice, each of its rows),
+// else the other-codes row, which follows them. Compared once per text: a
+// register repeats a few categories over all its operations.
+const std::vector<size_t>& lignesDe(const QString& categorie, const std::vector<QString>& noms,
+                                    LignesParCategorie& connues)
+{
+    if (const auto connue = connues.constFind(categorie); connue != connues.cend())
+        return *connue;
+    std::vector<size_t> lignes;
+    for (size_t k = 0; k < noms.size(); ++k) {
+        if (memeNom(categorie, noms[k]))
+            lignes.push_back(k);
+    }
+    if (lignes.empty())
+        lignes.push_back(noms.size());
+    return *connues.insert(categorie, std::move(lignes));
 }
 
 } // namespace
@@ -82,7 +128,11 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
                                         const Avancement& avancement)
 {
     const framework::ListBoxModel& registre = compte.ListOperation;
-    const int autres = routines::NbCategories;
+    std::vector<QString> noms;
+    for (int k = 0; k < routines::NbCategories; ++k)
+        noms.push_back(routines::ListeCategories.value(k));
+    std::vector<SommesLigne> sommes(noms.size() + 1);
+    LignesParCategorie connues;
     // Rows that the register no longer has are not read.
     const qint32 fin = std::min(indexFin, registre.ListCount());
     const qint32 debut = std::max(indexDebut, 1);
@@ -91,27 +141,29 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
     // The amounts of a document read wait as numbers: making their texts
     // only to read them back would cost more than the sums.
     const framework::NumberSeparators separators = framework::NumberSeparators::System();
+    const bool seRelit = routines::DisplayReadsBack(separators);
+    const auto ecritSommes = [&] {
+        for (size_t row = 0; row < sommes.size(); ++row) {
+            liste.SetCell(int(row), ColDebit, sommes[row].debit.Texte(separators));
+            liste.SetCell(int(row), ColCredit, sommes[row].credit.Texte(separators));
+        }
+    };
     for (qint32 r = debut; r <= fin; ++r) {
-        if (avancement && (r - debut) % pas == 0 && !avancement(r - debut, operations))
+        if (avancement && (r - debut) % pas == 0 && !avancement(r - debut, operations)) {
+            ecritSommes();
             return false;
+        }
         const QString& categorie = registre.CellRef(r - 1, Compte::ColCategorie);
         const double debit = compte.Montant(r - 1, Compte::ColDebit, separators);
         const double credit = compte.Montant(r - 1, Compte::ColCredit, separators);
         TotalDebit += debit;
         TotalCredit += credit;
-        bool trouvee = false;
-        for (int k = 0; k < routines::NbCategories; ++k) {
-            if (!memeNom(categorie, routines::ListeCategories.value(k)))
-                continue;
-            ajouteA(liste, k, ColDebit, debit);
-            ajouteA(liste, k, ColCredit, credit);
-            trouvee = true;
-        }
-        if (!trouvee) {
-            ajouteA(liste, autres, ColDebit, debit);
-            ajouteA(liste, autres, ColCredit, credit);
+        for (const size_t ligne : lignesDe(categorie, noms, connues)) {
+            sommes[ligne].debit.Ajoute(debit, separators, seRelit);
+            sommes[ligne].credit.Ajoute(credit, separators, seRelit);
         }
     }
+    ecritSommes();
     return !avancement || avancement(operations, operations);
 }
 

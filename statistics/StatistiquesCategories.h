@@ -16,8 +16,9 @@ class ListBoxModel;
 // operations, the same sums for the operations of no listed category, the
 // grand totals, and each category's budget for the period. They are written
 // as the rows of the statistics list, one per category in the order of the
-// settings, then the other-codes row and the total row; the sums live in the
-// cells as display-form text, each addition read back from its cell.
+// settings, then the other-codes row and the total row; each partial sum of
+// a row takes the two decimals of the display form, as if written to its
+// cell and read back at every addition.
 class StatistiquesCategories
 {
 public:

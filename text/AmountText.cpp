@@ -292,6 +292,26 @@ std::string_view CommonDble2File(double x, char* file)
     return wholeDigits <= kMostWholeDigits ? written : std::string_view();
 }
 
+double Dble2Util2Dble(double x, const framework::NumberSeparators& separators)
+{
+    return Dble2Util2Dble(x, separators, DisplayReadsBack(separators));
+}
+
+// The file form is the display form's digits, which Util2Dble reads as
+// ParseAscii reads the file form.
+double Dble2Util2Dble(double x, const framework::NumberSeparators& separators, bool displayReadsBack)
+{
+    if (displayReadsBack) {
+        if (const std::optional<double> rounded = framework::CommonHundredthsRounded(x))
+            return *rounded;
+        std::array<char, CommonFileAmountRoom> file;
+        const std::string_view common = CommonDble2File(x, file.data());
+        if (!common.empty())
+            return framework::ParseAscii(common);
+    }
+    return Util2Dble(Dble2Util(x, separators), separators);
+}
+
 double Asc2Dble(const QString& text)
 {
     // Built with "." whatever the system separator: the number read is the

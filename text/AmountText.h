@@ -60,6 +60,14 @@ bool DisplayReadsBack(const framework::NumberSeparators& separators);
 // form CommonUtil2File takes (zero and a non-finite x included). Returns an
 // empty view for any other x: those take the display form.
 std::string_view CommonDble2File(double x, char* file);
+// Util2Dble(Dble2Util(x, separators), separators): x rounded as its display
+// form reads back, the text made only under separators DisplayReadsBack
+// refuses or for an x CommonDble2File does not take. Who keeps as numbers
+// sums that live as display-form texts rounds them so at each addition.
+double Dble2Util2Dble(double x, const framework::NumberSeparators& separators);
+// The same for a run of sums, displayReadsBack being DisplayReadsBack of
+// the separators, asked once.
+double Dble2Util2Dble(double x, const framework::NumberSeparators& separators, bool displayReadsBack);
 
 // Lenient reading of any amount text: the rightmost "." or "," is the decimal
 // point, every other "." or "," is grouping, a "-" before the first digit

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QtEndian>
 #include <QtGlobal>
+#include <algorithm>
 #include <bit>
 #include <concepts>
 
@@ -68,6 +69,39 @@ void ForEach(QByteArrayView text, Visit visit, Wanted... wanted)
 #else
     ForEachByWords(text, visit, wanted...);
 #endif
+}
+
+// A bit for each of the first 64 bytes of text equal to wanted, the first
+// byte lowest; bytes past the end of a shorter text are never read. A row
+// line mostly fits: its TABs are then told in one loop over the bits, not in
+// one loop for every sixteen bytes.
+inline quint64 Mask(QByteArrayView text, char wanted)
+{
+    const char* const bytes = text.constData();
+    const qsizetype size = std::min<qsizetype>(text.size(), 64);
+    quint64 mask = 0;
+    qsizetype at = 0;
+#if defined(__SSE2__)
+    const __m128i wantedBytes = _mm_set1_epi8(wanted);
+    for (; at + 16 <= size; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        mask |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wantedBytes)))) << at;
+    }
+#endif
+    constexpr quint64 kOnes = 0x0101010101010101u;
+    constexpr quint64 kHighBits = 0x8080808080808080u;
+    // The high bit of each matching byte of a word, exactly as in
+    // ForEachByWords, gathered into the top byte by one multiplication:
+    // the bits land apart, so no carry mixes them.
+    constexpr quint64 kGather = 0x0102040810204080u;
+    for (; at + 8 <= size; at += 8) {
+        const quint64 differ = qFromLittleEndian<quint64>(bytes + at) ^ (kOnes * quint8(wanted));
+        const quint64 matches = ~(((differ & ~kHighBits) + ~kHighBits) | differ) & kHighBits;
+        mask |= (((matches >> 7) * kGather) >> 56) << at;
+    }
+    for (; at < size; ++at)
+        mask |= quint64(bytes[at] == wanted) << at;
+    return mask;
 }
 
 } // namespace framework::byte_search

@@ -496,6 +496,19 @@ std::string_view FormatPlainAscii(double value, int decimals, char* text, size_t
     return std::string_view(text, size_t(out - text));
 }
 
+// The digits FormatPlainAscii writes are these hundredths, which ParseAscii
+// divides by a hundred; a minus only before digits that are not all zero.
+std::optional<double> CommonHundredthsRounded(double value)
+{
+    if (value == 0)
+        return 0.0;
+    const std::optional<qint64> hundredths = CommonAmountScaled(std::fabs(value), 2);
+    if (!hundredths)
+        return std::nullopt;
+    const double magnitude = double(*hundredths) / 100;
+    return value < 0 && *hundredths != 0 ? -magnitude : magnitude;
+}
+
 NumberSeparators NumberSeparators::System()
 {
     const QLocale locale;

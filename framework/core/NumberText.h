@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <string_view>
 
 // Numbers as text, the way the whole program shows, stores and reads them.
@@ -46,6 +47,12 @@ QString FormatWith(double value, const QString& pattern, const QString& decimalS
 // Returns the text, or an empty view when it needs more than room
 // characters.
 std::string_view FormatPlainAscii(double value, int decimals, char* text, size_t room);
+
+// ParseAscii of FormatPlainAscii(value, 2, ...) for the amounts summed by
+// the hundred thousand, without the text: below a thousand billion and
+// farther than a thousandth from the middle between two hundredths.
+// Nothing for any other value, which takes the text.
+std::optional<double> CommonHundredthsRounded(double value);
 
 // Reads the leading number of a text written with the system separators:
 // the inverse of Format. Group separators (the system's, a space, U+00A0 and

@@ -68,24 +68,6 @@ void TextColumn::Append(const QString& text)
     appendNumber(numberOf(text));
 }
 
-void TextColumn::AppendUnmatched(QString text)
-{
-    appendNumber(text.isEmpty() ? 0 : newNumber(std::move(text)));
-}
-
-void TextColumn::AppendCopyOf(qsizetype row)
-{
-    appendNumber(rows_[size_t(row)]);
-}
-
-void TextColumn::appendNumber(TextNumber number)
-{
-    use(number);
-    if (rows_.size() == rows_.capacity())
-        makeRoom(1);
-    rows_.push_back(number);
-}
-
 void TextColumn::Append(TextColumn&& tail)
 {
     if (rows_.empty() && texts_.Size() == 1) {
@@ -204,12 +186,6 @@ TextColumn::TextNumber TextColumn::newNumber(QString text)
     texts_.Append(std::move(text));
     uses_.push_back(0);
     return TextNumber(texts_.Size() - 1);
-}
-
-void TextColumn::use(TextNumber number)
-{
-    if (number != 0)
-        ++uses_[number];
 }
 
 void TextColumn::release(TextNumber number)

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace framework {
@@ -45,10 +46,10 @@ public:
     void Append(const QString& text);
     // A row holding a text not matched against the others: for texts seldom
     // repeated (amounts), where looking for a match costs more than it saves.
-    void AppendUnmatched(QString text);
+    void AppendUnmatched(QString text) { appendNumber(text.isEmpty() ? 0 : newNumber(std::move(text))); }
     // A new last row holding the text row holds, shared without comparing
     // it: for who knows the two rows alike.
-    void AppendCopyOf(qsizetype row);
+    void AppendCopyOf(qsizetype row) { appendNumber(rows_[size_t(row)]); }
     // The rows of tail after these; tail is left empty.
     void Append(TextColumn&& tail);
     // Room for rows more rows, asked for ahead by who adds them one by one.
@@ -66,9 +67,20 @@ private:
     // The number of a text seen lately equal to text, else a new one.
     TextNumber numberOf(const QString& text);
     TextNumber newNumber(QString text);
-    // A new last row holding the text of number.
-    void appendNumber(TextNumber number);
-    void use(TextNumber number);
+    // A new last row holding the text of number. Inline, as reading a
+    // document adds every cell of a register through it.
+    void appendNumber(TextNumber number)
+    {
+        use(number);
+        if (rows_.size() == rows_.capacity())
+            makeRoom(1);
+        rows_.push_back(number);
+    }
+    void use(TextNumber number)
+    {
+        if (number != 0)
+            ++uses_[number];
+    }
     void release(TextNumber number);
     // Room for rows more rows without moving the cells.
     void makeRoom(qsizetype rows);

@@ -1,6 +1,7 @@
 #include "framework/gui/ListView.h"
 
 #include "framework/gui/ListViewDelegate.h"
+#include "framework/gui/RowHeaderModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -72,7 +73,10 @@ ListView::ListView(ListBoxModel& model, QWidget* parent) : QTableView(parent), m
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    QHeaderView* rows = verticalHeader();
+    // The row header counts the rows only (RowHeaderModel).
+    auto* rows = new QHeaderView(Qt::Vertical, this);
+    rows->setModel(new RowHeaderModel(model_, rows));
+    setVerticalHeader(rows);
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView* heading = horizontalHeader();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -77,6 +78,28 @@ TEST(ByteSearch, FindsWhatAByteLoopFinds)
                 << text.toHex().constData();
             ASSERT_EQ(FoundPlaces(best, view, wanted.one, wanted.other, stopAfter), expected)
                 << text.toHex().constData();
+        }
+    }
+}
+
+// The mask of random texts up to beyond its sixty-four bytes, through every
+// way it is built (sixteen bytes, eight, one at a time), against a byte loop;
+// matching bytes just past the end are left out.
+TEST(ByteSearch, MaskMarksWhatAByteLoopFinds)
+{
+    QRandomGenerator random(11);
+    for (const char wanted : {'\t', char(0x80), char(0xFF), char(0)}) {
+        const char neighbours[] = {wanted, wanted, char(wanted ^ 1), char(wanted ^ 0x80), char(wanted - 1), 'a'};
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray text(random.bounded(80), '\0');
+            for (char& byte : text)
+                byte = neighbours[random.bounded(int(sizeof neighbours))];
+            const QByteArray padded = text + QByteArray(16, wanted);
+            const QByteArrayView view(padded.constData(), text.size());
+            quint64 expected = 0;
+            for (qsizetype at = 0; at < std::min<qsizetype>(view.size(), 64); ++at)
+                expected |= quint64(view[at] == wanted) << at;
+            ASSERT_EQ(framework::byte_search::Mask(view, wanted), expected) << text.toHex().constData();
         }
     }
 }

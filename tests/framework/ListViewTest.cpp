@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using framework::ListBoxModel;
 using framework::ListView;
@@ -336,6 +338,79 @@ TEST(ListViewLargeList, HundredThousandRowsPaintOnlyWhatIsVisible)
     EXPECT_LT(painted, 8 * 20);
     EXPECT_GT(painted, 0);
     EXPECT_EQ(view.rowAt(0), 98000);
+}
+
+// The row header is told of rows inserted or removed anywhere as rows added
+// or dropped at its end, so that a row typed at the top of a long register
+// moves none of its records; every row is still drawn where the list holds
+// it, whatever changed: rows inserted, removed, added at once, sorted, all
+// deleted.
+TEST(ListViewRows, TheRowHeaderChangesAtItsEndAndEveryRowStaysInPlace)
+{
+    ListBoxModel model(2);
+    for (int row = 0; row < 30; ++row)
+        model.AddRowCells({QString::number(row), QStringLiteral("text")});
+    ListView view(model);
+    view.resize(300, 200);
+    view.show();
+    QApplication::processEvents();
+    const QAbstractItemModel* header = view.verticalHeader()->model();
+    ASSERT_NE(header, &model);
+    // Qt 6.4 compares two empty lists through a null pointer: standard vectors.
+    std::vector<int> told;
+    QObject::connect(header, &QAbstractItemModel::rowsInserted, [&told](const QModelIndex&, int first, int last) {
+        told.insert(told.end(), {first, last});
+    });
+    QObject::connect(header, &QAbstractItemModel::rowsRemoved, [&told](const QModelIndex&, int first, int last) {
+        told.insert(told.end(), {-first, -last});
+    });
+    const auto rowsInPlace = [&] {
+        QApplication::processEvents();
+        if (view.verticalHeader()->count() != model.ListCount() || header->rowCount() != model.ListCount())
+            return ::testing::AssertionFailure()
+                   << "the header counts " << view.verticalHeader()->count() << " rows of " << model.ListCount();
+        for (int row = 0; row < model.ListCount(); ++row) {
+            const QRect cell = view.CellRect(row, 0);
+            if (view.rowAt(cell.center().y()) != row
+                || cell.top() != view.CellRect(0, 0).top() + row * view.RowHeight())
+                return ::testing::AssertionFailure() << "row " << row << " drawn at " << cell.top();
+        }
+        return ::testing::AssertionSuccess();
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        // Qt 6.4 compares two empty lists through a null pointer: standard vectors.
+        std::vector<int> told;
+    };
+    const Step steps[] = {
+        {"a row inserted at the top", [&] { model.InsertRow(0, QStringLiteral("top")); }, {30, 30}},
+        {"a row inserted inside", [&] { model.InsertRow(7, QStringLiteral("inside")); }, {31, 31}},
+        {"the top row removed", [&] { model.RemoveRow(0); }, {-31, -31}},
+        {"a row removed inside", [&] { model.RemoveRow(5); }, {-30, -30}},
+        {"rows added at once",
+         [&] {
+             model.AddRowsByColumn(QList<QStringList>{{"a", "b", "c"}});
+         },
+         {30, 32}},
+        {"the rows sorted",
+         [&] {
+             model.SetSortedColumn(0);
+             model.Sort();
+         },
+         {}},
+        {"every row deleted", [&] { model.DeleteAllRows(); }, {}},
+        {"a first row", [&] { model.AddRow(QStringLiteral("first")); }, {0, 0}},
+    };
+    for (const Step& step : steps) {
+        told.clear();
+        step.change();
+        EXPECT_EQ(told, step.told) << step.what;
+        EXPECT_TRUE(rowsInPlace()) << step.what;
+    }
+    EXPECT_EQ(model.ListCount(), 1);
+    EXPECT_EQ(view.indexAt(view.CellRect(0, 0).center()).data().toString(), QStringLiteral("first"));
 }
 
 } // namespace

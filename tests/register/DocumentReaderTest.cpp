@@ -735,6 +735,27 @@ TEST_F(DocumentReaderTest, RanksOfAThousandAndMoreKeepTheirValue)
     }
 }
 
+// A row repeating the date above and a rank read before takes its order from
+// them without reading them again: a day whose ranks come down in the file,
+// each rank repeating one read before, is put in their order.
+TEST_F(DocumentReaderTest, RepeatedDatesAndRanksOrderTheRows)
+{
+    const Fields rows[] = {
+        Fields{" ", "02/05/2006", "", "a", "", "", "", "", "2"},
+        Fields{" ", "03/05/2006", "", "b", "", "", "", "", "1"},
+        Fields{" ", "03/05/2006", "", "c", "", "", "", "", "2"},
+        Fields{" ", "03/05/2006", "", "d", "", "", "", "", "1"},
+        Fields{" ", "04/05/2006", "", "e", "", "", "", "", "3"},
+        Fields{" ", "04/05/2006", "", "f", "", "", "", "", "2"},
+    };
+    Document document;
+    for (const Fields& row : rows)
+        document.operations.append(row);
+    FixtureCompte compte;
+    compte.read(bytes(document));
+    EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"a", "b", "d", "c", "f", "e"}));
+}
+
 TEST_F(DocumentReaderTest, ShortLinesLeaveCellsEmpty)
 {
     Document document;
@@ -884,8 +905,9 @@ TEST_F(DocumentReaderTest, ALastFieldWithoutATabIsKept)
 }
 
 // Rows that share a text share its decoding, found by the row above and by
-// a hash of the bytes: short cells that differ only inside, or in a byte
-// the hash of a short cell mixes in alone, keep their own texts.
+// a hash of the bytes: cells that differ only inside, or in a byte the hash
+// of a short cell mixes in alone, keep their own texts, whatever the words
+// they are compared by.
 TEST_F(DocumentReaderTest, ShortCellsDifferingInsideKeepTheirTexts)
 {
     const QList<QByteArray> texts[] = {
@@ -893,6 +915,9 @@ TEST_F(DocumentReaderTest, ShortCellsDifferingInsideKeepTheirTexts)
         {"ab", "ax", "ab", "xb"},
         {"Bar", "Bor", "Bar", "Bor"},
         {"Abcd", "Abxd", "Axcd", "Abcd"},
+        {"Abcdef", "Abcdxf", "xbcdef", "Abcdef"},
+        {"Abcdefghijkl", "Abcdefxhijkl", "Abcxefghijkl", "xbcdefghijkl"},
+        {"Abcdefghijklmnopqrst", "Abcdefghijxlmnopqrst", "Abcdefghijklmnopqrsx", "Abcdefghijklmnopqrst"},
     };
     for (const QList<QByteArray>& cells : texts) {
         SCOPED_TRACE(cells.join(',').toStdString());

@@ -140,6 +140,32 @@ TEST_F(StatistiquesCategoriesTest, AnAccountReadSumsAsTypedInWithoutMakingTheTex
     EXPECT_EQ(montantsEnAttente(), enAttente);
 }
 
+// Every partial sum of a category takes the two decimals of the display
+// form, as when it was written to its cell and read back at each addition:
+// amounts below half a cent vanish one by one, amounts above it count a
+// whole cent each, and a sum a hair off zero shows "0,00" where a sum of
+// exactly zero shows nothing, even when an amount of none made it so. The
+// total is summed as it comes.
+TEST_F(StatistiquesCategoriesTest, EveryPartialSumOfACategoryIsRoundedToTheCent)
+{
+    Compte centimes;
+    constexpr int fois = 1000;
+    for (int i = 0; i < fois; ++i) {
+        ecritOperation(centimes, QStringLiteral("02/01/2006"), QStringLiteral(" "), QStringLiteral("CB"), QString(),
+                       QStringLiteral("Alimentation"), QStringLiteral("0,004"), QString());
+        ecritOperation(centimes, QStringLiteral("03/01/2006"), QStringLiteral(" "), QStringLiteral("CB"), QString(),
+                       QStringLiteral("Loisirs"), QStringLiteral("0,006"), QStringLiteral("0,003"));
+    }
+    ecritOperation(centimes, QStringLiteral("04/01/2006"), QStringLiteral(" "), QStringLiteral("CB"), QString(),
+                   QStringLiteral("Logement"), QStringLiteral("5,00"), QStringLiteral("0,004"));
+    ecritOperation(centimes, QStringLiteral("05/01/2006"), QStringLiteral(" "), QStringLiteral("CB"), QString(),
+                   QStringLiteral("Logement"), QStringLiteral("-5,00"), QString());
+    centimes.CalcSolde();
+    periode("1", "1", "2006", "31", "12", "2006");
+    ASSERT_EQ(statistiques.Calcule(centimes, liste), Issue::Calculee);
+    EXPECT_EQ(sommes(), QStringList({"0,00/", "10,00/0,00", "/", "/", "10,00/3,00"}));
+}
+
 TEST_F(StatistiquesCategoriesTest, APeriodWithoutOperationsIsReportedWithAnEmptyList)
 {
     struct Cas

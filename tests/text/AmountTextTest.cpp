@@ -242,24 +242,24 @@ TEST_P(AmountTextTest, CommonAmountsTakeTheFileFormTheirNumberTakes)
     }
 }
 
-// A number written straight to its file form gives exactly the bytes its
-// display form gives once read back, the way a save writes the balances it
-// holds as numbers: for every amount the display form reads back digit for
-// digit, under separators that allow it; the others are left to the display
-// form.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): every number under every pair of separators, in one walk
-TEST_P(AmountTextTest, NumbersTakeTheFileFormTheirDisplayFormTakes)
+// Separators a display form reads back under as its digits, whatever they
+// are: DisplayReadsBack takes them.
+std::vector<framework::NumberSeparators> ReadableSeparators()
 {
-    const framework::NumberSeparators readable[] = {
+    return {
         framework::NumberSeparators::System(),           {QStringLiteral("."), QStringLiteral("'")},
         {QStringLiteral(","), QStringLiteral(".")},      {QStringLiteral("."), QStringLiteral(",")},
         {QStringLiteral(","), QStringLiteral("\u202F")}, {QStringLiteral("."), QStringLiteral("\u2019")},
         {QStringLiteral("::"), QStringLiteral("..")},    {QStringLiteral(","), QString()},
         {QStringLiteral("-"), QStringLiteral(" ")},      {QStringLiteral(".."), QStringLiteral(".")},
     };
-    // A display form that would not read back as its digits: no decimal
-    // separator, a digit in one, or a group separator read as the decimal one.
-    const framework::NumberSeparators unreadable[] = {
+}
+
+// A display form that would not read back as its digits: no decimal
+// separator, a digit in one, or a group separator read as the decimal one.
+std::vector<framework::NumberSeparators> UnreadableSeparators()
+{
+    return {
         {QString(), QStringLiteral(",")},
         {QStringLiteral("5"), QStringLiteral(",")},
         {QStringLiteral(","), QStringLiteral("0")},
@@ -267,30 +267,12 @@ TEST_P(AmountTextTest, NumbersTakeTheFileFormTheirDisplayFormTakes)
         {QStringLiteral("."), QStringLiteral(".,")},
         {QStringLiteral(",9"), QStringLiteral(".")},
     };
-    const auto displayThenFile = [](double value, const framework::NumberSeparators& separators) {
-        const QString display = Dble2Util(value, separators);
-        if (display.isEmpty())
-            return std::pair(Dble2File(0), true);
-        std::array<char, CommonFileAmountRoom> room{};
-        const std::string_view file = CommonUtil2File(display, separators, room.data());
-        if (file.empty())
-            return std::pair(Dble2File(Util2Dble(display, separators)), false);
-        return std::pair(QString::fromLatin1(file.data(), qsizetype(file.size())), true);
-    };
-    const auto check = [&displayThenFile](double value, const framework::NumberSeparators& separators,
-                                          bool separatorsRead) {
-        std::array<char, CommonFileAmountRoom> room{};
-        const std::string_view file = DisplayReadsBack(separators) ? CommonDble2File(value, room.data())
-                                                                   : std::string_view();
-        const auto [expected, common] = displayThenFile(value, separators);
-        const std::string context = QString::number(value, 'g', 17).toStdString() + " with "
-                                    + separators.decimalPoint.toStdString() + " "
-                                    + separators.groupSeparator.toStdString();
-        EXPECT_EQ(!file.empty(), separatorsRead && common) << context;
-        if (!file.empty())
-            EXPECT_EQ(QString::fromLatin1(file.data(), qsizetype(file.size())), expected) << context;
-    };
-    const double tricky[] = {
+}
+
+// Numbers near a half-cent, at the edges of the common amounts and beyond.
+std::vector<double> TrickyNumbers()
+{
+    return {
         0,
         -0.0,
         kNaN,
@@ -332,10 +314,14 @@ TEST_P(AmountTextTest, NumbersTakeTheFileFormTheirDisplayFormTakes)
         4503599627370495.5,
         1e300,
     };
+}
+
+// Hundredths of every length, a hair off now and then, and any finite double.
+std::vector<double> DrawnNumbers()
+{
     std::mt19937_64 random(11);
     std::vector<double> drawn;
     for (int draw = 0; draw < 20000; ++draw) {
-        // Hundredths of every length, a hair off now and then.
         const int digits = 1 + int(random() % 17);
         const auto hundredths = qint64(random() % quint64(std::pow(10.0, digits)));
         double value = double(random() % 2 == 0 ? hundredths : -hundredths) / 100;
@@ -344,13 +330,49 @@ TEST_P(AmountTextTest, NumbersTakeTheFileFormTheirDisplayFormTakes)
         if (draw % 5 == 0)
             value += 0.005;
         drawn.push_back(value);
-        // Any finite double, whatever its size.
         const std::uint64_t bits = random();
         double any = 0;
         std::memcpy(&any, &bits, sizeof any);
         if (std::isfinite(any))
             drawn.push_back(any);
     }
+    return drawn;
+}
+
+// A number written straight to its file form gives exactly the bytes its
+// display form gives once read back, the way a save writes the balances it
+// holds as numbers: for every amount the display form reads back digit for
+// digit, under separators that allow it; the others are left to the display
+// form.
+TEST_P(AmountTextTest, NumbersTakeTheFileFormTheirDisplayFormTakes)
+{
+    const std::vector<framework::NumberSeparators> readable = ReadableSeparators();
+    const std::vector<framework::NumberSeparators> unreadable = UnreadableSeparators();
+    const auto displayThenFile = [](double value, const framework::NumberSeparators& separators) {
+        const QString display = Dble2Util(value, separators);
+        if (display.isEmpty())
+            return std::pair(Dble2File(0), true);
+        std::array<char, CommonFileAmountRoom> room{};
+        const std::string_view file = CommonUtil2File(display, separators, room.data());
+        if (file.empty())
+            return std::pair(Dble2File(Util2Dble(display, separators)), false);
+        return std::pair(QString::fromLatin1(file.data(), qsizetype(file.size())), true);
+    };
+    const auto check = [&displayThenFile](double value, const framework::NumberSeparators& separators,
+                                          bool separatorsRead) {
+        std::array<char, CommonFileAmountRoom> room{};
+        const std::string_view file = DisplayReadsBack(separators) ? CommonDble2File(value, room.data())
+                                                                   : std::string_view();
+        const auto [expected, common] = displayThenFile(value, separators);
+        const std::string context = QString::number(value, 'g', 17).toStdString() + " with "
+                                    + separators.decimalPoint.toStdString() + " "
+                                    + separators.groupSeparator.toStdString();
+        EXPECT_EQ(!file.empty(), separatorsRead && common) << context;
+        if (!file.empty())
+            EXPECT_EQ(QString::fromLatin1(file.data(), qsizetype(file.size())), expected) << context;
+    };
+    const std::vector<double> tricky = TrickyNumbers();
+    const std::vector<double> drawn = DrawnNumbers();
     for (const framework::NumberSeparators& separators : readable) {
         for (double value : tricky)
             check(value, separators, true);
@@ -362,6 +384,35 @@ TEST_P(AmountTextTest, NumbersTakeTheFileFormTheirDisplayFormTakes)
             check(value, separators, false);
         for (size_t at = 0; at < drawn.size(); at += 50)
             check(drawn[at], separators, false);
+    }
+}
+
+// A sum kept as a number is rounded at each addition exactly as the
+// display-form text it stands for reads back, bit for bit (the sign of a
+// zero included), whatever the separators.
+TEST_P(AmountTextTest, NumbersRoundAsTheirDisplayFormReadsBack)
+{
+    std::vector<framework::NumberSeparators> separatorsTried = ReadableSeparators();
+    for (const framework::NumberSeparators& separators : UnreadableSeparators())
+        separatorsTried.push_back(separators);
+    std::vector<double> values = TrickyNumbers();
+    const std::vector<double> drawn = DrawnNumbers();
+    for (size_t at = 0; at < drawn.size(); at += 7)
+        values.push_back(drawn[at]);
+    const auto bits = [](double value) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, &value, sizeof word);
+        return word;
+    };
+    for (const framework::NumberSeparators& separators : separatorsTried) {
+        for (double value : values) {
+            const double expected = Util2Dble(Dble2Util(value, separators), separators);
+            const std::string context = QString::number(value, 'g', 17).toStdString() + " with "
+                                        + separators.decimalPoint.toStdString() + " "
+                                        + separators.groupSeparator.toStdString();
+            EXPECT_EQ(bits(Dble2Util2Dble(value, separators)), bits(expected)) << context;
+            EXPECT_EQ(bits(Dble2Util2Dble(value, separators, DisplayReadsBack(separators))), bits(expected)) << context;
+        }
     }
 }
 
