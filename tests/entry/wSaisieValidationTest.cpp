@@ -17,8 +17,6 @@ struct Form
     const char* credit;
 };
 
-const Form valide{"5", "3", "2024", "Carte", "Courses", "Alimentation", "12,50", ""};
-
 struct ValidationCase
 {
     const char* name;
