@@ -69,8 +69,8 @@ TEST(ParallelChunks, ReturnsWithoutWaitingForHelpersThatTookNoChunk)
 {
     const int threads = ParallelChunks::ThreadCount();
     // Two runs, each with a helper fewer than the pool has threads, hold all
-    // of them and their two calling threads.
-    const int holders = 2 + std::min(threads, 2 * (threads - 1));
+    // of them and their two calling threads (only those on one thread).
+    const int holders = 2 + (ParallelChunks::OneThread() ? 0 : std::min(threads, 2 * (threads - 1)));
     std::atomic<int> holding = 0;
     std::atomic<bool> released = false;
     const auto hold = [&] {
