@@ -3,7 +3,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
-#include <latch>
+#include <memory>
 
 namespace framework {
 
@@ -18,6 +18,29 @@ QThreadPool& Pool()
 {
     static QThreadPool pool;
     return pool;
+}
+
+// What the threads of a run share. A helper holds it for as long as it
+// lives, which can be longer than the run: a helper that starts once every
+// chunk is taken finds nothing left and touches nothing of the caller's.
+struct Shared
+{
+    const ParallelChunks::Work* work;
+    qsizetype count;
+    int chunks;
+    std::atomic<int> next = 0;
+    std::atomic<int> finished = 0;
+};
+
+void RunChunks(Shared& shared)
+{
+    insideChunk = true;
+    for (int chunk = shared.next++; chunk < shared.chunks; chunk = shared.next++) {
+        (*shared.work)(shared.count * chunk / shared.chunks, shared.count * (chunk + 1) / shared.chunks, chunk);
+        if (++shared.finished == shared.chunks)
+            shared.finished.notify_all();
+    }
+    insideChunk = false;
 }
 
 } // namespace
@@ -45,29 +68,22 @@ int ParallelChunks::ChunkCount(qsizetype count)
 // The chunks run on a thread pool, whose threads outlive a run: starting a
 // thread costs as much as formatting a thousand amounts.
 // Each thread takes the next chunk left until none is, so a thread slowed
-// down (by the system, or by fresh memory to touch) holds no one up.
+// down (by the system, or by fresh memory to touch) holds no one up. The
+// calling thread waits only for the chunks taken: on cores kept busy by
+// other programs a helper may not start before the caller has done every
+// chunk, and waiting for it would cost a turn of the system's scheduler.
 void ParallelChunks::Run(qsizetype count, int chunks, const Work& work)
 {
     Q_ASSERT_X(!insideChunk, "ParallelChunks::Run", "a run inside a chunk would wait on itself");
     chunks = int(std::clamp<qsizetype>(chunks, 1, std::max<qsizetype>(count, 1)));
-    std::atomic<int> next = 0;
-    const auto runChunks = [&] {
-        insideChunk = true;
-        for (int chunk = next++; chunk < chunks; chunk = next++)
-            work(count * chunk / chunks, count * (chunk + 1) / chunks, chunk);
-        insideChunk = false;
-    };
+    const auto shared = std::make_shared<Shared>(&work, count, chunks);
     QThreadPool& pool = Pool();
     const int helpers = OneThread() ? 0 : std::min(chunks, std::max(pool.maxThreadCount(), 1)) - 1;
-    std::latch done(helpers);
-    for (int helper = 0; helper < helpers; ++helper) {
-        pool.start([&runChunks, &done] {
-            runChunks();
-            done.count_down();
-        });
-    }
-    runChunks();
-    done.wait();
+    for (int helper = 0; helper < helpers; ++helper)
+        pool.start([shared] { RunChunks(*shared); });
+    RunChunks(*shared);
+    for (int finished = shared->finished; finished < chunks; finished = shared->finished)
+        shared->finished.wait(finished);
 }
 
 } // namespace framework

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using framework::ParallelChunks;
@@ -55,6 +59,46 @@ TEST(ParallelChunks, SmallWorkStaysInOneChunk)
     EXPECT_EQ(ParallelChunks::ChunkCount(0), 1);
     EXPECT_EQ(ParallelChunks::ChunkCount(4095), 1);
     EXPECT_GT(ParallelChunks::ChunkCount(100000), 1);
+}
+
+// On cores kept busy by other programs the pool's threads may not start
+// before the calling thread has done every chunk itself: a run then returns
+// without waiting for them. Here every pool thread is held by two other runs
+// until this one is over; a run that waited for its helpers would never end.
+TEST(ParallelChunks, ReturnsWithoutWaitingForHelpersThatTookNoChunk)
+{
+    const int threads = ParallelChunks::ThreadCount();
+    // Two runs, each with a helper fewer than the pool has threads, hold all
+    // of them and their two calling threads (only those on one thread).
+    const int holders = 2 + (ParallelChunks::OneThread() ? 0 : std::min(threads, 2 * (threads - 1)));
+    std::atomic<int> holding = 0;
+    std::atomic<bool> released = false;
+    const auto hold = [&] {
+        ParallelChunks::Run(4 * threads, 4 * threads, [&](qsizetype, qsizetype, int) {
+            ++holding;
+            holding.notify_all();
+            released.wait(false);
+        });
+    };
+    std::thread firstHolder(hold);
+    std::thread secondHolder(hold);
+    for (int held = holding; held < holders; held = holding)
+        holding.wait(held);
+
+    auto run = std::async(std::launch::async, [&] {
+        std::atomic<int> rows = 0;
+        ParallelChunks::Run(8 * 4096, 8, [&](qsizetype first, qsizetype end, int) { rows += int(end - first); });
+        return int(rows);
+    });
+    // Not a measure of speed: a run that waits for a helper never ends here,
+    // and the pool is let go after a while so that the test itself ends.
+    const bool ended = run.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    released = true;
+    released.notify_all();
+    firstHolder.join();
+    secondHolder.join();
+    EXPECT_TRUE(ended) << "the run waited for a helper that could not start";
+    EXPECT_EQ(run.get(), 8 * 4096);
 }
 
 } // namespace
