@@ -68,7 +68,7 @@ const std::vector<size_t>& lignesDe(const QString& categorie, const std::vector<
     }
     if (lignes.empty())
         lignes.push_back(noms.size());
-    return *connues.insert(categorie, std::move(lignes));
+    return *connues.insert(categorie, lignes);
 }
 
 } // namespace
@@ -129,6 +129,7 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
 {
     const framework::ListBoxModel& registre = compte.ListOperation;
     std::vector<QString> noms;
+    noms.reserve(size_t(std::max(routines::NbCategories, 0)));
     for (int k = 0; k < routines::NbCategories; ++k)
         noms.push_back(routines::ListeCategories.value(k));
     std::vector<SommesLigne> sommes(noms.size() + 1);

@@ -25,6 +25,11 @@ QThreadPool& Pool()
 // chunk is taken finds nothing left and touches nothing of the caller's.
 struct Shared
 {
+    Shared(const ParallelChunks::Work* runWork, qsizetype rowCount, int chunkCount)
+        : work(runWork), count(rowCount), chunks(chunkCount)
+    {
+    }
+
     const ParallelChunks::Work* work;
     qsizetype count;
     int chunks;

@@ -74,7 +74,7 @@ TEST(ParallelChunks, ReturnsWithoutWaitingForHelpersThatTookNoChunk)
     std::atomic<int> holding = 0;
     std::atomic<bool> released = false;
     const auto hold = [&] {
-        ParallelChunks::Run(4 * threads, 4 * threads, [&](qsizetype, qsizetype, int) {
+        ParallelChunks::Run(qsizetype{4} * threads, 4 * threads, [&](qsizetype, qsizetype, int) {
             ++holding;
             holding.notify_all();
             released.wait(false);
@@ -87,7 +87,8 @@ TEST(ParallelChunks, ReturnsWithoutWaitingForHelpersThatTookNoChunk)
 
     auto run = std::async(std::launch::async, [&] {
         std::atomic<int> rows = 0;
-        ParallelChunks::Run(8 * 4096, 8, [&](qsizetype first, qsizetype end, int) { rows += int(end - first); });
+        ParallelChunks::Run(qsizetype{8} * 4096, 8,
+                            [&](qsizetype first, qsizetype end, int) { rows += int(end - first); });
         return int(rows);
     });
     // Not a measure of speed: a run that waits for a helper never ends here,
