@@ -8,10 +8,12 @@
 #include "text/mMenu.h"
 #include "text/mSaisie.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QKeySequence>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -477,7 +479,48 @@ QStringList frenchTableTexts()
     return texts;
 }
 
+// Every key of the French table.
+QSet<QString> frenchTableKeys()
+{
+    QFile table(u":/strings/fr.tsv"_s);
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> keys;
+    for (const QString& line : QString::fromUtf8(table.readAll()).split(u'\n')) {
+        if (!line.startsWith(u'#') && line.contains(u'\t'))
+            keys.insert(line.section(u'\t', 0, 0));
+    }
+    return keys;
+}
+
 } // namespace
+
+// A text the program asks for by its key, outside the tables of constants,
+// is in the French table too, so that the table can correct it as any other.
+TEST_F(CatalogueTest, EveryKeyTheProgramAsksForIsInTheFrenchTable)
+{
+    const QSet<QString> table = frenchTableKeys();
+    const QRegularExpression asked(
+        uR"re(GetLocalizedString\(\s*(?:u|QStringLiteral\()?"([A-Za-z0-9]+\.[A-Za-z0-9.]+)")re"_s);
+    const QString root = QStringLiteral(TARVELIN_TEST_DATA "/../..");
+    int found = 0;
+    for (const char* module : {"framework", "text", "settings", "register", "register_window", "entry",
+                               "auto_operations", "exchange", "statistics", "preferences", "app"}) {
+        QDirIterator files(root + u'/' + QString::fromLatin1(module), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile source(files.next());
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
+            const QString code = QString::fromUtf8(source.readAll());
+            for (const QRegularExpressionMatch& match : asked.globalMatch(code)) {
+                ++found;
+                EXPECT_TRUE(table.contains(match.captured(1)))
+                    << match.captured(1).toStdString() << " in " << source.fileName().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(found, 150);
+}
 
 TEST_F(CatalogueTest, RevisedTextsReadTheSameWithAndWithoutTheFrenchTable)
 {
