@@ -4,6 +4,7 @@
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ProgressWindow.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -86,6 +87,10 @@ bool PrinterGraphics::Finish()
     if (finished_)
         return false;
     finished_ = true;
+    // Annuler clicked while the last page was drawn waits among the events:
+    // it stops the printout as at any other page.
+    if (progress_)
+        QCoreApplication::processEvents();
     const bool complete = painter_.isActive() && !Stopped();
     progress_.reset();
     if (!complete && painter_.isActive() && !file_)

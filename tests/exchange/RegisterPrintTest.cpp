@@ -5,6 +5,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ProgressSteps.h"
 #include "tests/support/RegistreDeTest.h"
 #include "tests/support/RowColours.h"
 #include "text/mFenetre1.h"
@@ -558,6 +559,43 @@ TEST_F(RegisterPrintTest, StoppedPrintLeavesNoPartialFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), older);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stopped.pdf")});
+}
+
+// Annuler clicked while the last page is drawn, the click still waiting
+// among the events when the printout ends, stops it as at any other page.
+TEST_F(RegisterPrintTest, AnnulerPressedAfterTheLastPageStillStopsThePrintout)
+{
+    struct LateClick : ProgressSteps
+    {
+        using ProgressSteps::clickAnnuler;
+    };
+    remplit(400);
+    const QString pdf = dossier.filePath(QStringLiteral("late.pdf"));
+    const QByteArray older("older printout");
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    int lastStep = 0;
+    framework::ProgressWindow::SetObserver([&](framework::ProgressWindow&, int step) {
+        lastStep = step;
+        if (step == 5)
+            QMetaObject::invokeMethod(qApp, &LateClick::clickAnnuler, Qt::QueuedConnection);
+    });
+    PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 6);
+        return true;
+    });
+    RegisterPrint::Print(compte, pageSetup, 1, 400);
+    EXPECT_EQ(lastStep, 5) << "Annuler after the last page";
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), older);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("late.pdf")});
 }
 
 // A printout that cannot be written says which file and why, and leaves
