@@ -90,6 +90,25 @@ protected:
         return QFile::exists(path) ? path : QString();
     }
 
+    // Prints pages 2 to 6 of 400 rows over an older file of that name in
+    // the test's folder; the file's bytes afterwards.
+    QByteArray imprimeSurAncien(const QString& name)
+    {
+        const QString pdf = dossier.filePath(name);
+        EXPECT_TRUE(WriteFile(pdf, ancienneImpression));
+        PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(2, 6);
+            return true;
+        });
+        RegisterPrint::Print(compte, pageSetup, 1, 400);
+        return ReadFile(pdf);
+    }
+
+    static inline const QByteArray ancienneImpression{"older printout"};
+
     static QString sansBlancs(QString text)
     {
         text.removeIf([](QChar c) { return c.isSpace(); });
@@ -530,13 +549,6 @@ TEST_F(RegisterPrintTest, AProgressWindowShowsFromFourPages)
 TEST_F(RegisterPrintTest, StoppedPrintLeavesNoPartialFile)
 {
     remplit(400);
-    const QString pdf = dossier.filePath(QStringLiteral("stopped.pdf"));
-    const QByteArray older("older printout");
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(older);
-    }
     int lastStep = 0;
     QString lastText;
     framework::ProgressWindow::SetObserver([&](framework::ProgressWindow& progress, int step) {
@@ -545,19 +557,9 @@ TEST_F(RegisterPrintTest, StoppedPrintLeavesNoPartialFile)
         if (step == 2)
             progress.Cancel();
     });
-    PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 6);
-        return true;
-    });
-    RegisterPrint::Print(compte, pageSetup, 1, 400);
+    EXPECT_EQ(imprimeSurAncien(QStringLiteral("stopped.pdf")), ancienneImpression);
     EXPECT_EQ(lastStep, 2) << "the run goes no further once stopped";
     EXPECT_EQ(lastText, QStringLiteral("Impression… page 2 sur 5"));
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), older);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stopped.pdf")});
 }
 
@@ -570,31 +572,14 @@ TEST_F(RegisterPrintTest, AnnulerPressedAfterTheLastPageStillStopsThePrintout)
         using ProgressSteps::clickAnnuler;
     };
     remplit(400);
-    const QString pdf = dossier.filePath(QStringLiteral("late.pdf"));
-    const QByteArray older("older printout");
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(older);
-    }
     int lastStep = 0;
     framework::ProgressWindow::SetObserver([&](framework::ProgressWindow&, int step) {
         lastStep = step;
         if (step == 5)
             QMetaObject::invokeMethod(qApp, &LateClick::clickAnnuler, Qt::QueuedConnection);
     });
-    PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 6);
-        return true;
-    });
-    RegisterPrint::Print(compte, pageSetup, 1, 400);
+    EXPECT_EQ(imprimeSurAncien(QStringLiteral("late.pdf")), ancienneImpression);
     EXPECT_EQ(lastStep, 5) << "Annuler after the last page";
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), older);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("late.pdf")});
 }
 
