@@ -22,7 +22,7 @@ ListBoxModel::~ListBoxModel() = default;
 
 int ListBoxModel::ListCount() const
 {
-    return int(selected_.size());
+    return int(selected_.Size());
 }
 
 void ListBoxModel::AddRow(const QString& firstCell)
@@ -75,7 +75,7 @@ void ListBoxModel::AddRowsByColumn(std::vector<TextColumn> columns)
             cells.Append(std::move(columns[column]));
         cells.Resize(first + added);
     }
-    selected_.resize(size_t(first + added), false);
+    selected_.Resize(first + added);
     for (WaitingNumbers& numbers : numberColumns_)
         numbers.Resize(first + added);
     tellColumnTexts(watchedColumn_, first, first + added, 1);
@@ -88,7 +88,7 @@ void ListBoxModel::InsertRow(int row, const QString& firstCell)
     beginInsertRows(QModelIndex(), row, row);
     for (size_t column = 0; column < columns_.size(); ++column)
         columns_[column].Insert(row, column == 0 ? firstCell : QString());
-    selected_.insert(selected_.begin() + row, false);
+    selected_.Insert(row, false);
     for (WaitingNumbers& numbers : numberColumns_)
         numbers.Insert(row);
     tellColumnTexts(watchedColumn_, row, row + 1, 1);
@@ -99,12 +99,12 @@ void ListBoxModel::RemoveRow(int row)
 {
     if (!validRow(row))
         return;
-    const bool wasSelected = selected_[size_t(row)];
+    const bool wasSelected = selected_.Test(row);
     beginRemoveRows(QModelIndex(), row, row);
     tellColumnTexts(watchedColumn_, row, row + 1, -1);
     for (TextColumn& cells : columns_)
         cells.Remove(row);
-    selected_.erase(selected_.begin() + row);
+    selected_.Remove(row);
     for (WaitingNumbers& numbers : numberColumns_)
         numbers.Remove(row);
     endRemoveRows();
@@ -122,7 +122,7 @@ void ListBoxModel::DeleteAllRows()
     tellColumnTexts(watchedColumn_, 0, ListCount(), -1);
     for (TextColumn& cells : columns_)
         cells.Clear();
-    selected_.clear();
+    selected_.Resize(0);
     numberColumns_.clear();
     selectedCount_ = 0;
     endResetModel();
@@ -184,7 +184,7 @@ std::optional<double> ListBoxModel::CellNumber(int row, int column) const
 void ListBoxModel::SetColumnNumbers(int column, int firstRow, std::span<const double> numbers,
                                     NumberFormatter formatter)
 {
-    if (column < 0 || firstRow < 0 || numbers.empty() || size_t(firstRow) + numbers.size() > selected_.size())
+    if (column < 0 || firstRow < 0 || numbers.empty() || firstRow + qsizetype(numbers.size()) > selected_.Size())
         return;
     const auto given = std::find_if(numberColumns_.begin(), numberColumns_.end(),
                                     [column](const WaitingNumbers& waiting) { return waiting.Column() == column; });
@@ -334,17 +334,16 @@ int ListBoxModel::ListIndex() const
 {
     if (selectedCount_ == 0)
         return -1;
-    const auto found = std::find(selected_.begin(), selected_.end(), true);
-    return found == selected_.end() ? -1 : int(found - selected_.begin());
+    return int(selected_.FindFirst());
 }
 
 void ListBoxModel::SetListIndex(int row)
 {
     if (selectedCount_ > 0)
-        std::fill(selected_.begin(), selected_.end(), false);
+        selected_.ClearAll();
     selectedCount_ = 0;
     if (validRow(row)) {
-        selected_[size_t(row)] = true;
+        selected_.Set(row, true);
         selectedCount_ = 1;
     }
     raiseChange();
@@ -357,14 +356,14 @@ int ListBoxModel::SelCount() const
 
 bool ListBoxModel::Selected(int row) const
 {
-    return validRow(row) && selected_[size_t(row)];
+    return validRow(row) && selected_.Test(row);
 }
 
 void ListBoxModel::SetSelected(int row, bool selected)
 {
-    if (!validRow(row) || selected_[size_t(row)] == selected)
+    if (!validRow(row) || selected_.Test(row) == selected)
         return;
-    selected_[size_t(row)] = selected;
+    selected_.Set(row, selected);
     selectedCount_ += selected ? 1 : -1;
     raiseChange();
 }
@@ -446,12 +445,12 @@ bool ListBoxModel::sortsAfter(int a, int b, int column) const
 void ListBoxModel::Sort()
 {
     const int column = sortedColumn_;
-    if (column < 0 || selected_.size() < 2)
+    if (column < 0 || selected_.Size() < 2)
         return;
     // Comparisons may answer "after" or "not after" only (never "equal"), so
     // "a before b" is taken as "b after a": a strict weak order whenever the
     // comparison is consistent, and rows that tie keep their order.
-    std::vector<int> order(selected_.size());
+    std::vector<int> order(size_t(selected_.Size()));
     std::iota(order.begin(), order.end(), 0);
     const bool descending = ColumnSortDirection(column) == SortDescending;
     const auto sortsBefore = [&](int a, int b) {
@@ -467,7 +466,7 @@ void ListBoxModel::Sort()
 
 void ListBoxModel::Reorder(const std::vector<int>& order)
 {
-    if (order.size() != selected_.size())
+    if (qsizetype(order.size()) != selected_.Size())
         return;
     bool moved = false;
     for (size_t to = 0; to < order.size() && !moved; ++to)
@@ -480,10 +479,7 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
         newRowOf[size_t(order[to])] = int(to);
     for (TextColumn& cells : columns_)
         cells.Reorder(order);
-    std::vector<bool> selected(selected_.size());
-    for (size_t to = 0; to < order.size(); ++to)
-        selected[to] = selected_[size_t(order[to])];
-    selected_ = std::move(selected);
+    selected_.Reorder(order);
     for (WaitingNumbers& numbers : numberColumns_)
         numbers.Reorder(order);
     const QModelIndexList before = persistentIndexList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Color.h"
+#include "framework/core/RowBits.h"
 #include "framework/core/TextColumn.h"
 #include "framework/core/WaitingNumbers.h"
 
@@ -190,7 +191,7 @@ signals:
 
 private:
     // Inline, as CellRef asks them for each of the cells a save writes.
-    bool validRow(int row) const { return row >= 0 && size_t(row) < selected_.size(); }
+    bool validRow(int row) const { return row >= 0 && row < selected_.Size(); }
     // At least count columns, new ones holding an empty cell per row.
     void ensureColumns(qsizetype count);
     // Writes the cell; true when its text changed.
@@ -220,7 +221,7 @@ private:
     // The columns given numbers. Mutable: a cell's number is spent when
     // its text is made.
     mutable std::vector<WaitingNumbers> numberColumns_;
-    std::vector<bool> selected_;
+    RowBits selected_;
     int columnCount_ = 1;
     QStringList heading_;
     QString columnWidths_;

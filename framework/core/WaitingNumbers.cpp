@@ -15,43 +15,37 @@ void WaitingNumbers::Give(qsizetype firstRow, std::span<const double> numbers, F
 {
     formatter_ = std::move(formatter);
     std::copy(numbers.begin(), numbers.end(), numbers_.begin() + firstRow);
-    std::fill(waiting_.begin() + firstRow, waiting_.begin() + firstRow + qsizetype(numbers.size()), true);
+    waiting_.Fill(firstRow, firstRow + qsizetype(numbers.size()), true);
 }
 
 void WaitingNumbers::Insert(qsizetype row)
 {
     numbers_.insert(numbers_.begin() + row, 0);
-    waiting_.insert(waiting_.begin() + row, false);
+    waiting_.Insert(row, false);
 }
 
 void WaitingNumbers::Remove(qsizetype row)
 {
     numbers_.erase(numbers_.begin() + row);
-    waiting_.erase(waiting_.begin() + row);
+    waiting_.Remove(row);
 }
 
 void WaitingNumbers::Resize(qsizetype rows)
 {
     ReserveWithSpare(numbers_, size_t(rows));
-    ReserveWithSpare(waiting_, size_t(rows));
     numbers_.resize(size_t(rows), 0);
-    waiting_.resize(size_t(rows), false);
+    waiting_.Resize(rows);
 }
 
 void WaitingNumbers::Reorder(const std::vector<int>& order)
 {
     std::vector<double> numbers;
-    std::vector<bool> waiting;
     ReserveWithSpare(numbers, order.size());
-    ReserveWithSpare(waiting, order.size());
     numbers.resize(order.size());
-    waiting.resize(order.size());
-    for (size_t to = 0; to < order.size(); ++to) {
+    for (size_t to = 0; to < order.size(); ++to)
         numbers[to] = numbers_[size_t(order[to])];
-        waiting[to] = waiting_[size_t(order[to])];
-    }
     numbers_ = std::move(numbers);
-    waiting_ = std::move(waiting);
+    waiting_.Reorder(order);
 }
 
 } // namespace framework

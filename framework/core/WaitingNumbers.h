@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/RowBits.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -23,11 +25,11 @@ public:
 
     int Column() const { return column_; }
     // row is within the list.
-    bool Waits(qsizetype row) const { return waiting_[size_t(row)]; }
+    bool Waits(qsizetype row) const { return waiting_.Test(row); }
     double Number(qsizetype row) const { return numbers_[size_t(row)]; }
     QString TextOf(qsizetype row) const { return formatter_(numbers_[size_t(row)]); }
     // The row's text is made: its number no longer stands for it.
-    void Made(qsizetype row) { waiting_[size_t(row)] = false; }
+    void Made(qsizetype row) { waiting_.Set(row, false); }
 
     // The rows from firstRow on wait for the texts formatter makes of
     // numbers; the rows waiting before take that formatter too.
@@ -44,7 +46,7 @@ private:
     int column_;
     Formatter formatter_;
     std::vector<double> numbers_;
-    std::vector<bool> waiting_;
+    RowBits waiting_;
 };
 
 } // namespace framework

@@ -3,6 +3,7 @@
 #include "tests/support/ListColumn.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -370,6 +371,95 @@ TEST(ListBoxModel, SelectionTravelsWithSortedRows)
     EXPECT_EQ(list->ListIndex(), 2);
     EXPECT_EQ(list->SelCount(), 1);
     EXPECT_EQ(viewIndex.row(), 0) << "indexes held by a view follow their row";
+}
+
+namespace {
+
+// What a list of rowsAtTheEdges rows says of each row: selected or not, and
+// the number its third cell still waits as, if any.
+struct RowState
+{
+    bool selected = false;
+    std::optional<double> number;
+    bool operator==(const RowState&) const = default;
+};
+
+constexpr int rowsAtTheEdges = 200;
+
+// Rows named by their index, padded so that they sort as numbers, selected
+// on either side of each word of 64 rows and waiting as numbers there too,
+// some of them already read.
+std::unique_ptr<ListBoxModel> listAcrossWords(std::vector<RowState>& expected)
+{
+    auto list = std::make_unique<ListBoxModel>(3);
+    std::vector<double> numbers;
+    for (int row = 0; row < rowsAtTheEdges; ++row) {
+        list->AddRow(QString::number(row).rightJustified(3, u'0'));
+        numbers.push_back(row);
+    }
+    list->SetColumnNumbers(2, 0, numbers, [](double number) { return QString::number(number); });
+    expected.assign(rowsAtTheEdges, RowState());
+    for (int row = 0; row < rowsAtTheEdges; ++row)
+        expected[size_t(row)].number = row;
+    for (const int row : {0, 62, 63, 64, 65, 127, 128, 191, 192, rowsAtTheEdges - 1}) {
+        list->SetSelected(row, true);
+        expected[size_t(row)].selected = true;
+    }
+    for (const int row : {1, 63, 64, 128, 129, rowsAtTheEdges - 2}) {
+        list->CellRef(row, 2);
+        expected[size_t(row)].number.reset();
+    }
+    return list;
+}
+
+void ExpectRowStates(const ListBoxModel& list, const std::vector<RowState>& expected, const QString& what)
+{
+    ASSERT_EQ(list.ListCount(), int(expected.size())) << what.toStdString();
+    int selected = 0;
+    for (int row = 0; row < list.ListCount(); ++row) {
+        const RowState state{list.Selected(row), list.CellNumber(row, 2)};
+        ASSERT_EQ(state, expected[size_t(row)]) << what.toStdString() << ", row " << row;
+        selected += state.selected ? 1 : 0;
+    }
+    EXPECT_EQ(list.SelCount(), selected) << what.toStdString();
+    const auto first = std::find_if(expected.begin(), expected.end(),
+                                    [](const RowState& state) { return state.selected; });
+    EXPECT_EQ(list.ListIndex(), first == expected.end() ? -1 : int(first - expected.begin())) << what.toStdString();
+}
+
+} // namespace
+
+// The selection and the cells waiting as numbers follow their rows when a
+// row comes or goes on either side of the edges between words of 64 rows,
+// and when the rows are sorted.
+TEST(ListBoxModel, SelectionAndNumbersFollowRowsMovedAcrossWords)
+{
+    for (const int at : {0, 1, 62, 63, 64, 65, 127, 128, 129, 191, 192, rowsAtTheEdges - 1, rowsAtTheEdges}) {
+        const QString where = QStringLiteral("at %1").arg(at);
+        std::vector<RowState> expected;
+        std::unique_ptr<ListBoxModel> list = listAcrossWords(expected);
+
+        list->InsertRow(at, "new");
+        expected.insert(expected.begin() + at, RowState());
+        ExpectRowStates(*list, expected, where + ", inserted");
+        list->SetSelected(at, true);
+        expected[size_t(at)].selected = true;
+        ExpectRowStates(*list, expected, where + ", inserted row selected");
+
+        list->RemoveRow(at);
+        expected.erase(expected.begin() + at);
+        ExpectRowStates(*list, expected, where + ", inserted row removed");
+        if (at < rowsAtTheEdges) {
+            list->RemoveRow(at);
+            expected.erase(expected.begin() + at);
+            ExpectRowStates(*list, expected, where + ", row removed");
+        }
+
+        list->SetColumnSortDirection(0, ListBoxModel::SortDescending);
+        list->PressHeader(0);
+        std::reverse(expected.begin(), expected.end());
+        ExpectRowStates(*list, expected, where + ", sorted the other way");
+    }
 }
 
 TEST(ListBoxModel, HeaderPressedDecidesWhetherTheListSorts)
