@@ -431,6 +431,10 @@ void BM_BareQtWindow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMillisecond);
+// A bare window holds no rows, so the row count is never read: it stands
+// beside each size of BM_WindowOpen so that every open figure has its floor
+// in the same run, and so that the quick pass over the /1000 sizes runs it
+// too. Being quick, it takes as many runs as the library asks.
+BENCHMARK(BM_BareQtWindow)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
