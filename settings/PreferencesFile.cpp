@@ -198,6 +198,10 @@ bool ReadLists(PrefsReader& reader, PrefsLists& lists)
     std::optional<qint64> count;
     if (!reader.ReadLayout(count))
         return false;
+    // Only a file that ends before its category count has none: it holds no
+    // list, and nothing after.
+    if (!count)
+        return true;
     if (!reader.ReadList(count, lists.categories))
         return false;
     // An account document starts with its version, a negative number that
