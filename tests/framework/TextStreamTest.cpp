@@ -224,7 +224,7 @@ TEST(TextOutputStream, AppendUtf8AddsWhatUtf8Makes)
                                       : alphabet[random() % std::size(alphabet)];
         std::string made = "x";
         TextOutputStream::AppendUtf8(made, text);
-        EXPECT_EQ(made, "x" + TextOutputStream::Utf8(text).toStdString()) << draw;
+        EXPECT_EQ(made, ("x" + TextOutputStream::Utf8(text)).toStdString()) << draw;
     }
 }
 

@@ -57,7 +57,7 @@ struct Saved
 
 void PrintTo(const Saved& saved, std::ostream* out)
 {
-    const auto list = [](const QStringList& texts) { return "[" + texts.join("|").toStdString() + "]"; };
+    const auto list = [](const QStringList& texts) { return ("[" + texts.join("|") + "]").toStdString(); };
     *out << "categories " << list(saved.categories) << " libelles " << list(saved.libelles) << " natures "
          << list(saved.natures) << " credit ";
     framework::PrintTo(saved.credit, out);
