@@ -20,11 +20,11 @@ FieldCutter::Fields FieldCutter::Cut(QByteArrayView line)
         // The bits of the window stay in order: the branch on their end is
         // the only one the processor fails to foresee.
         for (; tabs_ != 0; tabs_ &= tabs_ - 1) {
-            const qsizetype tab = base_ + qsizetype(std::countr_zero(tabs_));
-            if (tab >= end)
+            const qsizetype tabAt = base_ + qsizetype(std::countr_zero(tabs_));
+            if (tabAt >= end)
                 break;
-            fields.views[size_t(fields.count++)] = {text_.constData() + fieldStart, tab - fieldStart};
-            fieldStart = tab + 1;
+            fields.views[size_t(fields.count++)] = {text_.constData() + fieldStart, tabAt - fieldStart};
+            fieldStart = tabAt + 1;
             // The TABs left in the line are forgotten with the next line's
             // move.
             if (fields.count == int(fields.views.size()))
