@@ -99,6 +99,12 @@ bool sameBytes(QByteArrayView one, QByteArrayView other)
            || (first[0] == second[0] && first[size / 2] == second[size / 2] && first[size - 1] == second[size - 1]);
 }
 
+// Digits and nothing else: a cheque number in the nature column.
+bool digitsAlone(QByteArrayView bytes)
+{
+    return !bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 DocumentReader::DocumentReader(Compte& compte)
@@ -249,7 +255,8 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
             dates.AppendUnmatched(decodedText(date));
         previousDateBytes = date;
         for (int column = Compte::ColNature; column <= Compte::ColCategorie; ++column)
-            appendCell(cells[size_t(column)], recent[textsOf(column)], rawField(fields, column + 1), decoded);
+            appendCell(cells[size_t(column)], recent[textsOf(column)], rawField(fields, column + 1), decoded,
+                       column == Compte::ColNature);
         appendAmount(cells[Compte::ColDebit], rawField(fields, 6), debits_[size_t(index)], flags, Compte::TexteDebit);
         appendAmount(cells[Compte::ColCredit], rawField(fields, 7), credits_[size_t(index)], flags,
                      Compte::TexteCredit);
@@ -282,7 +289,7 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
 
 template <typename Decoder>
 qsizetype DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
-                                     const Decoder& decode)
+                                     const Decoder& decode, bool numbersApart)
 {
     if (bytes.size() == 1) {
         recent.previous = bytes;
@@ -307,7 +314,12 @@ qsizetype DocumentReader::appendCell(framework::TextColumn& column, RecentCells&
         column.AppendCopyOf(cell.row);
         return cell.row;
     }
-    column.Append(decode(bytes));
+    // A cheque number is written once: looking for it among the column's
+    // texts cost more than all else its row costs.
+    if (numbersApart && digitsAlone(bytes))
+        column.AppendUnmatched(decode(bytes));
+    else
+        column.Append(decode(bytes));
     cell = {bytes, column.Size() - 1};
     return -1;
 }

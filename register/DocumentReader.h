@@ -93,10 +93,12 @@ private:
     };
     // Appends to column the text decode makes of bytes, or the text of the
     // row recent holds for the same bytes. The row whose text the new row
-    // shares, -1 when it has a text of its own.
+    // shares, -1 when it has a text of its own. A text recent misses is
+    // matched against the column's, but when numbersApart a text of digits
+    // alone (a cheque number, which no other row repeats).
     template <typename Decoder>
     static qsizetype appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
-                                const Decoder& decode);
+                                const Decoder& decode, bool numbersApart = false);
     void readBalancesAndEntryDate();
     bool readMonthly();
     bool readYearly();
