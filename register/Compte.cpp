@@ -454,7 +454,7 @@ void Compte::MontantsLus(int first, std::span<const double> debits, std::span<co
         donneMontants(ColDebit, first, debits, textes, TexteDebit);
         donneMontants(ColCredit, first, credits, textes, TexteCredit);
     }
-    balances_.TakeAmounts(first, debits, credits, separators);
+    balances_.TakeAmounts(first, debits, credits, textes, Pointee, separators);
 }
 
 void Compte::donneMontants(int column, int first, std::span<const double> montants, std::span<const quint8> textes,

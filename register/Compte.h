@@ -147,9 +147,11 @@ public:
     // a document left empty for its amounts in their common file form
     // (routines::CommonFileAmount) take their numbers, their texts made
     // with separators when read; textes[i] tells which of row first + i
-    // hold their texts already (TexteDebit, TexteCredit).
+    // hold their texts already (TexteDebit, TexteCredit), and whether its
+    // mark is EstPointee (Pointee), which the balances then need not read.
     static constexpr quint8 TexteDebit = 1;
     static constexpr quint8 TexteCredit = 2;
+    static constexpr quint8 Pointee = 4;
     void MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
                      std::span<const quint8> textes, const framework::NumberSeparators& separators);
     // The amount of a debit or credit cell as Util2Dble reads its text with

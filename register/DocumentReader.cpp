@@ -1,6 +1,5 @@
 #include "register/DocumentReader.h"
 
-#include "framework/core/ByteSearch.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/ParallelChunks.h"
 #include "framework/core/TextInputStream.h"
@@ -9,7 +8,6 @@
 #include "text/AmountText.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <span>
 
@@ -101,6 +99,12 @@ bool sameBytes(QByteArrayView one, QByteArrayView other)
            || (first[0] == second[0] && first[size / 2] == second[size / 2] && first[size - 1] == second[size - 1]);
 }
 
+// Digits and nothing else: a cheque number in the nature column.
+bool digitsAlone(QByteArrayView bytes)
+{
+    return !bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 DocumentReader::DocumentReader(Compte& compte)
@@ -170,7 +174,7 @@ bool DocumentReader::readOperations(qint64 count)
     if (!readCountedLines(count, lines))
         return false;
     if (!lines.empty())
-        firstStoredBalance_ = rawField(splitFields(lines.front()), 8).toByteArray();
+        firstStoredBalance_ = rawField(FieldCutter::CutAlone(lines.front()), 8).toByteArray();
 
     // Older layouts number the lines of one date as they come, from the
     // first line on: they are read in one piece, as is every layout where
@@ -184,7 +188,7 @@ bool DocumentReader::readOperations(qint64 count)
     dateKeys_.resize(size_t(rows));
     debits_.resize(size_t(rows));
     credits_.resize(size_t(rows));
-    amountTexts_.resize(size_t(rows));
+    amountFlags_.resize(size_t(rows));
     framework::ParallelChunks::Run(rows, chunks, [&](qsizetype first, qsizetype end, int chunk) {
         readOperationCells(lines, first, end, parts[size_t(chunk)]);
     });
@@ -200,10 +204,10 @@ bool DocumentReader::readOperations(qint64 count)
     // Added at the end in one go: a window showing the list is told once.
     const int first = compte_.operations_.ListCount();
     compte_.operations_.AddRowsByColumn(std::move(columns));
-    compte_.MontantsLus(first, debits_, credits_, amountTexts_, separators_);
+    compte_.MontantsLus(first, debits_, credits_, amountFlags_, separators_);
     debits_ = {};
     credits_ = {};
-    amountTexts_ = {};
+    amountFlags_ = {};
     return true;
 }
 
@@ -231,9 +235,15 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
     const std::span<Compte::CleTri> keys(dateKeys_.data() + first, size_t(end - first));
     for (framework::TextColumn& column : cells)
         column.Reserve(end - first);
+    FieldCutter cutter(stream_->Bytes());
     for (qsizetype index = first; index < end; ++index) {
-        const Fields fields = splitFields(lines[size_t(index)]);
-        appendCell(cells[Compte::ColPointage], recent[kMarks], rawField(fields, 1), mark);
+        const Fields fields = cutter.Cut(lines[size_t(index)]);
+        framework::TextColumn& marks = cells[Compte::ColPointage];
+        appendCell(marks, recent[kMarks], rawField(fields, 1), mark);
+        // Told to the balances with the amounts: reading it back through
+        // the list cost as much as the amounts.
+        quint8& flags = amountFlags_[size_t(index)];
+        flags = Compte::EstPointee(marks.Text(marks.Size() - 1)) ? Compte::Pointee : 0;
         // The dates come in runs, each date in one run in a register in
         // order: the row above is the only one worth looking at.
         const QByteArrayView date = rawField(fields, Compte::ColDate + 1);
@@ -245,11 +255,10 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
             dates.AppendUnmatched(decodedText(date));
         previousDateBytes = date;
         for (int column = Compte::ColNature; column <= Compte::ColCategorie; ++column)
-            appendCell(cells[size_t(column)], recent[textsOf(column)], rawField(fields, column + 1), decoded);
-        quint8& texts = amountTexts_[size_t(index)];
-        texts = 0;
-        appendAmount(cells[Compte::ColDebit], rawField(fields, 6), debits_[size_t(index)], texts, Compte::TexteDebit);
-        appendAmount(cells[Compte::ColCredit], rawField(fields, 7), credits_[size_t(index)], texts,
+            appendCell(cells[size_t(column)], recent[textsOf(column)], rawField(fields, column + 1), decoded,
+                       column == Compte::ColNature);
+        appendAmount(cells[Compte::ColDebit], rawField(fields, 6), debits_[size_t(index)], flags, Compte::TexteDebit);
+        appendAmount(cells[Compte::ColCredit], rawField(fields, 7), credits_[size_t(index)], flags,
                      Compte::TexteCredit);
         // The running balances stay empty: every one but a lone row's is
         // recomputed once the register is in order.
@@ -280,7 +289,7 @@ void DocumentReader::readOperationCells(const std::vector<QByteArrayView>& lines
 
 template <typename Decoder>
 qsizetype DocumentReader::appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
-                                     const Decoder& decode)
+                                     const Decoder& decode, bool numbersApart)
 {
     if (bytes.size() == 1) {
         recent.previous = bytes;
@@ -305,7 +314,12 @@ qsizetype DocumentReader::appendCell(framework::TextColumn& column, RecentCells&
         column.AppendCopyOf(cell.row);
         return cell.row;
     }
-    column.Append(decode(bytes));
+    // A cheque number is written once: looking for it among the column's
+    // texts cost more than all else its row costs.
+    if (numbersApart && digitsAlone(bytes))
+        column.AppendUnmatched(decode(bytes));
+    else
+        column.Append(decode(bytes));
     cell = {bytes, column.Size() - 1};
     return -1;
 }
@@ -338,7 +352,7 @@ bool DocumentReader::readMonthly()
     if (!readCountedLines(readCount(), lines))
         return false;
     for (const QByteArrayView line : lines)
-        compte_.FieldOpAutoMois.AddRowCells(automaticOperationCells(splitFields(line)));
+        compte_.FieldOpAutoMois.AddRowCells(automaticOperationCells(FieldCutter::CutAlone(line)));
     return true;
 }
 
@@ -348,7 +362,7 @@ bool DocumentReader::readYearly()
     if (!readCountedLines(readCount(), lines))
         return false;
     for (const QByteArrayView line : lines) {
-        const Fields fields = splitFields(line);
+        const Fields fields = FieldCutter::CutAlone(line);
         QStringList cells = automaticOperationCells(fields);
         if (version_ <= AnneeCourante) {
             cells.append(textField(fields, 8));
@@ -504,29 +518,6 @@ qint32 DocumentReader::readNumber()
 qint64 DocumentReader::readCount()
 {
     return std::max<qint64>(readNumber(), 0);
-}
-
-// The TABs are found many bytes at a time: a row line holds a dozen short
-// fields, and a call to memchr for each costs more than the search. The
-// bits of sixty-four bytes are told in one loop, whose end alone the
-// processor fails to foresee.
-DocumentReader::Fields DocumentReader::splitFields(QByteArrayView line)
-{
-    Fields fields;
-    const char* const bytes = line.constData();
-    const qsizetype size = line.size();
-    qsizetype start = 0;
-    for (qsizetype base = 0; base < size; base += 64) {
-        for (quint64 tabs = framework::byte_search::Mask(line.sliced(base), '\t'); tabs != 0; tabs &= tabs - 1) {
-            const qsizetype tab = base + qsizetype(std::countr_zero(tabs));
-            fields.views[size_t(fields.count++)] = {bytes + start, tab - start};
-            start = tab + 1;
-            if (fields.count == int(fields.views.size()))
-                return fields;
-        }
-    }
-    fields.views[size_t(fields.count++)] = {bytes + start, size - start};
-    return fields;
 }
 
 QString DocumentReader::decodedText(QByteArrayView bytes) const

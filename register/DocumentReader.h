@@ -3,6 +3,7 @@
 #include "framework/core/NumberText.h"
 #include "framework/core/TextColumn.h"
 #include "register/Compte.h"
+#include "register/FieldCutter.h"
 #include "register/SharedTexts.h"
 
 #include <QByteArray>
@@ -59,21 +60,7 @@ public:
     static constexpr int kOperationCells = 9;
 
 private:
-    // The first nine TAB-separated fields of a row line, the ones any layout
-    // uses, viewed in the line.
-    struct Fields
-    {
-        // Where each field starts and its size, left unset past count: a
-        // row's fields are cut a hundred thousand times, and setting all
-        // nine views first cost more than cutting them.
-        struct Field
-        {
-            const char* start;
-            qsizetype size;
-        };
-        std::array<Field, 9> views;
-        int count = 0;
-    };
+    using Fields = FieldCutter::Fields;
 
     // Reading, in file order. The counted groups are false when they hold
     // more than MaximumRows lines.
@@ -106,10 +93,12 @@ private:
     };
     // Appends to column the text decode makes of bytes, or the text of the
     // row recent holds for the same bytes. The row whose text the new row
-    // shares, -1 when it has a text of its own.
+    // shares, -1 when it has a text of its own. A text recent misses is
+    // matched against the column's, but when numbersApart a text of digits
+    // alone (a cheque number, which no other row repeats).
     template <typename Decoder>
     static qsizetype appendCell(framework::TextColumn& column, RecentCells& recent, QByteArrayView bytes,
-                                const Decoder& decode);
+                                const Decoder& decode, bool numbersApart = false);
     void readBalancesAndEntryDate();
     bool readMonthly();
     bool readYearly();
@@ -122,7 +111,6 @@ private:
     void positionList();
     void keepStoredBalance();
 
-    static Fields splitFields(QByteArrayView line);
     static QByteArrayView rawField(const Fields& fields, int number)
     {
         if (number > fields.count)
@@ -173,6 +161,7 @@ private:
     std::vector<double> debits_;
     std::vector<double> credits_;
     // Which amount cells of each row hold their texts (Compte::TexteDebit,
-    // Compte::TexteCredit), the others waiting as numbers.
-    std::vector<quint8> amountTexts_;
+    // Compte::TexteCredit), the others waiting as numbers, and whether the
+    // row is pointed (Compte::Pointee).
+    std::vector<quint8> amountFlags_;
 };

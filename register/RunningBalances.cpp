@@ -146,11 +146,12 @@ double RunningBalances::CountedSum(const QString& initialBalance)
 }
 
 void RunningBalances::TakeAmounts(int first, std::span<const double> debits, std::span<const double> credits,
+                                  std::span<const quint8> flags, quint8 counted,
                                   const framework::NumberSeparators& separators)
 {
     prepare();
-    if (first < 0 || debits.size() != credits.size() || size_t(first) + debits.size() > amounts_.size()
-        || separators != separators_ || !followsChanges())
+    if (first < 0 || debits.size() != credits.size() || flags.size() != debits.size()
+        || size_t(first) + debits.size() > amounts_.size() || separators != separators_ || !followsChanges())
         return;
     for (size_t at = 0; at < debits.size(); ++at) {
         const int row = first + int(at);
@@ -159,7 +160,7 @@ void RunningBalances::TakeAmounts(int first, std::span<const double> debits, std
             continue;
         amounts.debit = debits[at];
         amounts.credit = credits[at];
-        amounts.counted = counted_(list_.CellRef(row, columns_.mark));
+        amounts.counted = (flags[at] & counted) != 0;
         amounts.read = true;
     }
     const size_t end = size_t(first) + debits.size();

@@ -59,9 +59,10 @@ public:
     // The amounts of the rows from first on, as read from their debit and
     // credit cells with separators, by who just wrote those cells: taken
     // rather than read again while they are unread and the separators the
-    // system's.
+    // system's. flags[i] & counted tells whether row first + i is counted,
+    // as its mark cell would: its mark need not be read back.
     void TakeAmounts(int first, std::span<const double> debits, std::span<const double> credits,
-                     const framework::NumberSeparators& separators);
+                     std::span<const quint8> flags, quint8 counted, const framework::NumberSeparators& separators);
 
     // The separators the balance texts are made with, those of the last
     // pass that wrote balances: the list makes every balance waiting as a

@@ -377,8 +377,40 @@ QString File2Util(QByteArrayView file, const framework::NumberSeparators& separa
     return groupedDisplayText(*digits, separators);
 }
 
+// Read with its point where it must be and no watch for leading zeros: the
+// general pass checks every byte for all it may be.
+bool PlainFileAmount(QByteArrayView file, double& number)
+{
+    constexpr qsizetype kMostWholeDigits = 13;
+    const qsizetype size = file.size();
+    if (size < 4 || file[size - 3] != '.')
+        return false;
+    const char* const point = file.data() + size - 3;
+    const bool minus = file[0] == '-';
+    const char* at = file.data() + (minus ? 1 : 0);
+    const qsizetype wholeDigits = point - at;
+    if (wholeDigits < 1 || wholeDigits > kMostWholeDigits)
+        return false;
+    const auto digitOf = [](char c) { return unsigned(c) - unsigned('0'); };
+    quint64 hundredths = 0;
+    for (; at != point; ++at) {
+        if (digitOf(*at) > 9)
+            return false;
+        hundredths = hundredths * 10 + digitOf(*at);
+    }
+    if (digitOf(point[1]) > 9 || digitOf(point[2]) > 9)
+        return false;
+    hundredths = hundredths * 100 + digitOf(point[1]) * 10 + digitOf(point[2]);
+    // Zero shows as nothing, whatever its sign.
+    const double magnitude = double(hundredths) / 100;
+    number = hundredths == 0 ? 0 : (minus ? -magnitude : magnitude);
+    return true;
+}
+
 bool CommonFileAmount(QByteArrayView file, double& number)
 {
+    if (PlainFileAmount(file, number))
+        return true;
     const std::optional<FileAmountDigits> digits = commonFileDigits(file);
     if (!digits)
         return false;

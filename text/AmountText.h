@@ -88,6 +88,10 @@ QString File2Util(QByteArrayView file, const framework::NumberSeparators& separa
 // other text, which takes File2Util. Not an optional: returned by value, one
 // costs a stall of the processor per amount of a document read.
 bool CommonFileAmount(QByteArrayView file, double& number);
+// CommonFileAmount of the form nearly every amount of a document has: an
+// optional "-", one to thirteen digits, a dot and two digits; false, number
+// untouched, for any other text, which CommonFileAmount reads the long way.
+bool PlainFileAmount(QByteArrayView file, double& number);
 QString Asc2Util(const QString& text);
 
 QString Dble2UtilSple(double x);

@@ -104,4 +104,21 @@ inline quint64 Mask(QByteArrayView text, char wanted)
     return mask;
 }
 
+// A bit for each of the 64 bytes from bytes equal to wanted, the first byte
+// lowest, all 64 of them there to be read: Mask without its checks of the
+// size, for who walks a long text window by window.
+inline quint64 WholeMask(const char* bytes, char wanted)
+{
+#if defined(__SSE2__)
+    const __m128i wantedBytes = _mm_set1_epi8(wanted);
+    const auto part = [&](int at) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wantedBytes))));
+    };
+    return part(0) | part(16) << 16 | part(32) << 32 | part(48) << 48;
+#else
+    return Mask(QByteArrayView(bytes, 64), wanted);
+#endif
+}
+
 } // namespace framework::byte_search

@@ -32,6 +32,13 @@ void forEachLineEnd(const char* bytes, qsizetype start, qsizetype first, qsizety
         '\r', '\n');
 }
 
+// Where the line ending at end of bytes [0, size) is followed by the next:
+// past its CR, LF or CRLF.
+qsizetype afterLineEnd(const char* bytes, qsizetype size, qsizetype end)
+{
+    return end + (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n' ? 2 : 1);
+}
+
 } // namespace
 
 TextInputStream::TextInputStream(QByteArray content)
@@ -127,22 +134,15 @@ std::vector<QByteArrayView> TextInputStream::ReadLineViews(qsizetype count)
     const qsizetype left = content_.size() - position_;
     if (count <= 0 || left <= 0)
         return lines;
-    if (left < kBytesForThreads || ParallelChunks::ThreadCount() == 1) {
-        // The count only bounds the reading: the memory follows the lines.
-        lines.reserve(size_t(std::min<qsizetype>(count, left / 16 + 1)));
-        while (qsizetype(lines.size()) < count && !AtEnd())
-            lines.push_back(ReadLineView());
-        return lines;
-    }
+    if (left < kBytesForThreads || ParallelChunks::ThreadCount() == 1)
+        return readLineViewsHere(count);
     // The line ends of each piece are counted side by side, then the lines
     // ending in the pieces holding the first count of them are cut there.
     const int pieces = int(std::min<qsizetype>(left / (kBytesForThreads / 4), 64));
     const auto pieceStart = [this, left, pieces](int piece) { return position_ + left * piece / pieces; };
     const char* const bytes = content_.constData();
     const qsizetype size = content_.size();
-    const auto after = [bytes, size](qsizetype end) {
-        return end + (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n' ? 2 : 1);
-    };
+    const auto after = [bytes, size](qsizetype end) { return afterLineEnd(bytes, size, end); };
     std::vector<size_t> counts(static_cast<size_t>(pieces));
     std::vector<qsizetype> lastEnds(static_cast<size_t>(pieces), -1);
     ParallelChunks::Run(pieces, pieces, [&](qsizetype, qsizetype, int piece) {
@@ -185,6 +185,31 @@ std::vector<QByteArrayView> TextInputStream::ReadLineViews(qsizetype count)
     });
     if (wanted > 0)
         position_ = after(lines.back().constData() + lines.back().size() - bytes);
+    // A last line without its end.
+    if (qsizetype(lines.size()) < count && position_ < size) {
+        lines.emplace_back(bytes + position_, size - position_);
+        position_ = size;
+    }
+    return lines;
+}
+
+// The line ends are found sixteen bytes at a time in one pass, as the
+// threads find them, rather than by a search for each line, which cost
+// more than the search itself on lines of a few dozen bytes.
+std::vector<QByteArrayView> TextInputStream::readLineViewsHere(qsizetype count)
+{
+    std::vector<QByteArrayView> lines;
+    const char* const bytes = content_.constData();
+    const qsizetype size = content_.size();
+    // The count only bounds the reading: the memory follows the lines.
+    lines.reserve(size_t(std::min<qsizetype>(count, (size - position_) / 16 + 1)));
+    qsizetype start = position_;
+    forEachLineEnd(bytes, position_, position_, size, [&](qsizetype end) {
+        lines.emplace_back(bytes + start, end - start);
+        start = afterLineEnd(bytes, size, end);
+        return qsizetype(lines.size()) == count;
+    });
+    position_ = start;
     // A last line without its end.
     if (qsizetype(lines.size()) < count && position_ < size) {
         lines.emplace_back(bytes + position_, size - position_);

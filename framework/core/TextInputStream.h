@@ -74,6 +74,8 @@ private:
     static constexpr qsizetype kBytesForThreads = qsizetype(1) << 20;
 
     void Start(QByteArray content);
+    // ReadLineViews on the calling thread.
+    std::vector<QByteArrayView> readLineViewsHere(qsizetype count);
     static QString DecodeUtf8Escaped(QByteArrayView bytes);
 
     QByteArray content_;

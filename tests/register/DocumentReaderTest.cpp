@@ -8,6 +8,7 @@
 #include "text/AmountText.h"
 
 #include <QElapsedTimer>
+#include <random>
 
 using namespace document_fixtures;
 
@@ -962,3 +963,35 @@ TEST_F(DocumentReaderTest, OverlongFormsAreKeptByteForByte)
 }
 
 } // namespace
+
+// Cheque numbers, digits alone, are each written once: they take texts of
+// their own without being looked for among the column's. The natures they
+// push out of the reading's recent cells are still found there, so a nature
+// read again after thousands of cheques shares the text read first.
+TEST_F(DocumentReaderTest, NaturesReadAgainAfterManyChequesShareTheirText)
+{
+    constexpr int kCheques = 5000;
+    Document document;
+    QStringList expected;
+    const auto add = [&](int row, const QByteArray& nature) {
+        const QByteArray date = QDate(2000, 1, 1).addDays(row).toString(u"dd/MM/yyyy").toLatin1();
+        document.operations.append(Fields{" ", date, nature, "Row " + QByteArray::number(row), "", "", "", "", "1"});
+        expected << QString::fromLatin1(nature);
+    };
+    add(0, "Carte");
+    add(1, "12 rue");
+    std::mt19937 random(1215);
+    for (int cheque = 1; cheque <= kCheques; ++cheque)
+        add(1 + cheque, QByteArray::number(1000000 + random() % 9000000));
+    add(kCheques + 2, "Carte");
+    add(kCheques + 3, "12 rue");
+    FixtureCompte compte;
+    compte.read(bytes(document));
+    const framework::ListBoxModel& list = compte.ListOperation;
+    ASSERT_EQ(colonne(list, Compte::ColNature), expected);
+    const auto shared = [&list](int first, int again) {
+        return list.CellRef(first, Compte::ColNature).constData() == list.CellRef(again, Compte::ColNature).constData();
+    };
+    EXPECT_TRUE(shared(0, kCheques + 2));
+    EXPECT_TRUE(shared(1, kCheques + 3));
+}

@@ -653,3 +653,75 @@ TEST(AmountTextFileFields, File2UtilOfBytesShowsWhatTheNumberShows)
     for (const char* other : {"", ".", "1.234", "12345678901234.56", "1,5", "+5", " 5", "1e5"})
         EXPECT_FALSE(CommonFileAmount(other, number)) << other;
 }
+
+// The form nearly every amount of a document has is read by a short path of
+// its own: it takes that form and no other, and gives the number the general
+// reading gives, the sign of a zero included.
+TEST(AmountTextFileFields, PlainFileAmountTakesDigitsADotAndTwoDigitsOnly)
+{
+    const framework::NumberSeparators separators{QStringLiteral("."), QString()};
+    const auto generalNumber = [&separators](const QByteArray& text) {
+        double number = kNaN;
+        File2Util(QByteArrayView(text), separators, number);
+        return number;
+    };
+    const auto check = [&](const QByteArray& text, bool plain) {
+        double number = kNaN;
+        ASSERT_EQ(PlainFileAmount(QByteArrayView(text), number), plain) << text.toStdString();
+        if (!plain) {
+            EXPECT_TRUE(std::isnan(number)) << text.toStdString();
+            return;
+        }
+        const double general = generalNumber(text);
+        EXPECT_TRUE(number == general && std::signbit(number) == std::signbit(general))
+            << text.toStdString() << ": " << number << " for " << general;
+    };
+    for (const char* plain : {"0.00", "-0.00", "000.00", "149.82", "-5.07", "7.10", "0001234.50", "9999999999999.99",
+                              "-9999999999999.99", "1000000000000.01"})
+        check(plain, true);
+    for (const char* other : {"",
+                              "0",
+                              ".00",
+                              "-.50",
+                              "0.0",
+                              "1.",
+                              "1.5",
+                              "1.234",
+                              "-1.2345",
+                              "12345678901234.56",
+                              "-12345678901234.56",
+                              "1a.23",
+                              "1.2a",
+                              "1.a2",
+                              "--1.00",
+                              "+1.00",
+                              "-",
+                              "1,00",
+                              "1 .00",
+                              " 1.00",
+                              "1.00 ",
+                              "1.0.0",
+                              "1-.00",
+                              "/.00",
+                              ":.00",
+                              "1./0",
+                              "1.0:"})
+        check(other, false);
+    // Every text of digits, signs and dots up to twenty bytes: the short
+    // path takes exactly the texts of its form.
+    std::mt19937 random(1214);
+    const char alphabet[] = "0123456789-.";
+    for (int draw = 0; draw < 100000; ++draw) {
+        QByteArray text;
+        for (int length = int(random() % 21); length > 0; --length)
+            text.append(alphabet[random() % (sizeof alphabet - 1)]);
+        if (draw % 2 == 0 && text.size() >= 3)
+            text[text.size() - 3] = '.';
+        const qsizetype sign = text.startsWith('-') ? 1 : 0;
+        const qsizetype whole = text.size() - 3 - sign;
+        bool plain = whole >= 1 && whole <= 13 && text[text.size() - 3] == '.';
+        for (qsizetype at = sign; plain && at < text.size(); ++at)
+            plain = at == text.size() - 3 || (text[at] >= '0' && text[at] <= '9');
+        check(text, plain);
+    }
+}
