@@ -11,8 +11,10 @@
 #include <array>
 #include <charconv>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -47,8 +49,11 @@ public:
             grow(size);
         return bytes_.get() + used_;
     }
+    size_t capacity() const { return capacity_; }
     // The block now ends at end, within the room just asked for.
     void grown(const char* end) { used_ = size_t(end - bytes_.get()); }
+    // Empty again, its room kept for the next lines.
+    void clear() { used_ = 0; }
     std::string_view bytes() const { return std::string_view(bytes_.get(), used_); }
 
 private:
@@ -75,6 +80,17 @@ void appendText(QString& line, const QString& text)
 void appendText(Utf8Block& line, const QString& text)
 {
     line.grown(framework::TextOutputStream::WriteUtf8(text, line.room(3 * size_t(text.size()))));
+}
+
+// Empties a block of lines, its room kept.
+void clearKeepingRoom(QString& block)
+{
+    block.resize(0);
+}
+
+void clearKeepingRoom(Utf8Block& block)
+{
+    block.clear();
 }
 
 void appendAscii(QString& line, std::string_view text)
@@ -233,27 +249,69 @@ void appendOperationLine(Line& line, const framework::ListBoxModel& list, int ro
     appendTab(line);
 }
 
-// The lines of these register rows, built in chunks side by side, the lines
-// of a chunk joined by line ends.
+// Blocks of lines handed back once written, for later chunks to build in:
+// memory the system hands out afresh costs a fault for every page, and a
+// thread's own heap gives its memory back once the blocks built there are
+// let go. The one thing the chunks of a save share, behind its lock.
 template <typename Block>
-std::vector<Block> operationBlocks(const framework::ListBoxModel& list, const std::vector<int>& rows,
-                                   const framework::NumberSeparators& separators, NumbersFit numbersFit)
+class SpareBlocks
+{
+public:
+    Block Take()
+    {
+        const std::lock_guard lock(guard_);
+        if (spare_.empty())
+            return Block();
+        Block block = std::move(spare_.back());
+        spare_.pop_back();
+        return block;
+    }
+    void GiveBack(Block&& block)
+    {
+        clearKeepingRoom(block);
+        const std::lock_guard lock(guard_);
+        spare_.push_back(std::move(block));
+    }
+
+private:
+    std::mutex guard_;
+    std::vector<Block> spare_;
+};
+
+// The lines of these register rows, built in chunks side by side, the lines
+// of a chunk joined by line ends and handed to put in row order as soon as
+// they and those before them are built: a save writes while it builds, and
+// holds a few chunks' lines at a time, not the whole file's.
+template <typename Block, typename Put>
+void putOperationBlocks(const framework::ListBoxModel& list, const std::vector<int>& rows,
+                        const framework::NumberSeparators& separators, NumbersFit numbersFit, const Put& put)
 {
     const qsizetype count = qsizetype(rows.size());
-    std::vector<Block> blocks(size_t(framework::ParallelChunks::ChunkCount(count)));
-    framework::ParallelChunks::Run(count, int(blocks.size()), [&](qsizetype first, qsizetype end, int chunk) {
-        // Built apart and moved in once done: blocks side by side in one
-        // vector share cache lines, which every append would fight over.
-        Block block;
-        block.reserve(size_t(end - first) * 128);
-        for (qsizetype index = first; index < end; ++index) {
-            if (index > first)
-                appendAscii(block, "\n");
-            appendOperationLine(block, list, rows[size_t(index)], separators, numbersFit);
-        }
-        blocks[size_t(chunk)] = std::move(block);
-    });
-    return blocks;
+    const int chunks = framework::ParallelChunks::ChunkCount(count);
+    // Room for the longest chunk, so that any block given back fits any
+    // chunk's lines of common length.
+    const size_t room = size_t((count + chunks - 1) / chunks) * 128;
+    std::vector<Block> blocks(static_cast<size_t>(chunks));
+    SpareBlocks<Block> spares;
+    framework::ParallelChunks::RunInOrder(
+        count, chunks,
+        [&](qsizetype first, qsizetype end, int chunk) {
+            // Built apart and moved in once done: blocks side by side in one
+            // vector share cache lines, which every append would fight over.
+            Block block = spares.Take();
+            if (size_t(block.capacity()) < room)
+                block.reserve(room);
+            for (qsizetype index = first; index < end; ++index) {
+                if (index > first)
+                    appendAscii(block, "\n");
+                appendOperationLine(block, list, rows[size_t(index)], separators, numbersFit);
+            }
+            blocks[size_t(chunk)] = std::move(block);
+        },
+        [&](int chunk) {
+            put(std::as_const(blocks[size_t(chunk)]));
+            spares.GiveBack(std::move(blocks[size_t(chunk)]));
+        });
 }
 
 } // namespace
@@ -396,14 +454,13 @@ void DocumentWriter::putOperationLines(const std::vector<int>& rows)
     const NumbersFit numbersFit{readsBack && compte_.SeparateursMontants() == separators_,
                                 readsBack && compte_.SeparateursSoldes() == separators_};
     if (stream_ && stream_->WritesUtf8()) {
-        for (const Utf8Block& block : operationBlocks<Utf8Block>(list, rows, separators_, numbersFit)) {
+        putOperationBlocks<Utf8Block>(list, rows, separators_, numbersFit, [this](const Utf8Block& block) {
             if (ok_)
                 ok_ = stream_->WriteEncodedLine(block.bytes());
-        }
+        });
         return;
     }
-    for (const QString& block : operationBlocks<QString>(list, rows, separators_, numbersFit))
-        put(block);
+    putOperationBlocks<QString>(list, rows, separators_, numbersFit, [this](const QString& block) { put(block); });
 }
 
 QString DocumentWriter::automaticOperationFields(const framework::ListBoxModel& store, int row)

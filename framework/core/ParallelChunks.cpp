@@ -26,7 +26,8 @@ QThreadPool& Pool()
 struct Shared
 {
     Shared(const ParallelChunks::Work* runWork, qsizetype rowCount, int chunkCount)
-        : work(runWork), count(rowCount), chunks(chunkCount)
+        : work(runWork), count(rowCount), chunks(chunkCount),
+          over(std::make_unique<std::atomic<bool>[]>(size_t(chunkCount)))
     {
     }
 
@@ -35,17 +36,37 @@ struct Shared
     int chunks;
     std::atomic<int> next = 0;
     std::atomic<int> finished = 0;
+    // Set once the chunk's work is over, before finished counts it.
+    std::unique_ptr<std::atomic<bool>[]> over;
 };
+
+void WorkOn(Shared& shared, int chunk)
+{
+    insideChunk = true;
+    (*shared.work)(shared.count * chunk / shared.chunks, shared.count * (chunk + 1) / shared.chunks, chunk);
+    insideChunk = false;
+    shared.over[size_t(chunk)].store(true, std::memory_order_release);
+    // Woken at every chunk: a run in order waits for one chunk in particular.
+    ++shared.finished;
+    shared.finished.notify_all();
+}
 
 void RunChunks(Shared& shared)
 {
-    insideChunk = true;
-    for (int chunk = shared.next++; chunk < shared.chunks; chunk = shared.next++) {
-        (*shared.work)(shared.count * chunk / shared.chunks, shared.count * (chunk + 1) / shared.chunks, chunk);
-        if (++shared.finished == shared.chunks)
-            shared.finished.notify_all();
-    }
-    insideChunk = false;
+    for (int chunk = shared.next++; chunk < shared.chunks; chunk = shared.next++)
+        WorkOn(shared, chunk);
+}
+
+// The helpers a run of chunks starts on the pool, each taking chunks until
+// none is left.
+std::shared_ptr<Shared> StartHelpers(qsizetype count, int chunks, const ParallelChunks::Work& work)
+{
+    auto shared = std::make_shared<Shared>(&work, count, chunks);
+    QThreadPool& pool = Pool();
+    const int helpers = ParallelChunks::OneThread() ? 0 : std::min(chunks, std::max(pool.maxThreadCount(), 1)) - 1;
+    for (int helper = 0; helper < helpers; ++helper)
+        pool.start([shared] { RunChunks(*shared); });
+    return shared;
 }
 
 } // namespace
@@ -81,14 +102,32 @@ void ParallelChunks::Run(qsizetype count, int chunks, const Work& work)
 {
     Q_ASSERT_X(!insideChunk, "ParallelChunks::Run", "a run inside a chunk would wait on itself");
     chunks = int(std::clamp<qsizetype>(chunks, 1, std::max<qsizetype>(count, 1)));
-    const auto shared = std::make_shared<Shared>(&work, count, chunks);
-    QThreadPool& pool = Pool();
-    const int helpers = OneThread() ? 0 : std::min(chunks, std::max(pool.maxThreadCount(), 1)) - 1;
-    for (int helper = 0; helper < helpers; ++helper)
-        pool.start([shared] { RunChunks(*shared); });
+    const auto shared = StartHelpers(count, chunks, work);
     RunChunks(*shared);
     for (int finished = shared->finished; finished < chunks; finished = shared->finished)
         shared->finished.wait(finished);
+}
+
+// Handing a chunk over comes before taking one more: on cores kept busy by
+// other programs a helper may hold a chunk for a turn of the scheduler, and
+// the calling thread meanwhile both makes chunks and uses those ready.
+void ParallelChunks::RunInOrder(qsizetype count, int chunks, const Work& work, const Done& done)
+{
+    Q_ASSERT_X(!insideChunk, "ParallelChunks::RunInOrder", "a run inside a chunk would wait on itself");
+    chunks = int(std::clamp<qsizetype>(chunks, 1, std::max<qsizetype>(count, 1)));
+    const auto shared = StartHelpers(count, chunks, work);
+    for (int handed = 0; handed < chunks;) {
+        const int finished = shared->finished;
+        if (shared->over[size_t(handed)].load(std::memory_order_acquire)) {
+            done(handed++);
+        } else if (const int chunk = shared->next++; chunk < chunks) {
+            WorkOn(*shared, chunk);
+        } else {
+            // Every chunk is taken and the next to hand over is not ready:
+            // woken when any chunk is over.
+            shared->finished.wait(finished);
+        }
+    }
 }
 
 } // namespace framework

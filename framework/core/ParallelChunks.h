@@ -7,7 +7,8 @@ namespace framework {
 
 // The rule of every pass that runs in chunks: a chunk reads shared data and
 // writes only what is its own (its rows of an output made beforehand, its
-// own block). Nothing shared is written from inside a chunk, not even a
+// own block, taken from spare blocks behind a lock of their own). Nothing
+// else shared is written from inside a chunk, not even a
 // cache behind a const method: a list's cell that waits as a number is read
 // with ListBoxModel::Cell, CellNumber or StoredCellRef there, never with
 // CellRef, which makes and keeps the cell's text. Code that would write a
@@ -21,6 +22,7 @@ class ParallelChunks
 {
 public:
     using Work = std::function<void(qsizetype first, qsizetype end, int chunk)>;
+    using Done = std::function<void(int chunk)>;
 
     // The number of chunks worth making for count rows: 1 below a few
     // thousand rows.
@@ -36,6 +38,14 @@ public:
     // work must not call Run itself: the chunks of the two runs would wait
     // on each other for the pool's threads.
     static void Run(qsizetype count, int chunks, const Work& work);
+
+    // Run, each chunk handed to done on the calling thread once its work is
+    // over, in chunk order: what a chunk made can be used and let go while
+    // later chunks are still being made. The calling thread hands over every
+    // chunk ready before it takes one more, so that a save writes the lines
+    // made so far instead of waiting with them; done runs outside any chunk
+    // and may write what is shared.
+    static void RunInOrder(qsizetype count, int chunks, const Work& work, const Done& done);
 
     // True when the environment variable TARVELIN_ONE_THREAD is a number
     // other than 0: every chunk then runs on the calling thread, in order,

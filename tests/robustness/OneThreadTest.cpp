@@ -4,6 +4,7 @@
 #include "framework/core/Clock.h"
 #include "framework/core/ParallelChunks.h"
 #include "framework/core/TextInputStream.h"
+#include "register/DocumentWriter.h"
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/robustness/RandomAccount.h"
@@ -103,6 +104,48 @@ TEST(OneThread, ChunksRunOnTheCallingThreadInOrder)
                 EXPECT_EQ(order.at(chunk), chunk);
         }
     }
+}
+
+// On one thread a run in order hands each chunk over before it works on the
+// next: what a save has built is written before more is built.
+TEST(OneThread, RunInOrderHandsEachChunkOverBeforeWorkingOnTheNext)
+{
+    const ScopedOneThread scope(true);
+    QStringList events;
+    framework::ParallelChunks::RunInOrder(
+        qsizetype{4} * 4096, 4,
+        [&](qsizetype, qsizetype, int chunk) { events << QStringLiteral("work %1").arg(chunk); },
+        [&](int chunk) { events << QStringLiteral("done %1").arg(chunk); });
+    EXPECT_EQ(events, QStringList({"work 0", "done 0", "work 1", "done 1", "work 2", "done 2", "work 3", "done 3"}));
+}
+
+// On one thread every chunk of a save is built in the block the chunk before
+// it gave back, chunks of unequal length too: a save touches one block's
+// memory, not one block's for each chunk.
+TEST(OneThread, EveryChunkOfASaveIsBuiltInTheBlockGivenBack)
+{
+    const ScopedOneThread scope(true);
+    Compte compte;
+    random_account::Options options;
+    // Not a multiple of the chunk count: the last chunks are a row longer.
+    options.operations = 8 * 4096 + 5;
+    options.seed = 3;
+    random_account::Fill(compte, options);
+    ASSERT_GT(framework::ParallelChunks::ChunkCount(options.operations), 1);
+    QSet<const QChar*> blocks;
+    qsizetype rows = 0;
+    DocumentWriter(compte).Write(
+        [&](const QString& text) {
+            // Only the register's rows come in blocks of many lines.
+            if (text.count(u'\n') > 0) {
+                blocks.insert(text.constData());
+                rows += text.count(u'\n') + 1;
+            }
+            return true;
+        },
+        1, compte.ListOperation.ListCount(), true);
+    EXPECT_EQ(rows, options.operations);
+    EXPECT_EQ(blocks.size(), 1);
 }
 
 TEST(OneThread, ReadingBalancingAndSavingGiveTheSameOnOneThreadAsOnThePool)
