@@ -1,7 +1,7 @@
 // The account document reader on arbitrary bytes: it never fails, leaves
 // the register in date order, and what it read is written back in a form
 // that reads again into the very same document: write, read, write gives
-// the same lines. Only the column widths line of an upgraded older layout
+// the same bytes. Only the column widths line of an upgraded older layout
 // may change once, when the reader completes it with the hidden rank column.
 // A canonical document, one the writer wrote, is read and written back byte
 // for byte, bytes that are not UTF-8 included.
@@ -43,12 +43,22 @@ QStringList ReadAndWrite(const QStringList& lines)
     return WrittenLines(compte);
 }
 
+// Lines are compared as the file holds them. An older yearly line's month is
+// cut out of its date by position, which can keep one half of a character
+// that UTF-16 writes in two; the file holds "?" for that half, which reads
+// back as "?": the texts in memory differ, the files do not.
+QByteArray Encoded(const QString& line)
+{
+    return framework::TextOutputStream::Utf8(line);
+}
+
 void ExpectSameLines(const QStringList& written, const QStringList& rewritten, bool widthsMayChange)
 {
     for (qsizetype line = 0; line < qMax(written.size(), rewritten.size()); ++line) {
         if (widthsMayChange && line == widthsLine)
             continue;
-        if (written.value(line) != rewritten.value(line) || line >= written.size() || line >= rewritten.size())
+        if (Encoded(written.value(line)) != Encoded(rewritten.value(line)) || line >= written.size()
+            || line >= rewritten.size())
             fuzzing::Fail("the document changed when written, read and written again",
                           ("line " + QString::number(line + 1) + ": \"" + written.value(line) + "\" then \""
                            + rewritten.value(line) + "\"")
