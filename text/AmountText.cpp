@@ -391,7 +391,7 @@ bool PlainFileAmount(QByteArrayView file, double& number)
     const qsizetype wholeDigits = point - at;
     if (wholeDigits < 1 || wholeDigits > kMostWholeDigits)
         return false;
-    const auto digitOf = [](char c) { return unsigned(c) - unsigned('0'); };
+    const auto digitOf = [](char c) { return quint64(quint8(c)) - quint64('0'); };
     quint64 hundredths = 0;
     for (; at != point; ++at) {
         if (digitOf(*at) > 9)

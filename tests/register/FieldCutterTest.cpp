@@ -23,6 +23,7 @@ std::vector<QByteArray> PlainFields(const QByteArray& line)
 std::vector<QByteArray> Taken(const FieldCutter::Fields& fields)
 {
     std::vector<QByteArray> taken;
+    taken.reserve(size_t(fields.count));
     for (int at = 0; at < fields.count; ++at)
         taken.emplace_back(fields.views[size_t(at)].start, fields.views[size_t(at)].size);
     return taken;
