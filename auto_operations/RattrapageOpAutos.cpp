@@ -28,7 +28,7 @@ QString TexteEcriture()
 
 bool RattrapageOpAutos::Ecrit(Fenetre1& registre)
 {
-    const qint64 operationsParMois = registre.FieldOpAutoMois.ListCount() + registre.FieldOpAutoAnnee.ListCount();
+    const qint64 operationsParMois = registre.FieldOpAutoMois().ListCount() + registre.FieldOpAutoAnnee().ListCount();
     const bool grandRegistre = registre.ListOperation.ListCount() >= RangeesSansProgression;
     framework::LongWorkProgress progress(&registre, mDialogs::bAnnuler());
     bool arrete = false;

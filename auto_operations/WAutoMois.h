@@ -44,7 +44,7 @@ public:
     static void Installe(Fenetre1Services& services);
 
 protected:
-    framework::ListBoxModel& store(Compte& compte) const override;
+    Compte::AutomaticOperations store() const override;
     int colonnesCopiees() const override;
     oLigne ligneDe(int row) const override;
     void ouvreSaisie(int row, const oLigne& ligne) override;

@@ -382,7 +382,7 @@ void BM_WindowSortByDescription(benchmark::State& state)
 
         QTest::mouseClick(heading->viewport(), Qt::LeftButton, Qt::NoModifier, description);
         PaintNow(fenetre);
-        if (fenetre->TriListOperation == 1) {
+        if (fenetre->TriListOperation() == 1) {
             state.SkipWithError("the click did not sort");
             break;
         }

@@ -67,9 +67,9 @@ QString ExchangeCommands::nomPropose(const Fenetre1& fenetre)
 {
     // The account's own name without its suffix: the chosen kind of file
     // adds its own, and the account's file is never what is proposed.
-    const QString title = fenetre.Compte::Title;
-    const QFileInfo file(fenetre.myFile);
-    return !fenetre.myFile.isEmpty() && title == file.fileName() ? file.completeBaseName() : title;
+    const QString title = fenetre.Compte::Title();
+    const QFileInfo file(fenetre.MyFile());
+    return !fenetre.MyFile().isEmpty() && title == file.fileName() ? file.completeBaseName() : title;
 }
 
 void ExchangeCommands::Print(Fenetre1& fenetre, qint32 first, qint32 last)

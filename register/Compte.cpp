@@ -7,6 +7,7 @@
 #include "text/DateText.h"
 #include "text/Erreurs.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QStringView>
 #include <algorithm>
@@ -113,7 +114,7 @@ oLigne Compte::OpAutoDeLigne(const framework::ListBoxModel& list, int row)
 }
 
 Compte::Compte()
-    : FieldOpAutoMois(NbColonnesOpAutoMois), FieldOpAutoAnnee(NbColonnesOpAutoAnnee), operations_(NbColonnesOperation),
+    : opAutoMois_(NbColonnesOpAutoMois), opAutoAnnee_(NbColonnesOpAutoAnnee), operations_(NbColonnesOperation),
       balances_(operations_, {ColPointage, ColDebit, ColCredit, ColSolde}, &Compte::EstPointee,
                 [this](int row, int column, const framework::NumberSeparators& separators) {
                     return montant(row, column, separators);
@@ -125,7 +126,7 @@ Compte::Compte()
     };
     operations_.HeaderPressed = [this](int column) { return ListOperation_HeaderPressed(column); };
     operations_.WatchColumnTexts(ColDescription,
-                                 [this](const QString& text, qsizetype delta) { Descriptions.Change(text, delta); });
+                                 [this](const QString& text, qsizetype delta) { descriptions_.Change(text, delta); });
     modifie_.OnChange([this] { modifiedChanged(); });
 }
 
@@ -172,7 +173,7 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
     modifie_ = true;
     // Written alone, every line but a first one into an empty register
     // puts it in date order first.
-    if (TriListOperation != 1 && (operations_.ListCount() > 0 || lignes.size() > 1))
+    if (triListOperation_ != 1 && (operations_.ListCount() > 0 || lignes.size() > 1))
         TriParDateUp();
     const size_t existing = size_t(operations_.ListCount());
     const size_t added = lignes.size();
@@ -333,7 +334,7 @@ qint32 Compte::CalIndex(const QString& jour, const QString& mois, const QString&
     const int count = operations_.ListCount();
     if (count == 0)
         return 1;
-    if (TriListOperation != 1)
+    if (triListOperation_ != 1)
         TriParDateUp();
 
     const qint64 key = CleDate(jour, mois, annee);
@@ -374,7 +375,7 @@ void Compte::RemplaceOperation(qint32 row, oLigne& ligne)
     operations_.RemoveRow(row);
     EcritOperation(ligne);
     modifie_ = true;
-    NumOpEdit = -1;
+    numOpEdit_ = -1;
 }
 
 void Compte::TriParDateUp()
@@ -383,7 +384,7 @@ void Compte::TriParDateUp()
     // The heading handler sorts by date and, the order being the date order,
     // recomputes the running balances: no second pass over the register.
     operations_.PressHeader(ColDate);
-    TriListOperation = 1;
+    triListOperation_ = 1;
 }
 
 void Compte::TriParDateUp(const std::vector<CleTri>& cles)
@@ -395,7 +396,7 @@ void Compte::TriParDateUp(const std::vector<CleTri>& cles)
     // What the heading handler does when its sort finds the rows in order.
     operations_.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
     operations_.SetSortedColumn(ColDate);
-    TriListOperation = 1;
+    triListOperation_ = 1;
     CalcSolde();
 }
 
@@ -438,7 +439,7 @@ qint32 Compte::CalIndexFin(const QString& jour, const QString& mois, const QStri
 
 void Compte::CalcSolde()
 {
-    balances_.Update(FieldSoldeInit);
+    balances_.Update(soldeInit_);
 }
 
 const framework::NumberSeparators& Compte::SeparateursSoldes() const
@@ -490,15 +491,15 @@ double Compte::montant(int row, int column, const framework::NumberSeparators& s
 
 void Compte::CalcSoldeBanque()
 {
-    if (TriListOperation != 1)
+    if (triListOperation_ != 1)
         TriParDateUp();
-    FieldSoldeBanque = routines::Dble2Util(balances_.CountedSum(FieldSoldeInit));
+    soldeBanque_ = routines::Dble2Util(balances_.CountedSum(soldeInit_));
     balanceFieldsChanged();
 }
 
 void Compte::ChangeSoldeInit(const QString& solde)
 {
-    FieldSoldeInit = solde;
+    soldeInit_ = solde;
     modifie_ = true;
 }
 
@@ -552,18 +553,18 @@ void Compte::SupprimeSelection()
 
 void Compte::ChangeBudget(const QStringList& lignes)
 {
-    NbBudget = static_cast<qint32>(lignes.size());
+    nbBudget_ = static_cast<qint32>(lignes.size());
     // One spare entry after the lines, as the account has always held.
-    ListeBudget = lignes;
-    ListeBudget.append(QString());
+    listeBudget_ = lignes;
+    listeBudget_.append(QString());
     modifie_ = true;
 }
 
 void Compte::PlaceSaisie(qint32 left, qint32 top)
 {
     modifie_ = true;
-    SaisieLeft = left;
-    SaisieTop = top;
+    saisieLeft_ = left;
+    saisieTop_ = top;
 }
 
 void Compte::MarqueModifie()
@@ -584,6 +585,118 @@ void Compte::AjouteOperations(const QList<QStringList>& rows)
     CalcSolde();
     CalcSoldeBanque();
     modifie_ = true;
+}
+
+// ---- The rest of the document ----
+
+const framework::ListBoxModel& Compte::Store(AutomaticOperations kind) const
+{
+    return kind == AutomaticOperations::Monthly ? opAutoMois_ : opAutoAnnee_;
+}
+
+framework::ListBoxModel& Compte::store(AutomaticOperations kind)
+{
+    return kind == AutomaticOperations::Monthly ? opAutoMois_ : opAutoAnnee_;
+}
+
+void Compte::ReplaceAutomaticOperations(AutomaticOperations kind, const QList<QStringList>& rows)
+{
+    framework::ListBoxModel& target = store(kind);
+    target.DeleteAllRows();
+    for (int row = 0; row < rows.size(); ++row) {
+        target.AddRow(QStringLiteral(" "));
+        const QStringList& cells = rows.at(row);
+        for (int column = 0; column < cells.size(); ++column)
+            target.SetCell(row, column, cells.at(column));
+    }
+}
+
+void Compte::RemoveAutomaticOperation(AutomaticOperations kind, int row)
+{
+    store(kind).RemoveRow(row);
+}
+
+void Compte::SetFile(const QString& path)
+{
+    const QFileInfo file(path);
+    myFile_ = file.absoluteFilePath();
+    title_ = file.fileName();
+}
+
+void Compte::AssumeDateOrder()
+{
+    triListOperation_ = 1;
+}
+
+void Compte::AutomaticOperationsWrittenFor(qint64 cleMois)
+{
+    dateAuto_ = qint32(std::max<qint64>(dateAuto_, cleMois));
+}
+
+void Compte::SetChequeNumber(const QString& numero)
+{
+    numeroCheque_ = numero;
+}
+
+void Compte::SetEntryDay(const QString& jour)
+{
+    jourSaisie_ = jour;
+}
+
+void Compte::SetEntryMonth(const QString& mois)
+{
+    moisSaisie_ = mois;
+}
+
+void Compte::SetEntryYear(const QString& annee)
+{
+    anneeSaisie_ = annee;
+}
+
+QStringList Compte::LignesBudget() const
+{
+    return listeBudget_.mid(0, std::clamp<qsizetype>(nbBudget_, 0, listeBudget_.size()));
+}
+
+void Compte::KeepEntryPlace(qint32 left, qint32 top)
+{
+    saisieLeft_ = left;
+    saisieTop_ = top;
+}
+
+void Compte::KeepMonthlyEntryPlace(qint32 left, qint32 top)
+{
+    saisieAutoMensLeft_ = left;
+    saisieAutoMensTop_ = top;
+}
+
+void Compte::EditInitialBalance(const QString& solde)
+{
+    soldeInit_ = solde;
+}
+
+void Compte::KeepWindowFrame(const Frame& frame)
+{
+    frame_ = frame;
+}
+
+void Compte::SetUpNew(const QDate& today)
+{
+    saisieLeft_ = 650;
+    saisieTop_ = 50;
+    saisieAutoMensLeft_ = 650;
+    saisieAutoMensTop_ = 50;
+    soldeInit_ = routines::Asc2UtilSple(QStringLiteral("123456.78"));
+    soldeBanque_ = soldeInit_;
+    jourSaisie_ = QString::number(today.day());
+    moisSaisie_ = QString::number(today.month());
+    anneeSaisie_ = QString::number(today.year());
+    numeroCheque_ = QStringLiteral("123456");
+    // In January the month part is 00: the month before January to the
+    // writing of automatic operations.
+    dateAuto_ = today.year() * 100 + today.month() - 1;
+    triListOperation_ = 1;
+    modifie_ = false;
 }
 
 // ---- Sorting of the register list ----
@@ -699,17 +812,17 @@ void Compte::prepareSortKeys(int column)
 
 bool Compte::ListOperation_HeaderPressed(int column)
 {
-    TriListOperation = column == ColDate
-                               && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
-                           ? 1
-                           : 0;
+    triListOperation_ = column == ColDate
+                                && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
+                            ? 1
+                            : 0;
     operations_.SetSortedColumn(column);
     // The list compares rows by their places before the sort, so keys read
     // beforehand stay right until it ends.
     prepareSortKeys(column);
     operations_.Sort();
     prepareSortKeys(-1);
-    if (TriListOperation == 1)
+    if (triListOperation_ == 1)
         CalcSolde();
     return true;
 }
@@ -766,26 +879,26 @@ void Compte::AjouteOpAuto()
 
 void Compte::AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancement)
 {
-    const qint32 dateAutoAvant = gDateAuto;
+    const qint32 dateAutoAvant = dateAuto_;
     // A key that is no month would make the loop write every month since
     // year 1: only the current month is then due.
-    if (!estCleMois(gDateAuto))
-        gDateAuto = framework::ToInt32(double(cleMoisCourant - 1));
-    const int moisDus = nombreMoisApres(gDateAuto, cleMoisCourant);
+    if (!estCleMois(dateAuto_))
+        dateAuto_ = framework::ToInt32(double(cleMoisCourant - 1));
+    const int moisDus = nombreMoisApres(dateAuto_, cleMoisCourant);
     int moisFaits = 0;
     std::vector<oLigne> lignes;
     if (moisDus > 0)
-        lignes.reserve(size_t(moisDus) * size_t(FieldOpAutoMois.ListCount() + FieldOpAutoAnnee.ListCount()));
-    while (gDateAuto < cleMoisCourant) {
-        ++gDateAuto;
-        const QString cle = QString::number(gDateAuto);
+        lignes.reserve(size_t(moisDus) * size_t(opAutoMois_.ListCount() + opAutoAnnee_.ListCount()));
+    while (dateAuto_ < cleMoisCourant) {
+        ++dateAuto_;
+        const QString cle = QString::number(dateAuto_);
         const QString mois = cle.right(2);
         const QString annee = cle.left(4);
         if (mois >= QLatin1String("01") && mois <= QLatin1String("12")) {
             lignesOpAutoAnnee(mois, annee, lignes);
             lignesOpAutoMois(mois, annee, lignes);
             if (avancement && !avancement(++moisFaits, moisDus)) {
-                gDateAuto = dateAutoAvant;
+                dateAuto_ = dateAutoAvant;
                 return;
             }
         }
@@ -810,9 +923,9 @@ void Compte::EcritOpAutoAnnee(const QString& mois, const QString& annee)
 
 void Compte::lignesOpAutoMois(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
 {
-    const int count = FieldOpAutoMois.ListCount();
+    const int count = opAutoMois_.ListCount();
     for (int row = 0; row < count; ++row) {
-        oLigne ligne = OpAutoDeLigne(FieldOpAutoMois, row);
+        oLigne ligne = OpAutoDeLigne(opAutoMois_, row);
         ligne.pointage = QString();
         ligne.jour = jourDansLeMois(ligne.jour.left(2), mois, annee);
         ligne.mois = mois;
@@ -824,19 +937,19 @@ void Compte::lignesOpAutoMois(const QString& mois, const QString& annee, std::ve
 void Compte::lignesOpAutoAnnee(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
 {
     const double moisVoulu = framework::Val(mois);
-    const int count = FieldOpAutoAnnee.ListCount();
+    const int count = opAutoAnnee_.ListCount();
     for (int row = 0; row < count; ++row) {
-        oLigne ligne = OpAutoDeLigne(FieldOpAutoAnnee, row);
+        oLigne ligne = OpAutoDeLigne(opAutoAnnee_, row);
         ligne.pointage = QString();
         ligne.annee = annee;
-        const QString& moisChoisis = FieldOpAutoAnnee.CellRef(row, ColAutoMoisChoisis);
+        const QString& moisChoisis = opAutoAnnee_.CellRef(row, ColAutoMoisChoisis);
         for (qsizetype at = 0; at < moisChoisis.size(); at += 2) {
             const QString piece = moisChoisis.mid(at, 2);
             if (framework::Val(piece) != moisVoulu)
                 continue;
             ligne.mois = piece;
-            ligne.jour = jourDansLeMois(FieldOpAutoAnnee.CellRef(row, ColAutoJour).left(2), piece, annee);
-            if (FieldOpAutoAnnee.CellRef(row, ColAutoMarque) == MarqueBip)
+            ligne.jour = jourDansLeMois(opAutoAnnee_.CellRef(row, ColAutoJour).left(2), piece, annee);
+            if (opAutoAnnee_.CellRef(row, ColAutoMarque) == MarqueBip)
                 Erreurs::JoueSon(QStringLiteral("Blow"));
             lignes.push_back(ligne);
         }
@@ -846,20 +959,20 @@ void Compte::lignesOpAutoAnnee(const QString& mois, const QString& annee, std::v
 void Compte::CorrigeDateAuto(qint64 cleMoisCourant)
 {
     const qint32 moisPrecedent = framework::ToInt32(double(cleMoisCourant - 1));
-    if (!estCleMois(gDateAuto))
-        gDateAuto = moisPrecedent;
+    if (!estCleMois(dateAuto_))
+        dateAuto_ = moisPrecedent;
     // With nothing to write, a key left far behind would make the first
     // automatic operation added years later be written for every month since.
-    if (FieldOpAutoMois.ListCount() == 0 && FieldOpAutoAnnee.ListCount() == 0 && gDateAuto < moisPrecedent)
-        gDateAuto = moisPrecedent;
+    if (opAutoMois_.ListCount() == 0 && opAutoAnnee_.ListCount() == 0 && dateAuto_ < moisPrecedent)
+        dateAuto_ = moisPrecedent;
 }
 
 void Compte::RattrapeOpAutos(qint64 cleMoisCourant)
 {
     CorrigeDateAuto(cleMoisCourant);
-    if (FieldOpAutoMois.ListCount() == 0 && FieldOpAutoAnnee.ListCount() == 0)
+    if (opAutoMois_.ListCount() == 0 && opAutoAnnee_.ListCount() == 0)
         return;
-    const qint64 retard = cleMoisCourant - gDateAuto;
+    const qint64 retard = cleMoisCourant - dateAuto_;
     if (retard >= 2)
         promptDueAutomaticOperations();
     else if (retard == 1)

@@ -82,50 +82,109 @@ public:
     Compte& operator=(const Compte&) = delete;
 
     // The register, read-only: its rows, its selection and its order change
-    // through the methods of the account. The two hidden stores of
-    // automatic operations follow.
+    // through the methods of the account.
     const framework::ListBoxModel& ListOperation = operations_;
-    framework::ListBoxModel FieldOpAutoMois;
-    framework::ListBoxModel FieldOpAutoAnnee;
-
-    // The document's file; empty while the account has never been saved or
-    // opened from a file.
-    QString myFile;
     // Changes not yet saved, read-only: the account's methods turn it, and
     // the window showing the account follows it (modifiedChanged).
     const ModifiedFlag& bmodif = modifie_;
+
+    // The rest of the document. Each value is read here and changed only
+    // through the account's methods, which decide whether the change marks
+    // the account modified.
+
+    // The two hidden stores of automatic operations.
+    enum class AutomaticOperations { Monthly, Yearly };
+    const framework::ListBoxModel& FieldOpAutoMois() const { return opAutoMois_; }
+    const framework::ListBoxModel& FieldOpAutoAnnee() const { return opAutoAnnee_; }
+    const framework::ListBoxModel& Store(AutomaticOperations kind) const;
+    // The list window editing a store writes it back whole after each
+    // change (the first cells of each row; the others stay empty) or takes
+    // one of its rows away. The account keeps its state: opening the list
+    // for editing marked it modified already (MarqueModifie).
+    void ReplaceAutomaticOperations(AutomaticOperations kind, const QList<QStringList>& rows);
+    void RemoveAutomaticOperation(AutomaticOperations kind, int row);
+
+    // The document's file; empty while the account has never been saved or
+    // opened from a file. The title names the window after it.
+    const QString& MyFile() const { return myFile_; }
+    const QString& Title() const { return title_; }
+    // The account was read from path: its file and its title.
+    void SetFile(const QString& path);
+
     // 1 while the register is in date order, 0 otherwise.
-    qint32 TriListOperation = 0;
+    qint32 TriListOperation() const { return triListOperation_; }
+    // The caller knows the register to be in date order (a new account, a
+    // document just read), without sorting it.
+    void AssumeDateOrder();
+
     // Month key (year * 100 + month) of the last month whose automatic
     // operations were written.
-    qint32 gDateAuto = 0;
-    QString numerocheque;
-    // The last entry date.
-    QString moissaisie;
-    QString joursaisie;
-    QString anneesaisie;
-    // Budget lines "category TAB monthly TAB annual", the first NbBudget.
-    qint32 NbBudget = 0;
-    QStringList ListeBudget = QStringList(6);
+    qint32 DateAuto() const { return dateAuto_; }
+    // The automatic operations of the month key were written from the
+    // entry window: the key never goes back, or the months after it would
+    // be written a second time at the next catch-up.
+    void AutomaticOperationsWrittenFor(qint64 cleMois);
+
+    // The last entry date and cheque number, as the entry window proposes
+    // them; the entry that follows marks the account modified.
+    const QString& NumeroCheque() const { return numeroCheque_; }
+    const QString& JourSaisie() const { return jourSaisie_; }
+    const QString& MoisSaisie() const { return moisSaisie_; }
+    const QString& AnneeSaisie() const { return anneeSaisie_; }
+    void SetChequeNumber(const QString& numero);
+    void SetEntryDay(const QString& jour);
+    void SetEntryMonth(const QString& mois);
+    void SetEntryYear(const QString& annee);
+
+    // Budget lines "category TAB monthly TAB annual", the first NbBudget of
+    // ListeBudget (which keeps a spare entry after them).
+    qint32 NbBudget() const { return nbBudget_; }
+    const QStringList& ListeBudget() const { return listeBudget_; }
+    // The lines in use.
+    QStringList LignesBudget() const;
+
     // The distinct descriptions of the register rows, for completion in the
     // entry window; kept up to date from the register.
-    DescriptionIndex Descriptions;
-    qint32 SaisieLeft = 100;
-    qint32 SaisieTop = 100;
-    qint32 NumOpEdit = -1;
-    qint32 SaisieAutoMensLeft = 50;
-    qint32 SaisieAutoMensTop = 50;
+    const DescriptionIndex& Descriptions() const { return descriptions_; }
+
+    // Where the entry windows stood.
+    qint32 SaisieLeft() const { return saisieLeft_; }
+    qint32 SaisieTop() const { return saisieTop_; }
+    qint32 SaisieAutoMensLeft() const { return saisieAutoMensLeft_; }
+    qint32 SaisieAutoMensTop() const { return saisieAutoMensTop_; }
+    // Where the entry window closed, and where the monthly entry window
+    // was moved: kept for the next save without marking the account (a
+    // move of the entry window marks it, PlaceSaisie).
+    void KeepEntryPlace(qint32 left, qint32 top);
+    void KeepMonthlyEntryPlace(qint32 left, qint32 top);
+
+    // The row being edited, -1 for none.
+    qint32 NumOpEdit() const { return numOpEdit_; }
+
     // The initial balance (plain form) and the bank balance (display form);
     // the register window shows them in its two balance fields.
-    QString FieldSoldeInit;
-    QString FieldSoldeBanque;
-    // The window's title and frame: the document carries the frame, and
-    // Save As names the window after its file.
-    QString Title = routines::SansTitre();
-    qint32 Left = 0;
-    qint32 Top = 0;
-    qint32 Width = 747;
-    qint32 Height = 308;
+    const QString& FieldSoldeInit() const { return soldeInit_; }
+    const QString& FieldSoldeBanque() const { return soldeBanque_; }
+    // What the user types in the initial balance field, which the
+    // computations read; confirming it (ChangeSoldeInit) marks the account.
+    void EditInitialBalance(const QString& solde);
+
+    // The window's frame: the document carries it, and the window showing
+    // the account keeps it in step with its own (no change of the account).
+    struct Frame
+    {
+        qint32 left = 0;
+        qint32 top = 0;
+        qint32 width = 747;
+        qint32 height = 308;
+    };
+    const Frame& WindowFrame() const { return frame_; }
+    void KeepWindowFrame(const Frame& frame);
+
+    // A new account as it is first shown, dated today: the entry windows'
+    // places, the balances, the entry date and cheque number, the automatic
+    // operations due from next month on; nothing to save.
+    void SetUpNew(const QDate& today);
 
     // Register rows and date order. Positions are counted from 1.
     void EcritOperation(oLigne& ligne);
@@ -292,6 +351,12 @@ protected:
         operations_.SetHeading(heading);
         return new View(operations_, parent);
     }
+    // The hidden view of a store of automatic operations.
+    template <class View, class Parent>
+    View* CreeVueOpAutos(AutomaticOperations kind, Parent* parent)
+    {
+        return new View(store(kind), parent);
+    }
     // The handlers the view of the register calls: the colours of its
     // rows, a double click on a row and a change of the selection.
     struct HandlersRegistre
@@ -331,8 +396,33 @@ private:
     // Tests set up registers no method would write (tests/support).
     friend class RegistreDeTest;
 
+    // The document values come before the register: the description index
+    // follows the register's texts until the register is gone.
+    framework::ListBoxModel opAutoMois_;
+    framework::ListBoxModel opAutoAnnee_;
+    QString myFile_;
+    QString title_ = routines::SansTitre();
+    qint32 triListOperation_ = 0;
+    qint32 dateAuto_ = 0;
+    QString numeroCheque_;
+    QString moisSaisie_;
+    QString jourSaisie_;
+    QString anneeSaisie_;
+    qint32 nbBudget_ = 0;
+    QStringList listeBudget_ = QStringList(6);
+    DescriptionIndex descriptions_;
+    qint32 saisieLeft_ = 100;
+    qint32 saisieTop_ = 100;
+    qint32 numOpEdit_ = -1;
+    qint32 saisieAutoMensLeft_ = 50;
+    qint32 saisieAutoMensTop_ = 50;
+    QString soldeInit_;
+    QString soldeBanque_;
+    Frame frame_;
     framework::ListBoxModel operations_;
     ModifiedFlag modifie_;
+
+    framework::ListBoxModel& store(AutomaticOperations kind);
 
     // The lines of the automatic operations due in a month, appended to
     // lignes in the order they are written.

@@ -68,11 +68,11 @@ void Compte::CopieOperations(framework::TextOutputStream& stream, qint32 first, 
 
 bool Compte::Enregistre(bool keepOrder)
 {
-    if (myFile.isEmpty())
+    if (myFile_.isEmpty())
         return EnregistreSous();
-    if (fichierVu_.ChangedOnDisk(myFile) && !confirmOverwriteChangedFile())
+    if (fichierVu_.ChangedOnDisk(myFile_) && !confirmOverwriteChangedFile())
         return false;
-    if (const QString failure = writeDocument(*this, myFile, keepOrder, fichierVu_); !failure.isEmpty()) {
+    if (const QString failure = writeDocument(*this, myFile_, keepOrder, fichierVu_); !failure.isEmpty()) {
         Erreurs::ErreurStr(failure, errorWindow());
         return false;
     }
@@ -82,7 +82,7 @@ bool Compte::Enregistre(bool keepOrder)
 
 bool Compte::EnregistreSous()
 {
-    QString proposedName = Title;
+    QString proposedName = title_;
     if (!proposedName.endsWith(QLatin1String(".tvl"), Qt::CaseInsensitive))
         proposedName += QLatin1String(".tvl");
     QString path = askSaveFileName(proposedName);
@@ -102,8 +102,8 @@ bool Compte::EnregistreSous()
         Erreurs::ErreurStr(failure, errorWindow());
         return false;
     }
-    myFile = path;
-    Title = QFileInfo(path).fileName();
+    myFile_ = path;
+    title_ = QFileInfo(path).fileName();
     modifie_ = false;
     return true;
 }
@@ -149,6 +149,6 @@ void Compte::UtiliserLibelleCategories()
         widths += width + u',';
     operations_.SetColumnWidths(widths);
 
-    replaceCodes(FieldOpAutoMois, ColAutoCategorie);
-    replaceCodes(FieldOpAutoAnnee, ColAutoCategorie);
+    replaceCodes(opAutoMois_, ColAutoCategorie);
+    replaceCodes(opAutoAnnee_, ColAutoCategorie);
 }

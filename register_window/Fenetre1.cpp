@@ -100,19 +100,18 @@ void Fenetre1::createLists()
     listOperation_->setAttribute(Qt::WA_MacShowFocusRect, false);
     Anchor(listOperation_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
-    const auto listeCachee = [content](framework::ListBoxModel& model, const QRect& frame, int columns,
-                                       const QString& widths, const char* name) {
-        auto* view = new framework::ListView(model, content);
+    const auto listeCachee = [this, content](AutomaticOperations store, const QRect& frame, const QString& widths,
+                                             const char* name) {
+        auto* view = CreeVueOpAutos<framework::ListView>(store, content);
         view->setObjectName(QString::fromLatin1(name));
         view->setGeometry(frame);
-        model.SetColumnCount(columns);
         view->SetColumnWidths(widths);
         view->SetHasHeading(false);
         view->setFont(framework::Fonts::System(12));
         view->hide();
         return view;
     };
-    fieldOpAutoMois_ = listeCachee(FieldOpAutoMois, QRect(4, 114, 567, 70), NbColonnesOpAutoMois,
+    fieldOpAutoMois_ = listeCachee(AutomaticOperations::Monthly, QRect(4, 114, 567, 70),
                                    QStringLiteral("15,75,65,160,20,72,72,72"), "FieldOpAutoMois");
     staticText1_ = new framework::Label(content, QRect(13, 13, 180, 16), mFenetre1::efListeOperations());
     staticText1_->SetTextSize(14);
@@ -152,10 +151,9 @@ void Fenetre1::createButtons()
     staticText3_->SetTextAlignment(Qt::AlignLeft);
     buttonPointage_ = bouton(QRect(280, 53, 150, 20), mFenetre1::bPointage(), mFenetre1::helpbPointage(), false, 12);
 
-    fieldOpAutoAnnee_ = new framework::ListView(FieldOpAutoAnnee, content);
+    fieldOpAutoAnnee_ = CreeVueOpAutos<framework::ListView>(AutomaticOperations::Yearly, content);
     fieldOpAutoAnnee_->setObjectName(QStringLiteral("FieldOpAutoAnnee"));
     fieldOpAutoAnnee_->setGeometry(7, 227, 608, 70);
-    FieldOpAutoAnnee.SetColumnCount(NbColonnesOpAutoAnnee);
     fieldOpAutoAnnee_->SetColumnWidths(QStringLiteral("15,75,65,160,20,72,72,72,50"));
     fieldOpAutoAnnee_->SetHasHeading(false);
     fieldOpAutoAnnee_->setFont(framework::Fonts::System(12));
@@ -202,7 +200,7 @@ void Fenetre1::connectHandlers()
     connect(boutonPrint_, &QPushButton::clicked, this, &Fenetre1::BoutonPrint_Action);
     // The field shows the Compte's initial balance; what the user types
     // there is the balance the computations read.
-    connect(fieldSoldeInit_, &QLineEdit::textEdited, this, [this](const QString& text) { FieldSoldeInit = text; });
+    connect(fieldSoldeInit_, &QLineEdit::textEdited, this, [this](const QString& text) { EditInitialBalance(text); });
     fieldSoldeInit_->installEventFilter(this);
     listOperation_->installEventFilter(this);
 }
@@ -293,7 +291,7 @@ void Fenetre1::AfficheCompte()
 {
     // Each move or resize copies the window's frame back into the Compte:
     // the document's frame is taken whole first.
-    const QRect cadre(Compte::Left, Compte::Top, Compte::Width, Compte::Height);
+    const QRect cadre(WindowFrame().left, WindowFrame().top, WindowFrame().width, WindowFrame().height);
     SetLeft(cadre.x());
     SetTop(cadre.y());
     if (cadre.width() > 0)
@@ -305,22 +303,22 @@ void Fenetre1::AfficheCompte()
     listOperation_->SetColumnWidths(ListOperation.ColumnWidths());
     // The document keeps its frame, also where the screen makes the window
     // stand elsewhere.
-    Compte::Left = cadre.x();
-    Compte::Top = cadre.y();
-    Compte::Width = cadre.width() > 0 ? cadre.width() : Window::Width();
-    Compte::Height = cadre.height() > 0 ? cadre.height() : Window::Height();
+    KeepWindowFrame({.left = cadre.x(),
+                     .top = cadre.y(),
+                     .width = cadre.width() > 0 ? cadre.width() : Window::Width(),
+                     .height = cadre.height() > 0 ? cadre.height() : Window::Height()});
     KeepOnScreen();
 }
 
 void Fenetre1::AfficheSoldes()
 {
-    fieldSoldeInit_->setText(FieldSoldeInit);
-    fieldSoldeBanque_->setText(FieldSoldeBanque);
+    fieldSoldeInit_->setText(FieldSoldeInit());
+    fieldSoldeBanque_->setText(FieldSoldeBanque());
 }
 
 void Fenetre1::afficheTitre()
 {
-    SetDocumentTitle(mFenetre1::TitreFenetre(), Compte::Title);
+    SetDocumentTitle(mFenetre1::TitreFenetre(), Compte::Title());
     SetModified(bmodif);
 }
 
@@ -329,10 +327,8 @@ void Fenetre1::retientCadre()
     // A frame stored on a larger screen is kept for when it is back.
     if (FittedOnScreen())
         return;
-    Compte::Left = Window::Left();
-    Compte::Top = Window::Top();
-    Compte::Width = Window::Width();
-    Compte::Height = Window::Height();
+    KeepWindowFrame(
+        {.left = Window::Left(), .top = Window::Top(), .width = Window::Width(), .height = Window::Height()});
 }
 
 void Fenetre1::moveEvent(QMoveEvent* event)
@@ -367,7 +363,7 @@ void Fenetre1::modifiedChanged()
 
 void Fenetre1::balanceFieldsChanged()
 {
-    fieldSoldeBanque_->setText(FieldSoldeBanque);
+    fieldSoldeBanque_->setText(FieldSoldeBanque());
 }
 
 QString Fenetre1::askSaveFileName(const QString& proposedName)
@@ -381,14 +377,14 @@ QString Fenetre1::askSaveFileName(const QString& proposedName)
 
 bool Fenetre1::confirmOverwriteChangedFile()
 {
-    const std::optional<framework::FileStamp> stamp = framework::FileStamp::Of(myFile);
+    const std::optional<framework::FileStamp> stamp = framework::FileStamp::Of(MyFile());
     if (sauvegardeAuto_ && stamp && stamp == ecrasementRefuse_)
         return false;
     Occupe occupe(occupe_);
     Erreurs::JoueSon(son(routines::SonAlerte));
     const auto& injected = Fenetre1Services::Installed().FichierModifie;
     const QString reponse = injected ? injected(*this)
-                                     : FichierModifie::Shared()->Demande(this, QFileInfo(myFile).fileName());
+                                     : FichierModifie::Shared()->Demande(this, QFileInfo(MyFile()).fileName());
     const bool ecrase = reponse.compare(FichierModifie::Enregistrer, Qt::CaseInsensitive) == 0;
     ecrasementRefuse_ = ecrase ? std::nullopt : stamp;
     return ecrase;
@@ -404,8 +400,8 @@ QStringList Fenetre1::FichiersOuverts(const Fenetre1* except)
     QStringList files;
     for (framework::Window* window : framework::Window::Stack()) {
         const auto* fenetre = qobject_cast<Fenetre1*>(window);
-        if (fenetre && fenetre != except && !fenetre->IsClosed() && !fenetre->myFile.isEmpty())
-            files << fenetre->myFile;
+        if (fenetre && fenetre != except && !fenetre->IsClosed() && !fenetre->MyFile().isEmpty())
+            files << fenetre->MyFile();
     }
     return files;
 }
@@ -629,7 +625,7 @@ bool Fenetre1::enregistre(bool keepOrder)
 {
     Occupe occupe(occupe_);
     retientCadre();
-    const bool written = myFile.isEmpty() ? EnregistreSous() : Enregistre(keepOrder);
+    const bool written = MyFile().isEmpty() ? EnregistreSous() : Enregistre(keepOrder);
     afficheTitre();
     return written;
 }
@@ -641,7 +637,7 @@ void Fenetre1::Timer1_Action()
     // overwrite what another window saved to the same file.
     if (IsClosed() || occupe_ > 0 || QApplication::activeModalWidget())
         return;
-    if (!bmodif || myFile.isEmpty() || !routines::gSauvegardeAuto)
+    if (!bmodif || MyFile().isEmpty() || !routines::gSauvegardeAuto)
         return;
     sauvegardeAuto_ = true;
     enregistre(true);
@@ -740,7 +736,7 @@ bool Fenetre1::_CalculStatistiques_Action()
 {
     if (ListOperation.ListCount() < 1)
         return false;
-    if (TriListOperation != 1)
+    if (TriListOperation() != 1)
         TriParDateUp();
     if (const auto& statistiques = Fenetre1Services::Installed().Statistiques)
         statistiques(*this);

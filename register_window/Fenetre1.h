@@ -40,13 +40,13 @@ public:
     ~Fenetre1() override;
 
     // The window's frame and title. The Compte keeps the document's copies
-    // (Compte::Left, Compte::Title...), which follow the window's.
+    // (Compte::WindowFrame, Compte::Title), which follow the window's.
     using framework::Window::Height;
     using framework::Window::Left;
     using framework::Window::Title;
     using framework::Window::Top;
     using framework::Window::Width;
-    QString DocumentFile() const override { return myFile; }
+    QString DocumentFile() const override { return MyFile(); }
 
     static constexpr int LargeurDessin = 747;
     static constexpr int HauteurDessin = 308;
@@ -57,9 +57,9 @@ public:
     static inline const QString LargeursColonnesZoom = QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%");
 
     // The controls, in creation order (which is also the focus order). The
-    // three lists show the Compte's ListOperation, FieldOpAutoMois and
-    // FieldOpAutoAnnee; the balance fields show its FieldSoldeInit and
-    // FieldSoldeBanque texts.
+    // three lists show the Compte's ListOperation, FieldOpAutoMois() and
+    // FieldOpAutoAnnee(); the balance fields show its FieldSoldeInit() and
+    // FieldSoldeBanque() texts.
     framework::ListView* ListOperationView() const;
     framework::ListView* FieldOpAutoMoisView() const;
     framework::Label* StaticText1() const;

@@ -118,7 +118,7 @@ void DialStat::Get(Fenetre1& compte)
     const int count = registre.ListCount();
     int first = anneeLigne(registre, 0);
     int last = anneeLigne(registre, count - 1);
-    if (compte.TriListOperation == 0) {
+    if (compte.TriListOperation() == 0) {
         // Out of date order, the first row may hold the latest year.
         for (int row = 0; row < count; ++row) {
             first = std::min(first, anneeLigne(registre, row));

@@ -32,7 +32,7 @@ int WriteDocument(const QString& path, int operations)
     options.operations = operations;
     options.seed = unsigned(operations);
     random_account::Fill(compte, options);
-    compte.myFile = path;
+    compte.SetFile(path);
     return compte.Enregistre(false) ? 0 : 1;
 }
 

@@ -15,6 +15,7 @@
 #include "settings/Settings.h"
 #include "tests/support/ClosingWindows.h"
 #include "tests/support/ProgressSteps.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -63,10 +64,10 @@ protected:
     {
         Fenetre1* fenetre = OuvertureComptes::NewDoc();
         fenetres << fenetre;
-        fenetre->FieldSoldeInit = routines::Dble2UtilSple(500);
-        fenetre->FieldOpAutoMois.AddRowCells(
+        RegistreDeTest::FieldSoldeInit(*fenetre) = routines::Dble2UtilSple(500);
+        RegistreDeTest::FieldOpAutoMois(*fenetre).AddRowCells(
             {"", "10", "Virt. Auto", description, "Logement", routines::Dble2Util(debit), ""});
-        fenetre->gDateAuto = 202312;
+        RegistreDeTest::gDateAuto(*fenetre) = 202312;
         fenetre->OublieModifications();
         fenetre->RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
         return fenetre;
@@ -106,16 +107,16 @@ TEST_F(EcritOpAutosDialTest, EachLateAccountGetsItsOwnPrompt)
     EXPECT_EQ(lignes(*loyer), QStringList({"10/01/2024 Loyer " + routines::Dble2Util(400),
                                            "10/02/2024 Loyer " + routines::Dble2Util(300),
                                            "10/03/2024 Loyer " + routines::Dble2Util(200)}));
-    EXPECT_EQ(loyer->gDateAuto, 202403);
+    EXPECT_EQ(loyer->DateAuto(), 202403);
     EXPECT_TRUE(loyer->bmodif);
     EXPECT_TRUE(lignes(*assurance).isEmpty());
-    EXPECT_EQ(assurance->gDateAuto, 202312);
+    EXPECT_EQ(assurance->DateAuto(), 202312);
 
     // "Annuler" writes nothing and only hides.
     promptAssurance->PushButton2()->click();
     EXPECT_FALSE(promptAssurance->isVisible());
     EXPECT_TRUE(lignes(*assurance).isEmpty());
-    EXPECT_EQ(assurance->gDateAuto, 202312);
+    EXPECT_EQ(assurance->DateAuto(), 202312);
     EXPECT_FALSE(assurance->bmodif);
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -138,8 +139,8 @@ TEST_F(EcritOpAutosDialTest, OneMonthLateWritesWithoutAsking)
 {
     Fenetre1* fenetre = OuvertureComptes::NewDoc();
     fenetres << fenetre;
-    fenetre->FieldOpAutoMois.AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "100,00", ""});
-    fenetre->gDateAuto = 202402;
+    RegistreDeTest::FieldOpAutoMois(*fenetre).AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "100,00", ""});
+    RegistreDeTest::gDateAuto(*fenetre) = 202402;
     fenetre->RattrapeOpAutos(202403);
     EXPECT_EQ(lignes(*fenetre).size(), 1);
     EXPECT_FALSE(EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->isVisible());
@@ -169,8 +170,9 @@ protected:
     {
         Fenetre1* fenetre = compteEnRetard("Loyer", 1);
         for (int row = 1; qint64{row} * MoisDus < RattrapageOpAutos::OperationsSansProgression; ++row)
-            fenetre->FieldOpAutoMois.AddRowCells({"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""});
-        fenetre->gDateAuto = 200312;
+            RegistreDeTest::FieldOpAutoMois(*fenetre).AddRowCells(
+                {"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""});
+        RegistreDeTest::gDateAuto(*fenetre) = 200312;
         return fenetre;
     }
 };
@@ -184,11 +186,11 @@ TEST_F(LongCatchUpTest, ShowsTheMonthsMadeThenTheWritingWithoutAnnuler)
     EXPECT_TRUE(etapes.isEmpty()) << "a short catch-up shows nothing";
 
     Fenetre1* fenetre = compteLongtempsEnRetard();
-    const int operations = fenetre->FieldOpAutoMois.ListCount() * MoisDus;
+    const int operations = fenetre->FieldOpAutoMois().ListCount() * MoisDus;
     ASSERT_GE(operations, RattrapageOpAutos::OperationsSansProgression);
     EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
     EXPECT_EQ(fenetre->ListOperation.ListCount(), operations);
-    EXPECT_EQ(fenetre->gDateAuto, 202403);
+    EXPECT_EQ(fenetre->DateAuto(), 202403);
     ASSERT_EQ(etapes.size(), MoisDus + 1) << "every month, then the writing";
     EXPECT_EQ(etapes.first().text, QStringLiteral("Opérations automatiques… mois 1 sur %1").arg(MoisDus));
     EXPECT_EQ(etapes.at(MoisDus - 1).text, QStringLiteral("Opérations automatiques… mois %1 sur %1").arg(MoisDus));
@@ -205,7 +207,7 @@ TEST_F(LongCatchUpTest, StoppedCatchUpWritesNothingAndAsksAgainNextTime)
     EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
     EXPECT_EQ(etapes.size(), 2) << "the run goes no further once stopped";
     EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
-    EXPECT_EQ(fenetre->gDateAuto, 200312);
+    EXPECT_EQ(fenetre->DateAuto(), 200312);
     EXPECT_FALSE(fenetre->bmodif);
     EXPECT_FALSE(EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->isVisible());
 }
@@ -225,9 +227,9 @@ TEST_F(LongCatchUpTest, ProgressShowsFromTwentyThousandOperationsDue)
         etapes.clear();
         observe();
         Fenetre1* fenetre = compteEnRetard("Loyer", 1);
-        fenetre->FieldOpAutoMois.AddRowsCells(
+        RegistreDeTest::FieldOpAutoMois(*fenetre).AddRowsCells(
             QList<QStringList>(c.parMois - 1, {"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""}));
-        fenetre->gDateAuto = qint32(Compte::CleMois(framework::Clock::Today().addMonths(-c.moisDus)));
+        RegistreDeTest::gDateAuto(*fenetre) = qint32(Compte::CleMois(framework::Clock::Today().addMonths(-c.moisDus)));
         EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
         EXPECT_EQ(fenetre->ListOperation.ListCount(), c.parMois * c.moisDus);
         EXPECT_EQ(etapes.size(), c.progression ? c.moisDus + 1 : 0);
@@ -244,7 +246,7 @@ TEST_F(LongCatchUpTest, AnnulerPressedAfterTheLastMonthStillStopsTheCatchUp)
     QCoreApplication::processEvents();
     EXPECT_EQ(etapes.size(), MoisDus) << "the writing is never shown";
     EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
-    EXPECT_EQ(fenetre->gDateAuto, 200312);
+    EXPECT_EQ(fenetre->DateAuto(), 200312);
     EXPECT_FALSE(fenetre->bmodif);
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -259,7 +261,7 @@ TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
     Fenetre1* fenetre = OuvertureComptes::NewDoc();
     fenetres << fenetre;
     fenetre->SetHeight(380);
-    fenetre->FieldSoldeInit = routines::Dble2UtilSple(1850.35);
+    RegistreDeTest::FieldSoldeInit(*fenetre) = routines::Dble2UtilSple(1850.35);
     const struct
     {
         const char* date;
@@ -286,8 +288,8 @@ TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
         ligne.credit = routines::Dble2Util(operation.credit);
         fenetre->EcritOperation(ligne);
     }
-    fenetre->FieldOpAutoMois.AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "720,00", ""});
-    fenetre->gDateAuto = 202312;
+    RegistreDeTest::FieldOpAutoMois(*fenetre).AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "720,00", ""});
+    RegistreDeTest::gDateAuto(*fenetre) = 202312;
     fenetre->RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
     fenetre->CalcSoldeBanque();
     fenetre->AfficheSoldes();

@@ -2,6 +2,7 @@
 
 #include "framework/gui/DraggableListView.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/RegistreDeTest.h"
 
 namespace opautos_test {
 namespace {
@@ -104,23 +105,28 @@ TEST_P(ListeOpAutosTest, ADraggedOrderIsKeptWhenTheRegisterWindowClosesFirst)
     EXPECT_EQ(colonne(GetParam().store(*premier), Compte::ColAutoDescription), QStringList({"A2", "A3", "A1"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LesDeuxListes, ListeOpAutosTest,
-    ::testing::Values(Liste{"Mois", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoMois; },
-                            [](Registre& registre) -> ListeOpAutos* {
-                                WAutoMois* liste = WAutoMois::Shared();
-                                liste->Show();
-                                liste->Get(registre);
-                                return liste;
-                            }},
-                      Liste{"Annee", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoAnnee; },
-                            [](Registre& registre) -> ListeOpAutos* {
-                                WAutoAnnee* liste = WAutoAnnee::Shared();
-                                liste->Show();
-                                liste->get(registre);
-                                return liste;
-                            }}),
-    [](const ::testing::TestParamInfo<Liste>& test) { return std::string(test.param.nom); });
+INSTANTIATE_TEST_SUITE_P(LesDeuxListes, ListeOpAutosTest,
+                         ::testing::Values(Liste{"Mois",
+                                                 [](Compte& compte) -> framework::ListBoxModel& {
+                                                     return RegistreDeTest::FieldOpAutoMois(compte);
+                                                 },
+                                                 [](Registre& registre) -> ListeOpAutos* {
+                                                     WAutoMois* liste = WAutoMois::Shared();
+                                                     liste->Show();
+                                                     liste->Get(registre);
+                                                     return liste;
+                                                 }},
+                                           Liste{"Annee",
+                                                 [](Compte& compte) -> framework::ListBoxModel& {
+                                                     return RegistreDeTest::FieldOpAutoAnnee(compte);
+                                                 },
+                                                 [](Registre& registre) -> ListeOpAutos* {
+                                                     WAutoAnnee* liste = WAutoAnnee::Shared();
+                                                     liste->Show();
+                                                     liste->get(registre);
+                                                     return liste;
+                                                 }}),
+                         [](const ::testing::TestParamInfo<Liste>& test) { return std::string(test.param.nom); });
 
 } // namespace
 } // namespace opautos_test

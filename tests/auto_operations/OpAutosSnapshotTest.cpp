@@ -4,6 +4,7 @@
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 #include "text/MenuItems.h"
 
@@ -43,7 +44,7 @@ QString montant(double value)
 
 TEST_F(OpAutosSnapshotTest, TheMonthlyListAndItsEntryWindowOnALine)
 {
-    framework::ListBoxModel& store = premier->FieldOpAutoMois;
+    framework::ListBoxModel& store = RegistreDeTest::FieldOpAutoMois(*premier);
     ajoute(store, {" ", "01", "Virement", "Loyer appartement", "Logement", montant(720), ""});
     ajoute(store, {" ", "05", "Virt. Auto", "Électricité EDF", "Logement", montant(64), ""});
     ajoute(store, {" ", "10", "Carte", "Abonnement téléphone", "Loisirs", montant(19.99), ""});
@@ -63,7 +64,7 @@ TEST_F(OpAutosSnapshotTest, TheMonthlyListAndItsEntryWindowOnALine)
 
 TEST_F(OpAutosSnapshotTest, TheYearlyListAndItsEntryWindowOnALine)
 {
-    framework::ListBoxModel& store = premier->FieldOpAutoAnnee;
+    framework::ListBoxModel& store = RegistreDeTest::FieldOpAutoAnnee(*premier);
     ajoute(store, {"", "15", "Virement", "Taxe foncière", "Logement", montant(912), "", "", "10"});
     ajoute(store, {"\u266A", "05", "Virt. Auto", "Impôt sur le revenu", "Logement", montant(240), "", "",
                    "0102030405060708091011"});
@@ -87,8 +88,9 @@ TEST_F(OpAutosSnapshotTest, TheRegisterWindowsMenuCommandsOpenTheListsAndMarkThe
     WAutoAnnee::Installe(Fenetre1Services::Installed());
     QPointer<Fenetre1> fenetre = OuvertureComptes::NewDoc();
     ASSERT_TRUE(fenetre);
-    fenetre->FieldOpAutoMois.AddRowCells({" ", "05", "Virement", "Loyer", "Logement", montant(650), ""});
-    fenetre->FieldOpAutoAnnee.AddRowCells(
+    RegistreDeTest::FieldOpAutoMois(*fenetre).AddRowCells(
+        {" ", "05", "Virement", "Loyer", "Logement", montant(650), ""});
+    RegistreDeTest::FieldOpAutoAnnee(*fenetre).AddRowCells(
         {"", "05 J...........", "Virement", "Impots", "Logement", montant(80), "", "", "01"});
     fenetre->OublieModifications();
 

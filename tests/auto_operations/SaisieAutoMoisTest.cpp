@@ -1,6 +1,7 @@
 #include "OpAutosFixture.h"
 
 #include "framework/gui/UpDownArrows.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 
 namespace opautos_test {
@@ -14,8 +15,8 @@ protected:
     void SetUp() override
     {
         OpAutosTest::SetUp();
-        ajoute(premier->FieldOpAutoMois, {" ", "05", "Virement", "Loyer", "Logement", "650,00", ""});
-        ajoute(premier->FieldOpAutoMois, {"*", "28", "Virement", "Paie", "Salaire", "", "2 100,50"});
+        ajoute(RegistreDeTest::FieldOpAutoMois(*premier), {" ", "05", "Virement", "Loyer", "Logement", "650,00", ""});
+        ajoute(RegistreDeTest::FieldOpAutoMois(*premier), {"*", "28", "Virement", "Paie", "Salaire", "", "2 100,50"});
         liste = ouvreMois(*premier);
         sonsJoues();
         liste->Boutonsaisie()->click();
@@ -62,7 +63,7 @@ TEST_F(SaisieAutoMoisTest, ANewLineOpensOnTheLastEntryDayWhereTheAccountKeepsThe
     EXPECT_EQ(saisie->MenuLibelle()->Rows(), QStringList({"Loyer", "Paie", "Sans champs", "Inconnu"}));
     EXPECT_EQ(saisie->MenuType()->Rows(), routines::ListeNature);
     // Placing the window is no move by the user.
-    EXPECT_EQ(premier->SaisieAutoMensLeft, 650);
+    EXPECT_EQ(premier->SaisieAutoMensLeft(), 650);
     EXPECT_FALSE(premier->bmodif);
 }
 
@@ -72,7 +73,7 @@ TEST_F(SaisieAutoMoisTest, OkHandsANewLineToTheListInDayOrderAndHides)
     remplit("12", "Carte", "Assurance", "Logement", "23,45");
     ok();
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7),
+    EXPECT_EQ(lignes(premier->FieldOpAutoMois(), 7),
               QStringList({" |05|Virement|Loyer|Logement|650,00|", " |12|Carte|Assurance|Logement|23,45|",
                            "*|28|Virement|Paie|Salaire||2 100,50"}));
     EXPECT_EQ(sonsJoues(), QStringList{"Glass.mp3"});
@@ -94,7 +95,7 @@ TEST_F(SaisieAutoMoisTest, AModifiedLineKeepsItsMarkAndItsRow)
     saisie->FieldJour()->setText("1");
     saisie->FieldCredit()->setText("2200");
     ok();
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7),
+    EXPECT_EQ(lignes(premier->FieldOpAutoMois(), 7),
               QStringList({" |05|Virement|Loyer|Logement|650,00|",
                            "*|01|Virement|Paie|Salaire||" + routines::Dble2Util(2200)}));
 }
@@ -133,17 +134,17 @@ TEST_F(SaisieAutoMoisTest, OkChecksTheFormInItsOrder)
         liste->Boutonsaisie()->click();
         remplit(each.jour, "Carte", QString::fromUtf8(each.description), each.categorie, each.debit, each.credit);
         erreurs.clear();
-        const int avant = premier->FieldOpAutoMois.ListCount();
+        const int avant = premier->FieldOpAutoMois().ListCount();
         ok();
         if (*each.erreur) {
             EXPECT_EQ(messages(), QStringList{each.erreur});
             ASSERT_EQ(erreurs.size(), 1u);
             EXPECT_EQ(erreurs[0].fenetre, saisie);
             EXPECT_TRUE(saisie->isVisible());
-            EXPECT_EQ(premier->FieldOpAutoMois.ListCount(), avant);
+            EXPECT_EQ(premier->FieldOpAutoMois().ListCount(), avant);
         } else {
             EXPECT_TRUE(messages().isEmpty());
-            const QStringList stored = lignes(premier->FieldOpAutoMois, 7);
+            const QStringList stored = lignes(premier->FieldOpAutoMois(), 7);
             QStringList found;
             for (const QString& row : stored)
                 found << row.section(u'|', 1);
@@ -171,8 +172,9 @@ TEST_F(SaisieAutoMoisTest, ANatureOutsideTheListIsStoredEmpty)
     saisie->SelCategorie("LOISIRS");
     saisie->FieldDebit()->setText("4");
     ok();
-    EXPECT_TRUE(premier->FieldOpAutoMois.RowCells(1).join(u'|').startsWith(QLatin1String(" |07||Inconnu|Loisirs|4,00")))
-        << premier->FieldOpAutoMois.RowCells(1).join(u'|').toStdString();
+    EXPECT_TRUE(
+        premier->FieldOpAutoMois().RowCells(1).join(u'|').startsWith(QLatin1String(" |07||Inconnu|Loisirs|4,00")))
+        << premier->FieldOpAutoMois().RowCells(1).join(u'|').toStdString();
 }
 
 TEST_F(SaisieAutoMoisTest, ALineWhoseRowWasDeletedMeanwhileIsNotWrittenAnywhere)
@@ -186,14 +188,14 @@ TEST_F(SaisieAutoMoisTest, ALineWhoseRowWasDeletedMeanwhileIsNotWrittenAnywhere)
     EXPECT_TRUE(saisie->isVisible());
     saisie->FieldLibelle()->setText("Loyer juin");
     ok();
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7), QStringList{" |05|Virement|Loyer juin|Logement|650,00|"});
+    EXPECT_EQ(lignes(premier->FieldOpAutoMois(), 7), QStringList{" |05|Virement|Loyer juin|Logement|650,00|"});
 
     liste->ListOperation.SetListIndex(0);
     liste->ModifOperation();
     repondSuppression(true, [&] { liste->SupOperations(); });
     EXPECT_FALSE(saisie->isVisible());
     saisie->PushButton1_Action();
-    EXPECT_EQ(premier->FieldOpAutoMois.ListCount(), 0);
+    EXPECT_EQ(premier->FieldOpAutoMois().ListCount(), 0);
     EXPECT_EQ(liste->ListOperation.ListCount(), 0);
 }
 
@@ -275,20 +277,20 @@ TEST_F(SaisieAutoMoisTest, MovingTheWindowRemembersItsPlaceInTheAccountServed)
 {
     saisie->move(300, 200);
     QApplication::processEvents();
-    EXPECT_EQ(premier->SaisieAutoMensLeft, saisie->Left());
-    EXPECT_EQ(premier->SaisieAutoMensTop, saisie->Top());
-    EXPECT_NE(premier->SaisieAutoMensLeft, 650);
+    EXPECT_EQ(premier->SaisieAutoMensLeft(), saisie->Left());
+    EXPECT_EQ(premier->SaisieAutoMensTop(), saisie->Top());
+    EXPECT_NE(premier->SaisieAutoMensLeft(), 650);
     EXPECT_FALSE(premier->bmodif);
 
     // The second account opens the window where it keeps it.
-    second->SaisieAutoMensLeft = 40;
-    second->SaisieAutoMensTop = 60;
+    RegistreDeTest::SaisieAutoMensLeft(*second) = 40;
+    RegistreDeTest::SaisieAutoMensTop(*second) = 60;
     ouvreMois(*second);
     liste->Boutonsaisie()->click();
     EXPECT_EQ(saisie->Left(), 40);
     EXPECT_EQ(saisie->Top(), 60);
-    EXPECT_EQ(second->SaisieAutoMensLeft, 40);
-    EXPECT_NE(premier->SaisieAutoMensLeft, 40);
+    EXPECT_EQ(second->SaisieAutoMensLeft(), 40);
+    EXPECT_NE(premier->SaisieAutoMensLeft(), 40);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "settings/Settings.h"
 #include "tests/support/KnownSettings.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -53,16 +54,16 @@ protected:
         framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
 
         registre = framework::Window::Create<Registre>();
-        registre->joursaisie = "7";
-        registre->moissaisie = "3";
-        registre->anneesaisie = "2024";
-        registre->numerocheque = "123456";
-        registre->FieldSoldeInit = "1000,00";
-        registre->gDateAuto = 202402;
-        registre->SaisieLeft = 650;
-        registre->SaisieTop = 50;
-        registre->Descriptions.Change("Loyer", 1);
-        registre->Descriptions.Change("Lotissement", 1);
+        RegistreDeTest::joursaisie(*registre) = "7";
+        RegistreDeTest::moissaisie(*registre) = "3";
+        RegistreDeTest::anneesaisie(*registre) = "2024";
+        RegistreDeTest::numerocheque(*registre) = "123456";
+        RegistreDeTest::FieldSoldeInit(*registre) = "1000,00";
+        RegistreDeTest::gDateAuto(*registre) = 202402;
+        RegistreDeTest::SaisieLeft(*registre) = 650;
+        RegistreDeTest::SaisieTop(*registre) = 50;
+        RegistreDeTest::Descriptions(*registre).Change("Loyer", 1);
+        RegistreDeTest::Descriptions(*registre).Change("Lotissement", 1);
         saisie = framework::Window::Create<wSaisie>();
         saisie->Set(*registre);
         saisie->Show();

@@ -25,7 +25,7 @@ protected:
         ajoute(*registre, " ", "03/01/2024", "004567", "Librairie", "Loisirs", "23,10");
         ajoute(*registre, "x", "04/01/2024", "virement", "Retrait", "Inconnue", "40,00");
         ajoute(*registre, "", "05/01/2024", "Troc", "Echange", "Loisirs", "5,00");
-        registre->TriListOperation = 1;
+        RegistreDeTest::TriListOperation(*registre) = 1;
     }
 
     QString formulaire() const
@@ -97,7 +97,7 @@ TEST_F(ModesTest, ModificationReplacesTheOperationAndReturnsToNewOperations)
               " |06/01/2024|004567|Librairie|Loisirs|23,10||" + montant(1000 - 650 - 40 - 5 - 23.1) + "|#1");
     EXPECT_EQ(registre->ListOperation.ListCount(), 4);
     EXPECT_EQ(saisie->pNumOp, -1);
-    EXPECT_EQ(registre->numerocheque, "123456") << "a modification leaves the next cheque number";
+    EXPECT_EQ(registre->NumeroCheque(), "123456") << "a modification leaves the next cheque number";
     EXPECT_EQ(saisie->FieldCheque()->text(), "0123456");
     remplit("6", "1", "2024", "Carte", "Pain", "Alimentation", "1");
     ok();
@@ -111,7 +111,7 @@ TEST_F(ModesTest, ModificationSurvivesASortAndTheDeletionOfAnotherRow)
     // Meanwhile the register is sorted by description, descending, and
     // the row above is deleted.
     registre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    registre->TriListOperation = 0;
+    RegistreDeTest::TriListOperation(*registre) = 0;
     const int loyer = registre->ListOperation.Cell(0, Compte::ColDescription) == "Retrait" ? 1 : 0;
     ASSERT_EQ(registre->ListOperation.Cell(loyer, Compte::ColDescription), "Loyer");
     RegistreDeTest::Liste(*registre).RemoveRow(loyer);
@@ -256,8 +256,8 @@ TEST_F(ModesTest, PlacementAndMoves)
     saisie->windowHandle()->setPosition(300, 200);
     QApplication::processEvents();
     EXPECT_TRUE(registre->bmodif);
-    EXPECT_EQ(registre->SaisieLeft, 300);
-    EXPECT_EQ(registre->SaisieTop, 200);
+    EXPECT_EQ(registre->SaisieLeft(), 300);
+    EXPECT_EQ(registre->SaisieTop(), 200);
 
     // Closed and made again, the window opens where it was left, without drift.
     saisie->Close();
@@ -267,25 +267,25 @@ TEST_F(ModesTest, PlacementAndMoves)
     EXPECT_EQ(saisie->Left(), 300);
     EXPECT_EQ(saisie->Top(), 200);
     saisie->Close();
-    EXPECT_EQ(registre->SaisieLeft, 300);
-    EXPECT_EQ(registre->SaisieTop, 200);
+    EXPECT_EQ(registre->SaisieLeft(), 300);
+    EXPECT_EQ(registre->SaisieTop(), 200);
     EXPECT_FALSE(registre->bmodif);
 }
 
 TEST_F(ModesTest, EachRegisterWindowHasItsOwnEntryWindow)
 {
     QPointer<Registre> autre = framework::Window::Create<Registre>();
-    autre->SaisieLeft = 100;
-    autre->SaisieTop = 120;
-    autre->numerocheque = "0000009";
+    RegistreDeTest::SaisieLeft(*autre) = 100;
+    RegistreDeTest::SaisieTop(*autre) = 120;
+    RegistreDeTest::numerocheque(*autre) = "0000009";
     QPointer<wSaisie> saisieAutre = framework::Window::Create<wSaisie>();
     saisieAutre->Set(*autre);
     saisieAutre->Show();
     saisieAutre->Get(-1);
     saisieAutre->windowHandle()->setPosition(110, 120);
     QApplication::processEvents();
-    EXPECT_EQ(autre->SaisieLeft, 110);
-    EXPECT_EQ(registre->SaisieLeft, 650);
+    EXPECT_EQ(autre->SaisieLeft(), 110);
+    EXPECT_EQ(registre->SaisieLeft(), 650);
     EXPECT_FALSE(registre->bmodif);
     EXPECT_EQ(saisieAutre->FieldCheque()->text(), "0000009");
     delete saisieAutre.data();

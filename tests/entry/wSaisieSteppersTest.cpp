@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "tests/support/ListColumn.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/ErreursTexts.h"
 
 #include <QMouseEvent>
@@ -133,7 +134,8 @@ protected:
     void SetUp() override
     {
         SteppersTest::SetUp();
-        registre->FieldOpAutoMois.AddRowCells({"", "15", "Virt. Auto", "Assurance", "Logement", "30,00", ""});
+        RegistreDeTest::FieldOpAutoMois(*registre).AddRowCells(
+            {"", "15", "Virt. Auto", "Assurance", "Logement", "30,00", ""});
     }
 
     QStringList dates() const { return colonne(registre->ListOperation, Compte::ColDate); }
@@ -160,8 +162,8 @@ TEST_F(MonthButtonTest, WrongMonthOrYearWritesNothing)
         EXPECT_TRUE(boutonMois());
     }
     EXPECT_EQ(registre->ListOperation.ListCount(), 0);
-    EXPECT_EQ(registre->gDateAuto, 202402);
-    EXPECT_EQ(registre->moissaisie, "3");
+    EXPECT_EQ(registre->DateAuto(), 202402);
+    EXPECT_EQ(registre->MoisSaisie(), "3");
 }
 
 TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
@@ -169,10 +171,10 @@ TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
     date("9", "5", "2024");
     saisie->EcritOpMens()->click();
     EXPECT_EQ(dates(), QStringList{"15/05/2024"});
-    EXPECT_EQ(registre->gDateAuto, 202405);
-    EXPECT_EQ(registre->moissaisie, "5");
-    EXPECT_EQ(registre->anneesaisie, "2024");
-    EXPECT_EQ(registre->joursaisie, "7") << "the day is left alone";
+    EXPECT_EQ(registre->DateAuto(), 202405);
+    EXPECT_EQ(registre->MoisSaisie(), "5");
+    EXPECT_EQ(registre->AnneeSaisie(), "2024");
+    EXPECT_EQ(registre->JourSaisie(), "7") << "the day is left alone";
     EXPECT_FALSE(boutonMois());
     EXPECT_EQ(registre->ListOperation.Cell(0, Compte::ColSolde), montant(970)) << "balances recomputed";
 
@@ -182,14 +184,14 @@ TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
     saisie->EcritOpMens()->setEnabled(true);
     saisie->EcritOpMens()->click();
     EXPECT_EQ(dates(), QStringList({"15/03/2005", "15/05/2024"}));
-    EXPECT_EQ(registre->gDateAuto, 202405);
-    EXPECT_EQ(registre->moissaisie, "3");
+    EXPECT_EQ(registre->DateAuto(), 202405);
+    EXPECT_EQ(registre->MoisSaisie(), "3");
 
     date("1", "12", "2100");
     saisie->EcritOpMens()->setEnabled(true);
     saisie->EcritOpMens()->click();
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(registre->gDateAuto, 210012);
+    EXPECT_EQ(registre->DateAuto(), 210012);
 }
 
 // The pointer and the wheel reach the disabled button through the window,

@@ -82,7 +82,7 @@ TEST_P(ValidationTest, FirstFailedCheckReportsAndWritesNothing)
 {
     const ValidationCase& test = GetParam();
     const Form& f = test.form;
-    const QStringList known = registre->Descriptions.Texts();
+    const QStringList known = registre->Descriptions().Texts();
     remplit(f.jour, f.mois, f.annee, f.nature, f.description, f.categorie, f.debit, f.credit);
     ok();
     const QString expected = test.message();
@@ -90,8 +90,8 @@ TEST_P(ValidationTest, FirstFailedCheckReportsAndWritesNothing)
         EXPECT_EQ(errors, QStringList{expected});
         EXPECT_EQ(registre->ListOperation.ListCount(), 0);
         EXPECT_FALSE(registre->bmodif);
-        EXPECT_EQ(registre->numerocheque, "123456");
-        EXPECT_EQ(registre->Descriptions.Texts(), known);
+        EXPECT_EQ(registre->NumeroCheque(), "123456");
+        EXPECT_EQ(registre->Descriptions().Texts(), known);
         EXPECT_EQ(saisie->FieldLibelle()->Text(), QString(f.description)) << "the form stays as typed";
         EXPECT_TRUE(sounds.played.isEmpty()) << "no validation sound";
     } else {
@@ -114,9 +114,9 @@ TEST_F(EntryTest, DatePartsThatPassedAreZeroFilledAndRememberedBeforeALaterFailu
     ok();
     EXPECT_EQ(errors, QStringList{Erreurs::erreur03()});
     EXPECT_EQ(saisie->FieldJour()->text(), "05");
-    EXPECT_EQ(registre->joursaisie, "05");
+    EXPECT_EQ(registre->JourSaisie(), "05");
     EXPECT_EQ(saisie->FieldMois()->text(), "13");
-    EXPECT_EQ(registre->moissaisie, "3");
+    EXPECT_EQ(registre->MoisSaisie(), "3");
 }
 
 TEST_F(EntryTest, DebitOfOneBlankIsEmptiedBeforeTheAmountCheck)
@@ -143,10 +143,10 @@ TEST_F(EntryTest, NewOperationLandsAfterTheOperationsOfItsDate)
                             "|05/03/2024|123|Loyer|Logement|" + montant(650) + "||" + montant(2337.5) + "|#2",
                         }));
     EXPECT_TRUE(registre->bmodif);
-    EXPECT_EQ(registre->numerocheque, "0000124");
+    EXPECT_EQ(registre->NumeroCheque(), "0000124");
     EXPECT_EQ(saisie->FieldCheque()->text(), "0000124");
     EXPECT_EQ(sounds.played, QStringList({"Glass.mp3", "Glass.mp3", "Glass.mp3"}));
-    EXPECT_EQ(registre->joursaisie + "/" + registre->moissaisie + "/" + registre->anneesaisie, "05/03/2024");
+    EXPECT_EQ(registre->JourSaisie() + "/" + registre->MoisSaisie() + "/" + registre->AnneeSaisie(), "05/03/2024");
     // Left for the next operation: the zero-filled date, the nature and the
     // next cheque number; the rest is cleared.
     EXPECT_EQ(saisie->FieldJour()->text() + saisie->FieldMois()->text() + saisie->FieldAnnee()->text(), "05032024");
@@ -157,7 +157,7 @@ TEST_F(EntryTest, NewOperationLandsAfterTheOperationsOfItsDate)
     EXPECT_EQ(saisie->FieldDebit()->text() + saisie->FieldCredit()->text() + saisie->FieldPointage()->text(), "");
     EXPECT_FALSE(saisie->CBpointage()->Value());
     EXPECT_EQ(saisie->pNumOp, -1);
-    EXPECT_EQ(registre->Descriptions.Texts(), QStringList({"Courses", "Lotissement", "Loyer", "Paie"}));
+    EXPECT_EQ(registre->Descriptions().Texts(), QStringList({"Courses", "Lotissement", "Loyer", "Paie"}));
 }
 
 TEST_F(EntryTest, ChequeNumberFollowsTheNature)
@@ -180,7 +180,7 @@ TEST_F(EntryTest, ChequeNumberFollowsTheNature)
         saisie->FieldCheque()->setText(row.cheque);
         ok();
         EXPECT_EQ(registre->ListOperation.Cell(registre->ListOperation.ListCount() - 1, Compte::ColNature), row.stored);
-        EXPECT_EQ(registre->numerocheque, row.numero) << row.nature;
+        EXPECT_EQ(registre->NumeroCheque(), row.numero) << row.nature;
         EXPECT_EQ(saisie->FieldCheque()->text(), row.field) << row.nature;
     }
 }

@@ -5,6 +5,7 @@
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/register_window/FenetreFixture.h"
 #include "tests/support/ProgressSteps.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/ErreursTexts.h"
 #include "text/mFenetre1.h"
 
@@ -139,11 +140,11 @@ TEST_F(ExchangeCommandsTest, ExportNeverWritesOverAnOpenAccount)
     const QString other = dossier.filePath("autre.tvl");
     ASSERT_TRUE(WriteFile(own, "le compte"));
     ASSERT_TRUE(WriteFile(other, "un autre compte"));
-    fenetre->myFile = own;
-    fenetre->Compte::Title = "compte.tvl";
+    RegistreDeTest::myFile(*fenetre) = own;
+    RegistreDeTest::Title(*fenetre) = "compte.tvl";
     fenetre->SetTitle("compte.tvl");
     Fenetre1* autre = nouvelle();
-    autre->myFile = other;
+    RegistreDeTest::myFile(*autre) = other;
 
     // The account's name typed under the document kind gets its suffix.
     enregistreSousFiltre("compte", "*.tvl");
@@ -166,8 +167,8 @@ TEST_F(ExchangeCommandsTest, DialogsAreTitledAndExportStartsOnTheCsvKind)
 {
     const QString own = dossier.filePath("Courant.tvl");
     ASSERT_TRUE(WriteFile(own, "le compte"));
-    fenetre->myFile = own;
-    fenetre->Compte::Title = "Courant.tvl";
+    RegistreDeTest::myFile(*fenetre) = own;
+    RegistreDeTest::Title(*fenetre) = "Courant.tvl";
     fenetre->SetTitle("Courant.tvl");
     framework::FileDialogs::SaveQuestion asked;
     framework::FileDialogs::SetSaveFilterAnswer([&](const framework::FileDialogs::SaveQuestion& question) {
@@ -228,7 +229,7 @@ TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
     const double debit = routines::Util2Dble(fenetre->ListOperation.Cell(4, Compte::ColDebit));
     EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColSolde),
               routines::Dble2Util(123456.78 + 20 + 40 - 10 - 30 - debit));
-    EXPECT_EQ(fenetre->FieldSoldeBanque, routines::Dble2Util(123456.78 - 10 - debit));
+    EXPECT_EQ(fenetre->FieldSoldeBanque(), routines::Dble2Util(123456.78 - 10 - debit));
     EXPECT_TRUE(fenetre->bmodif);
 }
 

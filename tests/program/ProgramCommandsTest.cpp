@@ -16,6 +16,7 @@
 #include "statistics/WBudget.h"
 #include "statistics/WStatResult.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/TestFiles.h"
 #include "text/MenuItems.h"
 
@@ -47,10 +48,10 @@ public:
         ProgramTest::SetUp();
         document = dossier.filePath("Petit compte.tvl");
         Compte compte;
-        compte.FieldSoldeInit = routines::Dble2UtilSple(1000);
-        compte.numerocheque = QStringLiteral("1234567");
-        compte.gDateAuto = 202403;
-        compte.TriListOperation = 1;
+        RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(1000);
+        RegistreDeTest::numerocheque(compte) = QStringLiteral("1234567");
+        RegistreDeTest::gDateAuto(compte) = 202403;
+        RegistreDeTest::TriListOperation(compte) = 1;
         ecritOperation(compte, "01/03/2024", " ", "Carte", "Boulangerie", "Depense ordinaire", montantOuRien(7.8),
                        montantOuRien(0));
         ecritOperation(compte, "02/03/2024", "X", "Virement", "Salaire", "Operation Profes.", montantOuRien(0),
@@ -58,7 +59,7 @@ public:
         ecritOperation(compte, "04/03/2024", " ", "Carte", "Essence", "Voiture", montantOuRien(60), montantOuRien(0));
         compte.CalcSolde();
         compte.CalcSoldeBanque();
-        compte.myFile = document;
+        RegistreDeTest::myFile(compte) = document;
         ASSERT_TRUE(compte.Enregistre(false));
 
         capp->Event_OpenDocument(document);
@@ -308,14 +309,14 @@ const Commande commandes[] = {
          clique(budget->ButBudgetModif());
          clique(budget->PushButton1());
          EXPECT_FALSE(budget->isVisible());
-         EXPECT_TRUE(f.ListeBudget.join(u'|').contains("Voiture\t")) << f.ListeBudget.join(u'|').toStdString();
+         EXPECT_TRUE(f.ListeBudget().join(u'|').contains("Voiture\t")) << f.ListeBudget().join(u'|').toStdString();
          EXPECT_TRUE(f.bmodif);
      }},
     {"OperationsAutomatiquesMensuelles",
      [](ProgramCommands& t, Fenetre1& f) {
          t.ajouteLoyerMensuel();
-         EXPECT_EQ(f.FieldOpAutoMois.ListCount(), 1);
-         EXPECT_EQ(f.FieldOpAutoMois.Cell(0, 3), "Loyer");
+         EXPECT_EQ(f.FieldOpAutoMois().ListCount(), 1);
+         EXPECT_EQ(f.FieldOpAutoMois().Cell(0, 3), "Loyer");
          EXPECT_TRUE(f.bmodif);
      }},
     {"OperationsAutomatiquesAnnuelles",
@@ -334,7 +335,7 @@ const Commande commandes[] = {
          clique(saisie->PushButton1());
          ASSERT_TRUE(ProgramTest::sansErreur()) << ProgramTest::erreurAffichee().toStdString();
          EXPECT_EQ(liste->ListOperation.ListCount(), 1);
-         EXPECT_EQ(f.FieldOpAutoAnnee.ListCount(), 1);
+         EXPECT_EQ(f.FieldOpAutoAnnee().ListCount(), 1);
          EXPECT_EQ(WAutoAnnee::DateMarquee("10", "06"), liste->ListOperation.Cell(0, 1));
      }},
     {"OperationsAutomatiquesDuesALaReouverture",
@@ -361,7 +362,7 @@ const Commande commandes[] = {
          EXPECT_FALSE(question->isVisible());
          EXPECT_EQ(relu->ListOperation.ListCount(), 5);
          EXPECT_EQ(relu->ListOperation.Cell(4, Compte::ColDate), "15/05/2024");
-         EXPECT_EQ(relu->gDateAuto, 202405);
+         EXPECT_EQ(relu->DateAuto(), 202405);
      }},
     {"Preferences",
      [](ProgramCommands& t, Fenetre1& f) {

@@ -51,7 +51,7 @@ protected:
             const QByteArray description = QStringLiteral("Ligne %1").arg(row).toUtf8();
             ajoute(*fenetre, {date.constData(), " ", description.constData(), (row + 1) * 10.0, 0});
         }
-        fenetre->FieldSoldeInit = routines::Dble2UtilSple(1000);
+        RegistreDeTest::FieldSoldeInit(*fenetre) = routines::Dble2UtilSple(1000);
         fenetre->CalcSolde();
         fenetre->CalcSoldeBanque();
         fenetre->AfficheSoldes();
@@ -545,7 +545,7 @@ TEST_F(SoldeInitialTest, ReturnRelocksAndTheNextKeyRecomputesBothBalances)
     field->setFocus();
     field->selectAll();
     tape(fenetre, QStringLiteral("250"));
-    EXPECT_EQ(fenetre->FieldSoldeInit, QStringLiteral("250"));
+    EXPECT_EQ(fenetre->FieldSoldeInit(), QStringLiteral("250"));
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
     EXPECT_FALSE(deverrouille(*fenetre));
     EXPECT_FALSE(field->hasSelectedText());
@@ -571,7 +571,7 @@ TEST_F(SoldeInitialTest, AConfirmedInitialBalanceMarksTheAccountSoClosingAsks)
     tape(fenetre, QStringLiteral("1600,00"));
     EXPECT_FALSE(fenetre->bmodif);
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
-    EXPECT_EQ(fenetre->FieldSoldeInit, QStringLiteral("1600,00"));
+    EXPECT_EQ(fenetre->FieldSoldeInit(), QStringLiteral("1600,00"));
     EXPECT_TRUE(fenetre->bmodif);
 
     int questions = 0;

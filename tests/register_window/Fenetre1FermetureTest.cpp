@@ -2,6 +2,7 @@
 
 #include "framework/gui/ListView.h"
 #include "register_window/SaveChanges.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ protected:
     {
         Fenetre1* fenetre = nouvelle();
         remplit(*fenetre, {{"01/03/2024", " ", "Achat", 10, 0}});
-        fenetre->myFile = path;
+        RegistreDeTest::myFile(*fenetre) = path;
         fenetre->MarqueModifie();
         return fenetre;
     }
@@ -295,7 +296,7 @@ TEST_F(Fenetre1FermetureTest, ANameChosenWithoutSuffixIsSavedAsAnAccountFile)
                 EXPECT_TRUE(fenetre->Close());
             } else {
                 fenetre->HandleMenu(MenuItems::SaveAs);
-                EXPECT_EQ(fenetre->myFile, ecrit);
+                EXPECT_EQ(fenetre->MyFile(), ecrit);
                 EXPECT_EQ(fenetre->Title(), QFileInfo(ecrit).fileName() + QStringLiteral(" — Tarvelin"));
                 fenetre->Close();
             }

@@ -2,6 +2,7 @@
 
 #include "framework/gui/ListView.h"
 #include "framework/gui/PushButton.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <QDir>
 #include <QImage>
@@ -20,7 +21,7 @@ TEST_F(Fenetre1SnapshotTest, ARegisterOfThirtyOperations)
     routines::gLignesHori = true;
 
     Fenetre1* fenetre = nouvelle();
-    fenetre->FieldSoldeInit = routines::Dble2UtilSple(1850.35);
+    RegistreDeTest::FieldSoldeInit(*fenetre) = routines::Dble2UtilSple(1850.35);
     remplit(*fenetre, {
                           {"01/02/2024", "X", "Loyer février", 720, 0},
                           {"02/02/2024", "X", "Supermarché Leclerc", 86.42, 0},

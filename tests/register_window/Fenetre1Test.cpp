@@ -126,12 +126,12 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
     // The two stores of automatic operations are lists nobody sees.
     EXPECT_FALSE(fenetre->FieldOpAutoMoisView()->isVisible());
     EXPECT_EQ(fenetre->FieldOpAutoMoisView()->geometry(), QRect(4, 114, 567, 70));
-    EXPECT_EQ(fenetre->FieldOpAutoMois.ColumnWidths(), QStringLiteral("15,75,65,160,20,72,72,72"));
+    EXPECT_EQ(fenetre->FieldOpAutoMois().ColumnWidths(), QStringLiteral("15,75,65,160,20,72,72,72"));
     EXPECT_FALSE(fenetre->FieldOpAutoMoisView()->HasHeading());
     EXPECT_FALSE(fenetre->FieldOpAutoAnneeView()->isVisible());
     EXPECT_EQ(fenetre->FieldOpAutoAnneeView()->geometry(), QRect(7, 227, 608, 70));
-    EXPECT_EQ(fenetre->FieldOpAutoAnnee.ColumnCount(), 9);
-    EXPECT_EQ(fenetre->FieldOpAutoAnnee.ColumnWidths(), QStringLiteral("15,75,65,160,20,72,72,72,50"));
+    EXPECT_EQ(fenetre->FieldOpAutoAnnee().ColumnCount(), 9);
+    EXPECT_EQ(fenetre->FieldOpAutoAnnee().ColumnWidths(), QStringLiteral("15,75,65,160,20,72,72,72,50"));
 
     EXPECT_EQ(fenetre->Timer1()->Period(), 30000);
     EXPECT_EQ(fenetre->Timer1()->TimerMode(), framework::Timer::Mode::Multiple);
@@ -289,7 +289,7 @@ TEST_F(Fenetre1Test, DoubleClickPointsAndUnpointsTheFirstSelectedRow)
 {
     Fenetre1* fenetre = nouvelle();
     remplit(*fenetre, {{"01/03/2024", "X", "Lu", 100, 0}, {"02/03/2024", " ", "Autre", 50, 0}});
-    const QString soldeInitial = fenetre->FieldSoldeBanque;
+    const QString soldeInitial = fenetre->FieldSoldeBanque();
     const framework::ListBoxModel& liste = fenetre->ListOperation;
 
     fenetre->OublieModifications();
@@ -361,10 +361,10 @@ TEST_F(Fenetre1Test, AHeadingClickSortsTheRegister)
                           QPoint(entete->sectionViewportPosition(column) + 5, entete->height() / 2));
     };
     clique(Compte::ColDebit);
-    EXPECT_EQ(fenetre->TriListOperation, 0);
+    EXPECT_EQ(fenetre->TriListOperation(), 0);
     EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("A"));
     clique(Compte::ColDate);
-    EXPECT_EQ(fenetre->TriListOperation, 1);
+    EXPECT_EQ(fenetre->TriListOperation(), 1);
     EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("B"));
     EXPECT_EQ(entete->sortIndicatorSection(), Compte::ColDate);
 }
@@ -414,7 +414,7 @@ TEST_F(Fenetre1Test, KeysRecomputeTheBalancesOnceAfterTheInitialBalanceWasConfir
 {
     Fenetre1* fenetre = nouvelle();
     remplit(*fenetre, {{"01/03/2024", "X", "Un", 100, 0}});
-    fenetre->FieldSoldeInit = routines::Dble2UtilSple(500);
+    RegistreDeTest::FieldSoldeInit(*fenetre) = routines::Dble2UtilSple(500);
     EXPECT_FALSE(fenetre->Event_KeyDown(QStringLiteral("a")));
     EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColSolde), routines::Dble2Util(123456.78 - 100));
     fenetre->bModifSoldeInit = true;
@@ -430,13 +430,13 @@ TEST_F(Fenetre1Test, StatisticsPutTheRegisterInDateOrderFirst)
     int appels = 0;
     Fenetre1Services::Installed().Statistiques = [&](Fenetre1& compte) {
         ++appels;
-        EXPECT_EQ(compte.TriListOperation, 1);
+        EXPECT_EQ(compte.TriListOperation(), 1);
     };
     fenetre->HandleMenu(MenuItems::CalculStatistiques);
     EXPECT_EQ(appels, 0);
     remplit(*fenetre, {{"02/03/2024", " ", "B", 1, 0}, {"01/03/2024", " ", "A", 1, 0}});
     fenetre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    ASSERT_EQ(fenetre->TriListOperation, 0);
+    ASSERT_EQ(fenetre->TriListOperation(), 0);
     ASSERT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("B"));
     fenetre->HandleMenu(MenuItems::CalculStatistiques);
     EXPECT_EQ(appels, 1);
@@ -486,8 +486,8 @@ TEST_F(Fenetre1Test, TheListViewsGoBeforeTheListsTheyShow)
                                                          fenetre->FieldOpAutoAnneeView()})
         QObject::connect(view, &QObject::destroyed, [&ordre] { ordre << QStringLiteral("vue"); });
     for (const QObject* model :
-         std::initializer_list<const QObject*>{&fenetre->ListOperation, &fenetre->FieldOpAutoMois,
-                                               &fenetre->FieldOpAutoAnnee})
+         std::initializer_list<const QObject*>{&fenetre->ListOperation, &fenetre->FieldOpAutoMois(),
+                                               &fenetre->FieldOpAutoAnnee()})
         QObject::connect(model, &QObject::destroyed, [&ordre] { ordre << QStringLiteral("liste"); });
     delete fenetre;
     EXPECT_EQ(ordre, QStringList({"vue", "vue", "vue", "liste", "liste", "liste"}));

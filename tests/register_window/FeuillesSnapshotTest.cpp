@@ -8,6 +8,7 @@
 #include "register_window/FichierModifie.h"
 #include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
+#include "tests/support/RegistreDeTest.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     Fenetre1* registreExemple()
     {
         Fenetre1* fenetre = nouvelle();
-        fenetre->FieldSoldeInit = routines::Dble2UtilSple(1520.40);
+        RegistreDeTest::FieldSoldeInit(*fenetre) = routines::Dble2UtilSple(1520.40);
         remplit(*fenetre, {{"02/03/2024", "X", "Salaire de février", 0, 2140.00},
                            {"04/03/2024", "X", "Loyer", 720.00, 0},
                            {"05/03/2024", " ", "Courses ordinaires", 86.35, 0},

@@ -262,8 +262,8 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
             }
             EXPECT_EQ(erreurs, QStringList{Erreurs::fichierDUnAutreCompte(QString::fromLatin1(nomme))});
             EXPECT_EQ(ReadFile(autre), avant);
-            EXPECT_TRUE(nouveau->myFile.isEmpty());
-            EXPECT_EQ(nouveau->Compte::Title, QStringLiteral("Sans titre"));
+            EXPECT_TRUE(nouveau->MyFile().isEmpty());
+            EXPECT_EQ(nouveau->Compte::Title(), QStringLiteral("Sans titre"));
             EXPECT_TRUE(nouveau->bmodif);
             EXPECT_FALSE(nouveau->IsClosed());
             Fenetre1Services::Installed().SaveChanges = {};
@@ -287,7 +287,7 @@ TEST_F(FichierModifieTest, SaveAsOntoItsOwnFileOrAClosedAccountsFileWrites)
         fenetre->HandleMenu(MenuItems::SaveAs);
         EXPECT_TRUE(erreurs.isEmpty());
         EXPECT_TRUE(ReadFile(choisi).contains("Change"));
-        EXPECT_EQ(fenetre->myFile, choisi);
+        EXPECT_EQ(fenetre->MyFile(), choisi);
         EXPECT_FALSE(fenetre->bmodif);
     }
     EXPECT_TRUE(questions.isEmpty());

@@ -5,6 +5,7 @@
 #include "framework/gui/TextField.h"
 #include "register_window/CouleursLignes.h"
 #include "tests/support/Readability.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/RowColours.h"
 
 #include <QDir>
@@ -94,7 +95,7 @@ TEST_F(LignesLisiblesTest, EveryKindOfRowReadsUnderEveryPalette)
                         << "the pointing mark stays red: " << texte.name().toStdString();
             }
             if (std::string(theme.name) == "dark" && std::string(reglages.nom) == "light colours") {
-                fenetre->FieldSoldeInit = routines::Dble2UtilSple(1850.35);
+                RegistreDeTest::FieldSoldeInit(*fenetre) = routines::Dble2UtilSple(1850.35);
                 fenetre->AfficheSoldes();
                 QDir().mkpath(QStringLiteral(TARVELIN_TEST_OUTPUT));
                 EXPECT_TRUE(
@@ -117,8 +118,8 @@ TEST_F(LignesLisiblesTest, BalancesAndTitleReadUnderEveryPalette)
         Fenetre1* nouvelleFenetre = nouvelle();
         for (Fenetre1* fenetre : {ouverte, nouvelleFenetre}) {
             SCOPED_TRACE(std::string(theme.name) + (fenetre == ouverte ? ", already open" : ", opened"));
-            fenetre->FieldSoldeInit = routines::Dble2UtilSple(1850.35);
-            fenetre->FieldSoldeBanque = routines::Dble2UtilSple(-1234.5);
+            RegistreDeTest::FieldSoldeInit(*fenetre) = routines::Dble2UtilSple(1850.35);
+            RegistreDeTest::FieldSoldeBanque(*fenetre) = routines::Dble2UtilSple(-1234.5);
             fenetre->AfficheSoldes();
             QApplication::processEvents();
             QWidget* const textes[] = {fenetre->FieldSoldeInitEdit(), fenetre->FieldSoldeBanqueEdit(),

@@ -2,6 +2,7 @@
 
 #include "framework/gui/ListView.h"
 #include "statistics/LignesDetail.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 #include <QPrinter>
@@ -190,7 +191,7 @@ TEST_F(DetailStatTest, ACancelledPrintDialogPrintsNothing)
 // own, so that it does not replace the register's printout.
 TEST_F(DetailStatTest, ThePrintDialogProposesAPdfFileOfItsOwnBesideTheAccount)
 {
-    fenetre->myFile = dossier.filePath(QStringLiteral("Compte courant.tvl"));
+    RegistreDeTest::myFile(*fenetre) = dossier.filePath(QStringLiteral("Compte courant.tvl"));
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("Loisirs"), QStringLiteral("Compte courant - détail Loisirs.pdf")},
         {QStringLiteral("Auto/Moto"), QStringLiteral("Compte courant - détail Auto-Moto.pdf")},

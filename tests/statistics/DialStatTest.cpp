@@ -3,6 +3,7 @@
 #include "framework/core/ListBoxModel.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(DialStatTest, ARegisterSortedByAnotherColumnStillGivesItsEarliestAndLates
         {"03/07/2004", "Loisirs", 40, 0, "Concert"},
     });
     fenetre->ListOperation_HeaderPressed(Compte::ColDescription);
-    fenetre->TriListOperation = 0;
+    RegistreDeTest::TriListOperation(*fenetre) = 0;
     periode("1", "1", "2004", "1", "1", "2004");
     DialStat* sheet = DialStat::Shared();
     sheet->Get(*fenetre);
@@ -157,11 +158,11 @@ TEST_F(DialStatTest, AReversedPeriodIsStoredAndReportedByTheStatistics)
 TEST_F(DialStatTest, SaveWritesTheBoundAccount)
 {
     Fenetre1* fenetre = troisAnnees();
-    fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
+    RegistreDeTest::myFile(*fenetre) = dossier.filePath(QStringLiteral("compte.tvl"));
     fenetre->MarqueModifie();
     DialStat* sheet = ouvre(fenetre);
     sheet->HandleMenu(MenuItems::FileSave);
-    EXPECT_TRUE(QFile::exists(fenetre->myFile));
+    EXPECT_TRUE(QFile::exists(fenetre->MyFile()));
     EXPECT_FALSE(fenetre->bmodif);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/ListBoxModel.h"
 #include "framework/core/TextInputStream.h"
 #include "statistics/LignesBudget.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <QTemporaryDir>
 
@@ -25,10 +26,10 @@ protected:
 
 TEST_F(LignesBudgetTest, TheListShowsEveryCategoryWithTheAmountsOfItsLastBudgetLine)
 {
-    compte.ListeBudget = {QStringLiteral("LOISIRS\t20\t"), QStringLiteral("Supprimée\t5\t60"),
-                          QStringLiteral("Loisirs\t30\t300"), QStringLiteral("Logement\t \t"),
-                          QStringLiteral("Alimentation\t1\t1")};
-    compte.NbBudget = 4;
+    RegistreDeTest::ListeBudget(compte) = {QStringLiteral("LOISIRS\t20\t"), QStringLiteral("Supprimée\t5\t60"),
+                                           QStringLiteral("Loisirs\t30\t300"), QStringLiteral("Logement\t \t"),
+                                           QStringLiteral("Alimentation\t1\t1")};
+    RegistreDeTest::NbBudget(compte) = 4;
     LignesBudget::Remplit(compte, liste);
     ASSERT_EQ(liste.ListCount(), 3);
     EXPECT_EQ(ligne(liste, 0), QStringList({"Alimentation", "", ""}));
@@ -57,20 +58,20 @@ TEST_F(LignesBudgetTest, AValidatedAmountIsCleanedOrKeptAsTypedWithABlankForZero
 
 TEST_F(LignesBudgetTest, OkRebuildsTheLinesFromTheFilledRowsAndMarksTheAccountChanged)
 {
-    compte.ListeBudget = {QStringLiteral("Supprimée\t5\t60"), QStringLiteral("loisirs\t30\t")};
-    compte.NbBudget = 2;
+    RegistreDeTest::ListeBudget(compte) = {QStringLiteral("Supprimée\t5\t60"), QStringLiteral("loisirs\t30\t")};
+    RegistreDeTest::NbBudget(compte) = 2;
     LignesBudget::Remplit(compte, liste);
     liste.SetCell(2, LignesBudget::ColMensuel, QStringLiteral(" "));
     liste.SetCell(2, LignesBudget::ColAnnuel, QStringLiteral(" "));
     LignesBudget::Ecrit(liste, compte);
-    EXPECT_EQ(compte.NbBudget, 2);
-    EXPECT_EQ(compte.ListeBudget, QStringList({"Loisirs\t30\t", "Logement\t \t ", ""}));
+    EXPECT_EQ(compte.NbBudget(), 2);
+    EXPECT_EQ(compte.ListeBudget(), QStringList({"Loisirs\t30\t", "Logement\t \t ", ""}));
     EXPECT_TRUE(compte.bmodif);
 
     framework::ListBoxModel vide(LignesBudget::NbColonnes);
     compte.OublieModifications();
     LignesBudget::Ecrit(vide, compte);
-    EXPECT_EQ(compte.NbBudget, 0);
+    EXPECT_EQ(compte.NbBudget(), 0);
     EXPECT_TRUE(compte.bmodif);
 }
 
@@ -83,15 +84,15 @@ TEST_F(LignesBudgetTest, BudgetLinesComeBackFromTheAccountDocument)
     liste.SetCell(1, LignesBudget::ColAnnuel, QStringLiteral("1200"));
     liste.SetCell(2, LignesBudget::ColMensuel, QStringLiteral(" "));
     LignesBudget::Ecrit(liste, compte);
-    compte.myFile = dossier.filePath(QStringLiteral("budget.tvl"));
+    RegistreDeTest::myFile(compte) = dossier.filePath(QStringLiteral("budget.tvl"));
     ASSERT_TRUE(compte.Enregistre(false));
 
     Compte relu;
     framework::TextInputStream stream;
-    ASSERT_TRUE(stream.Open(compte.myFile));
+    ASSERT_TRUE(stream.Open(compte.MyFile()));
     relu.Lecture(stream);
-    EXPECT_EQ(relu.NbBudget, 3);
-    EXPECT_EQ(relu.ListeBudget.mid(0, 3), QStringList({"Alimentation\t250,5\t", "Loisirs\t\t1200", "Logement\t \t"}));
+    EXPECT_EQ(relu.NbBudget(), 3);
+    EXPECT_EQ(relu.ListeBudget().mid(0, 3), QStringList({"Alimentation\t250,5\t", "Loisirs\t\t1200", "Logement\t \t"}));
     framework::ListBoxModel reliste(LignesBudget::NbColonnes);
     LignesBudget::Remplit(relu, reliste);
     for (int row = 0; row < liste.ListCount(); ++row)

@@ -3,6 +3,7 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"
 #include "statistics/StatistiquesCategories.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 namespace {
@@ -16,8 +17,8 @@ protected:
     {
         FenetresTest::SetUp();
         fenetre = nouvelle({{"03/01/2005", "Loisirs", 10}});
-        fenetre->ListeBudget = {QStringLiteral("Loisirs\t30\t"), QStringLiteral("Supprimée\t5\t60")};
-        fenetre->NbBudget = 2;
+        RegistreDeTest::ListeBudget(*fenetre) = {QStringLiteral("Loisirs\t30\t"), QStringLiteral("Supprimée\t5\t60")};
+        RegistreDeTest::NbBudget(*fenetre) = 2;
     }
 
     // The editor opened by the register window's budget command.
@@ -85,8 +86,8 @@ TEST_F(WBudgetTest, OkWritesTheBudgetLinesThatTheStatisticsThenRead)
     editor->PushButton1()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(fenetre->bmodif);
-    EXPECT_EQ(fenetre->NbBudget, 3);
-    EXPECT_EQ(fenetre->ListeBudget.mid(0, 3),
+    EXPECT_EQ(fenetre->NbBudget(), 3);
+    EXPECT_EQ(fenetre->ListeBudget().mid(0, 3),
               QStringList({"Alimentation\t12,50\t ", "Loisirs\t30\t", "Logement\t \t "}));
 
     periode("1", "1", "2005", "1", "7", "2005");
@@ -106,7 +107,7 @@ TEST_F(WBudgetTest, AnnulerLeavesTheAccountAndTheNextOpeningShowsItsLines)
     editor->PushButton2()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(fenetre->bmodif);
-    EXPECT_EQ(fenetre->NbBudget, 2);
+    EXPECT_EQ(fenetre->NbBudget(), 2);
     EXPECT_EQ(colonne(ouvre(fenetre)->ListCategories, 1), QStringList({"", "30", ""}));
 }
 
@@ -119,13 +120,13 @@ TEST_F(WBudgetTest, TheEditorFollowsTheRegisterWindowThatOpenedItLast)
     EXPECT_EQ(colonne(editor->ListCategories, 1), QStringList({"", "", ""}));
     editor->PushButton1_Action();
     EXPECT_TRUE(autre->bmodif);
-    EXPECT_EQ(autre->NbBudget, 0);
-    EXPECT_EQ(fenetre->NbBudget, 2);
+    EXPECT_EQ(autre->NbBudget(), 0);
+    EXPECT_EQ(fenetre->NbBudget(), 2);
 
     // FileFermer destroys the editor; the lines stay as they were.
     ouvre(fenetre)->HandleMenu(MenuItems::FileFermer);
     EXPECT_EQ(framework::SharedWindow<WBudget>::Existing(), nullptr);
-    EXPECT_EQ(fenetre->NbBudget, 2);
+    EXPECT_EQ(fenetre->NbBudget(), 2);
 }
 
 TEST_F(WBudgetTest, InFrontItEnablesCloseAlone)
@@ -139,10 +140,10 @@ TEST_F(WBudgetTest, SnapshotOfTheEditor)
 {
     categories({"Alimentation", "Loisirs", "Logement", "Santé", "Transport", "Impôts", "Assurances", "Vêtements",
                 "Cadeaux", "Épargne", "Divers"});
-    fenetre->ListeBudget = {QStringLiteral("Alimentation\t450\t"), QStringLiteral("Loisirs\t80\t"),
-                            QStringLiteral("Logement\t720\t8640"), QStringLiteral("Impôts\t\t1850,5"),
-                            QStringLiteral("Assurances\t \t620")};
-    fenetre->NbBudget = 5;
+    RegistreDeTest::ListeBudget(*fenetre) = {QStringLiteral("Alimentation\t450\t"), QStringLiteral("Loisirs\t80\t"),
+                                             QStringLiteral("Logement\t720\t8640"), QStringLiteral("Impôts\t\t1850,5"),
+                                             QStringLiteral("Assurances\t \t620")};
+    RegistreDeTest::NbBudget(*fenetre) = 5;
     WBudget* editor = ouvre(fenetre);
     editor->ListCategories.SetListIndex(3);
     enregistreImage(editor, QStringLiteral("statistics_budget_editor.png"));

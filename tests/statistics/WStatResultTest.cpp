@@ -202,11 +202,11 @@ TEST_F(WStatResultTest, ThePieChoiceSwitchesAndComesBackToTheSameDebitPie)
 
 TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
 {
-    fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
+    RegistreDeTest::myFile(*fenetre) = dossier.filePath(QStringLiteral("compte.tvl"));
     fenetre->MarqueModifie();
     WStatResult* w = calcule();
     w->HandleMenu(MenuItems::FileSave);
-    EXPECT_TRUE(QFile::exists(fenetre->myFile));
+    EXPECT_TRUE(QFile::exists(fenetre->MyFile()));
     EXPECT_FALSE(fenetre->bmodif);
 
     w->HandleMenu(MenuItems::FileFermer);
@@ -316,7 +316,7 @@ protected:
         for (int column = 0; column <= Compte::ColRangJour; ++column)
             columns[column] = QStringList(Operations, cells.at(column));
         RegistreDeTest::Liste(*grand).AddRowsByColumn(std::move(columns));
-        grand->TriListOperation = 1;
+        RegistreDeTest::TriListOperation(*grand) = 1;
         // A new account sets the period afresh.
         periode("1", "1", "2024", "31", "1", "2024");
         return grand;

@@ -1,6 +1,7 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
 #include "tests/support/ClosingWindows.h"
+#include "tests/support/RegistreDeTest.h"
 
 namespace windowing_test {
 namespace {
@@ -14,10 +15,10 @@ TEST_F(UnderWindowManager, AnAccountOpensAtItsStoredFrame)
     const QRect stored(60, 90, 700, 350);
     for (int round = 0; round < 5; ++round) {
         auto* fenetre = framework::Window::Create<Fenetre1>();
-        fenetre->Compte::Left = stored.x();
-        fenetre->Compte::Top = stored.y();
-        fenetre->Compte::Width = stored.width();
-        fenetre->Compte::Height = stored.height();
+        RegistreDeTest::Frame(*fenetre).left = stored.x();
+        RegistreDeTest::Frame(*fenetre).top = stored.y();
+        RegistreDeTest::Frame(*fenetre).width = stored.width();
+        RegistreDeTest::Frame(*fenetre).height = stored.height();
         fenetre->AfficheCompte();
         ASSERT_TRUE(montree(fenetre)) << "round " << round;
         const auto montre = [fenetre] {
@@ -36,10 +37,10 @@ TEST_F(UnderWindowManager, AFrameStoredOffTheScreenOpensOnIt)
 {
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     auto* fenetre = framework::Window::Create<Fenetre1>();
-    fenetre->Compte::Left = 5000;
-    fenetre->Compte::Top = 5000;
-    fenetre->Compte::Width = 700;
-    fenetre->Compte::Height = 350;
+    RegistreDeTest::Frame(*fenetre).left = 5000;
+    RegistreDeTest::Frame(*fenetre).top = 5000;
+    RegistreDeTest::Frame(*fenetre).width = 700;
+    RegistreDeTest::Frame(*fenetre).height = 350;
     fenetre->AfficheCompte();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre, Patience));
     EXPECT_TRUE(arrive([&] { return ecran.contains(fenetre->frameGeometry()); }, Patience))

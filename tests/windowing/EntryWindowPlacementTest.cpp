@@ -5,6 +5,7 @@
 #include "statistics/Statistiques.h"
 #include "statistics/WStatResult.h"
 #include "tests/support/ClosingWindows.h"
+#include "tests/support/RegistreDeTest.h"
 
 namespace windowing_test {
 namespace {
@@ -15,7 +16,7 @@ TEST_F(UnderWindowManager, OpeningTheEntryWindowLeavesTheAccountUnchanged)
 {
     for (int round = 0; round < 4; ++round) {
         Fenetre1* fenetre = OuvertureComptes::NewDoc();
-        fenetre->SaisieLeft = 450;
+        RegistreDeTest::SaisieLeft(*fenetre) = 450;
         ASSERT_TRUE(montree(fenetre));
         active(fenetre);
         ASSERT_FALSE(fenetre->bmodif);
@@ -25,12 +26,12 @@ TEST_F(UnderWindowManager, OpeningTheEntryWindowLeavesTheAccountUnchanged)
         ASSERT_TRUE(montree(entree));
         EXPECT_FALSE(arrive([&] { return bool(fenetre->bmodif); })) << "round " << round;
         EXPECT_EQ(QPoint(entree->Left(), entree->Top()), QPoint(450, 50));
-        EXPECT_EQ(QPoint(fenetre->SaisieLeft, fenetre->SaisieTop), QPoint(450, 50));
+        EXPECT_EQ(QPoint(fenetre->SaisieLeft(), fenetre->SaisieTop()), QPoint(450, 50));
 
         // Moved by the user, the window marks the account and keeps its place.
         entree->windowHandle()->setPosition(entree->windowHandle()->position() + QPoint(40, 30));
         EXPECT_TRUE(arrive([&] { return bool(fenetre->bmodif); })) << "round " << round;
-        EXPECT_TRUE(arrive([&] { return QPoint(fenetre->SaisieLeft, fenetre->SaisieTop) == QPoint(490, 80); }));
+        EXPECT_TRUE(arrive([&] { return QPoint(fenetre->SaisieLeft(), fenetre->SaisieTop()) == QPoint(490, 80); }));
         fermeSansQuestion(fenetre);
     }
 }
@@ -54,10 +55,10 @@ TEST_F(UnderWindowManager, WindowsOpenWhollyOnTheScreen)
     for (const Cadre& cadre : cadres) {
         auto* fenetre = framework::Window::Create<Fenetre1>();
         ASSERT_TRUE(montree(fenetre));
-        fenetre->Compte::Left = cadre.stored.x();
-        fenetre->Compte::Top = cadre.stored.y();
-        fenetre->Compte::Width = cadre.stored.width();
-        fenetre->Compte::Height = cadre.stored.height();
+        RegistreDeTest::Frame(*fenetre).left = cadre.stored.x();
+        RegistreDeTest::Frame(*fenetre).top = cadre.stored.y();
+        RegistreDeTest::Frame(*fenetre).width = cadre.stored.width();
+        RegistreDeTest::Frame(*fenetre).height = cadre.stored.height();
         fenetre->AfficheCompte();
         EXPECT_TRUE(arrive([&] { return ecran.contains(fenetre->frameGeometry()); }, Patience))
             << cadre.name << ": " << fenetre->frameGeometry().x() << "," << fenetre->frameGeometry().y();
@@ -66,7 +67,8 @@ TEST_F(UnderWindowManager, WindowsOpenWhollyOnTheScreen)
         // The place it was fitted to is not the user's choice: the document
         // keeps its frame, also once the window manager's late reports came.
         const auto stored = [fenetre] {
-            return QRect(fenetre->Compte::Left, fenetre->Compte::Top, fenetre->Compte::Width, fenetre->Compte::Height);
+            return QRect(fenetre->WindowFrame().left, fenetre->WindowFrame().top, fenetre->WindowFrame().width,
+                         fenetre->WindowFrame().height);
         };
         EXPECT_FALSE(arrive([&] { return stored() != cadre.stored; })) << cadre.name;
         EXPECT_EQ(texte(stored()), texte(cadre.stored)) << cadre.name;

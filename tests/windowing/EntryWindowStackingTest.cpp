@@ -7,6 +7,7 @@
 #include "register_window/DialChercher.h"
 #include "register_window/OuvertureComptes.h"
 #include "tests/support/ClosingWindows.h"
+#include "tests/support/RegistreDeTest.h"
 
 namespace windowing_test {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 TEST_F(UnderWindowManager, WindowsServingARegisterStayAboveIt)
 {
     Fenetre1* compte = OuvertureComptes::NewDoc();
-    compte->SaisieLeft = 150;
-    compte->SaisieTop = 150;
+    RegistreDeTest::SaisieLeft(*compte) = 150;
+    RegistreDeTest::SaisieTop(*compte) = 150;
     ASSERT_TRUE(montree(compte));
     active(compte);
     struct Servant
