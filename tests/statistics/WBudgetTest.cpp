@@ -93,10 +93,10 @@ TEST_F(WBudgetTest, OkWritesTheBudgetLinesThatTheStatisticsThenRead)
     Statistiques::DrawStatistiques(*fenetre);
     WStatResult* statistiques = framework::SharedWindow<WStatResult>::Existing();
     ASSERT_NE(statistiques, nullptr);
-    // From 1 January to 1 July, both days included.
-    const double annees = 182.0 / 365;
+    // From 1 January to 1 July, both days included: six whole months and a day of July.
+    const double mois = 6 + 1.0 / 31;
     EXPECT_EQ(colonne(statistiques->ListResultat, StatistiquesCategories::ColBudget),
-              QStringList({montant(12.5 * 12 * annees), montant(30 * 12 * annees), "", "", ""}));
+              QStringList({montant(12.5 * mois), montant(30 * mois), "", "", ""}));
 }
 
 TEST_F(WBudgetTest, AnnulerLeavesTheAccountAndTheNextOpeningShowsItsLines)
