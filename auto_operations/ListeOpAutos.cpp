@@ -131,7 +131,8 @@ Fenetre1* ListeOpAutos::pWindow() const
 
 Compte* ListeOpAutos::compte() const
 {
-    return pWindow();
+    Fenetre1* registre = pWindow();
+    return registre ? &registre->account() : nullptr;
 }
 
 // ---- Write back ----
@@ -221,12 +222,12 @@ void ListeOpAutos::SupOperations()
     if (!registre || registre->IsClosed())
         return;
     const bool liee = registre.data() == pWindow();
-    const int trouvee = retrouve(liee ? ListOperation : registre->Store(store()), row, ligne);
+    const int trouvee = retrouve(liee ? ListOperation : registre->account().Store(store()), row, ligne);
     if (trouvee < 0)
         return;
     joue(routines::SonSupOpe);
     if (!liee) {
-        registre->RemoveAutomaticOperation(store(), trouvee);
+        registre->account().RemoveAutomaticOperation(store(), trouvee);
         return;
     }
     ListOperation.RemoveRow(trouvee);

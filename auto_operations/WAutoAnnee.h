@@ -25,7 +25,7 @@ public:
     static WAutoAnnee* Shared();
     static WAutoAnnee* Existing();
 
-    // Binds the window to registre (a register window, which is the account)
+    // Binds the window to registre (a register window and the account it owns)
     // and inserts every row of its yearly store again, in key order.
     void get(Fenetre1& registre);
 

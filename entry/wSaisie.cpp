@@ -162,7 +162,7 @@ void wSaisie::connectHandlers()
 
 void wSaisie::Set(Fenetre1& registre)
 {
-    Compte* account = &registre;
+    Compte* account = &registre.account();
     pCompte = &registre;
     SetLeft(account->SaisieLeft());
     SetTop(account->SaisieTop());
@@ -249,7 +249,7 @@ Fenetre1* wSaisie::Registre() const
 
 Compte* wSaisie::compte() const
 {
-    return pCompte.data();
+    return pCompte ? &pCompte->account() : nullptr;
 }
 
 // ---- Pop-up menus ----

@@ -127,7 +127,7 @@ Compte::Compte()
     operations_.HeaderPressed = [this](int column) { return ListOperation_HeaderPressed(column); };
     operations_.WatchColumnTexts(ColDescription,
                                  [this](const QString& text, qsizetype delta) { descriptions_.Change(text, delta); });
-    modifie_.OnChange([this] { modifiedChanged(); });
+    modifie_.OnChange([this] { host().modifiedChanged(); });
 }
 
 Compte::~Compte() = default;
@@ -494,7 +494,7 @@ void Compte::CalcSoldeBanque()
     if (triListOperation_ != 1)
         TriParDateUp();
     soldeBanque_ = routines::Dble2Util(balances_.CountedSum(soldeInit_));
-    balanceFieldsChanged();
+    host().balanceFieldsChanged();
 }
 
 void Compte::ChangeSoldeInit(const QString& solde)
@@ -974,42 +974,22 @@ void Compte::RattrapeOpAutos(qint64 cleMoisCourant)
         return;
     const qint64 retard = cleMoisCourant - dateAuto_;
     if (retard >= 2)
-        promptDueAutomaticOperations();
+        host().promptDueAutomaticOperations();
     else if (retard == 1)
         AjouteOpAuto(cleMoisCourant);
     CalcSolde();
 }
 
-// ---- Hooks of the register window ----
+// ---- The window showing the account ----
 
-void Compte::promptDueAutomaticOperations()
+void Compte::SetHost(CompteHost* host)
 {
+    host_ = host;
 }
 
-QObject* Compte::errorWindow() const
+CompteHost& Compte::host() const
 {
-    return nullptr;
-}
-
-void Compte::balanceFieldsChanged()
-{
-}
-
-void Compte::modifiedChanged()
-{
-}
-
-QString Compte::askSaveFileName(const QString&)
-{
-    return QString();
-}
-
-bool Compte::confirmOverwriteChangedFile()
-{
-    return false;
-}
-
-QStringList Compte::otherAccountFiles() const
-{
-    return {};
+    // What an account shown by no window is answered.
+    static CompteHost nobody;
+    return host_ ? *host_ : nobody;
 }

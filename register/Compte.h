@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/ListBoxModel.h"
+#include "register/CompteHost.h"
 #include "register/DescriptionIndex.h"
 #include "register/DocumentFileState.h"
 #include "register/ModifiedFlag.h"
@@ -26,8 +27,9 @@ class TextOutputStream;
 } // namespace framework
 
 // One account: its register, its automatic operations and the rest of its
-// document, without any display. The register window derives from it and
-// shows these lists and texts; tests, benchmarks and fuzzers drive it alone.
+// document, without any display. The register window owns one and shows
+// these lists and texts, answering what the account asks (CompteHost);
+// tests, benchmarks and fuzzers drive it alone.
 //
 // The register's rows live in ListOperation and nowhere else; the list is
 // kept in date order (date, then same-day rank) while TriListOperation is 1.
@@ -77,7 +79,7 @@ public:
     static inline const QString LargeursColonnes = QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%,0");
 
     Compte();
-    virtual ~Compte();
+    ~Compte();
     Compte(const Compte&) = delete;
     Compte& operator=(const Compte&) = delete;
 
@@ -85,7 +87,8 @@ public:
     // through the methods of the account.
     const framework::ListBoxModel& ListOperation = operations_;
     // Changes not yet saved, read-only: the account's methods turn it, and
-    // the window showing the account follows it (modifiedChanged).
+    // the window showing the account follows it
+    // (CompteHost::modifiedChanged).
     const ModifiedFlag& bmodif = modifie_;
 
     // The rest of the document. Each value is read here and changed only
@@ -340,7 +343,10 @@ public:
     // category names.
     void UtiliserLibelleCategories();
 
-protected:
+    // The window showing the account, which it asks and tells (CompteHost);
+    // null for none. The host outlives the account or unsets itself.
+    void SetHost(CompteHost* host);
+
     // The view the window showing the account builds over the register,
     // which shows heading (texts joined by TAB): the view alone holds the
     // list whole, to turn the user's gestures into selection, scrolling and
@@ -368,27 +374,9 @@ protected:
     };
     void LieVueRegistre(HandlersRegistre handlers);
 
-    // The register window asks "should the due months be written?" without
-    // waiting; its OK calls AjouteOpAuto() then CalcSolde(). Without a
-    // window nothing is asked and nothing is written.
-    virtual void promptDueAutomaticOperations();
-    // The window over which errors are reported (Erreurs::ErreurStr).
-    virtual QObject* errorWindow() const;
-    // FieldSoldeBanque was recomputed.
-    virtual void balanceFieldsChanged();
-    // bmodif turned.
-    virtual void modifiedChanged();
-    // The file chosen to save the document in, proposedName offered; "" when
-    // the user cancelled.
-    virtual QString askSaveFileName(const QString& proposedName);
-    // The account's file changed on disk since the account read it or last
-    // wrote it: true to write over it all the same. Without a window
-    // nothing is asked and nothing is written.
-    virtual bool confirmOverwriteChangedFile();
-    // The files of the other accounts open alongside this one.
-    virtual QStringList otherAccountFiles() const;
-
 private:
+    CompteHost& host() const;
+
     // The reader fills the register and the writer may put it in date
     // order: both are the account's own code, kept in files of their own.
     friend class DocumentReader;
@@ -421,6 +409,7 @@ private:
     Frame frame_;
     framework::ListBoxModel operations_;
     ModifiedFlag modifie_;
+    CompteHost* host_ = nullptr;
 
     framework::ListBoxModel& store(AutomaticOperations kind);
 

@@ -70,10 +70,10 @@ bool Compte::Enregistre(bool keepOrder)
 {
     if (myFile_.isEmpty())
         return EnregistreSous();
-    if (fichierVu_.ChangedOnDisk(myFile_) && !confirmOverwriteChangedFile())
+    if (fichierVu_.ChangedOnDisk(myFile_) && !host().confirmOverwriteChangedFile())
         return false;
     if (const QString failure = writeDocument(*this, myFile_, keepOrder, fichierVu_); !failure.isEmpty()) {
-        Erreurs::ErreurStr(failure, errorWindow());
+        Erreurs::ErreurStr(failure, host().errorWindow());
         return false;
     }
     modifie_ = false;
@@ -85,7 +85,7 @@ bool Compte::EnregistreSous()
     QString proposedName = title_;
     if (!proposedName.endsWith(QLatin1String(".tvl"), Qt::CaseInsensitive))
         proposedName += QLatin1String(".tvl");
-    QString path = askSaveFileName(proposedName);
+    QString path = host().askSaveFileName(proposedName);
     if (path.isEmpty())
         return false;
     // A name typed without a suffix would be a file that the open dialog,
@@ -94,12 +94,12 @@ bool Compte::EnregistreSous()
         path += QLatin1String(".tvl");
     // Written over, another window's account would pass for saved: its
     // window would close without a word and its file keep this account.
-    if (EstUnDesFichiers(path, otherAccountFiles())) {
-        Erreurs::ErreurStr(Erreurs::fichierDUnAutreCompte(QFileInfo(path).fileName()), errorWindow());
+    if (EstUnDesFichiers(path, host().otherAccountFiles())) {
+        Erreurs::ErreurStr(Erreurs::fichierDUnAutreCompte(QFileInfo(path).fileName()), host().errorWindow());
         return false;
     }
     if (const QString failure = writeDocument(*this, path, false, fichierVu_); !failure.isEmpty()) {
-        Erreurs::ErreurStr(failure, errorWindow());
+        Erreurs::ErreurStr(failure, host().errorWindow());
         return false;
     }
     myFile_ = path;

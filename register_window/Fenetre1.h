@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <limits>
+#include <memory>
 #include <optional>
 
 class QMenu;
@@ -25,13 +26,14 @@ class Timer;
 } // namespace framework
 
 // The register window: one open account. The account itself (its rows,
-// automatic operations and document values) is the Compte this window is;
-// the window shows it, turns the user's clicks, keys and menu commands into
-// calls on it, and saves it every 30 seconds when asked to.
+// automatic operations and document values) is the Compte this window owns;
+// the window shows it, answers what it asks (CompteHost), turns the user's
+// clicks, keys and menu commands into calls on it, and saves it every 30
+// seconds when asked to.
 //
 // Create it with framework::Window::Create<Fenetre1>(): the form is built,
 // Event_Open runs, and the window shows, titled "Sans titre".
-class Fenetre1 : public framework::Window, public Compte
+class Fenetre1 : public framework::Window, private CompteHost
 {
     Q_OBJECT
 
@@ -39,14 +41,12 @@ public:
     Fenetre1();
     ~Fenetre1() override;
 
-    // The window's frame and title. The Compte keeps the document's copies
-    // (Compte::WindowFrame, Compte::Title), which follow the window's.
-    using framework::Window::Height;
-    using framework::Window::Left;
-    using framework::Window::Title;
-    using framework::Window::Top;
-    using framework::Window::Width;
-    QString DocumentFile() const override { return MyFile(); }
+    // The account the window shows. Its frame and title are the document's
+    // copies of the window's (Compte::WindowFrame, Compte::Title), which
+    // follow the window's.
+    Compte& account() { return *account_; }
+    const Compte& account() const { return *account_; }
+    QString DocumentFile() const override { return account_->MyFile(); }
 
     static constexpr int LargeurDessin = 747;
     static constexpr int HauteurDessin = 308;
@@ -57,7 +57,7 @@ public:
     static inline const QString LargeursColonnesZoom = QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%");
 
     // The controls, in creation order (which is also the focus order). The
-    // three lists show the Compte's ListOperation, FieldOpAutoMois() and
+    // three lists show the account's ListOperation, FieldOpAutoMois() and
     // FieldOpAutoAnnee(); the balance fields show its FieldSoldeInit() and
     // FieldSoldeBanque() texts.
     framework::ListView* ListOperationView() const;
@@ -165,6 +165,11 @@ signals:
     void Fermeture(Fenetre1* fenetre);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     void promptDueAutomaticOperations() override;
     QObject* errorWindow() const override;
     void balanceFieldsChanged() override;
@@ -177,11 +182,6 @@ protected:
     bool confirmOverwriteChangedFile() override;
     QStringList otherAccountFiles() const override;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void CreateControls();
     void createLists();
     void createButtons();
@@ -196,6 +196,7 @@ private:
     void fermeSaisie();
     QString demandeSaveChanges();
 
+    std::unique_ptr<Compte> account_;
     framework::ListView* listOperation_ = nullptr;
     framework::ListView* fieldOpAutoMois_ = nullptr;
     framework::Label* staticText1_ = nullptr;

@@ -27,7 +27,7 @@ Fenetre1* NewDoc()
     fenetre->SetTop(50);
     fenetre->SetHeight(300);
 
-    fenetre->SetUpNew(today);
+    fenetre->account().SetUpNew(today);
     routines::gSaisieAutoAnLeft = 650;
     routines::gSaisieAutoAnTop = 50;
     fenetre->AfficheSoldes();
@@ -56,7 +56,7 @@ Fenetre1* OpenDocument(const QString& path)
         return nullptr;
     Fenetre1* fenetre = OuvreDocument(path);
     if (fenetre)
-        fenetre->AssumeDateOrder();
+        fenetre->account().AssumeDateOrder();
     return fenetre;
 }
 
@@ -70,14 +70,14 @@ Fenetre1* OuvreDocument(const QString& path)
         Erreurs::ErreurStr(Erreurs::fichierRefuse(path, stream.Outcome(), DocumentReader::MaximumFileSize), nullptr);
         return nullptr;
     }
-    if (!fenetre->Lecture(stream)) {
-        fenetre->OublieModifications();
+    if (!fenetre->account().Lecture(stream)) {
+        fenetre->account().OublieModifications();
         fenetre->Close();
         Erreurs::ErreurStr(Erreurs::tropDeLignes(path, DocumentReader::MaximumRows), nullptr);
         return nullptr;
     }
     stream.Close();
-    fenetre->SetFile(path);
+    fenetre->account().SetFile(path);
     fenetre->AfficheCompte();
     framework::ReturnFreedMemory();
     return fenetre;

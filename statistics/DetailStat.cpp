@@ -104,7 +104,7 @@ void DetailStat::Get(Fenetre1* compte, qint32 first, qint32 last, const QString&
     indexdebut = first;
     indexFin = last;
     if (compte)
-        LignesDetail::Remplit(compte->ListOperation, first, last, categorie, ListOpSel);
+        LignesDetail::Remplit(compte->account().ListOperation, first, last, categorie, ListOpSel);
     else
         ListOpSel.DeleteAllRows();
 }
@@ -171,7 +171,7 @@ bool DetailStat::_FileFermer_Action()
 bool DetailStat::_FileSave_Action()
 {
     if (pCompte && !pCompte->IsClosed())
-        pCompte->Enregistre(false);
+        pCompte->account().Enregistre(false);
     return false;
 }
 
@@ -180,7 +180,7 @@ void DetailStat::Print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PageSetup);
     if (pCompte)
-        RegisterPrint::ProposeFichier(printer, *pCompte, complementPdf(Title()));
+        RegisterPrint::ProposeFichier(printer, pCompte->account(), complementPdf(Title()));
     if (!PrintDialogs::OpenPrinterDialog(printer))
         return;
     PrinterGraphics g(printer);

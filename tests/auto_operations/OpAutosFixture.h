@@ -109,11 +109,11 @@ protected:
     Registre* cree()
     {
         auto* registre = framework::Window::Create<Registre>();
-        RegistreDeTest::joursaisie(*registre) = "7";
-        RegistreDeTest::moissaisie(*registre) = "03";
-        RegistreDeTest::anneesaisie(*registre) = "2024";
-        RegistreDeTest::SaisieAutoMensLeft(*registre) = 650;
-        RegistreDeTest::SaisieAutoMensTop(*registre) = 50;
+        RegistreDeTest::joursaisie(registre->account()) = "7";
+        RegistreDeTest::moissaisie(registre->account()) = "03";
+        RegistreDeTest::anneesaisie(registre->account()) = "2024";
+        RegistreDeTest::SaisieAutoMensLeft(registre->account()) = 650;
+        RegistreDeTest::SaisieAutoMensTop(registre->account()) = 50;
         registres << registre;
         return registre;
     }

@@ -54,16 +54,16 @@ protected:
         framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
 
         registre = framework::Window::Create<Registre>();
-        RegistreDeTest::joursaisie(*registre) = "7";
-        RegistreDeTest::moissaisie(*registre) = "3";
-        RegistreDeTest::anneesaisie(*registre) = "2024";
-        RegistreDeTest::numerocheque(*registre) = "123456";
-        RegistreDeTest::FieldSoldeInit(*registre) = "1000,00";
-        RegistreDeTest::gDateAuto(*registre) = 202402;
-        RegistreDeTest::SaisieLeft(*registre) = 650;
-        RegistreDeTest::SaisieTop(*registre) = 50;
-        RegistreDeTest::Descriptions(*registre).Change("Loyer", 1);
-        RegistreDeTest::Descriptions(*registre).Change("Lotissement", 1);
+        RegistreDeTest::joursaisie(registre->account()) = "7";
+        RegistreDeTest::moissaisie(registre->account()) = "3";
+        RegistreDeTest::anneesaisie(registre->account()) = "2024";
+        RegistreDeTest::numerocheque(registre->account()) = "123456";
+        RegistreDeTest::FieldSoldeInit(registre->account()) = "1000,00";
+        RegistreDeTest::gDateAuto(registre->account()) = 202402;
+        RegistreDeTest::SaisieLeft(registre->account()) = 650;
+        RegistreDeTest::SaisieTop(registre->account()) = 50;
+        RegistreDeTest::Descriptions(registre->account()).Change("Loyer", 1);
+        RegistreDeTest::Descriptions(registre->account()).Change("Lotissement", 1);
         saisie = framework::Window::Create<wSaisie>();
         saisie->Set(*registre);
         saisie->Show();
@@ -100,7 +100,7 @@ protected:
     QStringList lignes() const
     {
         QStringList rows;
-        const framework::ListBoxModel& list = registre->ListOperation;
+        const framework::ListBoxModel& list = registre->account().ListOperation;
         for (int row = 0; row < list.ListCount(); ++row)
             rows << QStringList{list.Cell(row, Compte::ColPointage),      list.Cell(row, Compte::ColDate),
                                 list.Cell(row, Compte::ColNature),        list.Cell(row, Compte::ColDescription),

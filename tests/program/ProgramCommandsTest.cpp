@@ -68,7 +68,7 @@ public:
         active(fenetre);
     }
 
-    QStringList descriptions() const { return colonne(fenetre->ListOperation, Compte::ColDescription); }
+    QStringList descriptions() const { return colonne(fenetre->account().ListOperation, Compte::ColDescription); }
 
     // The print dialog answered "Imprimer" into a PDF file; the text of the
     // pages once printed.
@@ -158,7 +158,7 @@ const Commande commandes[] = {
      [](ProgramCommands&, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          clique(f.ButtonPointage());
-         EXPECT_EQ(f.ListOperation.Cell(0, Compte::ColPointage), "x");
+         EXPECT_EQ(f.account().ListOperation.Cell(0, Compte::ColPointage), "x");
          EXPECT_EQ(f.FieldSoldeBanqueEdit()->text(), ProgramTest::montant(3100 - 7.8));
      }},
     {"BoutonSupprimer",
@@ -173,7 +173,7 @@ const Commande commandes[] = {
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          t.repondra<Suppression>([](Suppression& sheet) { return sheet.Cancel(); });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::EditClear));
-         EXPECT_EQ(f.ListOperation.ListCount(), 3);
+         EXPECT_EQ(f.account().ListOperation.ListCount(), 3);
      }},
     {"BoutonChercher",
      [](ProgramCommands&, Fenetre1& f) {
@@ -183,7 +183,7 @@ const Commande commandes[] = {
          active(palette);
          tape(palette, QStringLiteral("ess"));
          touche(palette, Qt::Key_Return);
-         EXPECT_EQ(f.ListOperation.ListIndex(), 2);
+         EXPECT_EQ(f.account().ListOperation.ListIndex(), 2);
          EXPECT_FALSE(palette->isVisible());
      }},
     {"ChercherPuisChercherEncore",
@@ -194,10 +194,10 @@ const Commande commandes[] = {
          active(palette);
          tape(palette, QStringLiteral("alai"));
          clique(palette->PushButton1());
-         EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "Salaire";
+         EXPECT_EQ(f.account().ListOperation.ListIndex(), 1) << "Salaire";
          active(&f);
          touche(&f, Qt::Key_G, Qt::ControlModifier);
-         EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "no other row holds it";
+         EXPECT_EQ(f.account().ListOperation.ListIndex(), 1) << "no other row holds it";
      }},
     {"BoutonImprimer",
      [](ProgramCommands& t, Fenetre1& f) {
@@ -236,11 +236,11 @@ const Commande commandes[] = {
          framework::FileDialogs::SetSaveAnswer([echange](const QString&, const QString&) { return echange; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileExporter));
          EXPECT_EQ(ReadFile(echange).count('\n'), 3);
-         EXPECT_FALSE(f.bmodif);
+         EXPECT_FALSE(f.account().bmodif);
          framework::FileDialogs::SetOpenAnswer([echange](const QString&, const QString&) { return echange; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileImport));
-         EXPECT_EQ(f.ListOperation.ListCount(), 6);
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_EQ(f.account().ListOperation.ListCount(), 6);
+         EXPECT_TRUE(f.account().bmodif);
      }},
     {"EnregistrerSous",
      [](ProgramCommands& t, Fenetre1& f) {
@@ -255,16 +255,16 @@ const Commande commandes[] = {
      [](ProgramCommands& t, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 2);
          clique(f.ButtonPointage());
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_TRUE(f.account().bmodif);
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileSave));
-         EXPECT_FALSE(f.bmodif);
+         EXPECT_FALSE(f.account().bmodif);
          EXPECT_TRUE(t.pointeeDansLeFichier("Essence"));
      }},
     {"CalculDesSoldes",
      [](ProgramCommands&, Fenetre1& f) {
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculSoldes));
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculSoldeBanque));
-         EXPECT_EQ(f.ListOperation.Cell(2, Compte::ColSolde), ProgramTest::montant(1000 - 7.8 + 2100 - 60));
+         EXPECT_EQ(f.account().ListOperation.Cell(2, Compte::ColSolde), ProgramTest::montant(1000 - 7.8 + 2100 - 60));
          EXPECT_EQ(f.FieldSoldeBanqueEdit()->text(), ProgramTest::montant(3100));
      }},
     {"Statistiques",
@@ -309,15 +309,16 @@ const Commande commandes[] = {
          clique(budget->ButBudgetModif());
          clique(budget->PushButton1());
          EXPECT_FALSE(budget->isVisible());
-         EXPECT_TRUE(f.ListeBudget().join(u'|').contains("Voiture\t")) << f.ListeBudget().join(u'|').toStdString();
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_TRUE(f.account().ListeBudget().join(u'|').contains("Voiture\t"))
+             << f.account().ListeBudget().join(u'|').toStdString();
+         EXPECT_TRUE(f.account().bmodif);
      }},
     {"OperationsAutomatiquesMensuelles",
      [](ProgramCommands& t, Fenetre1& f) {
          t.ajouteLoyerMensuel();
-         EXPECT_EQ(f.FieldOpAutoMois().ListCount(), 1);
-         EXPECT_EQ(f.FieldOpAutoMois().Cell(0, 3), "Loyer");
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_EQ(f.account().FieldOpAutoMois().ListCount(), 1);
+         EXPECT_EQ(f.account().FieldOpAutoMois().Cell(0, 3), "Loyer");
+         EXPECT_TRUE(f.account().bmodif);
      }},
     {"OperationsAutomatiquesAnnuelles",
      [](ProgramCommands& t, Fenetre1& f) {
@@ -335,7 +336,7 @@ const Commande commandes[] = {
          clique(saisie->PushButton1());
          ASSERT_TRUE(ProgramTest::sansErreur()) << ProgramTest::erreurAffichee().toStdString();
          EXPECT_EQ(liste->ListOperation.ListCount(), 1);
-         EXPECT_EQ(f.FieldOpAutoAnnee().ListCount(), 1);
+         EXPECT_EQ(f.account().FieldOpAutoAnnee().ListCount(), 1);
          EXPECT_EQ(WAutoAnnee::DateMarquee("10", "06"), liste->ListOperation.Cell(0, 1));
      }},
     {"OperationsAutomatiquesDuesALaReouverture",
@@ -360,9 +361,9 @@ const Commande commandes[] = {
          EXPECT_EQ(question->Left() + question->Width() / 2, relu->Left() + relu->Width() / 2);
          clique(question->PushButton1());
          EXPECT_FALSE(question->isVisible());
-         EXPECT_EQ(relu->ListOperation.ListCount(), 5);
-         EXPECT_EQ(relu->ListOperation.Cell(4, Compte::ColDate), "15/05/2024");
-         EXPECT_EQ(relu->DateAuto(), 202405);
+         EXPECT_EQ(relu->account().ListOperation.ListCount(), 5);
+         EXPECT_EQ(relu->account().ListOperation.Cell(4, Compte::ColDate), "15/05/2024");
+         EXPECT_EQ(relu->account().DateAuto(), 202405);
      }},
     {"Preferences",
      [](ProgramCommands& t, Fenetre1& f) {
@@ -413,7 +414,7 @@ const Commande commandes[] = {
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Cancel(); });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileFermer));
          ASSERT_FALSE(f.IsClosed());
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_TRUE(f.account().bmodif);
          const QPointer<Fenetre1> garde = &f;
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Save(); });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileFermer));

@@ -9,12 +9,14 @@ using routines::Dble2Util;
 
 namespace {
 
-class BalanceWatcher : public Compte
+class BalanceWatcher : public Compte, private CompteHost
 {
 public:
+    BalanceWatcher() { SetHost(this); }
+
     int notifications = 0;
 
-protected:
+private:
     void balanceFieldsChanged() override { ++notifications; }
 };
 

@@ -21,13 +21,15 @@ public:
 };
 
 // An account whose catch-up prompt is answered at once.
-class CompteAvecReponse : public Compte
+class CompteAvecReponse : public Compte, private CompteHost
 {
 public:
+    CompteAvecReponse() { SetHost(this); }
+
     bool accepte = false;
     int questions = 0;
 
-protected:
+private:
     void promptDueAutomaticOperations() override
     {
         ++questions;

@@ -242,9 +242,11 @@ inline LineEnd sampleLineEnd(qint32 version)
 
 // An account with the hooks a reading needs: the catch-up question is
 // answered by `acceptPrompt`, the save dialog by `saveDialog`.
-class FixtureCompte : public Compte
+class FixtureCompte : public Compte, private CompteHost
 {
 public:
+    FixtureCompte() { SetHost(this); }
+
     int prompts = 0;
     bool acceptPrompt = false;
     QStringList proposedNames;
@@ -257,7 +259,7 @@ public:
         Lecture(stream);
     }
 
-protected:
+private:
     void promptDueAutomaticOperations() override
     {
         ++prompts;

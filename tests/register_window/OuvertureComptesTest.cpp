@@ -43,41 +43,41 @@ TEST_F(OuvertureComptesTest, NewDocStartsFromOneReadingOfToday)
         Fenetre1* fenetre = nouvelle();
         EXPECT_EQ(lectures, 1);
 
-        EXPECT_EQ(fenetre->JourSaisie(), QLatin1String(each.jourTexte));
-        EXPECT_EQ(fenetre->MoisSaisie(), QLatin1String(each.moisTexte));
-        EXPECT_EQ(fenetre->AnneeSaisie(), QLatin1String(each.anneeTexte));
+        EXPECT_EQ(fenetre->account().JourSaisie(), QLatin1String(each.jourTexte));
+        EXPECT_EQ(fenetre->account().MoisSaisie(), QLatin1String(each.moisTexte));
+        EXPECT_EQ(fenetre->account().AnneeSaisie(), QLatin1String(each.anneeTexte));
         for (const QString* debut : {&routines::StatJourDebut, &routines::StatJourFin})
             EXPECT_EQ(*debut, QLatin1String(each.jourTexte));
         for (const QString* mois : {&routines::StatMoisDebut, &routines::statMoisFin})
             EXPECT_EQ(*mois, QLatin1String(each.moisTexte));
         for (const QString* annee : {&routines::statAnneeDebut, &routines::statAnneeFin})
             EXPECT_EQ(*annee, QLatin1String(each.anneeTexte));
-        EXPECT_EQ(fenetre->DateAuto(), each.dateAuto);
+        EXPECT_EQ(fenetre->account().DateAuto(), each.dateAuto);
 
         EXPECT_EQ(fenetre->Left(), 10);
         EXPECT_EQ(fenetre->Top(), 50);
         EXPECT_EQ(fenetre->Width(), 747);
         EXPECT_EQ(fenetre->Height(), 300);
-        EXPECT_EQ(fenetre->SaisieLeft(), 650);
-        EXPECT_EQ(fenetre->SaisieTop(), 50);
-        EXPECT_EQ(fenetre->SaisieAutoMensLeft(), 650);
-        EXPECT_EQ(fenetre->SaisieAutoMensTop(), 50);
+        EXPECT_EQ(fenetre->account().SaisieLeft(), 650);
+        EXPECT_EQ(fenetre->account().SaisieTop(), 50);
+        EXPECT_EQ(fenetre->account().SaisieAutoMensLeft(), 650);
+        EXPECT_EQ(fenetre->account().SaisieAutoMensTop(), 50);
         EXPECT_EQ(routines::gSaisieAutoAnLeft, 650);
         EXPECT_EQ(routines::gSaisieAutoAnTop, 50);
 
         // The plain form of 123456.78 in both balance fields.
         const QString solde = routines::Dble2UtilSple(123456.78);
-        EXPECT_EQ(fenetre->FieldSoldeInit(), solde);
-        EXPECT_EQ(fenetre->FieldSoldeBanque(), solde);
+        EXPECT_EQ(fenetre->account().FieldSoldeInit(), solde);
+        EXPECT_EQ(fenetre->account().FieldSoldeBanque(), solde);
         EXPECT_EQ(fenetre->FieldSoldeInitEdit()->text(), solde);
         EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), solde);
 
-        EXPECT_EQ(fenetre->NumeroCheque(), QLatin1String("123456"));
-        EXPECT_EQ(fenetre->TriListOperation(), 1);
-        EXPECT_FALSE(fenetre->bmodif);
-        EXPECT_TRUE(fenetre->MyFile().isEmpty());
+        EXPECT_EQ(fenetre->account().NumeroCheque(), QLatin1String("123456"));
+        EXPECT_EQ(fenetre->account().TriListOperation(), 1);
+        EXPECT_FALSE(fenetre->account().bmodif);
+        EXPECT_TRUE(fenetre->account().MyFile().isEmpty());
         EXPECT_EQ(fenetre->Title(), QStringLiteral("Sans titre — Tarvelin"));
-        EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
+        EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 0);
         EXPECT_TRUE(fenetre->isVisible());
         EXPECT_TRUE(sons.joues.isEmpty());
     }
@@ -109,12 +109,12 @@ TEST_F(OuvertureComptesTest, OpeningThroughTheDialogReadsTheDocumentIntoANewWind
     // A file named otherwise can still be chosen.
     EXPECT_TRUE(filtre.endsWith(QLatin1String(";;Tous les fichiers (*)"))) << filtre.toStdString();
     EXPECT_EQ(fenetre->Title(), QStringLiteral("Courant.tvl — Tarvelin"));
-    EXPECT_EQ(fenetre->MyFile(), QFileInfo(path).absoluteFilePath());
-    ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
-    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("Salaire"));
+    EXPECT_EQ(fenetre->account().MyFile(), QFileInfo(path).absoluteFilePath());
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 3);
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColDescription), QLatin1String("Salaire"));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), routines::Dble2Util(1000 - 12.5));
-    EXPECT_EQ(fenetre->FieldSoldeInitEdit()->text(), fenetre->FieldSoldeInit());
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->FieldSoldeInitEdit()->text(), fenetre->account().FieldSoldeInit());
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(fenetre->isVisible());
 }
 
@@ -126,10 +126,10 @@ TEST_F(OuvertureComptesTest, TheTwoOpenPathsDifferOnlyInTheDateOrderFlagOfShortD
     Fenetre1* lancement = garde(OuvertureComptes::OpenDocument(path));
     ASSERT_NE(dialogue, nullptr);
     ASSERT_NE(lancement, nullptr);
-    EXPECT_EQ(dialogue->TriListOperation(), 0);
-    EXPECT_EQ(lancement->TriListOperation(), 1);
+    EXPECT_EQ(dialogue->account().TriListOperation(), 0);
+    EXPECT_EQ(lancement->account().TriListOperation(), 1);
     EXPECT_EQ(lancement->Title(), QStringLiteral("Court.tvl — Tarvelin"));
-    EXPECT_EQ(dialogue->ListOperation.RowCells(0), lancement->ListOperation.RowCells(0));
+    EXPECT_EQ(dialogue->account().ListOperation.RowCells(0), lancement->account().ListOperation.RowCells(0));
 }
 
 TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
@@ -148,8 +148,8 @@ TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
     Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(compte.MyFile()));
     ASSERT_NE(fenetre, nullptr);
     EXPECT_EQ(QRect(fenetre->Left(), fenetre->Top(), fenetre->Width(), fenetre->Height()), QRect(120, 140, 800, 420));
-    EXPECT_EQ(QRect(fenetre->WindowFrame().left, fenetre->WindowFrame().top, fenetre->WindowFrame().width,
-                    fenetre->WindowFrame().height),
+    EXPECT_EQ(QRect(fenetre->account().WindowFrame().left, fenetre->account().WindowFrame().top,
+                    fenetre->account().WindowFrame().width, fenetre->account().WindowFrame().height),
               QRect(120, 140, 800, 420));
     EXPECT_TRUE(
         fenetre->ListOperationView()->ColumnWidths().startsWith(QStringLiteral("3%,11%,9%,1*,11%,12%,13%,14%,0")));
@@ -261,7 +261,7 @@ TEST_F(OuvertureComptesTest, TextsOfBytesThatAreNotUtf8AreShownAndSavedBack)
     }
     Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(path));
     ASSERT_NE(fenetre, nullptr);
-    EXPECT_TRUE(fenetre->ListOperation.Cell(0, Compte::ColDescription).startsWith(QLatin1String("Caf")));
+    EXPECT_TRUE(fenetre->account().ListOperation.Cell(0, Compte::ColDescription).startsWith(QLatin1String("Caf")));
     EXPECT_FALSE(fenetre->grab().isNull());
     fenetre->HandleMenu(MenuItems::FileSave);
     EXPECT_TRUE(ReadFile(path).contains("\tCaf\xE9 cr\xE8me\t"));

@@ -91,8 +91,8 @@ TEST_F(DialStatTest, ARegisterSortedByAnotherColumnStillGivesItsEarliestAndLates
         {"21/11/2007", "Logement", 600, 0, "Azur"},
         {"03/07/2004", "Loisirs", 40, 0, "Concert"},
     });
-    fenetre->ListOperation_HeaderPressed(Compte::ColDescription);
-    RegistreDeTest::TriListOperation(*fenetre) = 0;
+    fenetre->account().ListOperation_HeaderPressed(Compte::ColDescription);
+    RegistreDeTest::TriListOperation(fenetre->account()) = 0;
     periode("1", "1", "2004", "1", "1", "2004");
     DialStat* sheet = DialStat::Shared();
     sheet->Get(*fenetre);
@@ -115,7 +115,7 @@ TEST_F(DialStatTest, OkStoresThePeriodAsChosenAndShowsTheStatistics)
                            routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin}),
               QStringList({"31", "2", "2004", "31", "12", "2005"}));
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
     WStatResult* statistiques = framework::SharedWindow<WStatResult>::Existing();
     ASSERT_NE(statistiques, nullptr);
     EXPECT_TRUE(statistiques->isVisible());
@@ -158,12 +158,12 @@ TEST_F(DialStatTest, AReversedPeriodIsStoredAndReportedByTheStatistics)
 TEST_F(DialStatTest, SaveWritesTheBoundAccount)
 {
     Fenetre1* fenetre = troisAnnees();
-    RegistreDeTest::myFile(*fenetre) = dossier.filePath(QStringLiteral("compte.tvl"));
-    fenetre->MarqueModifie();
+    RegistreDeTest::myFile(fenetre->account()) = dossier.filePath(QStringLiteral("compte.tvl"));
+    fenetre->account().MarqueModifie();
     DialStat* sheet = ouvre(fenetre);
     sheet->HandleMenu(MenuItems::FileSave);
-    EXPECT_TRUE(QFile::exists(fenetre->MyFile()));
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(QFile::exists(fenetre->account().MyFile()));
+    EXPECT_FALSE(fenetre->account().bmodif);
 }
 
 TEST_F(DialStatTest, InFrontTheSheetEnablesSave)

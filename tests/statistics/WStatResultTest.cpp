@@ -202,12 +202,12 @@ TEST_F(WStatResultTest, ThePieChoiceSwitchesAndComesBackToTheSameDebitPie)
 
 TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
 {
-    RegistreDeTest::myFile(*fenetre) = dossier.filePath(QStringLiteral("compte.tvl"));
-    fenetre->MarqueModifie();
+    RegistreDeTest::myFile(fenetre->account()) = dossier.filePath(QStringLiteral("compte.tvl"));
+    fenetre->account().MarqueModifie();
     WStatResult* w = calcule();
     w->HandleMenu(MenuItems::FileSave);
-    EXPECT_TRUE(QFile::exists(fenetre->MyFile()));
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(QFile::exists(fenetre->account().MyFile()));
+    EXPECT_FALSE(fenetre->account().bmodif);
 
     w->HandleMenu(MenuItems::FileFermer);
     EXPECT_EQ(framework::SharedWindow<WStatResult>::Existing(), nullptr);
@@ -315,8 +315,8 @@ protected:
         const QStringList cells = {" ", "15/01/2024", "CB", "Sortie", "Loisirs", "1,00", "", "", "1"};
         for (int column = 0; column <= Compte::ColRangJour; ++column)
             columns[column] = QStringList(Operations, cells.at(column));
-        RegistreDeTest::Liste(*grand).AddRowsByColumn(std::move(columns));
-        RegistreDeTest::TriListOperation(*grand) = 1;
+        RegistreDeTest::Liste(grand->account()).AddRowsByColumn(std::move(columns));
+        RegistreDeTest::TriListOperation(grand->account()) = 1;
         // A new account sets the period afresh.
         periode("1", "1", "2024", "31", "1", "2024");
         return grand;

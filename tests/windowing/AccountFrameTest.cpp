@@ -15,10 +15,10 @@ TEST_F(UnderWindowManager, AnAccountOpensAtItsStoredFrame)
     const QRect stored(60, 90, 700, 350);
     for (int round = 0; round < 5; ++round) {
         auto* fenetre = framework::Window::Create<Fenetre1>();
-        RegistreDeTest::Frame(*fenetre).left = stored.x();
-        RegistreDeTest::Frame(*fenetre).top = stored.y();
-        RegistreDeTest::Frame(*fenetre).width = stored.width();
-        RegistreDeTest::Frame(*fenetre).height = stored.height();
+        RegistreDeTest::Frame(fenetre->account()).left = stored.x();
+        RegistreDeTest::Frame(fenetre->account()).top = stored.y();
+        RegistreDeTest::Frame(fenetre->account()).width = stored.width();
+        RegistreDeTest::Frame(fenetre->account()).height = stored.height();
         fenetre->AfficheCompte();
         ASSERT_TRUE(montree(fenetre)) << "round " << round;
         const auto montre = [fenetre] {
@@ -37,10 +37,10 @@ TEST_F(UnderWindowManager, AFrameStoredOffTheScreenOpensOnIt)
 {
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     auto* fenetre = framework::Window::Create<Fenetre1>();
-    RegistreDeTest::Frame(*fenetre).left = 5000;
-    RegistreDeTest::Frame(*fenetre).top = 5000;
-    RegistreDeTest::Frame(*fenetre).width = 700;
-    RegistreDeTest::Frame(*fenetre).height = 350;
+    RegistreDeTest::Frame(fenetre->account()).left = 5000;
+    RegistreDeTest::Frame(fenetre->account()).top = 5000;
+    RegistreDeTest::Frame(fenetre->account()).width = 700;
+    RegistreDeTest::Frame(fenetre->account()).height = 350;
     fenetre->AfficheCompte();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre, Patience));
     EXPECT_TRUE(arrive([&] { return ecran.contains(fenetre->frameGeometry()); }, Patience))

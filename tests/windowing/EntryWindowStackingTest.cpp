@@ -17,8 +17,8 @@ namespace {
 TEST_F(UnderWindowManager, WindowsServingARegisterStayAboveIt)
 {
     Fenetre1* compte = OuvertureComptes::NewDoc();
-    RegistreDeTest::SaisieLeft(*compte) = 150;
-    RegistreDeTest::SaisieTop(*compte) = 150;
+    RegistreDeTest::SaisieLeft(compte->account()) = 150;
+    RegistreDeTest::SaisieTop(compte->account()) = 150;
     ASSERT_TRUE(montree(compte));
     active(compte);
     struct Servant
