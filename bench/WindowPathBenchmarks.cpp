@@ -43,6 +43,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace test_support;
+
 using namespace Qt::StringLiterals;
 
 namespace {

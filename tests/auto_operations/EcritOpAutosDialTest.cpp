@@ -27,6 +27,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 namespace {
 
 // Register windows on the offscreen display, today fixed on 5 March 2024,

@@ -76,7 +76,7 @@ protected:
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        known_settings::saisie();
+        test_support::known_settings::saisie();
         routines::gSaisieAutoAnLeft = 650;
         routines::gSaisieAutoAnTop = 50;
         framework::SoundPlayer::install(&sons);

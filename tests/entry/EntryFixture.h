@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        known_settings::saisie();
+        test_support::known_settings::saisie();
         framework::SoundPlayer::install(&sounds);
         Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
         framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });

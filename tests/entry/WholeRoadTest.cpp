@@ -28,6 +28,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 namespace {
 
 // The main road as a person takes it: a new account, three operations typed

@@ -47,7 +47,7 @@ protected:
         return cells;
     }
 
-    ScopedDefaultLocale francais{QLocale(QLocale::French, QLocale::France)};
+    test_support::ScopedDefaultLocale francais{QLocale(QLocale::French, QLocale::France)};
     QStringList erreurs;
     QTemporaryDir dossier;
 };

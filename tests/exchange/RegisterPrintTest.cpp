@@ -22,6 +22,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+using namespace test_support;
+
 using namespace Qt::StringLiterals;
 
 namespace {

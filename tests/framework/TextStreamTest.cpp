@@ -15,6 +15,8 @@
 #include <random>
 #include <string>
 
+using namespace test_support;
+
 using framework::TextInputStream;
 using framework::TextOutputStream;
 

@@ -24,6 +24,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+using namespace test_support;
+
 namespace program_test {
 namespace {
 

@@ -173,7 +173,7 @@ public:
                 return;
             attente->stop();
             attente->deleteLater();
-            clique(bouton(*sheet));
+            test_support::clique(bouton(*sheet));
             if (!sheet->isVisible())
                 garde.stop();
         });

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 using namespace compte_rows;
 using routines::Dble2Util;
 

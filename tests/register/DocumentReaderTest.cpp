@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <random>
 
+using namespace test_support;
+
 using namespace document_fixtures;
 
 namespace {

@@ -30,5 +30,5 @@ protected:
     }
 
     QStringList errors;
-    ScopedDefaultLocale locale{QLocale(QLocale::French, QLocale::France)};
+    test_support::ScopedDefaultLocale locale{QLocale(QLocale::French, QLocale::France)};
 };

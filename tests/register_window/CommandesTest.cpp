@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace test_support;
+
 namespace {
 
 using routines::Dble2Util;

@@ -55,7 +55,7 @@ protected:
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         routines::ResetSettings();
-        known_settings::couleursBlanches();
+        test_support::known_settings::couleursBlanches();
         routines::gSonorisation = {QStringLiteral("Glass"),
                                    QStringLiteral("Pop"),
                                    QStringLiteral("Purr"),
@@ -74,7 +74,7 @@ protected:
 
     void TearDown() override
     {
-        fermeSansQuestion(fenetres);
+        test_support::fermeSansQuestion(fenetres);
         Fenetre1Services::Installed() = {};
     }
 
@@ -88,9 +88,11 @@ protected:
 
     static void ajoute(Compte& compte, const Operation& operation)
     {
-        ecritOperation(compte, QString::fromLatin1(operation.date), QString::fromLatin1(operation.pointage),
-                       QStringLiteral("CB"), QString::fromUtf8(operation.description), QStringLiteral("Divers"),
-                       montantOuRien(operation.debit), montantOuRien(operation.credit));
+        test_support::ecritOperation(compte, QString::fromLatin1(operation.date),
+                                     QString::fromLatin1(operation.pointage), QStringLiteral("CB"),
+                                     QString::fromUtf8(operation.description), QStringLiteral("Divers"),
+                                     test_support::montantOuRien(operation.debit),
+                                     test_support::montantOuRien(operation.credit));
     }
 
     static void remplit(Compte& compte, std::initializer_list<Operation> operations)

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+using namespace test_support;
+
 namespace {
 
 using OuvertureComptesTest = FenetreTest;

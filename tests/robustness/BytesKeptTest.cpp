@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace test_support;
+
 namespace {
 
 // Any bytes but the separators of lines and fields, the invalid UTF-8 ones

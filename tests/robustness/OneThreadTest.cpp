@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace test_support;
+
 namespace {
 
 constexpr int operations = 30000;

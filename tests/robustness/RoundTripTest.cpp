@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace test_support;
+
 namespace {
 
 struct RoundTripCase

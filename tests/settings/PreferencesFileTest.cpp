@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace test_support;
+
 using routines::Couleur;
 using routines::PreferencesFile;
 

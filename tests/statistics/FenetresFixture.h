@@ -72,7 +72,7 @@ protected:
             if (partagee)
                 partagee->Close();
         }
-        fermeSansQuestion(fenetres);
+        test_support::fermeSansQuestion(fenetres);
         Fenetre1Services::Installed() = {};
     }
 
