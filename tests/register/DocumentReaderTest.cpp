@@ -706,6 +706,30 @@ TEST_F(DocumentReaderTest, AsManyRowsAsAnAccountCanHoldAreRead)
     }
 }
 
+// The chunks of a long register each cut their own lines, in the order of
+// the text: rows of every length, so that lines start at every place of
+// the cutter's windows, keep their fields in every chunk.
+TEST_F(DocumentReaderTest, RowsOfEveryLengthKeepTheirFieldsInEveryChunk)
+{
+    const int rows = 3 * 4096 + 100;
+    Document document;
+    const QDate first(2000, 1, 1);
+    for (int row = 0; row < rows; ++row) {
+        const QByteArray date = first.addDays(row).toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+        const QByteArray description = QByteArray::number(row) + QByteArray(row % 150, 'd');
+        document.operations.append(
+            Fields{" ", date, "", description, "", QByteArray::number(row % 97) + ".25", "", "", "1"});
+    }
+    FixtureCompte compte;
+    compte.read(bytes(document));
+    const auto& list = compte.ListOperation;
+    ASSERT_EQ(list.ListCount(), rows);
+    for (int row = 0; row < rows; ++row) {
+        ASSERT_EQ(list.Cell(row, Compte::ColDescription), QString::number(row) + QString(row % 150, u'd')) << row;
+        ASSERT_EQ(compte.Montant(row, Compte::ColDebit, compte.SeparateursMontants()), row % 97 + 0.25) << row;
+    }
+}
+
 // A day of more than 999 operations: its ranks, read from the file or
 // counted, keep their value through sorting and writing.
 TEST_F(DocumentReaderTest, RanksOfAThousandAndMoreKeepTheirValue)
