@@ -35,7 +35,7 @@ public:
 class RecordingSounds : public framework::SoundPlayer
 {
 public:
-    void play(const QString& fileName) override { played << fileName; }
+    void Play(const QString& fileName) override { played << fileName; }
     QStringList played;
 };
 
@@ -48,9 +48,9 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         test_support::known_settings::saisie();
-        framework::SoundPlayer::install(&sounds);
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
+        framework::SoundPlayer::Install(&sounds);
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors << message; });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 7); });
 
         registre = framework::Window::Create<Registre>();
         registre->joursaisie = "7";

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         routines::ResetSettings();
-        Erreurs::setReporter([this](const QString& message, QObject*) { erreurs.append(message); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { erreurs.append(message); });
     }
 
     // A register row as the register holds it: amounts given as numbers are

@@ -73,8 +73,8 @@ protected:
         routines::gPrefsWidth = Preferences::LargeurDessin;
         routines::gPrefsHeight = Preferences::HauteurDessin;
 
-        framework::SoundPlayer::install(&sounds);
-        Erreurs::setReporter([this](const QString& message, QObject* window) { reports.push_back({message, window}); });
+        framework::SoundPlayer::Install(&sounds);
+        Erreurs::SetReporter([this](const QString& message, QObject* window) { reports.push_back({message, window}); });
         framework::SetBeepHandler([this] { ++beeps; });
         preferences::ColourPicker::SetAnswer([this](framework::Color& colour, const QString& prompt) {
             prompts << prompt;

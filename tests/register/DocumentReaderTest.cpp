@@ -467,7 +467,7 @@ TEST_F(DocumentReaderTest, CatchUpOfAutomaticOperations)
 
 TEST_F(DocumentReaderTest, ANewYearIsAskedForEvenWithOneMonthDue)
 {
-    framework::Clock::setTodaySource([] { return QDate(2024, 1, 10); });
+    framework::Clock::SetTodaySource([] { return QDate(2024, 1, 10); });
     // December to January: the keys differ by 89, so the question is asked;
     // the key "month 00" of a January account is one month behind.
     const std::pair<QByteArray, int> cases[] = {{"202312", 1}, {"202400", 0}};

@@ -25,8 +25,8 @@ protected:
         routines::PreferencesFile::InstallDefaults();
         routines::gDateJour = false;
         routines::gDebutOrFin = routines::PositionDebutListe;
-        framework::Clock::setTodaySource([] { return document_fixtures::sampleToday(); });
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        framework::Clock::SetTodaySource([] { return document_fixtures::sampleToday(); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors << message; });
     }
 
     QStringList errors;

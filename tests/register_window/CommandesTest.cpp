@@ -484,7 +484,7 @@ protected:
     void SetUp() override
     {
         CommandesTest::SetUp();
-        framework::Clock::setTicksSource([this] { return ticks; });
+        framework::Clock::SetTicksSource([this] { return ticks; });
     }
 
     static void clic(Fenetre1& fenetre)

@@ -29,7 +29,7 @@
 class SonsEnregistres : public framework::SoundPlayer
 {
 public:
-    void play(const QString& fileName) override { joues.append(fileName); }
+    void Play(const QString& fileName) override { joues.append(fileName); }
     QStringList joues;
 };
 
@@ -64,9 +64,9 @@ protected:
                                    QStringLiteral("Basso"),
                                    QString()};
         framework::Timer::UseManualTime(true);
-        framework::SoundPlayer::install(&sons);
-        framework::Clock::setTodaySource([this] { return aujourdhui; });
-        Erreurs::setReporter([this](const QString& message, QObject*) { erreurs.append(message); });
+        framework::SoundPlayer::Install(&sons);
+        framework::Clock::SetTodaySource([this] { return aujourdhui; });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { erreurs.append(message); });
         Fenetre1Services::Installed() = {};
         framework::FileDialogs::SetOpenAnswer({});
         framework::FileDialogs::SetSaveAnswer([](const QString&, const QString&) { return QString(); });

@@ -37,7 +37,7 @@ TEST_F(OuvertureComptesTest, NewDocStartsFromOneReadingOfToday)
     };
     for (const Cas& each : cas) {
         int lectures = 0;
-        framework::Clock::setTodaySource([&] {
+        framework::Clock::SetTodaySource([&] {
             ++lectures;
             return each.jour;
         });

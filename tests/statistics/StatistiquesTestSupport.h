@@ -87,7 +87,7 @@ protected:
         test_support::known_settings::couleursBlanches();
         statistiques_test::categories(
             {QStringLiteral("Alimentation"), QStringLiteral("Loisirs"), QStringLiteral("Logement")});
-        Erreurs::setReporter([this](const QString& message, QObject*) { erreurs << message; });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { erreurs << message; });
     }
 
     QStringList erreurs;
