@@ -37,9 +37,4 @@ void LongWorkProgress::Finish(const QString& text)
     window_ = std::move(last);
 }
 
-bool LongWorkProgress::IsShown() const
-{
-    return window_ != nullptr;
-}
-
 } // namespace framework

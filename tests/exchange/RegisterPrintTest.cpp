@@ -22,6 +22,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+using namespace test_support;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -42,7 +44,7 @@ protected:
     void SetUp() override
     {
         ExchangeTest::SetUp();
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 5); });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 5); });
         compte.Title = QStringLiteral("Compte courant.tvl");
         RegistreDeTest::Liste(compte).SetHeading(mFenetre1::efentete());
         compte.FieldSoldeInit = QStringLiteral("1500,00");

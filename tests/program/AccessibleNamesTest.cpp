@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+using namespace test_support;
+
 namespace program_test {
 namespace {
 

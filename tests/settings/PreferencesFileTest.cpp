@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace test_support;
+
 using routines::Couleur;
 using routines::PreferencesFile;
 
@@ -153,8 +155,8 @@ protected:
         applicationFolder = root.filePath("application");
         preferencesFolder = root.filePath("config");
         QDir().mkpath(applicationFolder);
-        framework::Folders::setApplicationFolder(applicationFolder);
-        framework::Folders::setPreferencesFolder(preferencesFolder);
+        framework::Folders::SetApplicationFolder(applicationFolder);
+        framework::Folders::SetPreferencesFolder(preferencesFolder);
     }
 
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
@@ -162,7 +164,7 @@ protected:
     // The messages reported from here on.
     QStringList& RecordErrors()
     {
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors.append(message); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors.append(message); });
         return errors;
     }
 
@@ -591,7 +593,7 @@ TEST_F(PreferencesFileTest, AFolderThatCannotBeCreatedFailsCleanly)
     // A preferences folder under a plain file cannot be created, whoever runs.
     const QString plainFile = root.filePath("plain file");
     ASSERT_TRUE(WriteFile(plainFile, "previous\n"));
-    framework::Folders::setPreferencesFolder(plainFile + "/config");
+    framework::Folders::SetPreferencesFolder(plainFile + "/config");
     EXPECT_FALSE(prefs.SavePrefs());
     EXPECT_EQ(ReadFile(plainFile), "previous\n");
     EXPECT_FALSE(QFileInfo::exists(BesideApplication()));
@@ -802,13 +804,13 @@ TEST_F(PreferencesFileTest, AFailedWriteNamesTheFileAndTheReason)
 
     const QString plainFile = root.filePath("plain file");
     ASSERT_TRUE(WriteFile(plainFile, "previous\n"));
-    framework::Folders::setPreferencesFolder(plainFile + "/config");
+    framework::Folders::SetPreferencesFolder(plainFile + "/config");
     EXPECT_FALSE(prefs.SavePrefs());
     EXPECT_EQ(prefs.FailureMessage(), framework::WriteFailure::Message(plainFile + "/config/Tarvelin prefs",
                                                                        framework::WriteFailure::Cause::FolderMissing));
 
     // The preferences folder removed while the program runs is made again.
-    framework::Folders::setPreferencesFolder(preferencesFolder);
+    framework::Folders::SetPreferencesFolder(preferencesFolder);
     ASSERT_TRUE(QDir(preferencesFolder).removeRecursively());
     EXPECT_TRUE(prefs.SavePrefs());
     EXPECT_TRUE(prefs.FailureMessage().isEmpty());

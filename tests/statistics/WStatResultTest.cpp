@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;
