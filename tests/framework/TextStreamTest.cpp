@@ -168,6 +168,16 @@ TEST(TextInputStream, BytesThatAreNotUtf8ComeBackAsTheyWere)
         {"\xC3\xA9t\xC3", QString::fromUtf8("\xC3\xA9t") + escape(0xC3)},
         {"\xED\xA0\x80", QString(escape(0xED)) + escape(0xA0) + escape(0x80)},
         {"\xC0\xAF", QString(escape(0xC0)) + escape(0xAF)},
+        // Overlong forms of every length, the longest value each may not
+        // take, and the smallest value each may take.
+        {"\xE0\x80\x80", QString(escape(0xE0)) + escape(0x80) + escape(0x80)},
+        {"\xE0\x81\x81", QString(escape(0xE0)) + escape(0x81) + escape(0x81)},
+        {"\xE0\x9F\xBF", QString(escape(0xE0)) + escape(0x9F) + escape(0xBF)},
+        {"\xE0\xA0\x80\xFF", QString(QChar(0x800)) + escape(0xFF)},
+        {"\xF0\x80\x80\x80", QString(escape(0xF0)) + escape(0x80) + escape(0x80) + escape(0x80)},
+        {"\xF0\x80\x81\x81", QString(escape(0xF0)) + escape(0x80) + escape(0x81) + escape(0x81)},
+        {"\xF0\x8F\xBF\xBF", QString(escape(0xF0)) + escape(0x8F) + escape(0xBF) + escape(0xBF)},
+        {"\xF0\x90\x80\x80\xFF", QString::fromUtf8("\xF0\x90\x80\x80") + escape(0xFF)},
         {"\xF4\x90\x80\x80", QString(escape(0xF4)) + escape(0x90) + escape(0x80) + escape(0x80)},
         {"\xF0\x9F\x98\x80\xFF", QString::fromUtf8("\xF0\x9F\x98\x80") + escape(0xFF)},
     };
