@@ -3,6 +3,7 @@
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryRights.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -476,14 +477,15 @@ TEST(TextOutputStream, ReadOnlyFolderFailsCleanly)
     const QString path = folder.filePath("out");
     ASSERT_TRUE(WriteFile(path, "previous\n"));
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool permissionsStopWrites = !QFileInfo(folder.path()).isWritable();
+    OrdinaryRights rights;
+    ASSERT_TRUE(rights.Holds());
     TextOutputStream stream;
     const bool written = stream.Create(path) && stream.WriteLine("new") && stream.Close();
+    rights.Lift();
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!permissionsStopWrites)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(written);
     EXPECT_TRUE(stream.Failed());
+    EXPECT_EQ(stream.Failure(), framework::WriteFailure::Cause::NoPermission);
     EXPECT_EQ(ReadFile(path), "previous\n");
 }
 

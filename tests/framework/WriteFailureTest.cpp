@@ -3,6 +3,7 @@
 #include "framework/core/TextOutputStream.h"
 #include "framework/core/WriteFailure.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryRights.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,12 +111,14 @@ TEST(WriteFailure, AStreamTellsWhyItFailed)
         EXPECT_EQ(cause, Cause::FileTooLarge);
     }
 
-    // A folder the user may not write into.
+    // A folder the user may not write into, whoever runs the test.
     const QString locked = folder.filePath("locked");
     ASSERT_TRUE(QDir().mkpath(locked));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool permissionsStopWrites = !QFileInfo(locked).isWritable();
-    const Cause refused = permissionsStopWrites ? SaveLines(QDir(locked).filePath("out"), 1) : Cause::NoPermission;
+    OrdinaryRights rights;
+    ASSERT_TRUE(rights.Holds());
+    const Cause refused = SaveLines(QDir(locked).filePath("out"), 1);
+    rights.Lift();
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(refused, Cause::NoPermission);
 }
