@@ -367,6 +367,7 @@ TEST(TextOutputStream, FailuresAreReportedAndKeepThePreviousFile)
     TextOutputStream overAFolder;
     EXPECT_FALSE(overAFolder.Create(target));
     EXPECT_TRUE(overAFolder.Failed());
+    EXPECT_EQ(overAFolder.Failure(), framework::WriteFailure::Cause::FolderInTheWay);
     EXPECT_TRUE(QFileInfo(target + "/inside").isDir());
 
     // A target that became a folder while the lines were written: the
@@ -379,6 +380,7 @@ TEST(TextOutputStream, FailuresAreReportedAndKeepThePreviousFile)
     EXPECT_FALSE(stream.Close());
     EXPECT_TRUE(stream.Failed());
     EXPECT_FALSE(stream.ErrorText().isEmpty());
+    EXPECT_EQ(stream.Failure(), framework::WriteFailure::Cause::FolderInTheWay);
     EXPECT_TRUE(QFileInfo(late + "/inside").isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain file"})
         << "no temporary file left";
