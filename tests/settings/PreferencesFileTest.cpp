@@ -4,6 +4,7 @@
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryRights.h"
 #include "tests/support/TestFiles.h"
 #include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
@@ -607,12 +608,14 @@ TEST_F(PreferencesFileTest, AWriteIntoAReadOnlyFolderFailsAndKeepsThePreviousFil
     ASSERT_TRUE(QFile::copy(Fixture("layout-300.prefs"), InPreferences()));
     const QByteArray previous = ReadFile(InPreferences());
     QFile::setPermissions(preferencesFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool permissionsStopWrites = !QFileInfo(preferencesFolder).isWritable();
+    OrdinaryRights rights;
+    ASSERT_TRUE(rights.Holds());
     const bool written = prefs.SavePrefs();
+    rights.Lift();
     QFile::setPermissions(preferencesFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!permissionsStopWrites)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(written);
+    EXPECT_EQ(prefs.FailureMessage(),
+              framework::WriteFailure::Message(InPreferences(), framework::WriteFailure::Cause::NoPermission));
     EXPECT_EQ(ReadFile(InPreferences()), previous);
     EXPECT_EQ(QDir(preferencesFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tarvelin prefs"});
 }
