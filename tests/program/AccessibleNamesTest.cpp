@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
@@ -78,6 +80,69 @@ TEST_F(AccessibleNames, EveryControlOfEveryWindowIsNamed)
         EXPECT_GE(controles, each.controlesAuMoins) << "the windows were built";
         fermeLesAutres();
     }
+}
+
+// What QAccessible hands a screen reader for the control: its name and its
+// value.
+std::pair<QString, QString> ditPar(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible)
+        return {};
+    return {accessible->text(QAccessible::Name), accessible->text(QAccessible::Value)};
+}
+
+// "class "name"" for every control of the window whose name is its value or
+// its current row's text instead of its label, and for every name that
+// several of its controls share.
+QStringList nomsQuiSontDesValeurs(QWidget* window)
+{
+    QStringList faults;
+    QHash<QString, int> uses;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!estControle(control, window))
+            continue;
+        const auto [name, value] = ditPar(control);
+        const QString what = QString::fromLatin1(control->metaObject()->className())
+                             + QStringLiteral(" \"%1\"").arg(name);
+        // A list's name stands for every text of it, its value among them.
+        const bool holdsAValue = !qobject_cast<QAbstractItemView*>(control);
+        auto* popup = qobject_cast<QComboBox*>(control);
+        if (name.isEmpty() || (holdsAValue && !value.isEmpty() && name == value)
+            || (popup && name == popup->currentText()))
+            faults << what + QStringLiteral(" (value \"%1\")").arg(value);
+        if (popup && value != popup->currentText())
+            faults << what + QStringLiteral(" says \"%1\" for its row \"%2\"").arg(value, popup->currentText());
+        if (!name.isEmpty())
+            ++uses[name];
+    }
+    for (auto use = uses.cbegin(); use != uses.cend(); ++use) {
+        if (use.value() > 1)
+            faults << QStringLiteral("%1 controls named \"%2\"").arg(use.value()).arg(use.key());
+    }
+    return faults;
+}
+
+// A screen reader says a control's label, then its value: the sound menus
+// are not all "Aucun", nor the period's menus "1" and "2024", and the
+// automatic entries' nature menu is "Nature" as in the entry window.
+TEST_F(AccessibleNames, NoControlIsNamedByItsValue)
+{
+    int popups = 0;
+    const auto examine = [&popups](QWidget* window) {
+        for (auto* popup : window->findChildren<QComboBox*>())
+            popups += estControle(popup, window) && !popup->currentText().isEmpty() ? 1 : 0;
+        EXPECT_EQ(nomsQuiSontDesValeurs(window), QStringList()) << window->windowTitle().toStdString();
+    };
+    for (const FenetresDuProgramme& each : fenetresDuProgramme) {
+        SCOPED_TRACE(each.nom);
+        for (QWidget* window : each.ouvre(*fenetre, examine)) {
+            ASSERT_NE(window, nullptr);
+            examine(window);
+        }
+        fermeLesAutres();
+    }
+    EXPECT_GE(popups, 6 + 6 + 1) << "the menus showed a row";
 }
 
 // The arrows say where they step, the fields what they hold.
