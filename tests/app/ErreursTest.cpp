@@ -73,7 +73,7 @@ TEST_F(ShellTest, ErreurStrPlaysTheAlertSoundThenShowsTheSheetOverTheWindowAndGo
     EXPECT_TRUE(sheet->isVisible()) << "shown, and the call came back at once";
     EXPECT_EQ(sheet->parentWidget(), window);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(sheet->STerreur()->text(), s("Jour incorrect"));
+    EXPECT_EQ(sheet->STerreur()->text(), s("Jour incorrect."));
 
     ASSERT_TRUE(sheet->grab().save(guitest::snapshotPath(s("error-sheet.png"))));
 
@@ -85,7 +85,7 @@ TEST_F(ShellTest, ErreurStrPlaysTheAlertSoundThenShowsTheSheetOverTheWindowAndGo
     Erreurs::ErreurStr(Erreurs::erreur03(), window);
     EXPECT_EQ(SharedWindow<ErreurWindow>::Existing(), sheet) << "the same sheet serves again";
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->STerreur()->text(), s("Mois incorrect"));
+    EXPECT_EQ(sheet->STerreur()->text(), s("Mois incorrect."));
     EXPECT_EQ(sounds.played.size(), 1) << "slot 5 set to --- plays nothing";
 }
 

@@ -121,7 +121,7 @@ Saved Defaults()
     saved.libelles = {"Supermarché\tDépense ordinaire\tCarte\t \t ",
                       "Retrait personnel\tArgent liquide\tCarte\t60\t ",
                       "Restaurant\tDépense Extra\tCarte\t \t ",
-                      "P.T.T \tDépense Ordinaire\tVirement\t \t ",
+                      "P.T.T.\tDépense ordinaire\tVirement\t \t ",
                       "Gas-oil\tVoiture\tCarte\t \t ",
                       "CPAM\tOpération rembours.\tVirement\t \t ",
                       "Mutuelle\tOpération rembours.\tVirement\t \t ",
@@ -818,4 +818,20 @@ TEST_F(PreferencesFileTest, AFailedWriteNamesTheFileAndTheReason)
     EXPECT_TRUE(prefs.SavePrefs());
     EXPECT_TRUE(prefs.FailureMessage().isEmpty());
     EXPECT_EQ(ReadFile(InPreferences()), ReadFile(Fixture("defaults-310.prefs")));
+}
+
+// The lists a new user starts with were corrected; a file written with the
+// earlier ones is the user's own and keeps its texts, read and written back.
+TEST_F(PreferencesFileTest, AFileWrittenWithTheEarlierDefaultListsKeepsTheirTexts)
+{
+    QDir().mkpath(preferencesFolder);
+    ASSERT_TRUE(QFile::copy(Fixture("earlier-defaults-310.prefs"), InPreferences()));
+    QFile::setPermissions(InPreferences(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    Saved earlier = Defaults();
+    earlier.libelles[3] = "P.T.T \tDépense Ordinaire\tVirement\t \t ";
+    EXPECT_EQ(Current(), earlier);
+    ASSERT_TRUE(prefs.SavePrefs());
+    EXPECT_EQ(ReadFile(InPreferences()), ReadFile(Fixture("earlier-defaults-310.prefs")));
 }
