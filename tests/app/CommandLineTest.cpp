@@ -1,15 +1,11 @@
 #include "app/apropos.h"
+#include "tests/support/Utf8Text.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The program itself, started with a command line, in a home of its own.
 // A program that opened a window would wait for a person: one that has not
