@@ -7,6 +7,7 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/Utf8Text.h"
 #include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
@@ -19,11 +20,6 @@ using framework::SharedWindow;
 using framework::Window;
 
 namespace {
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class AccountWindow : public Window
 {
