@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryRights.h"
 #include "tests/support/ProgressSteps.h"
 #include "tests/support/RegistreDeTest.h"
 #include "tests/support/RowColours.h"
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <optional>
 #include <sys/stat.h>
+
+using namespace test_support;
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +45,7 @@ protected:
     void SetUp() override
     {
         ExchangeTest::SetUp();
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 5); });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 5); });
         RegistreDeTest::Title(compte) = QStringLiteral("Compte courant.tvl");
         RegistreDeTest::Liste(compte).SetHeading(mFenetre1::efentete());
         RegistreDeTest::FieldSoldeInit(compte) = QStringLiteral("1500,00");
@@ -666,7 +669,6 @@ TEST_F(RegisterPrintTest, APrintoutThatCannotBeWrittenSaysWhyAndKeepsTheOlderFil
         const bool readOnly = QString::fromUtf8(c.folder) == QStringLiteral("readonly");
         if (readOnly)
             ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const bool rightsHold = !readOnly || !QFileInfo(folder).isWritable();
         PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
@@ -678,14 +680,13 @@ TEST_F(RegisterPrintTest, APrintoutThatCannotBeWrittenSaysWhyAndKeepsTheOlderFil
                 limit.emplace(c.sizeLimit);
                 ASSERT_TRUE(limit->Holds());
             }
+            // Whoever runs the test, as the user it stands for would.
+            OrdinaryRights rights;
+            ASSERT_TRUE(rights.Holds());
             RegisterPrint::Print(compte, pageSetup, 1, 300);
         }
         if (readOnly)
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (!rightsHold) {
-            // Rights that ignore folder permissions write the file.
-            continue;
-        }
         const QString expected = QStringLiteral(
                                      "L'impression n'a pu être écrite dans le fichier «\u00A0%1\u00A0»\u00A0: %2.")
                                      .arg(QDir::toNativeSeparators(pdf), QString::fromUtf8(c.reason));

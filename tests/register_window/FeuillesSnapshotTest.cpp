@@ -10,6 +10,8 @@
 #include "register_window/Suppression.h"
 #include "tests/support/RegistreDeTest.h"
 
+using namespace test_support;
+
 namespace {
 
 class FeuillesSnapshotTest : public FenetreTest

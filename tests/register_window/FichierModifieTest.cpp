@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+using namespace test_support;
+
 namespace {
 
 timespec tempsDe(const QString& path)

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <functional>
 
+using namespace test_support;
+
 namespace {
 
 using framework::Color;

@@ -6,6 +6,8 @@
 #include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;

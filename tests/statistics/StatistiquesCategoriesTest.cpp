@@ -10,6 +10,8 @@
 
 #include <vector>
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;

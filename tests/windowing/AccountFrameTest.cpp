@@ -3,6 +3,8 @@
 #include "tests/support/ClosingWindows.h"
 #include "tests/support/RegistreDeTest.h"
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 
