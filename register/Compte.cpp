@@ -1,42 +1,17 @@
 #include "register/Compte.h"
 
-#include "framework/core/Clock.h"
 #include "framework/core/NumberText.h"
-#include "framework/core/ParallelChunks.h"
+#include "register/NombreEntier.h"
 #include "text/AmountText.h"
 #include "text/DateText.h"
-#include "text/Erreurs.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QStringView>
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 namespace {
-
-// The whole number at the start of a text, as the program reads numbers
-// ("." decimal point, blanks skipped, 0 when there is none): only its whole
-// part, saturated to 32 bits so that sums of parts never overflow 64 bits.
-// Reads the text in place: the register's comparisons run it millions of
-// times when 100,000 rows are sorted.
-qint64 nombreEntier(QStringView text)
-{
-    qsizetype at = 0;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
-        negative = text[at] == u'-';
-        ++at;
-    }
-    constexpr qint64 limit = std::numeric_limits<qint32>::max();
-    qint64 value = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
-        value = std::min(value * 10 + (text[at].unicode() - u'0'), limit + 1);
-    return negative ? -std::min(value, limit + 1) : std::min(value, limit);
-}
 
 bool estChiffre(QChar c)
 {
@@ -55,40 +30,6 @@ qint64 cleDate(QStringView dateText)
                + (chiffre(3) * 10 + chiffre(4)) * 100 + chiffre(0) * 10 + chiffre(1);
     return nombreEntier(dateText.right(4)) * 10000 + nombreEntier(dateText.mid(3, 2)) * 100
            + nombreEntier(dateText.left(2));
-}
-
-bool estCleMois(qint64 cle)
-{
-    const qint64 annee = cle / 100;
-    const qint64 mois = cle % 100;
-    return annee >= 1900 && annee <= 2100 && mois >= 0 && mois <= 12;
-}
-
-// The month keys after cle up to last included that are months.
-int nombreMoisApres(qint64 cle, qint64 last)
-{
-    int count = 0;
-    for (qint64 next = cle + 1; next <= last; ++next)
-        count += next % 100 >= 1 && next % 100 <= 12 ? 1 : 0;
-    return count;
-}
-
-int joursDuMois(qint64 mois, qint64 annee)
-{
-    static constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
-    return mois == 2 && bissextile ? 29 : jours[mois - 1];
-}
-
-// A day the month does not have (the 31st in April) falls on its last day.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a date as the document writes it
-QString jourDansLeMois(const QString& jour, const QString& mois, const QString& annee)
-{
-    const qint64 numeroMois = nombreEntier(mois);
-    if (numeroMois < 1 || numeroMois > 12)
-        return jour;
-    const int dernier = joursDuMois(numeroMois, nombreEntier(annee));
-    return nombreEntier(jour) > dernier ? QString::number(dernier) : jour;
 }
 
 } // namespace
@@ -435,80 +376,7 @@ qint32 Compte::CalIndexFin(const QString& jour, const QString& mois, const QStri
     return count;
 }
 
-// ---- Balances ----
-
-void Compte::CalcSolde()
-{
-    balances_.Update(soldeInit_);
-}
-
-const framework::NumberSeparators& Compte::SeparateursSoldes() const
-{
-    return balances_.Separators();
-}
-
-void Compte::MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
-                         std::span<const quint8> textes, const framework::NumberSeparators& separators)
-{
-    if (debits.size() == credits.size() && debits.size() == textes.size()) {
-        separateursMontants_ = separators;
-        donneMontants(ColDebit, first, debits, textes, TexteDebit);
-        donneMontants(ColCredit, first, credits, textes, TexteCredit);
-    }
-    balances_.TakeAmounts(first, debits, credits, textes, Pointee, separators);
-}
-
-void Compte::donneMontants(int column, int first, std::span<const double> montants, std::span<const quint8> textes,
-                           quint8 texte)
-{
-    const auto formatter = [separators = separateursMontants_](double montant) {
-        return routines::Dble2Util(montant, separators);
-    };
-    // In runs between the cells holding their texts, which only a hostile
-    // or hand-made document has.
-    size_t start = 0;
-    while (start < montants.size()) {
-        while (start < montants.size() && (textes[start] & texte) != 0)
-            ++start;
-        size_t end = start;
-        while (end < montants.size() && (textes[end] & texte) == 0)
-            ++end;
-        if (end > start)
-            operations_.SetColumnNumbers(column, first + int(start), montants.subspan(start, end - start), formatter);
-        start = end;
-    }
-}
-
-double Compte::montant(int row, int column, const framework::NumberSeparators& separators) const
-{
-    if (const std::optional<double> number = operations_.CellNumber(row, column)) {
-        if (separators == separateursMontants_)
-            return *number;
-        return routines::Util2Dble(operations_.Cell(row, column), separators);
-    }
-    return routines::Util2Dble(operations_.StoredCellRef(row, column), separators);
-}
-
-void Compte::CalcSoldeBanque()
-{
-    if (triListOperation_ != 1)
-        TriParDateUp();
-    soldeBanque_ = routines::Dble2Util(balances_.CountedSum(soldeInit_));
-    host().balanceFieldsChanged();
-}
-
-void Compte::ChangeSoldeInit(const QString& solde)
-{
-    soldeInit_ = solde;
-    modifie_ = true;
-}
-
-void Compte::SoldeBlanc()
-{
-    const int count = operations_.ListCount();
-    for (int row = 0; row < count; ++row)
-        operations_.SetCell(row, ColSolde, QString());
-}
+// ---- User edits ----
 
 bool Compte::PointeSelection()
 {
@@ -693,134 +561,6 @@ void Compte::SetUpNew(const QDate& today)
     modifie_ = false;
 }
 
-// ---- Sorting of the register list ----
-
-namespace {
-Compte::CleTri cleTriDate(const framework::ListBoxModel& list, int row)
-{
-    return Compte::CleTriDate(list.StoredCellRef(row, Compte::ColDate), list.StoredCellRef(row, Compte::ColRangJour));
-}
-
-bool colonneTexte(int column)
-{
-    return column == Compte::ColPointage || column == Compte::ColNature || column == Compte::ColDescription
-           || column == Compte::ColCategorie;
-}
-
-// Each row's place among the distinct texts of the column ordered ignoring
-// case, texts equal but for case sharing one: compared as numbers, the
-// places order the rows as their texts compared ignoring case do. A
-// register repeats a few hundred descriptions, so a sort of a million rows
-// compares a few hundred texts instead of twenty million pairs.
-std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column)
-{
-    const int count = list.ListCount();
-    std::vector<int> places(static_cast<size_t>(count));
-    QHash<QString, int> numeros;
-    QStringList distincts;
-    const QString* precedent = nullptr;
-    for (int row = 0; row < count; ++row) {
-        const QString& text = list.CellRef(row, column);
-        // Rows read from a document share their repeated texts.
-        if (precedent && precedent->constData() == text.constData() && precedent->size() == text.size()) {
-            places[size_t(row)] = places[size_t(row) - 1];
-            continue;
-        }
-        precedent = &text;
-        const auto found = numeros.constFind(text);
-        if (found != numeros.cend()) {
-            places[size_t(row)] = *found;
-            continue;
-        }
-        places[size_t(row)] = int(distincts.size());
-        numeros.insert(text, int(distincts.size()));
-        distincts.append(text);
-    }
-    std::vector<int> ordre(size_t(distincts.size()));
-    std::iota(ordre.begin(), ordre.end(), 0);
-    std::sort(ordre.begin(), ordre.end(), [&distincts](int a, int b) {
-        return QString::compare(distincts[a], distincts[b], Qt::CaseInsensitive) < 0;
-    });
-    std::vector<int> place(ordre.size());
-    int courante = 0;
-    for (size_t at = 0; at < ordre.size(); ++at) {
-        if (at > 0 && QString::compare(distincts[ordre[at - 1]], distincts[ordre[at]], Qt::CaseInsensitive) != 0)
-            ++courante;
-        place[size_t(ordre[at])] = courante;
-    }
-    for (int& numero : places)
-        numero = place[size_t(numero)];
-    return places;
-}
-} // namespace
-
-bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& result)
-{
-    const size_t count = size_t(operations_.ListCount());
-    bool after = false;
-    if (column == ColDate) {
-        // Date first, then the same-day rank; compared as a pair so that no
-        // rank, however large, reaches into the next day.
-        after = dateSortKeys_.size() == count ? dateSortKeys_[size_t(row1)] > dateSortKeys_[size_t(row2)]
-                                              : cleTriDate(operations_, row1) > cleTriDate(operations_, row2);
-    } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
-        after = amountSortKeys_.size() == count ? amountSortKeys_[size_t(row1)] > amountSortKeys_[size_t(row2)]
-                                                : routines::Util2Dble(operations_.CellRef(row1, column))
-                                                      > routines::Util2Dble(operations_.CellRef(row2, column));
-    } else if (colonneTexte(column) && textSortKeys_.size() == count) {
-        after = textSortKeys_[size_t(row1)] > textSortKeys_[size_t(row2)];
-    } else {
-        return false;
-    }
-    result = after ? 1 : -1;
-    return true;
-}
-
-void Compte::prepareSortKeys(int column)
-{
-    // Let go, not only emptied: at a million rows they weigh 28 MB.
-    dateSortKeys_ = {};
-    amountSortKeys_ = {};
-    textSortKeys_ = {};
-    const int count = operations_.ListCount();
-    if (column == ColDate) {
-        dateSortKeys_.resize(size_t(count));
-        framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
-                                       [this](qsizetype first, qsizetype end, int) {
-                                           for (qsizetype row = first; row < end; ++row)
-                                               dateSortKeys_[size_t(row)] = cleTriDate(operations_, int(row));
-                                       });
-    } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
-        amountSortKeys_.reserve(size_t(count));
-        const auto separators = framework::NumberSeparators::System();
-        // A balance's text is made for the key and not kept (Cell): the
-        // register keeps the texts of the balances it shows, not of all.
-        for (int row = 0; row < count; ++row)
-            amountSortKeys_.push_back(column == ColSolde
-                                          ? routines::Util2Dble(operations_.Cell(row, column), separators)
-                                          : montant(row, column, separators));
-    } else if (colonneTexte(column)) {
-        textSortKeys_ = placesDesTextes(operations_, column);
-    }
-}
-
-bool Compte::ListOperation_HeaderPressed(int column)
-{
-    triListOperation_ = column == ColDate
-                                && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
-                            ? 1
-                            : 0;
-    operations_.SetSortedColumn(column);
-    // The list compares rows by their places before the sort, so keys read
-    // beforehand stay right until it ends.
-    prepareSortKeys(column);
-    operations_.Sort();
-    prepareSortKeys(-1);
-    if (triListOperation_ == 1)
-        CalcSolde();
-    return true;
-}
-
 // ---- The user's gestures on the register list ----
 
 void Compte::SelectionneOperation(int row)
@@ -862,116 +602,6 @@ void Compte::LieVueRegistre(HandlersRegistre handlers)
     operations_.CellTextPaint = std::move(handlers.texte);
     operations_.DoubleClick = std::move(handlers.doubleClic);
     operations_.Change = std::move(handlers.selection);
-}
-
-// ---- Automatic operations ----
-
-void Compte::AjouteOpAuto()
-{
-    AjouteOpAuto(CleMois(framework::Clock::Today()));
-}
-
-void Compte::AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancement)
-{
-    const qint32 dateAutoAvant = dateAuto_;
-    // A key that is no month would make the loop write every month since
-    // year 1: only the current month is then due.
-    if (!estCleMois(dateAuto_))
-        dateAuto_ = framework::ToInt32(double(cleMoisCourant - 1));
-    const int moisDus = nombreMoisApres(dateAuto_, cleMoisCourant);
-    int moisFaits = 0;
-    std::vector<oLigne> lignes;
-    if (moisDus > 0)
-        lignes.reserve(size_t(moisDus) * size_t(opAutoMois_.ListCount() + opAutoAnnee_.ListCount()));
-    while (dateAuto_ < cleMoisCourant) {
-        ++dateAuto_;
-        const QString cle = QString::number(dateAuto_);
-        const QString mois = cle.right(2);
-        const QString annee = cle.left(4);
-        if (mois >= QLatin1String("01") && mois <= QLatin1String("12")) {
-            lignesOpAutoAnnee(mois, annee, lignes);
-            lignesOpAutoMois(mois, annee, lignes);
-            if (avancement && !avancement(++moisFaits, moisDus)) {
-                dateAuto_ = dateAutoAvant;
-                return;
-            }
-        }
-    }
-    EcritOperations(std::move(lignes));
-}
-
-void Compte::EcritOpAutoMois(const QString& mois, const QString& annee)
-{
-    std::vector<oLigne> lignes;
-    lignesOpAutoMois(mois, annee, lignes);
-    EcritOperations(std::move(lignes));
-}
-
-void Compte::EcritOpAutoAnnee(const QString& mois, const QString& annee)
-{
-    std::vector<oLigne> lignes;
-    lignesOpAutoAnnee(mois, annee, lignes);
-    EcritOperations(std::move(lignes));
-    CalcSolde();
-}
-
-void Compte::lignesOpAutoMois(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
-{
-    const int count = opAutoMois_.ListCount();
-    for (int row = 0; row < count; ++row) {
-        oLigne ligne = OpAutoDeLigne(opAutoMois_, row);
-        ligne.pointage = QString();
-        ligne.jour = jourDansLeMois(ligne.jour.left(2), mois, annee);
-        ligne.mois = mois;
-        ligne.annee = annee;
-        lignes.push_back(std::move(ligne));
-    }
-}
-
-void Compte::lignesOpAutoAnnee(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
-{
-    const double moisVoulu = framework::Val(mois);
-    const int count = opAutoAnnee_.ListCount();
-    for (int row = 0; row < count; ++row) {
-        oLigne ligne = OpAutoDeLigne(opAutoAnnee_, row);
-        ligne.pointage = QString();
-        ligne.annee = annee;
-        const QString& moisChoisis = opAutoAnnee_.CellRef(row, ColAutoMoisChoisis);
-        for (qsizetype at = 0; at < moisChoisis.size(); at += 2) {
-            const QString piece = moisChoisis.mid(at, 2);
-            if (framework::Val(piece) != moisVoulu)
-                continue;
-            ligne.mois = piece;
-            ligne.jour = jourDansLeMois(opAutoAnnee_.CellRef(row, ColAutoJour).left(2), piece, annee);
-            if (opAutoAnnee_.CellRef(row, ColAutoMarque) == MarqueBip)
-                Erreurs::JoueSon(QStringLiteral("Blow"));
-            lignes.push_back(ligne);
-        }
-    }
-}
-
-void Compte::CorrigeDateAuto(qint64 cleMoisCourant)
-{
-    const qint32 moisPrecedent = framework::ToInt32(double(cleMoisCourant - 1));
-    if (!estCleMois(dateAuto_))
-        dateAuto_ = moisPrecedent;
-    // With nothing to write, a key left far behind would make the first
-    // automatic operation added years later be written for every month since.
-    if (opAutoMois_.ListCount() == 0 && opAutoAnnee_.ListCount() == 0 && dateAuto_ < moisPrecedent)
-        dateAuto_ = moisPrecedent;
-}
-
-void Compte::RattrapeOpAutos(qint64 cleMoisCourant)
-{
-    CorrigeDateAuto(cleMoisCourant);
-    if (opAutoMois_.ListCount() == 0 && opAutoAnnee_.ListCount() == 0)
-        return;
-    const qint64 retard = cleMoisCourant - dateAuto_;
-    if (retard >= 2)
-        host().promptDueAutomaticOperations();
-    else if (retard == 1)
-        AjouteOpAuto(cleMoisCourant);
-    CalcSolde();
 }
 
 // ---- The window showing the account ----
