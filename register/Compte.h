@@ -327,13 +327,21 @@ public:
     // SaveOperation into another file than the account's: the account keeps
     // its changed state, since its own file is not written.
     void CopieOperations(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder);
-    // True when the document was written. A save into the account's file
-    // changed on disk since the account read it or last wrote it writes
-    // only when confirmOverwriteChangedFile says so. Save As writes nothing
-    // into the file of another open account (otherAccountFiles), and
-    // reports it.
-    bool Enregistre(bool keepOrder);
-    bool EnregistreSous();
+    // What became of a save: written, or not, and then why when the user did
+    // not decline it (a message naming the file, for the window to show).
+    struct SaveOutcome
+    {
+        bool written = false;
+        QString failure;
+
+        explicit operator bool() const { return written; }
+    };
+    // A save into the account's file changed on disk since the account read
+    // it or last wrote it writes only when confirmOverwriteChangedFile says
+    // so. Save As writes nothing into the file of another open account
+    // (otherAccountFiles), and tells so.
+    SaveOutcome Enregistre(bool keepOrder);
+    SaveOutcome EnregistreSous();
     // path names one of files, whatever path leads to it (links, "..").
     static bool EstUnDesFichiers(const QString& path, const QStringList& files);
     // After reading an older document: two-letter category codes become

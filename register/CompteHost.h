@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QObject;
-
 // What an account asks of the window showing it (Compte::SetHost). Each
 // answer here is what an account shown by no window gets: nothing is asked,
 // nothing chosen, and nothing written that would need an answer.
@@ -19,8 +17,6 @@ public:
     // The window asks "should the due months be written?" without waiting;
     // its OK calls Compte::AjouteOpAuto() then Compte::CalcSolde().
     virtual void promptDueAutomaticOperations() {}
-    // The window over which errors are reported (Erreurs::ErreurStr).
-    virtual QObject* errorWindow() const { return nullptr; }
     // Compte::FieldSoldeBanque() was recomputed.
     virtual void balanceFieldsChanged() {}
     // Compte::bmodif turned.

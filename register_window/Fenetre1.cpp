@@ -355,11 +355,6 @@ void Fenetre1::promptDueAutomaticOperations()
         ecritOpAutos(*this);
 }
 
-QObject* Fenetre1::errorWindow() const
-{
-    return const_cast<Fenetre1*>(this);
-}
-
 void Fenetre1::modifiedChanged()
 {
     SetModified(account_->bmodif);
@@ -631,9 +626,22 @@ bool Fenetre1::enregistre(bool keepOrder)
 {
     Occupe occupe(occupe_);
     retientCadre();
-    const bool written = account_->MyFile().isEmpty() ? account_->EnregistreSous() : account_->Enregistre(keepOrder);
+    const bool written = showSaveFailure(account_->MyFile().isEmpty() ? account_->EnregistreSous()
+                                                                      : account_->Enregistre(keepOrder));
     afficheTitre();
     return written;
+}
+
+bool Fenetre1::SaveAccount(bool keepOrder)
+{
+    return showSaveFailure(account_->Enregistre(keepOrder));
+}
+
+bool Fenetre1::showSaveFailure(const Compte::SaveOutcome& outcome)
+{
+    if (!outcome.failure.isEmpty())
+        Erreurs::ErreurStr(outcome.failure, this);
+    return outcome.written;
 }
 
 void Fenetre1::Timer1_Action()
@@ -699,7 +707,7 @@ bool Fenetre1::_SaveAs_Action()
 {
     Occupe occupe(occupe_);
     retientCadre();
-    account_->EnregistreSous();
+    showSaveFailure(account_->EnregistreSous());
     afficheTitre();
     return false;
 }

@@ -139,6 +139,11 @@ public:
     void SearchOn();
     qint32 Chercher(const QString& text);
 
+    // Saves the account as the Save command of the windows serving this one
+    // does (Compte::Enregistre), showing over this window why it failed;
+    // false when not written.
+    bool SaveAccount(bool keepOrder);
+
     // Shows the account's values after a reading or a creation: the
     // balances, the frame, the title and the column layout.
     void AfficheCompte();
@@ -171,7 +176,6 @@ protected:
 
 private:
     void promptDueAutomaticOperations() override;
-    QObject* errorWindow() const override;
     void balanceFieldsChanged() override;
     void modifiedChanged() override;
     QString askSaveFileName(const QString& proposedName) override;
@@ -193,6 +197,8 @@ private:
     void afficheTitre();
     // Saves as the menu and the close check do; false when not written.
     bool enregistre(bool keepOrder);
+    // Shows over the window why a save failed; whether it wrote.
+    bool showSaveFailure(const Compte::SaveOutcome& outcome);
     void fermeSaisie();
     QString demandeSaveChanges();
 

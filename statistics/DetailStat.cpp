@@ -167,7 +167,7 @@ bool DetailStat::_FileFermer_Action()
 bool DetailStat::_FileSave_Action()
 {
     if (pCompte && !pCompte->IsClosed())
-        pCompte->account().Enregistre(false);
+        pCompte->SaveAccount(false);
     return false;
 }
 

@@ -181,7 +181,7 @@ void DialStat::Event_EnableMenuItems()
 bool DialStat::_FileSave_Action()
 {
     if (pcompte && !pcompte->IsClosed())
-        pcompte->account().Enregistre(false);
+        pcompte->SaveAccount(false);
     return false;
 }
 

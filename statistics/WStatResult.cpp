@@ -450,6 +450,6 @@ bool WStatResult::_FileFermer_Action()
 bool WStatResult::_FileSave_Action()
 {
     if (pCompte && !pCompte->IsClosed())
-        pCompte->account().Enregistre(false);
+        pCompte->SaveAccount(false);
     return false;
 }

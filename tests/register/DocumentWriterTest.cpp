@@ -535,21 +535,24 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
     addRow(compte, {" ", "01/02/2024", "", "r1", "", "10,00", "", "", "1"});
     compte.MarqueModifie();
 
-    // Cancelled: nothing changes, not even the title.
-    EXPECT_FALSE(compte.Enregistre(false));
+    // Cancelled: nothing changes, not even the title, and nothing is wrong.
+    const Compte::SaveOutcome cancelled = compte.Enregistre(false);
+    EXPECT_FALSE(cancelled.written);
     EXPECT_EQ(compte.proposedNames, QStringList({"Sans titre.tvl"}));
     EXPECT_EQ(compte.Title(), "Sans titre");
     EXPECT_TRUE(compte.MyFile().isEmpty());
     EXPECT_TRUE(compte.bmodif);
+    EXPECT_TRUE(cancelled.failure.isEmpty());
     EXPECT_TRUE(errors.isEmpty());
 
     // Into a folder that cannot exist (its parent is a file): reported.
     const QString blocker = folder.filePath("blocker");
     ASSERT_TRUE(writeFile(blocker, "not a folder"));
     compte.saveDialog = [&](const QString&) { return blocker + "/Compte.tvl"; };
-    EXPECT_FALSE(compte.EnregistreSous());
-    EXPECT_EQ(errors,
-              QStringList({WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing)}));
+    const Compte::SaveOutcome outcome = compte.EnregistreSous();
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.failure, WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing));
+    EXPECT_TRUE(errors.isEmpty()) << "the window showing the account shows why";
     EXPECT_EQ(compte.Title(), "Sans titre");
     EXPECT_TRUE(compte.MyFile().isEmpty());
     EXPECT_TRUE(compte.bmodif);
@@ -588,9 +591,10 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     const QString blocker = folder.filePath("blocker");
     ASSERT_TRUE(writeFile(blocker, "not a folder"));
     RegistreDeTest::myFile(compte) = blocker + "/Compte.tvl";
-    EXPECT_FALSE(compte.Enregistre(true));
-    EXPECT_EQ(errors,
-              QStringList({WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing)}));
+    const Compte::SaveOutcome outcome = compte.Enregistre(true);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.failure, WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing));
+    EXPECT_TRUE(errors.isEmpty()) << "the window showing the account shows why";
     EXPECT_TRUE(compte.bmodif);
     EXPECT_EQ(compte.MyFile(), blocker + "/Compte.tvl");
     EXPECT_EQ(ReadFile(blocker), "not a folder");
@@ -665,13 +669,15 @@ TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
     // Every write beyond 1 KiB fails, even for the administrator.
     FileSizeLimit limit(1024);
     ASSERT_TRUE(limit.Holds());
-    const bool written = compte.Enregistre(false);
+    const Compte::SaveOutcome outcome = compte.Enregistre(false);
     limit.Lift();
 
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(outcome.written);
     EXPECT_EQ(ReadFile(path), "old content\n");
     EXPECT_TRUE(compte.bmodif);
-    EXPECT_EQ(errors, QStringList({WriteFailure::Message(path, WriteFailure::Cause::FileTooLarge)}));
+    // The account tells why; the window showing it shows it.
+    EXPECT_EQ(outcome.failure, WriteFailure::Message(path, WriteFailure::Cause::FileTooLarge));
+    EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Compte.tvl"}));
 
     // The account's folder removed while it is open.
@@ -680,8 +686,10 @@ TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
     ASSERT_TRUE(QDir().mkpath(gone));
     RegistreDeTest::myFile(compte) = QDir(gone).filePath("Compte.tvl");
     ASSERT_TRUE(QDir(gone).removeRecursively());
-    EXPECT_FALSE(compte.Enregistre(false));
-    EXPECT_EQ(errors, QStringList({WriteFailure::Message(compte.MyFile(), WriteFailure::Cause::FolderMissing)}));
+    const Compte::SaveOutcome goneOutcome = compte.Enregistre(false);
+    EXPECT_FALSE(goneOutcome.written);
+    EXPECT_EQ(goneOutcome.failure, WriteFailure::Message(compte.MyFile(), WriteFailure::Cause::FolderMissing));
+    EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(compte.bmodif);
 }
 

@@ -14,6 +14,7 @@
 #include "settings/Settings.h"
 #include "tests/robustness/RandomAccount.h"
 #include "tests/support/RegistreDeTest.h"
+#include "text/Erreurs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +86,10 @@ std::function<bool(int)> MakeDocumentSaver(const QString& folder, QString& targe
         RegistreDeTest::FieldSoldeInit(*compte) = initialBalances[size_t(which)];
         compte->CalcSolde();
         compte->CalcSoldeBanque();
-        return compte->Enregistre(true);
+        const Compte::SaveOutcome outcome = compte->Enregistre(true);
+        if (!outcome.failure.isEmpty())
+            Erreurs::ErreurStr(outcome.failure, nullptr);
+        return outcome.written;
     };
 }
 
