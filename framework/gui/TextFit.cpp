@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <algorithm>
+#include <utility>
 
 namespace framework {
 namespace {
@@ -68,20 +69,29 @@ bool sharesColumns(const QRect& first, const QRect& second)
     return first.left() <= second.right() && second.left() <= first.right();
 }
 
+// A control's frame before and after it grew or moved.
+struct Change
+{
+    QRect before;
+    QRect after;
+};
+
 // The frame of a control that held another, grown to hold it still with
 // the margins it had around it.
-QRect holding(const QRect& container, const QRect& before, const QRect& after)
+QRect holding(const QRect& container, const Change& change)
 {
+    const auto& [before, after] = change;
     QRect grown = container;
     grown.setRight(std::max(container.right(), after.right() + container.right() - before.right()));
     grown.setBottom(std::max(container.bottom(), after.bottom() + container.bottom() - before.bottom()));
     return grown;
 }
 
-// How far a control beside or below one that changed from before to after
-// must move, right and down, to keep clear of it.
-QPoint push(const QRect& other, const QRect& before, const QRect& after)
+// How far a control beside or below one that changed must move, right and
+// down, to keep clear of it.
+QPoint push(const QRect& other, const Change& change)
 {
+    const auto& [before, after] = change;
     if (other.left() > before.right() && sharesRows(other, after)) {
         const int gap = std::min(other.left() - before.right() - 1, LargestGap);
         return {std::max(0, after.right() + 1 + gap - other.left()), 0};
@@ -127,32 +137,31 @@ QSize TextFit::Needed(const QWidget& control)
 QHash<QWidget*, QRect> TextFit::Arrange(const QList<QWidget*>& controls, const QHash<QWidget*, QSize>& needs)
 {
     QHash<QWidget*, QRect> frames;
-    QList<std::pair<QWidget*, QRect>> changes;
+    QList<std::pair<QWidget*, Change>> changes;
     for (QWidget* control : controls) {
         const QRect before = control->geometry();
         const QSize need = needs.value(control, before.size()).expandedTo(before.size());
         frames.insert(control, QRect(before.topLeft(), need));
         if (need != before.size())
-            changes.append({control, before});
+            changes.append({control, {before, frames.value(control)}});
     }
     QHash<QWidget*, int> moves;
     while (!changes.isEmpty()) {
-        const auto [changed, before] = changes.takeFirst();
-        const QRect after = frames.value(changed);
+        const auto [changed, change] = changes.takeFirst();
         for (QWidget* other : controls) {
             const QRect frame = frames.value(other);
-            if (other == changed || before.contains(frame) || moves.value(other) >= MovesPerControl)
+            if (other == changed || change.before.contains(frame) || moves.value(other) >= MovesPerControl)
                 continue;
             QRect moved = frame;
-            if (frame.contains(before))
-                moved = holding(frame, before, after);
-            else if (!frame.intersects(before))
-                moved.translate(push(frame, before, after));
+            if (frame.contains(change.before))
+                moved = holding(frame, change);
+            else if (!frame.intersects(change.before))
+                moved.translate(push(frame, change));
             if (moved == frame)
                 continue;
             frames.insert(other, moved);
             ++moves[other];
-            changes.append({other, frame});
+            changes.append({other, {frame, moved}});
         }
     }
     QHash<QWidget*, QRect> changed;
