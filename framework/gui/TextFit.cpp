@@ -56,7 +56,13 @@ QSize neededByButton(const QAbstractButton& button, QStyle::SubElement element)
         return button.size();
     const QSize text = QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text());
     const QSize frame = button.size() - captionRect(button, element).size();
-    return button.size().expandedTo(beyondRounding(button.size(), text + frame));
+    const QSize needed = beyondRounding(button.size(), text + frame);
+    if (needed.width() <= button.width() || element != QStyle::SE_PushButtonContents)
+        return button.size().expandedTo(needed);
+    // A push button widened for its caption leaves the style's margin on
+    // either side of it, as its own buttons do, rather than touching its edges.
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    return button.size().expandedTo(needed + QSize(margin, 0));
 }
 
 bool sharesRows(const QRect& first, const QRect& second)
