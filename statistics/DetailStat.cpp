@@ -83,11 +83,6 @@ void DetailStat::createControls()
     ListOpSel.HeaderPressed = [this](int column) { return ListOpSel_HeaderPressed(column); };
 }
 
-framework::ListView* DetailStat::ListOpSelView() const
-{
-    return listOpSel_;
-}
-
 void DetailStat::Event_Open()
 {
     PageSetup = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),

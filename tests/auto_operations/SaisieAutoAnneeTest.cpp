@@ -5,6 +5,8 @@
 
 #include <tuple>
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 

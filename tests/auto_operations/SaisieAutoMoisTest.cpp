@@ -3,6 +3,8 @@
 #include "framework/gui/UpDownArrows.h"
 #include "text/AmountText.h"
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 

@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+using namespace test_support;
+
 namespace program_test {
 namespace {
 

@@ -52,7 +52,7 @@ public:
         }
         fenetre->CalcSolde();
         fenetre->CalcSoldeBanque();
-        active(fenetre);
+        test_support::active(fenetre);
     }
 
     // Hides every window the last opening showed, the register excepted.
@@ -62,7 +62,7 @@ public:
             if (window != fenetre && window->isVisible())
                 window->Hide();
         }
-        active(fenetre);
+        test_support::active(fenetre);
     }
 
     Fenetre1* fenetre = nullptr;
@@ -91,7 +91,7 @@ inline const FenetresDuProgramme fenetresDuProgramme[] = {
     {"register", [](Fenetre1& f, const Examen&) { return QList<QWidget*>{&f}; }, 8},
     {"entry",
      [](Fenetre1& f, const Examen&) {
-         clique(f.Boutonsaisie());
+         test_support::clique(f.Boutonsaisie());
          return QList<QWidget*>{f.myWsaisie.data()};
      },
      15},
@@ -104,14 +104,14 @@ inline const FenetresDuProgramme fenetresDuProgramme[] = {
     {"monthly automatic operations",
      [](Fenetre1& f, const Examen&) {
          ProgramTest::choisit(&f, MenuItems::OpAutoMois);
-         clique(WAutoMois::Existing()->Boutonsaisie());
+         test_support::clique(WAutoMois::Existing()->Boutonsaisie());
          return QList<QWidget*>{WAutoMois::Existing(), SaisieAutoMois::Existing()};
      },
      12},
     {"yearly automatic operations",
      [](Fenetre1& f, const Examen&) {
          ProgramTest::choisit(&f, MenuItems::OpAutoAnnee);
-         clique(WAutoAnnee::Existing()->Boutonsaisie());
+         test_support::clique(WAutoAnnee::Existing()->Boutonsaisie());
          return QList<QWidget*>{WAutoAnnee::Existing(), SaisieAutoAnnee::Existing()};
      },
      24},
@@ -145,12 +145,12 @@ inline const FenetresDuProgramme fenetresDuProgramme[] = {
          };
          for (const auto& [menu, date] : dates)
              menu->SetListIndex(int(menu->Rows().indexOf(QString::fromLatin1(date))));
-         clique(periode->PushButton1());
+         test_support::clique(periode->PushButton1());
          auto* resultat = qobject_cast<WStatResult*>(partagee<WStatResult>());
          if (!resultat)
              return QList<QWidget*>{nullptr};
          ProgramTest::cliqueLigne(resultat->ListResultatView(), 2);
-         clique(resultat->BtnDetail());
+         test_support::clique(resultat->BtnDetail());
          return QList<QWidget*>{resultat, partagee<DetailStat>()};
      },
      3},

@@ -55,12 +55,13 @@ TEST_P(TextsFit, NoTextOfAnyWindowIsCut)
         SCOPED_TRACE(each.nom);
         int page = 0;
         const QList<QWidget*> windows = each.ouvre(*fenetre, [&](QWidget* window) {
-            EXPECT_EQ(readability::cutTexts(*window), QStringList()) << "page " << page;
+            EXPECT_EQ(test_support::readability::cutTexts(*window), QStringList()) << "page " << page;
             garde(window, QStringLiteral("%1-%2").arg(QString::fromLatin1(each.nom)).arg(page++));
         });
         for (QWidget* window : windows) {
             ASSERT_NE(window, nullptr);
-            EXPECT_EQ(readability::cutTexts(*window), QStringList()) << window->windowTitle().toStdString();
+            EXPECT_EQ(test_support::readability::cutTexts(*window), QStringList())
+                << window->windowTitle().toStdString();
             garde(window,
                   QString::fromLatin1(each.nom) + u'-' + QString::fromLatin1(window->metaObject()->className()));
         }

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QTest>
 
+using namespace test_support;
+
 namespace {
 
 using framework::Color;

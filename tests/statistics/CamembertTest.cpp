@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;

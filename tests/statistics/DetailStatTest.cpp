@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;

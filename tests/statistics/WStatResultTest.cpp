@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;

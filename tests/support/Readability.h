@@ -26,7 +26,7 @@
 // What the contrast and size tests draw under: the light palette of the style the
 // tests run with, and the dark one of a dark desktop scheme, and how they
 // read the colours actually painted.
-namespace readability {
+namespace test_support::readability {
 
 inline QPalette darkPalette()
 {
@@ -249,4 +249,4 @@ inline QStringList cutTexts(const QWidget& window)
     return cut;
 }
 
-} // namespace readability
+} // namespace test_support::readability
