@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 namespace program_test {
@@ -32,7 +31,7 @@ public:
     }
 
     // The window as drawn, to look at: texts-<font>-x<scale>-<window>.png.
-    void garde(QWidget* window, const QString& nom) const
+    void enregistreImage(QWidget* window, const QString& nom) const
     {
         const QString sortie = QStringLiteral(TARVELIN_TEST_OUTPUT);
         QDir().mkpath(sortie);
@@ -56,14 +55,14 @@ TEST_P(TextsFit, NoTextOfAnyWindowIsCut)
         int page = 0;
         const QList<QWidget*> windows = each.ouvre(*fenetre, [&](QWidget* window) {
             EXPECT_EQ(test_support::readability::cutTexts(*window), QStringList()) << "page " << page;
-            garde(window, QStringLiteral("%1-%2").arg(QString::fromLatin1(each.nom)).arg(page++));
+            enregistreImage(window, QStringLiteral("%1-%2").arg(QString::fromLatin1(each.nom)).arg(page++));
         });
         for (QWidget* window : windows) {
             ASSERT_NE(window, nullptr);
             EXPECT_EQ(test_support::readability::cutTexts(*window), QStringList())
                 << window->windowTitle().toStdString();
-            garde(window,
-                  QString::fromLatin1(each.nom) + u'-' + QString::fromLatin1(window->metaObject()->className()));
+            enregistreImage(window, QString::fromLatin1(each.nom) + u'-'
+                                        + QString::fromLatin1(window->metaObject()->className()));
         }
         fermeLesAutres();
     }
