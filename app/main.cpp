@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&dialogTexts);
 
     framework::MediaSoundPlayer sounds;
-    framework::SoundPlayer::install(&sounds);
+    framework::SoundPlayer::Install(&sounds);
 
     std::unique_ptr<Capp> capp = startup::_Startup();
     // Accounts opened later from the file manager come to this program.
@@ -84,6 +84,6 @@ int main(int argc, char** argv)
         });
     }
     const int result = capp->Run(commandLine.Documents());
-    framework::SoundPlayer::install(nullptr);
+    framework::SoundPlayer::Install(nullptr);
     return result;
 }

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/apropos.h"
+#include "tests/support/Utf8Text.h"
 
 #include <QDir>
 #include <QProcess>
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The program itself, started with a command line, in a home of its own.
 // A program that opened a window would wait for a person: one that has not
