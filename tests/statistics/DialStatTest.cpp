@@ -1,6 +1,7 @@
 #include "FenetresFixture.h"
 
 #include "framework/core/ListBoxModel.h"
+#include "framework/core/WriteFailure.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
 #include "tests/support/RegistreDeTest.h"
@@ -166,6 +167,26 @@ TEST_F(DialStatTest, SaveWritesTheBoundAccount)
     sheet->HandleMenu(MenuItems::FileSave);
     EXPECT_TRUE(QFile::exists(fenetre->account().MyFile()));
     EXPECT_FALSE(fenetre->account().bmodif);
+}
+
+TEST_F(DialStatTest, ASaveThatFailsIsShownOverTheRegisterWindow)
+{
+    Fenetre1* fenetre = troisAnnees();
+    // A folder that cannot exist, its parent being a file: the write fails
+    // even for the administrator.
+    const QString blocker = dossier.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = blocker + QStringLiteral("/compte.tvl");
+    RegistreDeTest::myFile(fenetre->account()) = path;
+    fenetre->account().MarqueModifie();
+    DialStat* sheet = ouvre(fenetre);
+    sheet->HandleMenu(MenuItems::FileSave);
+    EXPECT_EQ(erreurs,
+              QStringList({framework::WriteFailure::Message(path, framework::WriteFailure::Cause::FolderMissing)}));
+    EXPECT_EQ(fenetresErreurs, QList<QObject*>({fenetre}));
+    EXPECT_TRUE(fenetre->account().bmodif);
 }
 
 TEST_F(DialStatTest, InFrontTheSheetEnablesSave)
