@@ -32,7 +32,7 @@ class TextOutputStream;
 // tests, benchmarks and fuzzers drive it alone.
 //
 // The register's rows live in ListOperation and nowhere else; the list is
-// kept in date order (date, then same-day rank) while TriListOperation is 1.
+// kept in date order (date, then same-day rank) while TriListOperation() is 1.
 // Only the account's methods change the list and turn bmodif.
 class Compte
 {
@@ -292,7 +292,7 @@ public:
     // given, is told of each due month once its operations are made (month
     // counted from 1, due months), the last one just before they are all
     // written in one go; while it answers false nothing is written and
-    // gDateAuto keeps its value.
+    // DateAuto() keeps its value.
     using AvancementOpAuto = std::function<bool(int mois, int moisDus)>;
     void AjouteOpAuto();
     void AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancement = {});
@@ -305,7 +305,7 @@ public:
     // At the end of reading a document: writes the due months at once when
     // only the current one is due, asks (promptDueAutomaticOperations) when
     // more are, then recomputes the running balances; nothing at all while
-    // both stores are empty. Corrects gDateAuto first (CorrigeDateAuto).
+    // both stores are empty. Corrects DateAuto() first (CorrigeDateAuto).
     void RattrapeOpAutos(qint64 cleMoisCourant);
 
     // Month key year * 100 + month.
