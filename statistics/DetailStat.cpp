@@ -32,7 +32,8 @@ QString premiereLigne(const QString& text)
 // that it does not replace the register's printout.
 QString complementPdf(const QString& categorie)
 {
-    return framework::GetLocalizedString(QStringLiteral("DetailStat.ComplementPdf"), QStringLiteral(" - détail %1"))
+    return framework::GetLocalizedString(QStringLiteral("DetailStat.ComplementPdf"),
+                                         QStringLiteral(" \u2013 détail %1"))
         .arg(categorie);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/Utf8Text.h"
 #include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
@@ -15,15 +16,12 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace test_support;
+
 using framework::SharedWindow;
 using framework::Window;
 
 namespace {
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class AccountWindow : public Window
 {
@@ -73,7 +71,7 @@ TEST_F(ShellTest, ErreurStrPlaysTheAlertSoundThenShowsTheSheetOverTheWindowAndGo
     EXPECT_TRUE(sheet->isVisible()) << "shown, and the call came back at once";
     EXPECT_EQ(sheet->parentWidget(), window);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(sheet->STerreur()->text(), s("Jour incorrect"));
+    EXPECT_EQ(sheet->STerreur()->text(), s("Jour incorrect."));
 
     ASSERT_TRUE(sheet->grab().save(guitest::snapshotPath(s("error-sheet.png"))));
 
@@ -85,7 +83,7 @@ TEST_F(ShellTest, ErreurStrPlaysTheAlertSoundThenShowsTheSheetOverTheWindowAndGo
     Erreurs::ErreurStr(Erreurs::erreur03(), window);
     EXPECT_EQ(SharedWindow<ErreurWindow>::Existing(), sheet) << "the same sheet serves again";
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->STerreur()->text(), s("Mois incorrect"));
+    EXPECT_EQ(sheet->STerreur()->text(), s("Mois incorrect."));
     EXPECT_EQ(sounds.played.size(), 1) << "slot 5 set to --- plays nothing";
 }
 

@@ -7,18 +7,16 @@
 #include "framework/gui/Timer.h"
 #include "preferences/Preferences.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/Utf8Text.h"
 #include "text/MenuItems.h"
 
 #include <QTest>
 
+using namespace test_support;
+
 using framework::SharedWindow;
 
 namespace {
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TEST_F(ShellTest, StartUpMakesTheApplicationItsMenuItsHandlersThenTheAboutWindow)
 {
