@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QStringEncoder>
 
+using namespace test_support;
+
 namespace {
 
 class ExchangeImportTest : public ExchangeTest

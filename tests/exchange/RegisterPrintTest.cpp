@@ -23,6 +23,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+using namespace test_support;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -43,7 +45,7 @@ protected:
     void SetUp() override
     {
         ExchangeTest::SetUp();
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 5); });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 5); });
         compte.Title = QStringLiteral("Compte courant.tvl");
         RegistreDeTest::Liste(compte).SetHeading(mFenetre1::efentete());
         compte.FieldSoldeInit = QStringLiteral("1500,00");
@@ -356,6 +358,60 @@ TEST_F(RegisterPrintTest, ATextInTwoColumnsIsCutToEachColumn)
     EXPECT_EQ(cut.at(1), cut.at(3)) << "descriptions";
     EXPECT_EQ(cut.at(0), cut.at(2)) << "categories";
     EXPECT_GT(cut.at(1), cut.at(0));
+}
+
+// How much of text a page prints on the first line that starts it: its
+// length when whole, less when the line cuts it.
+qsizetype imprimeDe(const QString& page, const QString& text)
+{
+    const QString debut = text.left(8);
+    for (const QString& line : page.split(u'\n')) {
+        const qsizetype at = line.indexOf(debut);
+        if (at < 0)
+            continue;
+        qsizetype length = 0;
+        while (length < text.size() && at + length < line.size() && line.at(at + length) == text.at(length))
+            ++length;
+        return length;
+    }
+    return 0;
+}
+
+// Each page widens the columns its own rows need: a balance wider than any
+// of the first page's takes its room from the description on its page only.
+TEST_F(RegisterPrintTest, ALaterPageWidensTheColumnsOfItsOwnRows)
+{
+    remplit(200);
+    const qint32 premiere = lignesTenantSur(1);
+    ASSERT_LT(premiere + 2, 200);
+    const QString text = QStringLiteral(
+        "Abonnement annuel de la mediatheque municipale et de la ludotheque du quartier");
+    const QString large = QStringLiteral("-987 654 321 760 783,79");
+    RegistreDeTest::Liste(compte).SetCell(0, Compte::ColDescription, text);
+    RegistreDeTest::Liste(compte).SetCell(premiere, Compte::ColDescription, text);
+    RegistreDeTest::Liste(compte).SetCell(premiere + 1, Compte::ColSolde, large);
+    const QString pdf = imprime(1, 200);
+    const QString page1 = texte(pdf, 1);
+    const QString page2 = texte(pdf, 2);
+    EXPECT_TRUE(sansBlancs(page2).contains(sansBlancs(large))) << page2.toStdString();
+    EXPECT_GT(imprimeDe(page1, text), 0);
+    EXPECT_LT(imprimeDe(page2, text), imprimeDe(page1, text)) << page2.toStdString();
+}
+
+// A selection leaves its balances blank: their column keeps its heading and
+// gives the rest of its room to the description.
+TEST_F(RegisterPrintTest, ASelectionGivesTheRoomOfItsBlankBalancesToTheDescription)
+{
+    remplit(10);
+    const QString text = QStringLiteral(
+        "Abonnement annuel de la mediatheque municipale et de la ludotheque du quartier");
+    RegistreDeTest::Liste(compte).SetCell(4, Compte::ColDescription, text);
+    for (int row : {1, 4, 8})
+        compte.ChangeSelection(row, true);
+    const QString entier = texte(imprime(1, 10), 1);
+    const QString selection = texte(imprime(2, -3), 1);
+    EXPECT_GT(imprimeDe(selection, text), imprimeDe(entier, text)) << selection.toStdString();
+    EXPECT_TRUE(selection.contains(QStringLiteral("Solde")));
 }
 
 TEST_F(RegisterPrintTest, SelectionPrintLeavesBalancesOut)

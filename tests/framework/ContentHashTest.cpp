@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace test_support;
+
 using framework::CheckedFile;
 using framework::ContentHash;
 

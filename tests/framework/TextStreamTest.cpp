@@ -16,6 +16,8 @@
 #include <random>
 #include <string>
 
+using namespace test_support;
+
 using framework::TextInputStream;
 using framework::TextOutputStream;
 
@@ -497,11 +499,11 @@ TEST(Folders, InjectedFoldersReplaceTheSystemOnesUntilReset)
     const QString systemPreferences = framework::Folders::PreferencesFolder();
     EXPECT_FALSE(systemApplication.isEmpty());
     EXPECT_FALSE(systemPreferences.isEmpty());
-    framework::Folders::setApplicationFolder("/some/app");
-    framework::Folders::setPreferencesFolder("/some/prefs");
+    framework::Folders::SetApplicationFolder("/some/app");
+    framework::Folders::SetPreferencesFolder("/some/prefs");
     EXPECT_EQ(framework::Folders::ApplicationFolder(), "/some/app");
     EXPECT_EQ(framework::Folders::PreferencesFolder(), "/some/prefs");
-    framework::Folders::reset();
+    framework::Folders::Reset();
     EXPECT_EQ(framework::Folders::ApplicationFolder(), systemApplication);
     EXPECT_EQ(framework::Folders::PreferencesFolder(), systemPreferences);
 

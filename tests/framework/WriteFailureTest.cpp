@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 using framework::TextOutputStream;
 using framework::WriteFailure;
 using Cause = WriteFailure::Cause;

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace test_support;
+
 using routines::Couleur;
 using routines::PreferencesFile;
 
@@ -119,7 +121,7 @@ Saved Defaults()
     saved.libelles = {"Supermarché\tDépense ordinaire\tCarte\t \t ",
                       "Retrait personnel\tArgent liquide\tCarte\t60\t ",
                       "Restaurant\tDépense Extra\tCarte\t \t ",
-                      "P.T.T \tDépense Ordinaire\tVirement\t \t ",
+                      "P.T.T.\tDépense ordinaire\tVirement\t \t ",
                       "Gas-oil\tVoiture\tCarte\t \t ",
                       "CPAM\tOpération rembours.\tVirement\t \t ",
                       "Mutuelle\tOpération rembours.\tVirement\t \t ",
@@ -154,8 +156,8 @@ protected:
         applicationFolder = root.filePath("application");
         preferencesFolder = root.filePath("config");
         QDir().mkpath(applicationFolder);
-        framework::Folders::setApplicationFolder(applicationFolder);
-        framework::Folders::setPreferencesFolder(preferencesFolder);
+        framework::Folders::SetApplicationFolder(applicationFolder);
+        framework::Folders::SetPreferencesFolder(preferencesFolder);
     }
 
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
@@ -163,7 +165,7 @@ protected:
     // The messages reported from here on.
     QStringList& RecordErrors()
     {
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors.append(message); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors.append(message); });
         return errors;
     }
 
@@ -592,7 +594,7 @@ TEST_F(PreferencesFileTest, AFolderThatCannotBeCreatedFailsCleanly)
     // A preferences folder under a plain file cannot be created, whoever runs.
     const QString plainFile = root.filePath("plain file");
     ASSERT_TRUE(WriteFile(plainFile, "previous\n"));
-    framework::Folders::setPreferencesFolder(plainFile + "/config");
+    framework::Folders::SetPreferencesFolder(plainFile + "/config");
     EXPECT_FALSE(prefs.SavePrefs());
     EXPECT_EQ(ReadFile(plainFile), "previous\n");
     EXPECT_FALSE(QFileInfo::exists(BesideApplication()));
@@ -805,15 +807,31 @@ TEST_F(PreferencesFileTest, AFailedWriteNamesTheFileAndTheReason)
 
     const QString plainFile = root.filePath("plain file");
     ASSERT_TRUE(WriteFile(plainFile, "previous\n"));
-    framework::Folders::setPreferencesFolder(plainFile + "/config");
+    framework::Folders::SetPreferencesFolder(plainFile + "/config");
     EXPECT_FALSE(prefs.SavePrefs());
     EXPECT_EQ(prefs.FailureMessage(), framework::WriteFailure::Message(plainFile + "/config/Tarvelin prefs",
                                                                        framework::WriteFailure::Cause::FolderMissing));
 
     // The preferences folder removed while the program runs is made again.
-    framework::Folders::setPreferencesFolder(preferencesFolder);
+    framework::Folders::SetPreferencesFolder(preferencesFolder);
     ASSERT_TRUE(QDir(preferencesFolder).removeRecursively());
     EXPECT_TRUE(prefs.SavePrefs());
     EXPECT_TRUE(prefs.FailureMessage().isEmpty());
     EXPECT_EQ(ReadFile(InPreferences()), ReadFile(Fixture("defaults-310.prefs")));
+}
+
+// The lists a new user starts with were corrected; a file written with the
+// earlier ones is the user's own and keeps its texts, read and written back.
+TEST_F(PreferencesFileTest, AFileWrittenWithTheEarlierDefaultListsKeepsTheirTexts)
+{
+    QDir().mkpath(preferencesFolder);
+    ASSERT_TRUE(QFile::copy(Fixture("earlier-defaults-310.prefs"), InPreferences()));
+    QFile::setPermissions(InPreferences(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    Saved earlier = Defaults();
+    earlier.libelles[3] = "P.T.T \tDépense Ordinaire\tVirement\t \t ";
+    EXPECT_EQ(Current(), earlier);
+    ASSERT_TRUE(prefs.SavePrefs());
+    EXPECT_EQ(ReadFile(InPreferences()), ReadFile(Fixture("earlier-defaults-310.prefs")));
 }
