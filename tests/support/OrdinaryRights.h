@@ -6,6 +6,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace test_support {
+
 // Makes the calling thread meet the rights of files and folders as any user
 // does, also when the tests run as the administrator, as CI and many
 // containers do: a folder without the right to write refuses a new file,
@@ -70,3 +72,5 @@ private:
     bool reduced_ = false;
     bool holds_ = false;
 };
+
+} // namespace test_support
