@@ -34,9 +34,4 @@ void LongWorkProgress::Finish(const QString& text)
     window_->LastStep(text);
 }
 
-bool LongWorkProgress::IsShown() const
-{
-    return window_ != nullptr;
-}
-
 } // namespace framework

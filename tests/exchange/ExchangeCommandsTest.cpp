@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QProcess>
 
+using namespace test_support;
+
 namespace {
 
 // The register window's import, export and print commands, through its

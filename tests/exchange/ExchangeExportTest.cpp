@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace test_support;
+
 namespace {
 
 class ExchangeExportTest : public ExchangeTest

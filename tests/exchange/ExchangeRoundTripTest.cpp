@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+using namespace test_support;
+
 namespace {
 
 class ExchangeRoundTripTest : public ExchangeTest, public ::testing::WithParamInterface<const char*>

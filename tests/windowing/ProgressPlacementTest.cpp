@@ -6,6 +6,8 @@
 
 #include <QProgressDialog>
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 
