@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 
