@@ -170,6 +170,9 @@ private:
 
     int menuBarHeight() const;
     void layOut();
+    void fitTexts();
+    QRect designedFor(const Anchored& entry, const QRect& frame) const;
+    void watchAreas(QWidget* area);
     void applySizeLimits();
     void setContentGeometry(const QRect& content);
     bool movedByUser();
