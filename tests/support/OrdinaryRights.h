@@ -28,6 +28,12 @@ public:
         // The raw calls change this thread alone, not the test's others.
         if (syscall(SYS_capget, &header_, saved_) != 0)
             return;
+        // An administrator whose rights were already taken away (some
+        // containers) meets them as any user.
+        if ((saved_[0].permitted & passingOverRights) == 0) {
+            holds_ = true;
+            return;
+        }
         securebits_ = prctl(PR_GET_SECUREBITS, 0, 0, 0, 0);
         if (securebits_ < 0 || prctl(PR_SET_SECUREBITS, securebits_ | SECBIT_NO_SETUID_FIXUP, 0, 0, 0) != 0)
             return;
