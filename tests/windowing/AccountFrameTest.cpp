@@ -70,8 +70,8 @@ TEST_F(UnderWindowManager, WindowsPlacedOffTheScreenOpenOnIt)
     const Ouverture ouvertures[] = {
         {"entry window",
          [&]() -> QWidget* {
-             compte->SaisieLeft = 5000;
-             compte->SaisieTop = 4000;
+             RegistreDeTest::SaisieLeft(compte->account()) = 5000;
+             RegistreDeTest::SaisieTop(compte->account()) = 4000;
              clique(compte->Boutonsaisie());
              return compte->myWsaisie.data();
          }},
