@@ -46,7 +46,7 @@ QStringList Report()
     lines << u"text: "_s + framework::GetLocalizedString(u"mMenu.mOuvrir"_s, QString());
     for (framework::Window* window : framework::Window::Stack()) {
         if (auto* fenetre = qobject_cast<Fenetre1*>(window); fenetre && !fenetre->IsClosed())
-            lines << u"account "_s + fenetre->account().MyFile() + u": "_s
+            lines << u"account "_s + fenetre->account().myFile() + u": "_s
                          + QString::number(fenetre->account().ListOperation.ListCount()) + u" operations"_s;
     }
     return lines;

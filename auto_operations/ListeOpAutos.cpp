@@ -166,9 +166,9 @@ void ListeOpAutos::Boutonsaisie_Action()
         return;
     oLigne ligne;
     ligne.pointage = QStringLiteral(" ");
-    ligne.jour = account->JourSaisie();
-    ligne.mois = account->MoisSaisie();
-    ligne.annee = account->AnneeSaisie();
+    ligne.jour = account->joursaisie();
+    ligne.mois = account->moissaisie();
+    ligne.annee = account->anneesaisie();
     joue(routines::SonOpenSaisie);
     ouvreSaisie(-1, ligne);
 }

@@ -215,9 +215,9 @@ void wSaisie::videFormulaire()
 {
     Compte* registre = compte();
     fieldPointage->setText(QStringLiteral(" "));
-    fieldJour->setText(registre->JourSaisie());
-    fieldMois->setText(registre->MoisSaisie());
-    fieldAnnee->setText(registre->AnneeSaisie());
+    fieldJour->setText(registre->joursaisie());
+    fieldMois->setText(registre->moissaisie());
+    fieldAnnee->setText(registre->anneesaisie());
     SelNature(QString());
     fieldLibelle->SetText(QString());
     SelCategorie(QString());
@@ -292,7 +292,7 @@ void wSaisie::SelNature(const QString& text)
     } else {
         menuType->SetListIndex(-1);
         if (Compte* registre = compte())
-            fieldCheque->setText(registre->NumeroCheque());
+            fieldCheque->setText(registre->numerocheque());
     }
 }
 

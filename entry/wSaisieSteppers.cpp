@@ -129,7 +129,7 @@ void wSaisie::SetBtOpeAutos()
     if (!registre)
         return;
     const qint64 key = nombre(fieldAnnee) * 100 + nombre(fieldMois);
-    ecritOpMens->setEnabled(key - registre->DateAuto() >= 1);
+    ecritOpMens->setEnabled(key - registre->gDateAuto() >= 1);
 }
 
 void wSaisie::EcritOpMens_Action()

@@ -187,11 +187,11 @@ void wSaisie::avanceNumeroCheque(bool natureCheque)
     Compte* registre = compte();
     const double number = framework::Val(fieldCheque->text());
     if (pNumOp >= 0) {
-        fieldCheque->setText(framework::Format(framework::Val(registre->NumeroCheque()), chequePattern));
+        fieldCheque->setText(framework::Format(framework::Val(registre->numerocheque()), chequePattern));
         pNumOp = -1;
     } else if (natureCheque) {
         registre->SetChequeNumber(framework::Format(number + 1, chequePattern));
-        fieldCheque->setText(framework::Format(framework::Val(registre->NumeroCheque()), chequePattern));
+        fieldCheque->setText(framework::Format(framework::Val(registre->numerocheque()), chequePattern));
     } else {
         registre->SetChequeNumber(framework::Format(number, chequePattern));
     }

@@ -68,8 +68,8 @@ QString ExchangeCommands::nomPropose(const Fenetre1& fenetre)
     // The account's own name without its suffix: the chosen kind of file
     // adds its own, and the account's file is never what is proposed.
     const QString title = fenetre.account().Title();
-    const QFileInfo file(fenetre.account().MyFile());
-    return !fenetre.account().MyFile().isEmpty() && title == file.fileName() ? file.completeBaseName() : title;
+    const QFileInfo file(fenetre.account().myFile());
+    return !fenetre.account().myFile().isEmpty() && title == file.fileName() ? file.completeBaseName() : title;
 }
 
 void ExchangeCommands::Print(Fenetre1& fenetre, qint32 first, qint32 last)

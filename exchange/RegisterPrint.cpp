@@ -270,17 +270,17 @@ void RegisterPrint::Print(const Compte& compte, const QPageLayout& pageSetup, qi
 
 void RegisterPrint::ProposeFichier(QPrinter& printer, const Compte& compte, const QString& complement)
 {
-    const QFileInfo file(compte.MyFile());
+    const QFileInfo file(compte.myFile());
     const QString suffix = QStringLiteral(".pdf");
     const QString suite = debutTenant(partieDeNom(complement), OctetsComplement);
-    const QString compteNom = compte.MyFile().isEmpty() ? compte.Title() : file.completeBaseName();
+    const QString compteNom = compte.myFile().isEmpty() ? compte.Title() : file.completeBaseName();
     const QString name = debutTenant(compteNom, OctetsNomFichier - suffix.size() - suite.toUtf8().size()) + suite;
     printer.setDocName(name);
     const QString pdf = name + suffix;
     // Named, the file makes Qt print to it; a printer the system has stays
     // the first choice.
     const QPrinter::OutputFormat format = printer.outputFormat();
-    printer.setOutputFileName(compte.MyFile().isEmpty() ? pdf : file.dir().filePath(pdf));
+    printer.setOutputFileName(compte.myFile().isEmpty() ? pdf : file.dir().filePath(pdf));
     printer.setOutputFormat(format);
 }
 

@@ -109,7 +109,7 @@ public:
 
     // The document's file; empty while the account has never been saved or
     // opened from a file. The title names the window after it.
-    const QString& MyFile() const { return myFile_; }
+    const QString& myFile() const { return myFile_; }
     const QString& Title() const { return title_; }
     // The account was read from path: its file and its title.
     void SetFile(const QString& path);
@@ -122,7 +122,7 @@ public:
 
     // Month key (year * 100 + month) of the last month whose automatic
     // operations were written.
-    qint32 DateAuto() const { return dateAuto_; }
+    qint32 gDateAuto() const { return dateAuto_; }
     // The automatic operations of the month key were written from the
     // entry window: the key never goes back, or the months after it would
     // be written a second time at the next catch-up.
@@ -130,10 +130,10 @@ public:
 
     // The last entry date and cheque number, as the entry window proposes
     // them; the entry that follows marks the account modified.
-    const QString& NumeroCheque() const { return numeroCheque_; }
-    const QString& JourSaisie() const { return jourSaisie_; }
-    const QString& MoisSaisie() const { return moisSaisie_; }
-    const QString& AnneeSaisie() const { return anneeSaisie_; }
+    const QString& numerocheque() const { return numeroCheque_; }
+    const QString& joursaisie() const { return jourSaisie_; }
+    const QString& moissaisie() const { return moisSaisie_; }
+    const QString& anneesaisie() const { return anneeSaisie_; }
     void SetChequeNumber(const QString& numero);
     void SetEntryDay(const QString& jour);
     void SetEntryMonth(const QString& mois);
@@ -292,7 +292,7 @@ public:
     // given, is told of each due month once its operations are made (month
     // counted from 1, due months), the last one just before they are all
     // written in one go; while it answers false nothing is written and
-    // DateAuto() keeps its value.
+    // gDateAuto() keeps its value.
     using AvancementOpAuto = std::function<bool(int mois, int moisDus)>;
     void AjouteOpAuto();
     void AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancement = {});
@@ -305,7 +305,7 @@ public:
     // At the end of reading a document: writes the due months at once when
     // only the current one is due, asks (promptDueAutomaticOperations) when
     // more are, then recomputes the running balances; nothing at all while
-    // both stores are empty. Corrects DateAuto() first (CorrigeDateAuto).
+    // both stores are empty. Corrects gDateAuto() first (CorrigeDateAuto).
     void RattrapeOpAutos(qint64 cleMoisCourant);
 
     // Month key year * 100 + month.

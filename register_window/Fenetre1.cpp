@@ -376,7 +376,7 @@ QString Fenetre1::askSaveFileName(const QString& proposedName)
 
 bool Fenetre1::confirmOverwriteChangedFile()
 {
-    const std::optional<framework::FileStamp> stamp = framework::FileStamp::Of(account_->MyFile());
+    const std::optional<framework::FileStamp> stamp = framework::FileStamp::Of(account_->myFile());
     if (sauvegardeAuto_ && stamp && stamp == ecrasementRefuse_)
         return false;
     Occupe occupe(occupe_);
@@ -384,7 +384,7 @@ bool Fenetre1::confirmOverwriteChangedFile()
     const auto& injected = Fenetre1Services::Installed().FichierModifie;
     const QString reponse = injected
                                 ? injected(*this)
-                                : FichierModifie::Shared()->Demande(this, QFileInfo(account_->MyFile()).fileName());
+                                : FichierModifie::Shared()->Demande(this, QFileInfo(account_->myFile()).fileName());
     const bool ecrase = reponse.compare(FichierModifie::Enregistrer, Qt::CaseInsensitive) == 0;
     ecrasementRefuse_ = ecrase ? std::nullopt : stamp;
     return ecrase;
@@ -400,8 +400,8 @@ QStringList Fenetre1::FichiersOuverts(const Fenetre1* except)
     QStringList files;
     for (framework::Window* window : framework::Window::Stack()) {
         const auto* fenetre = qobject_cast<Fenetre1*>(window);
-        if (fenetre && fenetre != except && !fenetre->IsClosed() && !fenetre->account().MyFile().isEmpty())
-            files << fenetre->account().MyFile();
+        if (fenetre && fenetre != except && !fenetre->IsClosed() && !fenetre->account().myFile().isEmpty())
+            files << fenetre->account().myFile();
     }
     return files;
 }
@@ -626,7 +626,7 @@ bool Fenetre1::enregistre(bool keepOrder)
 {
     Occupe occupe(occupe_);
     retientCadre();
-    const bool written = showSaveFailure(account_->MyFile().isEmpty() ? account_->EnregistreSous()
+    const bool written = showSaveFailure(account_->myFile().isEmpty() ? account_->EnregistreSous()
                                                                       : account_->Enregistre(keepOrder));
     afficheTitre();
     return written;
@@ -651,7 +651,7 @@ void Fenetre1::Timer1_Action()
     // overwrite what another window saved to the same file.
     if (IsClosed() || occupe_ > 0 || QApplication::activeModalWidget())
         return;
-    if (!account_->bmodif || account_->MyFile().isEmpty() || !routines::gSauvegardeAuto)
+    if (!account_->bmodif || account_->myFile().isEmpty() || !routines::gSauvegardeAuto)
         return;
     sauvegardeAuto_ = true;
     enregistre(true);

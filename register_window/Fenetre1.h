@@ -46,7 +46,7 @@ public:
     // follow the window's.
     Compte& account() { return *account_; }
     const Compte& account() const { return *account_; }
-    QString DocumentFile() const override { return account_->MyFile(); }
+    QString DocumentFile() const override { return account_->myFile(); }
 
     static constexpr int LargeurDessin = 747;
     static constexpr int HauteurDessin = 308;

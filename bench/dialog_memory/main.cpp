@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     framework::Timer::UseManualTime(true);
     long afterFirstFew = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
-        if (!OpenAndClose(compte.MyFile())) {
+        if (!OpenAndClose(compte.myFile())) {
             std::fprintf(stderr, "the account did not open at cycle %d\n", cycle);
             return 1;
         }

@@ -109,16 +109,16 @@ TEST_F(EcritOpAutosDialTest, EachLateAccountGetsItsOwnPrompt)
     EXPECT_EQ(lignes(loyer->account()), QStringList({"10/01/2024 Loyer " + routines::Dble2Util(400),
                                                      "10/02/2024 Loyer " + routines::Dble2Util(300),
                                                      "10/03/2024 Loyer " + routines::Dble2Util(200)}));
-    EXPECT_EQ(loyer->account().DateAuto(), 202403);
+    EXPECT_EQ(loyer->account().gDateAuto(), 202403);
     EXPECT_TRUE(loyer->account().bmodif);
     EXPECT_TRUE(lignes(assurance->account()).isEmpty());
-    EXPECT_EQ(assurance->account().DateAuto(), 202312);
+    EXPECT_EQ(assurance->account().gDateAuto(), 202312);
 
     // "Annuler" writes nothing and only hides.
     promptAssurance->PushButton2()->click();
     EXPECT_FALSE(promptAssurance->isVisible());
     EXPECT_TRUE(lignes(assurance->account()).isEmpty());
-    EXPECT_EQ(assurance->account().DateAuto(), 202312);
+    EXPECT_EQ(assurance->account().gDateAuto(), 202312);
     EXPECT_FALSE(assurance->account().bmodif);
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -193,7 +193,7 @@ TEST_F(LongCatchUpTest, ShowsTheMonthsMadeThenTheWritingWithoutAnnuler)
     ASSERT_GE(operations, RattrapageOpAutos::OperationsSansProgression);
     EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
     EXPECT_EQ(fenetre->account().ListOperation.ListCount(), operations);
-    EXPECT_EQ(fenetre->account().DateAuto(), 202403);
+    EXPECT_EQ(fenetre->account().gDateAuto(), 202403);
     ASSERT_EQ(etapes.size(), MoisDus + 1) << "every month, then the writing";
     EXPECT_EQ(etapes.first().text, QStringLiteral("Opérations automatiques… mois 1 sur %1").arg(MoisDus));
     EXPECT_EQ(etapes.at(MoisDus - 1).text, QStringLiteral("Opérations automatiques… mois %1 sur %1").arg(MoisDus));
@@ -210,7 +210,7 @@ TEST_F(LongCatchUpTest, StoppedCatchUpWritesNothingAndAsksAgainNextTime)
     EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
     EXPECT_EQ(etapes.size(), 2) << "the run goes no further once stopped";
     EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 0);
-    EXPECT_EQ(fenetre->account().DateAuto(), 200312);
+    EXPECT_EQ(fenetre->account().gDateAuto(), 200312);
     EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_FALSE(EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->isVisible());
 }
@@ -251,7 +251,7 @@ TEST_F(LongCatchUpTest, AnnulerPressedAfterTheLastMonthStillStopsTheCatchUp)
     QCoreApplication::processEvents();
     EXPECT_EQ(etapes.size(), MoisDus) << "the writing is never shown";
     EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 0);
-    EXPECT_EQ(fenetre->account().DateAuto(), 200312);
+    EXPECT_EQ(fenetre->account().gDateAuto(), 200312);
     EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(errors.isEmpty());
 }

@@ -85,11 +85,11 @@ TEST_F(WholeRoadTest, NewAccountThreeOperationsSavedAndOpenedAgain)
     saisitAuClavier(fenetre, {"05", "03", "2024", "Courses", "42,10", false, 4, 1});
     ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
     ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 3);
-    EXPECT_EQ(fenetre->account().NumeroCheque(), "0123457");
+    EXPECT_EQ(fenetre->account().numerocheque(), "0123457");
 
     active(fenetre);
     touche(fenetre, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(fenetre->account().MyFile(), path);
+    ASSERT_EQ(fenetre->account().myFile(), path);
     EXPECT_FALSE(fenetre->account().bmodif);
     fenetre->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -104,7 +104,7 @@ TEST_F(WholeRoadTest, NewAccountThreeOperationsSavedAndOpenedAgain)
                    " |05/03/2024|Carte|Courses|Alimentation|" + montant(42.1) + "||" + montant(initial - 122.1) + "|2",
                    "X|12/03/2024|Virement|Loyer|Logement|" + montant(650) + "||" + montant(initial - 772.1) + "|1"}));
     EXPECT_EQ(routines::Util2Dble(relu->account().FieldSoldeBanque()), initial - 650);
-    EXPECT_EQ(relu->account().NumeroCheque(), "0123457");
+    EXPECT_EQ(relu->account().numerocheque(), "0123457");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
 }
 

@@ -99,7 +99,7 @@ TEST_F(ModesTest, ModificationReplacesTheOperationAndReturnsToNewOperations)
               " |06/01/2024|004567|Librairie|Loisirs|23,10||" + montant(1000 - 650 - 40 - 5 - 23.1) + "|#1");
     EXPECT_EQ(registre->account().ListOperation.ListCount(), 4);
     EXPECT_EQ(saisie->pNumOp, -1);
-    EXPECT_EQ(registre->account().NumeroCheque(), "123456") << "a modification leaves the next cheque number";
+    EXPECT_EQ(registre->account().numerocheque(), "123456") << "a modification leaves the next cheque number";
     EXPECT_EQ(saisie->FieldCheque()->text(), "0123456");
     remplit("6", "1", "2024", "Carte", "Pain", "Alimentation", "1");
     ok();

@@ -164,8 +164,8 @@ TEST_F(MonthButtonTest, WrongMonthOrYearWritesNothing)
         EXPECT_TRUE(boutonMois());
     }
     EXPECT_EQ(registre->account().ListOperation.ListCount(), 0);
-    EXPECT_EQ(registre->account().DateAuto(), 202402);
-    EXPECT_EQ(registre->account().MoisSaisie(), "3");
+    EXPECT_EQ(registre->account().gDateAuto(), 202402);
+    EXPECT_EQ(registre->account().moissaisie(), "3");
 }
 
 TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
@@ -173,10 +173,10 @@ TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
     date("9", "5", "2024");
     saisie->EcritOpMens()->click();
     EXPECT_EQ(dates(), QStringList{"15/05/2024"});
-    EXPECT_EQ(registre->account().DateAuto(), 202405);
-    EXPECT_EQ(registre->account().MoisSaisie(), "5");
-    EXPECT_EQ(registre->account().AnneeSaisie(), "2024");
-    EXPECT_EQ(registre->account().JourSaisie(), "7") << "the day is left alone";
+    EXPECT_EQ(registre->account().gDateAuto(), 202405);
+    EXPECT_EQ(registre->account().moissaisie(), "5");
+    EXPECT_EQ(registre->account().anneesaisie(), "2024");
+    EXPECT_EQ(registre->account().joursaisie(), "7") << "the day is left alone";
     EXPECT_FALSE(boutonMois());
     EXPECT_EQ(registre->account().ListOperation.Cell(0, Compte::ColSolde), montant(970)) << "balances recomputed";
 
@@ -186,14 +186,14 @@ TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
     saisie->EcritOpMens()->setEnabled(true);
     saisie->EcritOpMens()->click();
     EXPECT_EQ(dates(), QStringList({"15/03/2005", "15/05/2024"}));
-    EXPECT_EQ(registre->account().DateAuto(), 202405);
-    EXPECT_EQ(registre->account().MoisSaisie(), "3");
+    EXPECT_EQ(registre->account().gDateAuto(), 202405);
+    EXPECT_EQ(registre->account().moissaisie(), "3");
 
     date("1", "12", "2100");
     saisie->EcritOpMens()->setEnabled(true);
     saisie->EcritOpMens()->click();
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(registre->account().DateAuto(), 210012);
+    EXPECT_EQ(registre->account().gDateAuto(), 210012);
 }
 
 // The pointer and the wheel reach the disabled button through the window,

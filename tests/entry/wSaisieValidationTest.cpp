@@ -92,7 +92,7 @@ TEST_P(ValidationTest, FirstFailedCheckReportsAndWritesNothing)
         EXPECT_EQ(errors, QStringList{expected});
         EXPECT_EQ(registre->account().ListOperation.ListCount(), 0);
         EXPECT_FALSE(registre->account().bmodif);
-        EXPECT_EQ(registre->account().NumeroCheque(), "123456");
+        EXPECT_EQ(registre->account().numerocheque(), "123456");
         EXPECT_EQ(registre->account().Descriptions().Texts(), known);
         EXPECT_EQ(saisie->FieldLibelle()->Text(), QString(f.description)) << "the form stays as typed";
         EXPECT_TRUE(sounds.played.isEmpty()) << "no validation sound";
@@ -116,9 +116,9 @@ TEST_F(EntryTest, DatePartsThatPassedAreZeroFilledAndRememberedBeforeALaterFailu
     ok();
     EXPECT_EQ(errors, QStringList{Erreurs::erreur03()});
     EXPECT_EQ(saisie->FieldJour()->text(), "05");
-    EXPECT_EQ(registre->account().JourSaisie(), "05");
+    EXPECT_EQ(registre->account().joursaisie(), "05");
     EXPECT_EQ(saisie->FieldMois()->text(), "13");
-    EXPECT_EQ(registre->account().MoisSaisie(), "3");
+    EXPECT_EQ(registre->account().moissaisie(), "3");
 }
 
 TEST_F(EntryTest, DebitOfOneBlankIsEmptiedBeforeTheAmountCheck)
@@ -145,11 +145,11 @@ TEST_F(EntryTest, NewOperationLandsAfterTheOperationsOfItsDate)
                             "|05/03/2024|123|Loyer|Logement|" + montant(650) + "||" + montant(2337.5) + "|#2",
                         }));
     EXPECT_TRUE(registre->account().bmodif);
-    EXPECT_EQ(registre->account().NumeroCheque(), "0000124");
+    EXPECT_EQ(registre->account().numerocheque(), "0000124");
     EXPECT_EQ(saisie->FieldCheque()->text(), "0000124");
     EXPECT_EQ(sounds.played, QStringList({"Glass.mp3", "Glass.mp3", "Glass.mp3"}));
-    EXPECT_EQ(registre->account().JourSaisie() + "/" + registre->account().MoisSaisie() + "/"
-                  + registre->account().AnneeSaisie(),
+    EXPECT_EQ(registre->account().joursaisie() + "/" + registre->account().moissaisie() + "/"
+                  + registre->account().anneesaisie(),
               "05/03/2024");
     // Left for the next operation: the zero-filled date, the nature and the
     // next cheque number; the rest is cleared.
@@ -186,7 +186,7 @@ TEST_F(EntryTest, ChequeNumberFollowsTheNature)
         EXPECT_EQ(registre->account().ListOperation.Cell(registre->account().ListOperation.ListCount() - 1,
                                                          Compte::ColNature),
                   row.stored);
-        EXPECT_EQ(registre->account().NumeroCheque(), row.numero) << row.nature;
+        EXPECT_EQ(registre->account().numerocheque(), row.numero) << row.nature;
         EXPECT_EQ(saisie->FieldCheque()->text(), row.field) << row.nature;
     }
 }

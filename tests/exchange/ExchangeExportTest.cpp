@@ -174,7 +174,7 @@ TEST_F(ExchangeExportTest, DocumentFormSortsTheRegisterAndKeepsItsChangedFlag)
         ASSERT_TRUE(ExchangeExport::Exporter(desordre, path, 1, 2, nullptr));
         EXPECT_EQ(desordre.bmodif, modifie);
         EXPECT_EQ(desordre.ListOperation.Cell(0, Compte::ColDescription), "premier");
-        EXPECT_TRUE(desordre.MyFile().isEmpty());
+        EXPECT_TRUE(desordre.myFile().isEmpty());
 
         Compte relu;
         framework::TextInputStream stream;

@@ -365,7 +365,7 @@ const Commande commandes[] = {
          EXPECT_FALSE(question->isVisible());
          EXPECT_EQ(relu->account().ListOperation.ListCount(), 5);
          EXPECT_EQ(relu->account().ListOperation.Cell(4, Compte::ColDate), "15/05/2024");
-         EXPECT_EQ(relu->account().DateAuto(), 202405);
+         EXPECT_EQ(relu->account().gDateAuto(), 202405);
      }},
     {"Preferences",
      [](ProgramCommands& t, Fenetre1& f) {

@@ -62,7 +62,7 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     saisit(fenetre, {"5", "3", "2024", "Garage", "80", false, 1, 3});
     saisit(fenetre, {"05", "03", "2024", "Courses", "42,10", false, 4, 1});
     ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 3);
-    EXPECT_EQ(fenetre->account().NumeroCheque(), "0123457") << "the cheque used its number";
+    EXPECT_EQ(fenetre->account().numerocheque(), "0123457") << "the cheque used its number";
     auto* entree = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
     ASSERT_TRUE(entree);
     EXPECT_TRUE(entree->isVisible()) << "the entry window stays for the next operation";
@@ -119,7 +119,7 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
                    "X|12/03/2024|Virement|Loyer|Maison|" + montant(650) + "||" + montant(initial - 772.1) + "|1"}));
     EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeBanqueEdit()->text()), initial - 650);
     EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeInitEdit()->text()), initial);
-    EXPECT_EQ(relu->account().NumeroCheque(), "0123457");
+    EXPECT_EQ(relu->account().numerocheque(), "0123457");
     EXPECT_EQ(colonneAffichee(relu->ListOperationView(), Compte::ColDescription),
               QStringList({"Garage", "Courses", "Loyer"}));
     // The dates are read whole in their column, not cut.

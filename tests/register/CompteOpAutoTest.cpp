@@ -97,7 +97,7 @@ TEST_F(OpAuto, EmptyStoresWriteNothingAskNothingAndBringTheKeyUpToLastMonth)
         compte.accepte = true;
         RegistreDeTest::gDateAuto(compte) = c.key;
         lit(compte);
-        EXPECT_EQ(compte.DateAuto(), c.expected) << c.key;
+        EXPECT_EQ(compte.gDateAuto(), c.expected) << c.key;
         EXPECT_EQ(compte.questions, 0);
         EXPECT_EQ(compte.ListOperation.ListCount(), 0);
         EXPECT_FALSE(compte.bmodif);
@@ -115,7 +115,7 @@ TEST_F(OpAuto, LastMonthWrittenTheCurrentOneIsWrittenWithoutAsking)
     annuelle(compte, "03", "01", "janvier seulement", 1);
     lit(compte);
     EXPECT_EQ(compte.questions, 0);
-    EXPECT_EQ(compte.DateAuto(), 202406);
+    EXPECT_EQ(compte.gDateAuto(), 202406);
     EXPECT_EQ(registre(compte), QStringList({"10/06/2024 taxe", "10/06/2024 loyer"}));
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), QStringList({Dble2Util(900), Dble2Util(300)}));
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColPointage), QStringList({"", ""}));
@@ -136,7 +136,7 @@ TEST_F(OpAuto, KeyAtOrAfterTheCurrentMonthWritesNothingButBalancesAreRecomputed)
         mensuelle(compte, "10", "loyer", 600);
         lit(compte);
         EXPECT_EQ(compte.questions, 0);
-        EXPECT_EQ(compte.DateAuto(), key);
+        EXPECT_EQ(compte.gDateAuto(), key);
         EXPECT_EQ(registre(compte), QStringList({"01/06/2024 hand"}));
         EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), Dble2Util(30));
     }
@@ -152,12 +152,12 @@ TEST_F(OpAuto, SeveralMonthsBehindAskFirstAndWriteEachMonthInOrderOnOk)
     lit(compte);
     EXPECT_EQ(compte.questions, 1);
     EXPECT_EQ(compte.ListOperation.ListCount(), 0) << "nothing before the answer";
-    EXPECT_EQ(compte.DateAuto(), 202311);
+    EXPECT_EQ(compte.gDateAuto(), 202311);
 
     compte.accepte = true;
     lit(compte);
     EXPECT_EQ(compte.questions, 2);
-    EXPECT_EQ(compte.DateAuto(), 202402);
+    EXPECT_EQ(compte.gDateAuto(), 202402);
     EXPECT_EQ(registre(compte), QStringList({"05/12/2023 annuelle", "05/12/2023 mensuelle", "05/01/2024 annuelle",
                                              "05/01/2024 mensuelle", "05/02/2024 annuelle", "05/02/2024 mensuelle"}));
     EXPECT_EQ(compte.ListOperation.Cell(5, Compte::ColSolde), Dble2Util(-33));
@@ -173,7 +173,7 @@ TEST_F(OpAuto, DecemberWrittenThenOpenedInJanuaryAsks)
     lit(compte);
     EXPECT_EQ(compte.questions, 1);
     EXPECT_EQ(registre(compte), QStringList({"01/01/2025 m"}));
-    EXPECT_EQ(compte.DateAuto(), 202501);
+    EXPECT_EQ(compte.gDateAuto(), 202501);
 }
 
 TEST_F(OpAuto, AKeyThatIsNoMonthLeavesOnlyTheCurrentMonthDue)
@@ -186,7 +186,7 @@ TEST_F(OpAuto, AKeyThatIsNoMonthLeavesOnlyTheCurrentMonthDue)
         mensuelle(compte, "10", "loyer", 600);
         lit(compte);
         EXPECT_EQ(compte.questions, 0) << key;
-        EXPECT_EQ(compte.DateAuto(), 202406) << key;
+        EXPECT_EQ(compte.gDateAuto(), 202406) << key;
         EXPECT_EQ(registre(compte), QStringList({"10/06/2024 loyer"})) << key;
     }
 }
@@ -201,7 +201,7 @@ TEST_F(OpAuto, JanuaryKeyStepsOverTheInvalidMonthsBetweenTwoYears)
     EXPECT_EQ(compte.ListOperation.ListCount(), 13);
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDate), "15/01/2023");
     EXPECT_EQ(compte.ListOperation.Cell(12, Compte::ColDate), "15/01/2024");
-    EXPECT_EQ(compte.DateAuto(), 202401);
+    EXPECT_EQ(compte.gDateAuto(), 202401);
 }
 
 // The months told are those written, counted over the turn of the year;
@@ -232,7 +232,7 @@ TEST_F(OpAuto, TheProgressOfACatchUpCountsItsMonthsAndCanStopIt)
         });
         EXPECT_EQ(told, c.told) << c.key << " " << c.stopAt;
         EXPECT_EQ(compte.ListOperation.ListCount(), c.stopAt ? 0 : int(c.told.size())) << c.key << " " << c.stopAt;
-        EXPECT_EQ(compte.DateAuto(), c.stopAt ? c.key : 202402) << c.key << " " << c.stopAt;
+        EXPECT_EQ(compte.gDateAuto(), c.stopAt ? c.key : 202402) << c.key << " " << c.stopAt;
         EXPECT_EQ(compte.bmodif, !c.stopAt && !c.told.isEmpty()) << c.key << " " << c.stopAt;
     }
 }
@@ -308,7 +308,7 @@ void ecritUneAUne(Compte& compte, qint64 cleMoisCourant)
     const auto jour = [](const QString& cellule, int mois, int annee) {
         return QString::number(std::min(cellule.left(2).toInt(), QDate(annee, mois, 1).daysInMonth()));
     };
-    for (qint64 cle = compte.DateAuto() + 1; cle <= cleMoisCourant; ++cle) {
+    for (qint64 cle = compte.gDateAuto() + 1; cle <= cleMoisCourant; ++cle) {
         const int mois = int(cle % 100);
         const int annee = int(cle / 100);
         if (mois < 1 || mois > 12)
@@ -391,7 +391,7 @@ TEST_F(OpAuto, CatchingUpYearsAtOnceGivesWhatWritingOneOperationAtATimeGives)
 
         EXPECT_EQ(lignes(enUneFois), lignes(uneAUne)) << enOrdre << avecApres;
         EXPECT_EQ(enUneFois.ListOperation.ListCount(), (avecApres ? 5 : 4) + 18 * 4 + 2 * 2 + 4) << enOrdre;
-        EXPECT_EQ(enUneFois.DateAuto(), 202404) << enOrdre;
+        EXPECT_EQ(enUneFois.gDateAuto(), 202404) << enOrdre;
         EXPECT_TRUE(enUneFois.bmodif) << enOrdre;
         EXPECT_EQ(enUneFois.TriListOperation(), 1) << enOrdre;
         EXPECT_EQ(player.played, QStringList(4, "Blow.mp3")) << enOrdre;

@@ -8,12 +8,12 @@
 TEST(Compte, ANewAccountStartsWithItsCreationValues)
 {
     const Compte compte;
-    EXPECT_TRUE(compte.MyFile().isEmpty());
+    EXPECT_TRUE(compte.myFile().isEmpty());
     EXPECT_FALSE(compte.bmodif);
     EXPECT_EQ(compte.TriListOperation(), 0);
-    EXPECT_EQ(compte.DateAuto(), 0);
+    EXPECT_EQ(compte.gDateAuto(), 0);
     for (const QString* text :
-         {&compte.NumeroCheque(), &compte.JourSaisie(), &compte.MoisSaisie(), &compte.AnneeSaisie()})
+         {&compte.numerocheque(), &compte.joursaisie(), &compte.moissaisie(), &compte.anneesaisie()})
         EXPECT_TRUE(text->isEmpty());
     EXPECT_EQ(compte.NbBudget(), 0);
     EXPECT_EQ(compte.ListeBudget(), QStringList(6)) << "six empty budget entries, none in use";

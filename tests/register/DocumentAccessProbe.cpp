@@ -17,17 +17,17 @@ void ProbeDocumentAccess(Compte& compte)
 #elif defined(PROBE_AUTOMATIC_OPERATION_STORE)
     compte.Store(Compte::AutomaticOperations::Yearly).AddRow();
 #elif defined(PROBE_FILE)
-    compte.MyFile() = QString();
+    compte.myFile() = QString();
 #elif defined(PROBE_TITLE)
     compte.Title() = QString();
 #elif defined(PROBE_DATE_ORDER)
     compte.TriListOperation() = 1;
 #elif defined(PROBE_AUTOMATIC_DATE)
-    compte.DateAuto() = 0;
+    compte.gDateAuto() = 0;
 #elif defined(PROBE_ENTRY_DATE)
-    compte.MoisSaisie() = QString();
+    compte.moissaisie() = QString();
 #elif defined(PROBE_CHEQUE)
-    compte.NumeroCheque() = QString();
+    compte.numerocheque() = QString();
 #elif defined(PROBE_BUDGET)
     compte.ListeBudget().append(QString());
 #elif defined(PROBE_DESCRIPTIONS)
@@ -48,12 +48,12 @@ void ProbeDocumentAccess(Compte& compte)
     (void)bool(values.bmodif);
     (void)values.FieldOpAutoMois().ListCount();
     (void)values.Store(Compte::AutomaticOperations::Yearly).ListCount();
-    (void)values.MyFile().size();
+    (void)values.myFile().size();
     (void)values.Title().size();
     (void)values.TriListOperation();
-    (void)values.DateAuto();
-    (void)values.MoisSaisie().size();
-    (void)values.NumeroCheque().size();
+    (void)values.gDateAuto();
+    (void)values.moissaisie().size();
+    (void)values.numerocheque().size();
     (void)values.ListeBudget().size();
     (void)values.Descriptions().Texts();
     (void)values.SaisieAutoMensLeft();

@@ -290,8 +290,8 @@ inline QString describe(const Compte& compte)
     text += describeList(QStringLiteral("yearly"), compte.FieldOpAutoAnnee(), 9);
     const QStringList values = {
         QStringLiteral("soldes ") + compte.FieldSoldeInit() + QStringLiteral(" | ") + compte.FieldSoldeBanque(),
-        QStringLiteral("saisie ") + compte.JourSaisie() + u'/' + compte.MoisSaisie() + u'/' + compte.AnneeSaisie(),
-        QStringLiteral("cheque ") + compte.NumeroCheque(),
+        QStringLiteral("saisie ") + compte.joursaisie() + u'/' + compte.moissaisie() + u'/' + compte.anneesaisie(),
+        QStringLiteral("cheque ") + compte.numerocheque(),
         QStringLiteral("statistiques ")
             + QStringList{routines::StatJourDebut, routines::StatMoisDebut, routines::statAnneeDebut,
                           routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin}
@@ -305,7 +305,7 @@ inline QString describe(const Compte& compte)
                           QString::number(compte.SaisieAutoMensLeft()), QString::number(compte.SaisieAutoMensTop()),
                           QString::number(routines::gSaisieAutoAnLeft), QString::number(routines::gSaisieAutoAnTop)}
                   .join(u','),
-        QStringLiteral("dateauto ") + QString::number(compte.DateAuto()),
+        QStringLiteral("dateauto ") + QString::number(compte.gDateAuto()),
         QStringLiteral("tri ") + QString::number(compte.TriListOperation()),
         QStringLiteral("budget ") + QString::number(compte.NbBudget()) + QStringLiteral(" [")
             + compte.ListeBudget().mid(0, compte.NbBudget()).join(u'|') + u']',

@@ -141,8 +141,8 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
 
         EXPECT_EQ(compte.FieldSoldeInit(), "1000,00");
         EXPECT_EQ(compte.FieldSoldeBanque(), "950,50");
-        EXPECT_EQ(compte.JourSaisie() + "/" + compte.MoisSaisie() + "/" + compte.AnneeSaisie(), "15/2/2024");
-        EXPECT_EQ(compte.NumeroCheque(), "0000012");
+        EXPECT_EQ(compte.joursaisie() + "/" + compte.moissaisie() + "/" + compte.anneesaisie(), "15/2/2024");
+        EXPECT_EQ(compte.numerocheque(), "0000012");
         EXPECT_EQ(QStringList({routines::StatJourDebut, routines::StatMoisDebut, routines::statAnneeDebut,
                                routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin}),
                   QStringList({"1", "1", "2024", "31", "12", "2024"}));
@@ -152,7 +152,7 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
                                  routines::gSaisieAutoAnTop}),
                   QList<qint32>({5, 38, 0, 400, 5, 50, 60, 50, 700, 50}));
 
-        EXPECT_EQ(compte.DateAuto(), band.dateAuto);
+        EXPECT_EQ(compte.gDateAuto(), band.dateAuto);
         EXPECT_EQ(compte.prompts, band.asked ? 1 : 0);
         EXPECT_EQ(compte.bmodif, !band.asked);
 
@@ -262,7 +262,7 @@ TEST_F(DocumentReaderTest, ThresholdsOnBothSides)
     key.monthKey = "202312";
     key.version = -209;
     const auto flag = read(key);
-    EXPECT_EQ(flag->DateAuto(), 202403);
+    EXPECT_EQ(flag->gDateAuto(), 202403);
     EXPECT_EQ(flag->prompts, 0);
     key.monthly.clear();
     EXPECT_EQ(read(key)->ListOperation.Cell(0, Compte::ColSolde), "90,00");
@@ -274,7 +274,7 @@ TEST_F(DocumentReaderTest, ThresholdsOnBothSides)
     EXPECT_EQ(read(lone)->ListOperation.Cell(0, Compte::ColSolde), "75,50");
     key.monthly = {Fields{" ", "05", "", "m", "", "1.00", ""}};
     const auto direct = read(key);
-    EXPECT_EQ(direct->DateAuto(), 202312);
+    EXPECT_EQ(direct->gDateAuto(), 202312);
     EXPECT_EQ(direct->prompts, 1);
 
     // -179 / -180: the column widths line exists from -180 on.
@@ -325,7 +325,7 @@ TEST_F(DocumentReaderTest, OlderMonthKeyFromTheEntryDate)
         document.monthKey = item.flag;
         FixtureCompte compte;
         compte.read(bytes(document));
-        EXPECT_EQ(compte.DateAuto(), item.expected);
+        EXPECT_EQ(compte.gDateAuto(), item.expected);
     }
 
     // With automatic operations the computed key stands: flag 1 with the
@@ -338,7 +338,7 @@ TEST_F(DocumentReaderTest, OlderMonthKeyFromTheEntryDate)
     january.monthly = {Fields{" ", "05", "", "m", "", "1.00", ""}};
     FixtureCompte compte;
     compte.read(bytes(january));
-    EXPECT_EQ(compte.DateAuto(), 202400);
+    EXPECT_EQ(compte.gDateAuto(), 202400);
     EXPECT_EQ(compte.prompts, 1);
 }
 
@@ -421,8 +421,8 @@ TEST_F(DocumentReaderTest, OpeningPositionAndEntryDate)
     older.monthly = {Fields{" ", "05", "", "m", "", "1.00", ""}};
     FixtureCompte today;
     today.read(bytes(older));
-    EXPECT_EQ(today.JourSaisie() + "/" + today.MoisSaisie() + "/" + today.AnneeSaisie(), "15/3/2024");
-    EXPECT_EQ(today.DateAuto(), 202403);
+    EXPECT_EQ(today.joursaisie() + "/" + today.moissaisie() + "/" + today.anneesaisie(), "15/3/2024");
+    EXPECT_EQ(today.gDateAuto(), 202403);
     EXPECT_EQ(today.ListOperation.ListCount(), 1);
 }
 
@@ -462,7 +462,7 @@ TEST_F(DocumentReaderTest, CatchUpOfAutomaticOperations)
         compte.acceptPrompt = item.accept;
         compte.read(bytes(document));
         EXPECT_EQ(compte.prompts, item.prompts);
-        EXPECT_EQ(compte.DateAuto(), item.dateAuto);
+        EXPECT_EQ(compte.gDateAuto(), item.dateAuto);
         EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDate), item.dates);
         EXPECT_EQ(compte.bmodif, !item.dates.isEmpty());
     }
@@ -554,15 +554,15 @@ TEST_F(DocumentReaderTest, EmptyFileIsAnEmptyAccount)
     EXPECT_EQ(compte.ListOperation.ListCount(), 0);
     EXPECT_EQ(compte.FieldSoldeInit(), "0,00");
     EXPECT_EQ(compte.FieldSoldeBanque(), "");
-    EXPECT_EQ(compte.JourSaisie() + compte.MoisSaisie() + compte.AnneeSaisie(), "");
-    EXPECT_EQ(compte.NumeroCheque(), "0000000");
+    EXPECT_EQ(compte.joursaisie() + compte.moissaisie() + compte.anneesaisie(), "");
+    EXPECT_EQ(compte.numerocheque(), "0000000");
     EXPECT_EQ(compte.FieldOpAutoMois().ListCount() + compte.FieldOpAutoAnnee().ListCount(), 0);
     EXPECT_EQ(compte.WindowFrame().left, 0);
     EXPECT_EQ(compte.WindowFrame().top, 38);
     EXPECT_EQ(compte.SaisieTop(), 50);
     EXPECT_EQ(compte.SaisieAutoMensTop(), 50);
     EXPECT_EQ(routines::gSaisieAutoAnTop, 50);
-    EXPECT_EQ(compte.DateAuto(), 202402);
+    EXPECT_EQ(compte.gDateAuto(), 202402);
     EXPECT_EQ(compte.NbBudget(), 0);
     EXPECT_TRUE(compte.Descriptions().Texts().isEmpty());
     EXPECT_EQ(compte.ListOperation.ColumnWidths(), "2%,10%,8%,1*,72,10%,10%,10%,");
@@ -622,7 +622,7 @@ TEST_F(DocumentReaderTest, DamagedDocumentsReadWithoutCrashOrHang)
     EXPECT_EQ(text.ListOperation.ListCount(), 0);
     EXPECT_EQ(text.FieldSoldeInit(), "0,00");
     EXPECT_EQ(text.FieldSoldeBanque(), "12,00");
-    EXPECT_EQ(text.JourSaisie(), "");
+    EXPECT_EQ(text.joursaisie(), "");
 
     // Numbers that overflow 32 bits saturate; nothing becomes inf or nan.
     const QByteArray hugeAmount(400, '9');

@@ -540,7 +540,7 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
     EXPECT_FALSE(cancelled.written);
     EXPECT_EQ(compte.proposedNames, QStringList({"Sans titre.tvl"}));
     EXPECT_EQ(compte.Title(), "Sans titre");
-    EXPECT_TRUE(compte.MyFile().isEmpty());
+    EXPECT_TRUE(compte.myFile().isEmpty());
     EXPECT_TRUE(compte.bmodif);
     EXPECT_TRUE(cancelled.failure.isEmpty());
     EXPECT_TRUE(errors.isEmpty());
@@ -554,7 +554,7 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
     EXPECT_EQ(outcome.failure, WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing));
     EXPECT_TRUE(errors.isEmpty()) << "the window showing the account shows why";
     EXPECT_EQ(compte.Title(), "Sans titre");
-    EXPECT_TRUE(compte.MyFile().isEmpty());
+    EXPECT_TRUE(compte.myFile().isEmpty());
     EXPECT_TRUE(compte.bmodif);
     EXPECT_EQ(ReadFile(blocker), "not a folder");
 
@@ -562,7 +562,7 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
     const QString path = folder.filePath("Compte.tvl");
     compte.saveDialog = [&](const QString&) { return path; };
     EXPECT_TRUE(compte.EnregistreSous());
-    EXPECT_EQ(compte.MyFile(), path);
+    EXPECT_EQ(compte.myFile(), path);
     EXPECT_EQ(compte.Title(), "Compte.tvl");
     EXPECT_FALSE(compte.bmodif);
     EXPECT_EQ(ReadFile(path), documentBytes(writeAll(compte)));
@@ -596,7 +596,7 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     EXPECT_EQ(outcome.failure, WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing));
     EXPECT_TRUE(errors.isEmpty()) << "the window showing the account shows why";
     EXPECT_TRUE(compte.bmodif);
-    EXPECT_EQ(compte.MyFile(), blocker + "/Compte.tvl");
+    EXPECT_EQ(compte.myFile(), blocker + "/Compte.tvl");
     EXPECT_EQ(ReadFile(blocker), "not a folder");
     EXPECT_TRUE(compte.proposedNames.isEmpty());
 
@@ -688,7 +688,7 @@ TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
     ASSERT_TRUE(QDir(gone).removeRecursively());
     const Compte::SaveOutcome goneOutcome = compte.Enregistre(false);
     EXPECT_FALSE(goneOutcome.written);
-    EXPECT_EQ(goneOutcome.failure, WriteFailure::Message(compte.MyFile(), WriteFailure::Cause::FolderMissing));
+    EXPECT_EQ(goneOutcome.failure, WriteFailure::Message(compte.myFile(), WriteFailure::Cause::FolderMissing));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(compte.bmodif);
 }

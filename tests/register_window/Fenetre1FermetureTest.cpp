@@ -298,7 +298,7 @@ TEST_F(Fenetre1FermetureTest, ANameChosenWithoutSuffixIsSavedAsAnAccountFile)
                 EXPECT_TRUE(fenetre->Close());
             } else {
                 fenetre->HandleMenu(MenuItems::SaveAs);
-                EXPECT_EQ(fenetre->account().MyFile(), ecrit);
+                EXPECT_EQ(fenetre->account().myFile(), ecrit);
                 EXPECT_EQ(fenetre->Title(), QFileInfo(ecrit).fileName() + QStringLiteral(" — Tarvelin"));
                 fenetre->Close();
             }

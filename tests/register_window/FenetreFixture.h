@@ -115,7 +115,7 @@ protected:
         remplit(compte, operations);
         RegistreDeTest::myFile(compte) = dossier.filePath(name);
         EXPECT_TRUE(compte.Enregistre(false));
-        return compte.MyFile();
+        return compte.myFile();
     }
 
     QDate aujourdhui = QDate(2024, 3, 5);

@@ -272,7 +272,7 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
             EXPECT_EQ(erreurs, QStringList{Erreurs::fichierDUnAutreCompte(QString::fromLatin1(nomme))});
             EXPECT_EQ(ReadFile(autre), avant);
             EXPECT_EQ(ReadFile(cible), cibleAvant);
-            EXPECT_TRUE(nouveau->account().MyFile().isEmpty());
+            EXPECT_TRUE(nouveau->account().myFile().isEmpty());
             EXPECT_EQ(nouveau->account().Title(), QStringLiteral("Sans titre"));
             EXPECT_TRUE(nouveau->account().bmodif);
             EXPECT_FALSE(nouveau->IsClosed());
@@ -297,7 +297,7 @@ TEST_F(FichierModifieTest, SaveAsOntoItsOwnFileOrAClosedAccountsFileWrites)
         fenetre->HandleMenu(MenuItems::SaveAs);
         EXPECT_TRUE(erreurs.isEmpty());
         EXPECT_TRUE(ReadFile(choisi).contains("Change"));
-        EXPECT_EQ(fenetre->account().MyFile(), choisi);
+        EXPECT_EQ(fenetre->account().myFile(), choisi);
         EXPECT_FALSE(fenetre->account().bmodif);
     }
     EXPECT_TRUE(questions.isEmpty());

@@ -45,16 +45,16 @@ TEST_F(OuvertureComptesTest, NewDocStartsFromOneReadingOfToday)
         Fenetre1* fenetre = nouvelle();
         EXPECT_EQ(lectures, 1);
 
-        EXPECT_EQ(fenetre->account().JourSaisie(), QLatin1String(each.jourTexte));
-        EXPECT_EQ(fenetre->account().MoisSaisie(), QLatin1String(each.moisTexte));
-        EXPECT_EQ(fenetre->account().AnneeSaisie(), QLatin1String(each.anneeTexte));
+        EXPECT_EQ(fenetre->account().joursaisie(), QLatin1String(each.jourTexte));
+        EXPECT_EQ(fenetre->account().moissaisie(), QLatin1String(each.moisTexte));
+        EXPECT_EQ(fenetre->account().anneesaisie(), QLatin1String(each.anneeTexte));
         for (const QString* debut : {&routines::StatJourDebut, &routines::StatJourFin})
             EXPECT_EQ(*debut, QLatin1String(each.jourTexte));
         for (const QString* mois : {&routines::StatMoisDebut, &routines::statMoisFin})
             EXPECT_EQ(*mois, QLatin1String(each.moisTexte));
         for (const QString* annee : {&routines::statAnneeDebut, &routines::statAnneeFin})
             EXPECT_EQ(*annee, QLatin1String(each.anneeTexte));
-        EXPECT_EQ(fenetre->account().DateAuto(), each.dateAuto);
+        EXPECT_EQ(fenetre->account().gDateAuto(), each.dateAuto);
 
         EXPECT_EQ(fenetre->Left(), 10);
         EXPECT_EQ(fenetre->Top(), 50);
@@ -74,10 +74,10 @@ TEST_F(OuvertureComptesTest, NewDocStartsFromOneReadingOfToday)
         EXPECT_EQ(fenetre->FieldSoldeInitEdit()->text(), solde);
         EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), solde);
 
-        EXPECT_EQ(fenetre->account().NumeroCheque(), QLatin1String("123456"));
+        EXPECT_EQ(fenetre->account().numerocheque(), QLatin1String("123456"));
         EXPECT_EQ(fenetre->account().TriListOperation(), 1);
         EXPECT_FALSE(fenetre->account().bmodif);
-        EXPECT_TRUE(fenetre->account().MyFile().isEmpty());
+        EXPECT_TRUE(fenetre->account().myFile().isEmpty());
         EXPECT_EQ(fenetre->Title(), QStringLiteral("Sans titre — Tarvelin"));
         EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 0);
         EXPECT_TRUE(fenetre->isVisible());
@@ -111,7 +111,7 @@ TEST_F(OuvertureComptesTest, OpeningThroughTheDialogReadsTheDocumentIntoANewWind
     // A file named otherwise can still be chosen.
     EXPECT_TRUE(filtre.endsWith(QLatin1String(";;Tous les fichiers (*)"))) << filtre.toStdString();
     EXPECT_EQ(fenetre->Title(), QStringLiteral("Courant.tvl — Tarvelin"));
-    EXPECT_EQ(fenetre->account().MyFile(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(fenetre->account().myFile(), QFileInfo(path).absoluteFilePath());
     ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 3);
     EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColDescription), QLatin1String("Salaire"));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), routines::Dble2Util(1000 - 12.5));
@@ -147,7 +147,7 @@ TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
     RegistreDeTest::myFile(compte) = dossier.filePath(QStringLiteral("Cadre.tvl"));
     ASSERT_TRUE(compte.Enregistre(false));
 
-    Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(compte.MyFile()));
+    Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(compte.myFile()));
     ASSERT_NE(fenetre, nullptr);
     EXPECT_EQ(QRect(fenetre->Left(), fenetre->Top(), fenetre->Width(), fenetre->Height()), QRect(120, 140, 800, 420));
     EXPECT_EQ(QRect(fenetre->account().WindowFrame().left, fenetre->account().WindowFrame().top,
@@ -163,7 +163,7 @@ TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
     fenetre->HandleMenu(MenuItems::FileSave);
     Compte relu;
     framework::TextInputStream stream;
-    ASSERT_TRUE(stream.Open(compte.MyFile()));
+    ASSERT_TRUE(stream.Open(compte.myFile()));
     relu.Lecture(stream);
     EXPECT_EQ(relu.WindowFrame().left, 200);
     EXPECT_EQ(relu.WindowFrame().width, 800);

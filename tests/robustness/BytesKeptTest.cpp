@@ -91,11 +91,11 @@ protected:
         EXPECT_TRUE(original.Enregistre(false));
         Compte read;
         framework::TextInputStream stream;
-        EXPECT_TRUE(stream.Open(original.MyFile()));
+        EXPECT_TRUE(stream.Open(original.myFile()));
         EXPECT_TRUE(read.Lecture(stream));
         RegistreDeTest::myFile(read) = Path(QStringLiteral("canonical.tvl"));
         EXPECT_TRUE(read.Enregistre(false));
-        QList<QByteArray> lines = ReadFile(read.MyFile()).split('\n');
+        QList<QByteArray> lines = ReadFile(read.myFile()).split('\n');
         lines.removeLast();
         return lines;
     }
@@ -135,7 +135,7 @@ TEST_F(BytesKeptTest, AnAccountReadAndSavedKeepsEveryByteOfItsTexts)
         ASSERT_TRUE(compte.Lecture(stream));
         RegistreDeTest::myFile(compte) = Path(QStringLiteral("saved.tvl"));
         ASSERT_TRUE(compte.Enregistre(false));
-        const QList<QByteArray> saved = ReadFile(compte.MyFile()).split('\n');
+        const QList<QByteArray> saved = ReadFile(compte.myFile()).split('\n');
         const QList<QByteArray> expected = content.split('\n');
         ASSERT_EQ(saved.size(), expected.size());
         for (qsizetype line = 0; line < saved.size(); ++line)

@@ -70,17 +70,17 @@ Trip SaveReadSave(const QString& folder, const QString& name)
     random_account::Fill(written, options);
     RegistreDeTest::myFile(written) = QDir(folder).filePath(name + QStringLiteral("-1.tvl"));
     EXPECT_TRUE(written.Enregistre(true));
-    trip.first = ReadFile(written.MyFile());
+    trip.first = ReadFile(written.myFile());
 
     Compte read;
     framework::TextInputStream stream;
-    EXPECT_TRUE(stream.Open(written.MyFile()));
+    EXPECT_TRUE(stream.Open(written.myFile()));
     read.Lecture(stream);
     RegistreDeTest::myFile(read) = QDir(folder).filePath(name + QStringLiteral("-2.tvl"));
     read.CalcSoldeBanque();
     trip.bankBalance = read.FieldSoldeBanque();
     EXPECT_TRUE(read.Enregistre(true));
-    trip.second = ReadFile(read.MyFile());
+    trip.second = ReadFile(read.myFile());
     return trip;
 }
 

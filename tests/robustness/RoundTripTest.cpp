@@ -109,16 +109,16 @@ TEST_P(RoundTripTest, WriteReadWriteGivesTheSameBytes)
         QList<QList<QByteArray>> writes;
         RegistreDeTest::myFile(original) = Path(QStringLiteral("save-0.tvl"));
         ASSERT_TRUE(original.Enregistre(false));
-        ASSERT_EQ(ReadFile(original.MyFile()), random_account::DocumentBytes(original))
+        ASSERT_EQ(ReadFile(original.myFile()), random_account::DocumentBytes(original))
             << "a file holds the lines the writer gives";
-        writes << ReadFile(original.MyFile()).split('\n');
-        QString previous = original.MyFile();
+        writes << ReadFile(original.myFile()).split('\n');
+        QString previous = original.myFile();
         for (int round = 1; round <= 2; ++round) {
             const std::unique_ptr<Compte> read = Read(previous);
             RegistreDeTest::myFile(*read) = Path(QStringLiteral("save-%1.tvl").arg(round));
             ASSERT_TRUE(read->Enregistre(false));
-            writes << ReadFile(read->MyFile()).split('\n');
-            previous = read->MyFile();
+            writes << ReadFile(read->myFile()).split('\n');
+            previous = read->myFile();
         }
         ASSERT_GT(writes[0].size(), 1);
         for (int round = 1; round <= 2; ++round) {
@@ -150,7 +150,7 @@ TEST_P(RoundTripTest, ReadingRestoresDateOrderWithTheSameOperationsAndBalances)
         RegistreDeTest::myFile(original) = Path(QStringLiteral("by-description.tvl"));
         ASSERT_TRUE(original.Enregistre(true));
 
-        const std::unique_ptr<Compte> read = Read(original.MyFile());
+        const std::unique_ptr<Compte> read = Read(original.myFile());
         // A register of one row or none is in order whatever its flag says.
         if (operations > 1) {
             EXPECT_EQ(read->TriListOperation(), 1);
@@ -175,7 +175,7 @@ TEST_P(RoundTripTest, BalancesAfterReadingAddUpToTheCent)
     random_account::Fill(original, Options(3000, 11));
     RegistreDeTest::myFile(original) = Path(QStringLiteral("balances.tvl"));
     ASSERT_TRUE(original.Enregistre(false));
-    const std::unique_ptr<Compte> read = Read(original.MyFile());
+    const std::unique_ptr<Compte> read = Read(original.myFile());
 
     const auto cents = [](const QString& amount) { return qRound64(routines::Util2Dble(amount) * 100); };
     qint64 balance = cents(read->FieldSoldeInit());
@@ -199,7 +199,7 @@ TEST_P(RoundTripTest, TextsNeverShiftAField)
         random_account::Fill(original, Options(operations, seed));
         RegistreDeTest::myFile(original) = Path(QStringLiteral("texts.tvl"));
         ASSERT_TRUE(original.Enregistre(false));
-        const std::unique_ptr<Compte> read = Read(original.MyFile());
+        const std::unique_ptr<Compte> read = Read(original.myFile());
 
         const QList<QStringList> rows = Rows(read->ListOperation, 8, false);
         const QList<QStringList> expected = Rows(original.ListOperation, 8, true);
@@ -209,8 +209,8 @@ TEST_P(RoundTripTest, TextsNeverShiftAField)
         EXPECT_EQ(Rows(read->FieldOpAutoMois(), 7, false), Rows(original.FieldOpAutoMois(), 7, true));
         EXPECT_EQ(Rows(read->FieldOpAutoAnnee(), 9, false), Rows(original.FieldOpAutoAnnee(), 9, true));
         EXPECT_EQ(read->ListeBudget().mid(0, read->NbBudget()), original.ListeBudget().mid(0, original.NbBudget()));
-        EXPECT_EQ(read->NumeroCheque(), original.NumeroCheque());
-        EXPECT_EQ(read->DateAuto(), original.DateAuto());
+        EXPECT_EQ(read->numerocheque(), original.numerocheque());
+        EXPECT_EQ(read->gDateAuto(), original.gDateAuto());
     }
 }
 

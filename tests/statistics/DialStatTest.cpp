@@ -165,7 +165,7 @@ TEST_F(DialStatTest, SaveWritesTheBoundAccount)
     fenetre->account().MarqueModifie();
     DialStat* sheet = ouvre(fenetre);
     sheet->HandleMenu(MenuItems::FileSave);
-    EXPECT_TRUE(QFile::exists(fenetre->account().MyFile()));
+    EXPECT_TRUE(QFile::exists(fenetre->account().myFile()));
     EXPECT_FALSE(fenetre->account().bmodif);
 }
 

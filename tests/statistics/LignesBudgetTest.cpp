@@ -95,7 +95,7 @@ TEST_F(LignesBudgetTest, BudgetLinesComeBackFromTheAccountDocument)
 
     Compte relu;
     framework::TextInputStream stream;
-    ASSERT_TRUE(stream.Open(compte.MyFile()));
+    ASSERT_TRUE(stream.Open(compte.myFile()));
     relu.Lecture(stream);
     EXPECT_EQ(relu.NbBudget(), 3);
     EXPECT_EQ(relu.ListeBudget().mid(0, 3),

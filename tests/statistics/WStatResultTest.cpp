@@ -285,7 +285,7 @@ TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
     fenetre->account().MarqueModifie();
     WStatResult* w = calcule();
     w->HandleMenu(MenuItems::FileSave);
-    EXPECT_TRUE(QFile::exists(fenetre->account().MyFile()));
+    EXPECT_TRUE(QFile::exists(fenetre->account().myFile()));
     EXPECT_FALSE(fenetre->account().bmodif);
 
     w->HandleMenu(MenuItems::FileFermer);
