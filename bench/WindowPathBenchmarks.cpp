@@ -391,6 +391,39 @@ void BM_WindowSortByDescription(benchmark::State& state)
 }
 BENCHMARK(BM_WindowSortByDescription)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// "Supprimer" answered on a row of the register sorted by description, to
+// the register painted without it; the row is one of the middle's, where a
+// shift of the rows after it costs the most.
+void BM_WindowDeleteSortedByDescription(benchmark::State& state)
+{
+    WindowProgram program(state);
+    Fenetre1* fenetre = Open(state, bench::Document(int(state.range(0))).path);
+    if (!fenetre)
+        return;
+    fenetre->TrieRegistre(Compte::ColDescription);
+    PaintNow(fenetre);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int rows = fenetre->ListOperation.ListCount();
+        fenetre->SelectionneOperation(rows / 2);
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        fenetre->SupprimeSelection();
+        fenetre->CalcSolde();
+        fenetre->CalcSoldeBanque();
+        PaintNow(fenetre);
+        if (fenetre->ListOperation.ListCount() != rows - 1) {
+            state.SkipWithError("the row was not deleted");
+            break;
+        }
+    }
+    Close(fenetre);
+}
+// Each run takes a row away: as many runs as leave most of the rows.
+BENCHMARK(BM_WindowDeleteSortedByDescription)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_WindowDeleteSortedByDescription)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // "Ouvrir..." answered with the account's file, to its painted register
 // window.
 void BM_WindowOpen(benchmark::State& state)

@@ -94,6 +94,22 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
+    // The processor time of every thread of the program, in clock ticks.
+    long long BusyTicks() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // The fields after the command's name, which may hold spaces.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        long long ticks = 0;
+        for (int index = 3; index <= 15 && fields >> field; ++index)
+            if (index >= 14)
+                ticks += std::stoll(field);
+        return ticks;
+    }
+
 private:
     pid_t process = -1;
 };
@@ -128,10 +144,10 @@ std::uint32_t ClickHeading(XDisplay& display, const Register& reg, double column
     return display.Click(reg.X(columnMiddle), reg.Y(HeadingTop + 9));
 }
 
-void FirstRow(XDisplay& display, const Register& reg)
+void FirstRow(XDisplay& display, const Register& reg, const XDisplay::BusyTicks& busy)
 {
     display.Click(reg.X(0.40), reg.Y(HeadingTop + 30));
-    display.Settle(QuietMs, AnswerTimeoutMs);
+    display.Settle(QuietMs, AnswerTimeoutMs, busy);
 }
 
 // What saving the file costs at the least: its bytes written to a new file
@@ -163,36 +179,37 @@ void TimeProgram(XDisplay& display, const Options& options, const std::string& p
 
     const std::uint32_t started = display.ServerTime();
     Child child({program, "-platform", "xcb", account.string()}, home, options.cpus);
+    const XDisplay::BusyTicks busy = [&child] { return child.BusyTicks(); };
     Register reg;
     if (!display.WaitForClient(account.stem().string(), AnswerTimeoutMs, reg.window))
         throw std::runtime_error(program + " showed no register window");
     Record(figures, "start → register painted", program,
-           Elapsed(display.LastPaintAfter(started, QuietMs, AnswerTimeoutMs), started));
+           Elapsed(display.LastPaintAfter(started, QuietMs, AnswerTimeoutMs, busy), started));
     // The generated account ends before today: the question whether to
     // write the automatic operations since, answered "Annuler" to keep the
     // rows as generated.
     display.KeyPress("Escape");
-    display.Settle(QuietMs, AnswerTimeoutMs);
+    display.Settle(QuietMs, AnswerTimeoutMs, busy);
     // The window found may have been placed since.
     display.WaitForClient(account.stem().string(), 1000, reg.window);
     if (options.quick)
         return;
 
     auto timed = [&](const std::string& answer, std::uint32_t since) {
-        Record(figures, answer, program, Elapsed(display.LastPaintAfter(since, QuietMs, AnswerTimeoutMs), since));
+        Record(figures, answer, program, Elapsed(display.LastPaintAfter(since, QuietMs, AnswerTimeoutMs, busy), since));
     };
     timed("sort by description", ClickHeading(display, reg, 0.40));
     timed("sort by date", ClickHeading(display, reg, 0.07));
 
-    FirstRow(display, reg);
+    FirstRow(display, reg, busy);
     timed("Supprimer → question", display.Click(reg.X(233.0 / 747), reg.Y(63)));
     timed("Entrée → row gone", display.KeyPress("Return"));
 
     ClickHeading(display, reg, 0.40);
-    display.Settle(QuietMs, AnswerTimeoutMs);
-    FirstRow(display, reg);
+    display.Settle(QuietMs, AnswerTimeoutMs, busy);
+    FirstRow(display, reg, busy);
     display.Click(reg.X(233.0 / 747), reg.Y(63));
-    display.Settle(QuietMs, AnswerTimeoutMs);
+    display.Settle(QuietMs, AnswerTimeoutMs, busy);
     timed("Entrée → row gone, sorted by description", display.KeyPress("Return"));
 
     timed("Ctrl+S → saved", display.KeyPress("s", true));
@@ -208,19 +225,20 @@ void TimeBare(XDisplay& display, const Options& options, Figures& figures)
     display.Settle(QuietMs, 5000);
     const std::uint32_t started = display.ServerTime();
     Child child({options.bare, "-platform", "xcb"}, home, options.cpus);
+    const XDisplay::BusyTicks busy = [&child] { return child.BusyTicks(); };
     ClientWindow window;
     if (!display.WaitForClient("Bare window", AnswerTimeoutMs, window))
         throw std::runtime_error("the bare window did not show");
     Record(figures, "start → register painted", "bare Qt",
-           Elapsed(display.LastPaintAfter(started, QuietMs, AnswerTimeoutMs), started));
+           Elapsed(display.LastPaintAfter(started, QuietMs, AnswerTimeoutMs, busy), started));
     if (options.quick)
         return;
     std::uint32_t since = display.KeyPress("d");
     Record(figures, "Saisie → entry window painted", "bare Qt",
-           Elapsed(display.LastPaintAfter(since, QuietMs, AnswerTimeoutMs), since));
+           Elapsed(display.LastPaintAfter(since, QuietMs, AnswerTimeoutMs, busy), since));
     since = display.KeyPress("Return");
     Record(figures, "Entrée → row gone", "bare Qt",
-           Elapsed(display.LastPaintAfter(since, QuietMs, AnswerTimeoutMs), since));
+           Elapsed(display.LastPaintAfter(since, QuietMs, AnswerTimeoutMs, busy), since));
 }
 
 std::string Summary(std::vector<long long> values)

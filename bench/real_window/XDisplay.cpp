@@ -3,6 +3,7 @@
 #include <xcb/damage.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -188,11 +189,23 @@ bool XDisplay::waitForEvent(int timeoutMs)
     return drainEvents();
 }
 
-long long XDisplay::LastPaintAfter(std::uint32_t since, int quietMs, int timeoutMs)
+long long XDisplay::LastPaintAfter(std::uint32_t since, int quietMs, int timeoutMs, const BusyTicks& busy)
 {
+    return waitForStill(since, quietMs, timeoutMs, busy, true);
+}
+
+long long XDisplay::waitForStill(std::uint32_t since, int quietMs, int timeoutMs, const BusyTicks& busy,
+                                 bool paintNeeded)
+{
+    // A tick or two may go to the program's timers (a blinking text
+    // cursor) while it waits for the user.
+    constexpr long long kIdleTicks = 2;
+    constexpr int kSampleMs = 20;
     const long long start = localMs();
     long long last = -1;
-    long long lastLocal = 0;
+    long long lastLocal = paintNeeded ? 0 : start;
+    long long ticks = busy ? busy() : 0;
+    long long lastBusyLocal = start;
     for (;;) {
         // Reports of paints before the input are the previous answer's.
         if (painted && std::int32_t(lastPaint - since) >= 0) {
@@ -200,20 +213,31 @@ long long XDisplay::LastPaintAfter(std::uint32_t since, int quietMs, int timeout
             lastLocal = lastPaintLocalMs;
         }
         const long long now = localMs();
-        if (last >= 0 && now - lastLocal >= quietMs)
+        if (busy) {
+            const long long used = busy();
+            if (used - ticks > kIdleTicks || used < ticks) {
+                ticks = used;
+                lastBusyLocal = now;
+            } else if (now - lastBusyLocal >= quietMs) {
+                // Idle over a whole quiet time: the next one starts here.
+                ticks = used;
+                lastBusyLocal = now - quietMs;
+            }
+        }
+        const long long stillSince = std::max(lastLocal, busy ? lastBusyLocal : 0);
+        const bool answered = last >= 0 || !paintNeeded;
+        if (answered && now - stillSince >= quietMs)
             return last;
         if (now - start >= timeoutMs)
             return last;
-        const long long wait = last >= 0 ? quietMs - (now - lastLocal) : timeoutMs - (now - start);
-        waitForEvent(int(std::max<long long>(1, wait)));
+        const long long wait = answered ? quietMs - (now - stillSince) : timeoutMs - (now - start);
+        waitForEvent(int(std::max<long long>(1, busy ? std::min<long long>(wait, kSampleMs) : wait)));
     }
 }
 
-void XDisplay::Settle(int quietMs, int timeoutMs)
+void XDisplay::Settle(int quietMs, int timeoutMs, const BusyTicks& busy)
 {
-    const long long start = localMs();
-    while (localMs() - start < timeoutMs && waitForEvent(quietMs)) {
-    }
+    waitForStill(ServerTime(), quietMs, timeoutMs, busy, false);
 }
 
 std::string XDisplay::title(xcb_window_t window)

@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,17 @@ public:
     void MovePointer(int x, int y);
     std::uint32_t Click(int x, int y);
 
-    // Waits for the screen to stop changing after `since`: at least one
-    // paint after it, then `quietMs` without any. Returns the time of the
-    // last paint after `since`, or -1 when nothing was painted within
-    // `timeoutMs`.
-    long long LastPaintAfter(std::uint32_t since, int quietMs, int timeoutMs);
-    // Lets whatever is being painted end, and forgets it.
-    void Settle(int quietMs, int timeoutMs);
+    // The processor time a program has used so far, in clock ticks.
+    using BusyTicks = std::function<long long()>;
+
+    // Waits for the answer to end after `since`: at least one paint after
+    // it, then `quietMs` without any paint and without the program working
+    // (a long sort or reading paints nothing until it ends). Returns the
+    // time of the last paint after `since`, or -1 when nothing was painted
+    // within `timeoutMs`.
+    long long LastPaintAfter(std::uint32_t since, int quietMs, int timeoutMs, const BusyTicks& busy = {});
+    // Lets whatever is being painted or worked on end, and forgets it.
+    void Settle(int quietMs, int timeoutMs, const BusyTicks& busy = {});
 
     // The top-level windows the window manager lists.
     std::vector<ClientWindow> Clients();
@@ -57,6 +62,9 @@ private:
     xcb_keycode_t keycode(std::uint32_t keysym);
     std::string title(xcb_window_t window);
     void fakeInput(std::uint8_t type, std::uint8_t detail, int x = 0, int y = 0);
+    // The time of the last paint after since, once quietMs passed without
+    // paint or work; with paintNeeded, only after some paint.
+    long long waitForStill(std::uint32_t since, int quietMs, int timeoutMs, const BusyTicks& busy, bool paintNeeded);
     // Handles the events already received; true when one came.
     bool drainEvents();
     bool waitForEvent(int timeoutMs);
