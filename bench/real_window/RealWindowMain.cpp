@@ -86,8 +86,16 @@ public:
         execv(arguments[0], arguments.data());
         _exit(127);
     }
+    // Asked to end first, so that a profiler wrapped around the program
+    // writes what it recorded.
     ~Child()
     {
+        kill(process, SIGTERM);
+        for (int tries = 0; tries < 100; ++tries) {
+            if (waitpid(process, nullptr, WNOHANG) == process)
+                return;
+            usleep(20000);
+        }
         kill(process, SIGKILL);
         waitpid(process, nullptr, 0);
     }
