@@ -152,12 +152,13 @@ public:
 
     // Sorting. Sort orders the rows by SortedColumn in its direction
     // (nothing without a sorted column); rows that compare equal keep
-    // their order.
+    // their order. Returns the order it gave (Reorder's), empty when no
+    // row moved.
     int ColumnSortDirection(int column) const;
     void SetColumnSortDirection(int column, int direction);
     int SortedColumn() const;
     void SetSortedColumn(int column);
-    void Sort();
+    std::vector<int> Sort();
     // Moves the rows so that row i holds what row order[i] held; order holds
     // every row once. Nothing moves when it is the present order.
     void Reorder(const std::vector<int>& order);
