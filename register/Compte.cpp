@@ -117,7 +117,8 @@ Compte::Compte()
       balances_(operations_, {ColPointage, ColDebit, ColCredit, ColSolde}, &Compte::EstPointee,
                 [this](int row, int column, const framework::NumberSeparators& separators) {
                     return montant(row, column, separators);
-                })
+                }),
+      ordreDate_(operations_)
 {
     operations_.SetColumnWidths(LargeursColonnes);
     operations_.CompareRows = [this](int row1, int row2, int column, int& result) {
@@ -699,18 +700,59 @@ void Compte::prepareSortKeys(int column)
 
 bool Compte::ListOperation_HeaderPressed(int column)
 {
-    TriListOperation = column == ColDate
-                               && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
-                           ? 1
-                           : 0;
+    const bool ordreDate = column == ColDate
+                           && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending;
+    if (ordreDate && retourneOrdreDate())
+        return true;
+    const bool etaitOrdreDate = TriListOperation == 1;
+    std::vector<int> places = ordreDate_.Take();
+    TriListOperation = ordreDate ? 1 : 0;
     operations_.SetSortedColumn(column);
     // The list compares rows by their places before the sort, so keys read
     // beforehand stay right until it ends.
     prepareSortKeys(column);
-    operations_.Sort();
+    const std::vector<int> order = operations_.Sort();
     prepareSortKeys(-1);
-    if (TriListOperation == 1)
+    if (ordreDate)
         CalcSolde();
+    else if (etaitOrdreDate)
+        ordreDate_.LeftDateOrder(order);
+    else
+        ordreDate_.Resorted(std::move(places), order);
+    return true;
+}
+
+// The remembered order is checked against the date keys in one pass, where
+// a sort compares each row some twenty times. The sort's result is the only
+// order sorted by key whose rows of one key keep their present order: the
+// remembered order gives it once those rows are put back in that order.
+bool Compte::retourneOrdreDate()
+{
+    std::vector<int> order = ordreDate_.DateOrder();
+    const int count = operations_.ListCount();
+    if (count < 2 || order.size() != size_t(count))
+        return false;
+    std::vector<CleTri> keys(static_cast<size_t>(count));
+    framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
+                                   [this, &order, &keys](qsizetype first, qsizetype end, int) {
+                                       for (qsizetype at = first; at < end; ++at)
+                                           keys[size_t(at)] = cleTriDate(operations_, order[size_t(at)]);
+                                   });
+    size_t runStart = 0;
+    for (size_t at = 1; at <= keys.size(); ++at) {
+        if (at < keys.size() && keys[at] < keys[at - 1])
+            return false;
+        if (at == keys.size() || keys[runStart] < keys[at]) {
+            if (at - runStart > 1)
+                std::sort(order.begin() + qsizetype(runStart), order.begin() + qsizetype(at));
+            runStart = at;
+        }
+    }
+    ordreDate_.Forget();
+    TriListOperation = 1;
+    operations_.SetSortedColumn(ColDate);
+    operations_.Reorder(order);
+    CalcSolde();
     return true;
 }
 
