@@ -646,6 +646,27 @@ std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column
         numero = place[size_t(numero)];
     return places;
 }
+
+// The rows in the order a stable sort by their places gives, in one pass
+// per bucket rather than twenty comparisons per row: rows of one place keep
+// their order, descending as ascending.
+std::vector<int> ordreParPlaces(const std::vector<int>& places, bool descending)
+{
+    if (places.empty())
+        return {};
+    const int highest = *std::max_element(places.begin(), places.end());
+    const auto bucket = [&](int row) {
+        return size_t(descending ? highest - places[size_t(row)] : places[size_t(row)]);
+    };
+    std::vector<int> starts(size_t(highest) + 2, 0);
+    for (size_t row = 0; row < places.size(); ++row)
+        ++starts[bucket(int(row)) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<int> order(places.size());
+    for (size_t row = 0; row < places.size(); ++row)
+        order[size_t(starts[bucket(int(row))]++)] = int(row);
+    return order;
+}
 } // namespace
 
 bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& result)
@@ -711,7 +732,14 @@ bool Compte::ListOperation_HeaderPressed(int column)
     // The list compares rows by their places before the sort, so keys read
     // beforehand stay right until it ends.
     prepareSortKeys(column);
-    const std::vector<int> order = operations_.Sort();
+    std::vector<int> order;
+    if (colonneTexte(column) && textSortKeys_.size() == size_t(operations_.ListCount())) {
+        order = ordreParPlaces(textSortKeys_,
+                               operations_.ColumnSortDirection(column) == framework::ListBoxModel::SortDescending);
+        operations_.Reorder(order);
+    } else {
+        order = operations_.Sort();
+    }
     prepareSortKeys(-1);
     if (ordreDate)
         CalcSolde();
