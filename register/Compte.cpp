@@ -612,23 +612,31 @@ std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column
     std::vector<int> places(static_cast<size_t>(count));
     QHash<QString, int> numeros;
     QStringList distincts;
-    const QString* precedent = nullptr;
-    for (int row = 0; row < count; ++row) {
-        const QString& text = list.CellRef(row, column);
-        // Rows read from a document share their repeated texts.
-        if (precedent && precedent->constData() == text.constData() && precedent->size() == text.size()) {
-            places[size_t(row)] = places[size_t(row) - 1];
-            continue;
-        }
-        precedent = &text;
+    const auto distinct = [&numeros, &distincts](const QString& text) {
         const auto found = numeros.constFind(text);
-        if (found != numeros.cend()) {
-            places[size_t(row)] = *found;
-            continue;
-        }
-        places[size_t(row)] = int(distincts.size());
+        if (found != numeros.cend())
+            return *found;
         numeros.insert(text, int(distincts.size()));
         distincts.append(text);
+        return int(distincts.size()) - 1;
+    };
+    // The rows sharing a text number share their text: one look-up per
+    // number instead of one per row. The text columns hold no cells
+    // waiting as numbers; any other is read cell by cell.
+    if (const framework::TextColumn* cells = list.StoredColumn(column)) {
+        std::vector<int> byNumber;
+        for (int row = 0; row < count; ++row) {
+            const auto number = cells->TextNumbers()[size_t(row)];
+            if (number >= byNumber.size())
+                byNumber.resize(size_t(number) + 1, -1);
+            int& known = byNumber[number];
+            if (known < 0)
+                known = distinct(cells->TextOfNumber(number));
+            places[size_t(row)] = known;
+        }
+    } else {
+        for (int row = 0; row < count; ++row)
+            places[size_t(row)] = distinct(list.CellRef(row, column));
     }
     std::vector<int> ordre(size_t(distincts.size()));
     std::iota(ordre.begin(), ordre.end(), 0);

@@ -173,6 +173,17 @@ const QString& ListBoxModel::StoredCellRef(int row, int column) const
     return columns_[size_t(column)].Text(row);
 }
 
+const TextColumn* ListBoxModel::StoredColumn(int column) const
+{
+    if (column < 0 || size_t(column) >= columns_.size())
+        return nullptr;
+    for (const WaitingNumbers& numbers : numberColumns_) {
+        if (numbers.Column() == column)
+            return nullptr;
+    }
+    return &columns_[size_t(column)];
+}
+
 std::optional<double> ListBoxModel::CellNumber(int row, int column) const
 {
     const WaitingNumbers* numbers = waitingNumbers(row, column);

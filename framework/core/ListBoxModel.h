@@ -98,6 +98,10 @@ public:
     // (asserted), and it reads as "" then. Read such a cell with Cell or
     // CellNumber.
     const QString& StoredCellRef(int row, int column) const;
+    // The cells of a column as they are stored, to group its rows by their
+    // texts (TextColumn::TextNumbers); nullptr for a column whose cells may
+    // wait as numbers, or beyond the columns.
+    const TextColumn* StoredColumn(int column) const;
     void SetCell(int row, int column, const QString& text);
     // SetCell of texts[i] at row firstRow + i, telling the views once for
     // the rows changed rather than once per cell.
