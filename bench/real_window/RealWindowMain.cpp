@@ -223,6 +223,19 @@ void TimeProgram(XDisplay& display, const Options& options, const std::string& p
     timed("Ctrl+S → saved", display.KeyPress("s", true));
     Record(figures, "raw write of the saved file", program, RawWrite(account));
 
+    // The print dialog answered with Return: the register printed whole
+    // to the PDF file the dialog offers, beside the account. A million
+    // rows take minutes: up to a hundred thousand only.
+    if (operations <= 100000) {
+        const fs::path printed = fs::path(account).replace_extension(".pdf");
+        display.KeyPress("p", true);
+        display.Settle(QuietMs, AnswerTimeoutMs, busy);
+        const std::uint32_t since = display.KeyPress("Return");
+        const long long ms = Elapsed(display.LastPaintAfter(since, QuietMs, AnswerTimeoutMs, busy), since);
+        Record(figures, "Ctrl+P, Entrée → printed to PDF", program, fs::exists(printed) ? ms : -1);
+        fs::remove(printed);
+    }
+
     timed("Saisie → entry window painted", display.Click(reg.X(52.0 / 747), reg.Y(63)));
 }
 
