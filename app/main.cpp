@@ -6,6 +6,7 @@
 #include "framework/gui/SingleInstance.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -25,13 +26,14 @@ int endAtOnce(const CommandLine& commandLine)
 
 int main(int argc, char** argv)
 {
-    // Help and version are answered before the application is made, as it
-    // needs a display that a terminal may not have. Anything else waits for
-    // Qt to take its own options (-platform...) out of the line.
+    // Help, version and an unknown option are answered before the
+    // application is made, as it needs a display that a terminal may not
+    // have. The accounts wait for Qt to take its own options (-platform...)
+    // out of the line.
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
-    if (const CommandLine early(arguments); early.EndsAtOnce() && early.Status() == 0)
+        arguments << QFile::decodeName(argv[index]);
+    if (const CommandLine early(arguments); early.EndsAtOnce())
         return endAtOnce(early);
 
     framework::MediaSoundPlayer::ChooseBackend();
@@ -39,8 +41,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tarvelin"));
 
     const CommandLine commandLine(QApplication::arguments());
-    if (commandLine.EndsAtOnce())
-        return endAtOnce(commandLine);
 
     // One program per user and display: a second start hands its accounts
     // to the first and ends, so that two programs never save over each
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&dialogTexts);
 
     framework::MediaSoundPlayer sounds;
-    framework::SoundPlayer::install(&sounds);
+    framework::SoundPlayer::Install(&sounds);
 
     std::unique_ptr<Capp> capp = startup::_Startup();
     // Accounts opened later from the file manager come to this program.
@@ -76,6 +76,6 @@ int main(int argc, char** argv)
         });
     }
     const int result = capp->Run(commandLine.Documents());
-    framework::SoundPlayer::install(nullptr);
+    framework::SoundPlayer::Install(nullptr);
     return result;
 }

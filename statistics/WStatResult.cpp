@@ -321,7 +321,7 @@ void WStatResult::DrawGraph(QPainter& g, int column, double total)
     for (const Camembert::Part& part : Camembert::Parts(ListResultat, column, total, routines::NbCategories)) {
         const QPen gardee = g.pen();
         const QColor couleur = QColor::fromHsvF(static_cast<float>(part.teinte), 1, 1);
-        const QList<QPoint> points = Camembert::Polygone(part);
+        const QList<QPointF> points = Camembert::Polygone(part, g.device()->devicePixelRatioF());
         if (!points.isEmpty()) {
             g.setPen(couleur);
             g.setBrush(couleur);

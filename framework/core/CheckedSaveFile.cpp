@@ -16,10 +16,15 @@ bool CheckedSaveFile::Open()
     if (open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
     const int systemError = errno;
-    // Qt refuses to replace a file it may not write without a call of its
-    // own that fails.
+    // Qt refuses a folder, and a file it may not write, before any call
+    // that fails: errno then holds whatever its checks left there.
     const QFileInfo existing(fileName());
-    keepError(systemError, errno == 0 && existing.exists() && !existing.isWritable() ? EACCES : errno);
+    int error = systemError;
+    if (existing.isDir())
+        error = EISDIR;
+    else if (existing.exists() && !existing.isWritable())
+        error = EACCES;
+    keepError(error, error);
     return false;
 }
 

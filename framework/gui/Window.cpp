@@ -509,7 +509,15 @@ void Window::ShowAbove(Window* owner)
 void Window::showInFront()
 {
     bringToFront();
+    // Shown by what the window holding the keys did: that window hands the
+    // keys on to this one when it hides.
+    if (QWindow* focused = QGuiApplication::focusWindow()) {
+        auto* opener = qobject_cast<Window*>(QWidget::find(focused->winId()));
+        if (opener && opener != this)
+            opener->opened = this;
+    }
     if (!isVisible()) {
+        opened = nullptr;
         awaitingPlacement = awaitingPlacement || requestedPositions.isEmpty();
         fitAgainWhenFramed = kind != Kind::Sheet;
         fitOnScreen();
@@ -700,25 +708,24 @@ void Window::showEvent(QShowEvent* event)
     notifyApplication();
 }
 
-void Window::giveKeysBackToCoveredWindow()
+void Window::keepKeysWith(Window* window)
 {
-    // The keys go back to the window the sheet covered. A window manager may
-    // then hand them to a window of its own choice, never to a floating one:
-    // the request is made again once that choice is known, if it comes while
-    // the hiding is fresh, each time with the present time, so that the
-    // window manager does not take it for one older than its own choice.
-    auto* parent = qobject_cast<Window*>(parentWidget());
-    if (!parent || !parent->isVisible() || parent->IsClosed())
+    // A window manager may hand the keys to a window of its own choice as
+    // this one hides, never to a floating one: the request is made again
+    // once that choice is known, if it comes while the hiding is fresh, each
+    // time with the present time, so that the window manager does not take
+    // it for one older than its own choice.
+    if (!window || !window->isVisible() || window->IsClosed())
         return;
-    WindowActivation::Request(parent);
-    QPointer<Window> covered = parent;
+    WindowActivation::Request(window);
+    QPointer<Window> keeper = window;
     auto* answer = new QObject(this);
     QTimer::singleShot(WindowManagerAnswerBound, answer, &QObject::deleteLater);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [covered, answer](QWindow* focused) {
-        if (!focused || !covered || focused == covered->windowHandle())
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [keeper, answer](QWindow* focused) {
+        if (!focused || !keeper || focused == keeper->windowHandle())
             return;
-        if (covered->isVisible())
-            WindowActivation::Request(covered);
+        if (keeper->isVisible())
+            WindowActivation::Request(keeper);
         answer->deleteLater();
     });
 }
@@ -726,8 +733,14 @@ void Window::giveKeysBackToCoveredWindow()
 void Window::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (attachedAsSheet && !event->spontaneous() && QGuiApplication::focusWindow() == windowHandle())
-        giveKeysBackToCoveredWindow();
+    // The keys go to the window this one opened, still showing; a sheet
+    // that opened none gives them back to the window it covered.
+    if (!event->spontaneous() && QGuiApplication::focusWindow() == windowHandle()) {
+        if (opened && opened->isVisible())
+            keepKeysWith(opened);
+        else if (attachedAsSheet)
+            keepKeysWith(qobject_cast<Window*>(parentWidget()));
+    }
     fitAgainWhenFramed = false;
     if (modalLoop)
         modalLoop->quit();

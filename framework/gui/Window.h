@@ -176,7 +176,7 @@ private:
     void placeGeometry(const QRect& geometry);
     QRect intendedGeometry() const;
     QRect intendedContent() const;
-    void giveKeysBackToCoveredWindow();
+    void keepKeysWith(Window* window);
     void fitOnScreen();
     void fitOnceFramed();
     void followFrame();
@@ -223,6 +223,9 @@ private:
     // The sizes the window took to fit on the screen since the user last
     // moved or resized it; empty when it needed no fitting.
     QList<QSize> fittedSizes;
+    // The window last shown in front while this one held the keys, since
+    // this one was last shown: the keys go to it when this one hides.
+    QPointer<Window> opened;
 };
 
 } // namespace framework

@@ -4,6 +4,7 @@
 #include "framework/gui/SharedWindow.h"
 #include "preferences/Preferences.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/Utf8Text.h"
 #include "text/MenuItems.h"
 #include "text/mDialogs.h"
 #include "text/mMenu.h"
@@ -15,11 +16,6 @@ using framework::MenuItem;
 using framework::Window;
 
 namespace {
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A document window that handles FileSave, and enables it when asked to.
 class SavingWindow : public Window

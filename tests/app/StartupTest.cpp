@@ -7,6 +7,7 @@
 #include "framework/gui/Timer.h"
 #include "preferences/Preferences.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/Utf8Text.h"
 #include "text/MenuItems.h"
 
 #include <QTest>
@@ -14,11 +15,6 @@
 using framework::SharedWindow;
 
 namespace {
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TEST_F(ShellTest, StartUpMakesTheApplicationItsMenuItsHandlersThenTheAboutWindow)
 {

@@ -16,7 +16,7 @@
 // What the contrast tests draw under: the light palette of the style the
 // tests run with, and the dark one of a dark desktop scheme, and how they
 // read the colours actually painted.
-namespace readability {
+namespace test_support::readability {
 
 inline QPalette darkPalette()
 {
@@ -112,4 +112,4 @@ inline std::pair<QColor, QColor> backgroundAndInk(const QImage& image, const QRe
     return {background, ink};
 }
 
-} // namespace readability
+} // namespace test_support::readability

@@ -5,8 +5,7 @@ set -euo pipefail
 source_root=$1
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-for entry in CMakeLists.txt tools framework text settings register register_window entry auto_operations \
-             exchange statistics preferences app; do
+for entry in CMakeLists.txt modules.txt tools $(sed 's/#.*//; s|/.*||' "$source_root/modules.txt" | sort -u); do
   cp -r "$source_root/$entry" "$copy/"
 done
 
@@ -45,6 +44,13 @@ plant framework/core/Planted.cpp '#include "framework/gui/Window.h"' 'the core o
 plant register/CMakeLists.txt 'set(MORE_LIBS tarvelin_statistics)
 target_link_libraries(tarvelin_register PUBLIC ${MORE_LIBS})' 'a link through a CMake variable'
 plant CMakeLists.txt 'target_link_libraries(tarvelin_text PUBLIC tarvelin_app)' 'a link in the top CMakeLists.txt'
+
+# The order comes from the list: text moved below register makes the
+# register's use of text a fault.
+cp "$copy/modules.txt" "$copy/modules.saved"
+sed -i '/^text$/d; s|^register$|register\ntext|' "$copy/modules.txt"
+expect fail 'a module moved in modules.txt below one that uses it'
+mv "$copy/modules.saved" "$copy/modules.txt"
 
 printf '#include <QtCore/QString>\n#include <vector>\n' >"$copy/text/Planted.h"
 expect pass "system headers"
