@@ -15,7 +15,7 @@
 namespace {
 
 // Each row carries its name in the nature column, which no step sorts by.
-QStringList names(const Compte& compte)
+QStringList namesInRegisterOrder(const Compte& compte)
 {
     QStringList texts;
     for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
@@ -41,7 +41,7 @@ QStringList sortedByDate(const Compte& compte)
 }
 
 // A register of a few days with ties of every kind, in no order.
-void fill(Compte& compte, QRandomGenerator& random)
+void fillWithTies(Compte& compte, QRandomGenerator& random)
 {
     static const QStringList dates = {"05/03/2024", "5/3/2024", "06/03/2024", "01/01/1999", "31/12/2030"};
     static const QStringList ranks = {"", "1", "1", "2", "1,00", "2.00", "3", "10"};
@@ -75,7 +75,7 @@ TEST(DateOrderReturn, EqualsASortByDateAfterSortsAndDeletions)
     for (quint32 seed = 1; seed <= 300; ++seed) {
         QRandomGenerator random(seed);
         Compte compte;
-        fill(compte, random);
+        fillWithTies(compte, random);
         // A sort by description, sometimes another by debit, deletions
         // in between and after.
         compte.TrieRegistre(Compte::ColDescription);
@@ -88,7 +88,7 @@ TEST(DateOrderReturn, EqualsASortByDateAfterSortsAndDeletions)
 
         compte.TriParDateUp();
 
-        ASSERT_EQ(names(compte), expected) << "seed " << seed;
+        ASSERT_EQ(namesInRegisterOrder(compte), expected) << "seed " << seed;
         EXPECT_EQ(compte.TriListOperation, 1);
         EXPECT_EQ(compte.ListOperation.SortedColumn(), int(Compte::ColDate));
         // The running balances are those of the date order.
@@ -121,7 +121,7 @@ TEST(DateOrderReturn, ComparesNoRowsByDateUnlessRowsWereInserted)
     for (const Case& c : {Case{"deleted", false, false}, Case{"inserted", true, true}}) {
         QRandomGenerator random(7);
         Compte compte;
-        fill(compte, random);
+        fillWithTies(compte, random);
         auto& list = RegistreDeTest::Liste(compte);
         compte.TrieRegistre(Compte::ColDescription);
         deleteSome(compte, random);
@@ -137,7 +137,7 @@ TEST(DateOrderReturn, ComparesNoRowsByDateUnlessRowsWereInserted)
 
         compte.TriParDateUp();
 
-        EXPECT_EQ(names(compte), expected) << c.name;
+        EXPECT_EQ(namesInRegisterOrder(compte), expected) << c.name;
         EXPECT_EQ(dateComparisons > 0, c.compares) << c.name;
     }
 }

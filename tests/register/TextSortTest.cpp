@@ -12,9 +12,9 @@
 
 namespace {
 
-// Each row carries its name in the date-independent debit column, which
-// holds a distinct amount per row.
-QStringList names(const Compte& compte)
+// Each row is told by its debit, distinct from every other row's, in a
+// column no sort here is by.
+QStringList debitsInRegisterOrder(const Compte& compte)
 {
     QStringList texts;
     for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
@@ -38,7 +38,7 @@ QStringList stablySorted(const Compte& compte, int column, bool descending)
     return texts;
 }
 
-void fill(Compte& compte, QRandomGenerator& random)
+void fillWithTexts(Compte& compte, QRandomGenerator& random)
 {
     static const QStringList texts = {"Loyer", "loyer", "LOYER", "Boulangerie", "Cinéma", "cinema", "", "X", " "};
     const int rows = 2 + int(random.bounded(80));
@@ -59,7 +59,7 @@ TEST(TextSort, EqualsAStableSortIgnoringCaseWithoutComparingRows)
             for (quint32 seed = 1; seed <= 100; ++seed) {
                 QRandomGenerator random(seed);
                 Compte compte;
-                fill(compte, random);
+                fillWithTexts(compte, random);
                 auto& list = RegistreDeTest::Liste(compte);
                 // Sometimes from another order than the date order.
                 if (random.bounded(2) == 0)
@@ -75,7 +75,7 @@ TEST(TextSort, EqualsAStableSortIgnoringCaseWithoutComparingRows)
                 compte.TrieRegistre(column, descending ? framework::ListBoxModel::SortDescending
                                                        : framework::ListBoxModel::SortAscending);
 
-                ASSERT_EQ(names(compte), expected) << "column " << column << " seed " << seed;
+                ASSERT_EQ(debitsInRegisterOrder(compte), expected) << "column " << column << " seed " << seed;
                 EXPECT_EQ(compte.TriListOperation, 0);
                 EXPECT_EQ(comparisons, 0) << "column " << column << " seed " << seed;
             }
