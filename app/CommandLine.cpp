@@ -2,6 +2,7 @@
 
 #include "app/InstallationCheck.h"
 #include "app/apropos.h"
+#include "framework/core/FileNames.h"
 #include "framework/core/LocalizedStrings.h"
 
 #include <QCommandLineParser>
@@ -68,7 +69,7 @@ CommandLine::CommandLine(const QStringList& arguments)
     }
     checkInstallation = parser.isSet(check);
     for (const QString& document : parser.positionalArguments())
-        documents << QFileInfo(document).absoluteFilePath();
+        documents << framework::FileNames::Absolute(document);
 }
 
 bool CommandLine::EndsAtOnce() const

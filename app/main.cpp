@@ -2,11 +2,11 @@
 #include "app/CommandLine.h"
 #include "app/InstallationCheck.h"
 #include "app/Startup.h"
+#include "framework/core/FileNames.h"
 #include "framework/gui/MediaSoundPlayer.h"
 #include "framework/gui/SingleInstance.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -14,6 +14,16 @@
 #include <cstdio>
 
 namespace {
+
+// The arguments as the system gave them: a name need not be UTF-8, and
+// Qt's own reading of them would turn such a name into another.
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << framework::FileNames::Decode(argv[index]);
+    return arguments;
+}
 
 int endAtOnce(const CommandLine& commandLine)
 {
@@ -30,17 +40,15 @@ int main(int argc, char** argv)
     // application is made, as it needs a display that a terminal may not
     // have. The accounts wait for Qt to take its own options (-platform...)
     // out of the line.
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QFile::decodeName(argv[index]);
-    if (const CommandLine early(arguments); early.EndsAtOnce())
+    if (const CommandLine early(argumentsOf(argc, argv)); early.EndsAtOnce())
         return endAtOnce(early);
 
     framework::MediaSoundPlayer::ChooseBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelin"));
 
-    const CommandLine commandLine(QApplication::arguments());
+    // Qt took its own options out of argv.
+    const CommandLine commandLine(argumentsOf(argc, argv));
 
     // One program per user and display: a second start hands its accounts
     // to the first and ends, so that two programs never save over each

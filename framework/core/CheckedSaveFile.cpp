@@ -6,9 +6,16 @@
 
 namespace framework {
 
-CheckedSaveFile::CheckedSaveFile(const QString& path) : QSaveFile(path)
+CheckedSaveFile::CheckedSaveFile(const QString& path) : CheckedSaveFile(path, StandInName::For(path))
 {
 }
+
+CheckedSaveFile::CheckedSaveFile(const QString& path, std::unique_ptr<StandInName> standIn)
+    : QSaveFile(standIn ? standIn->Path() : path), standIn_(std::move(standIn))
+{
+}
+
+CheckedSaveFile::~CheckedSaveFile() = default;
 
 bool CheckedSaveFile::Open()
 {
@@ -37,7 +44,7 @@ bool CheckedSaveFile::Commit()
         return false;
     }
     errno = 0;
-    if (commit())
+    if (commit() && (!standIn_ || standIn_->PutInPlace()))
         return true;
     const int error = errno;
     keepError(error, error);

@@ -1,6 +1,6 @@
 #include "framework/core/FileLock.h"
 
-#include <QFile>
+#include "framework/core/FileNames.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,7 +24,7 @@ bool FileLock::TryLock()
     if (descriptor < 0) {
         // Not inherited by the programs this one starts, which would keep
         // the lock after it ended.
-        descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+        descriptor = ::open(FileNames::Encode(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
                             S_IRUSR | S_IWUSR);
         if (descriptor < 0)
             return false;

@@ -1,7 +1,8 @@
 #include "framework/core/PrivateFolder.h"
 
+#include "framework/core/FileNames.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -12,7 +13,7 @@ namespace framework {
 bool PrivateFolder::IsPrivate(const QString& folder)
 {
     struct stat status = {};
-    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &status) != 0)
+    if (folder.isEmpty() || ::stat(FileNames::Encode(folder).constData(), &status) != 0)
         return false;
     return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -26,7 +27,7 @@ QString PrivateFolder::Made(const QString& folder)
     // so that no one can slip an entry in before it is.
     if (!QFileInfo::exists(absolute)) {
         QDir().mkpath(QFileInfo(absolute).absolutePath());
-        ::mkdir(QFile::encodeName(absolute).constData(), S_IRWXU);
+        ::mkdir(FileNames::Encode(absolute).constData(), S_IRWXU);
     }
     return IsPrivate(absolute) ? absolute : QString();
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -106,16 +107,28 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsDocumentsToTheFirstWhichReceivesTh
     EXPECT_FALSE(spy.wait(100)) << "each start's documents arrive once";
 }
 
-TEST_F(SingleInstanceTest, TheSocketOfACrashedProgramIsReplaced)
+// Whatever was left under the name while no program holds it (the socket
+// of a program that crashed, a plain file) gives way to the next start.
+TEST_F(SingleInstanceTest, WhatWasLeftUnderTheNameIsReplaced)
 {
-    leaveStaleSocket();
-    SingleInstance first(name());
-    QSignalSpy spy(&first, &SingleInstance::DocumentsHanded);
-    ASSERT_EQ(first.HandOverOrListen({}), Outcome::Listening);
+    const std::pair<const char*, std::function<void()>> leftovers[] = {
+        {"a crashed program's socket", [this] { leaveStaleSocket(); }},
+        {"a plain file", [this] { QFile(name()).open(QIODevice::WriteOnly); }},
+    };
+    for (const auto& [leftover, leave] : leftovers) {
+        SCOPED_TRACE(leftover);
+        QTemporaryDir caseFolder;
+        folder.swap(caseFolder);
+        leave();
+        ASSERT_TRUE(QFileInfo::exists(name()));
+        SingleInstance first(name());
+        QSignalSpy spy(&first, &SingleInstance::DocumentsHanded);
+        ASSERT_EQ(first.HandOverOrListen({}), Outcome::Listening);
 
-    SingleInstance later(name());
-    EXPECT_EQ(later.HandOverOrListen({QStringLiteral("/comptes/a.tvl")}), Outcome::HandedOver);
-    EXPECT_EQ(received(spy), QStringList{QStringLiteral("/comptes/a.tvl")});
+        SingleInstance later(name());
+        EXPECT_EQ(later.HandOverOrListen({QStringLiteral("/comptes/a.tvl")}), Outcome::HandedOver);
+        EXPECT_EQ(received(spy), QStringList{QStringLiteral("/comptes/a.tvl")});
+    }
 }
 
 TEST_F(SingleInstanceTest, AMessageThatIsNoListOfDocumentsOpensNothingAndTheNextStartIsHeard)

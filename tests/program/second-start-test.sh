@@ -3,7 +3,7 @@
 # does when an account is opened while the program runs: the second start
 # hands the account to the first and ends, and the first opens it in a
 # window of its own and brings it forward; so too when the first start is
-# slowed just before it listens. Runs on a display with a window manager
+# slowed just before it listens, and for names that are not UTF-8. Runs on a display with a window manager
 # (run-under-openbox.sh, which puts the platform options first).
 #   second-start-test.sh [-platform xcb] <program> <account>
 set -uo pipefail
@@ -71,7 +71,7 @@ windowNames() {
 }
 
 hasWindow() {
-  windowNames | grep -x "$1" >/dev/null
+  windowNames | grep -ax "$1" >/dev/null
 }
 
 # The window named, or a sheet over it, has the focus.
@@ -130,4 +130,18 @@ status=$?
 [ "$status" -eq 0 ] || { cat "$work/after.log"; fail "the slow first program is unreachable: status $status"; }
 [ "$(windowNames | grep -cx "$title")" -eq 1 ] || fail "the account opened more than once"
 kill -0 "$first" 2>/dev/null || { cat "$work/slow.log"; fail "the slow first program ended"; }
+endFirst
+
+# Names that are not UTF-8, as an old archive's, open from the command line
+# and from a hand-over, each in a window of its own.
+mkdir -p "$work/Archives"
+cp "$sample" "$work/Archives/caf"$'\xe9'".tvl"
+cp "$sample" "$work/Archives/d"$'\xe9'"p"$'\xf4'"t.tvl"
+(cd "$work/Archives" && exec "$program" "caf"$'\xe9'".tvl") >"$work/archive.log" 2>&1 &
+first=$!
+within hasWindow "caf.*\.tvl — Tarvelin" || { windowNames; cat "$work/archive.log"; fail "a name that is not UTF-8 did not open"; }
+(cd "$work/Archives" && timeout 20 "$program" "d"$'\xe9'"p"$'\xf4'"t.tvl") >"$work/handed.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || { cat "$work/handed.log"; fail "a name that is not UTF-8 was not handed over: status $status"; }
+within hasWindow "d.*p.*t\.tvl — Tarvelin" || { windowNames; cat "$work/archive.log"; fail "a name that is not UTF-8 handed over did not open"; }
 echo "second starts handed over"
