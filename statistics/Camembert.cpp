@@ -68,7 +68,7 @@ QList<QPointF> Camembert::Polygone(const Part& part, qreal ratio)
     return points;
 }
 
-int Camembert::LegendeBaseline(int k)
+int Camembert::LegendeBaseline(int k, int lineSpacing)
 {
-    return LegendeY + Interligne * k;
+    return LegendeY + std::max(Interligne, lineSpacing) * k;
 }

@@ -52,6 +52,8 @@ public:
     // as smooth as the screen can draw it, not a staircase of whole points.
     static QList<QPointF> Polygone(const Part& part, qreal ratio = 1);
 
-    // Baseline of the legend line of slice k.
-    static int LegendeBaseline(int k);
+    // Baseline of the legend line of slice k: the lines stand Interligne
+    // apart, or as far as the lines of the font they are written in when
+    // that is larger, so that a large desktop font does not pile them up.
+    static int LegendeBaseline(int k, int lineSpacing = Interligne);
 };

@@ -328,7 +328,8 @@ void WStatResult::DrawGraph(QPainter& g, int column, double total)
             g.drawPolygon(points.constData(), static_cast<int>(points.size()));
         }
         g.setPen(framework::ToQColor(framework::Contrast::ReadableOn(framework::FromQColor(g.pen().color()), papier_)));
-        g.drawText(Camembert::LegendeX, Camembert::LegendeBaseline(part.index), part.legende);
+        g.drawText(Camembert::LegendeX, Camembert::LegendeBaseline(part.index, g.fontMetrics().lineSpacing()),
+                   part.legende);
         g.setPen(gardee);
         g.setBrush(Qt::NoBrush);
     }

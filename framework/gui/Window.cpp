@@ -6,8 +6,10 @@
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/ScreenFit.h"
+#include "framework/gui/TextFit.h"
 #include "framework/gui/WindowActivation.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -407,6 +410,64 @@ void Window::layOut()
     }
 }
 
+void Window::fitTexts()
+{
+    const QSize need = TextFit::FitArea(content_);
+    // The content's top left stays put: the frames fitted now are the ones
+    // the anchored controls keep in the window, grown or not.
+    QHash<QWidget*, QRect> fitted;
+    for (const Anchored& entry : std::as_const(anchored)) {
+        if (entry.control)
+            fitted.insert(entry.control, entry.control->geometry());
+    }
+    if (need.width() > content_->width() || need.height() > content_->height()) {
+        // A window of fixed size takes its new one too.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setContentGeometry(intendedContent().adjusted(0, 0, std::max(0, need.width() - content_->width()),
+                                                      std::max(0, need.height() - content_->height())));
+    }
+    for (Anchored& entry : anchored) {
+        if (entry.control)
+            entry.designed = designedFor(entry, fitted.value(entry.control));
+    }
+    layOut();
+    watchAreas(content_);
+}
+
+// The frame at design size that the anchors turn into this one at the
+// content's present size.
+QRect Window::designedFor(const Anchored& entry, const QRect& frame) const
+{
+    const int grownWidth = content_->width() - entry.contentAtDesign.width();
+    const int grownHeight = content_->height() - entry.contentAtDesign.height();
+    QRect designed = frame;
+    if (entry.edges & Qt::RightEdge) {
+        if (entry.edges & Qt::LeftEdge)
+            designed.setWidth(frame.width() - grownWidth);
+        else
+            designed.translate(-grownWidth, 0);
+    }
+    if (entry.edges & Qt::BottomEdge) {
+        if (entry.edges & Qt::TopEdge)
+            designed.setHeight(frame.height() - grownHeight);
+        else
+            designed.translate(0, -grownHeight);
+    }
+    return designed;
+}
+
+void Window::watchAreas(QWidget* area)
+{
+    // A text or font that changes, or a control that shows, asks its area
+    // to lay out again: the fitting is done again then.
+    area->installEventFilter(this);
+    for (QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && TextFit::IsArea(*child))
+            watchAreas(child);
+    }
+}
+
 void Window::resizeEvent(QResizeEvent*)
 {
     layOut();
@@ -518,6 +579,7 @@ void Window::showInFront()
     }
     if (!isVisible()) {
         opened = nullptr;
+        fitTexts();
         awaitingPlacement = awaitingPlacement || requestedPositions.isEmpty();
         fitAgainWhenFramed = kind != Kind::Sheet;
         fitOnScreen();
@@ -689,6 +751,8 @@ bool Window::event(QEvent* event)
 
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::LayoutRequest && watched != windowHandle() && isVisible())
+        fitTexts();
     // Keys reach the window's native window once, before any control.
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -696,8 +760,25 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (Event_KeyDown(key->text()))
             return true;
+        if (key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            askContextMenuFromKeyboard();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Window::askContextMenuFromKeyboard()
+{
+    // Shift+F10 asks for the context menu as the Menu key does, which alone
+    // X11 turns into a request: made here as Qt makes it for that key, at
+    // the cursor rectangle of the control holding the focus.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = this;
+    const QPoint place = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, place, target->mapToGlobal(place));
+    QApplication::sendEvent(target, &request);
 }
 
 void Window::showEvent(QShowEvent* event)

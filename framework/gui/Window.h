@@ -170,6 +170,9 @@ private:
 
     int menuBarHeight() const;
     void layOut();
+    void fitTexts();
+    QRect designedFor(const Anchored& entry, const QRect& frame) const;
+    void watchAreas(QWidget* area);
     void applySizeLimits();
     void setContentGeometry(const QRect& content);
     bool movedByUser();
@@ -190,6 +193,7 @@ private:
     bool pressButton(bool defaultRole);
     void bringToFront();
     void showInFront();
+    void askContextMenuFromKeyboard();
 
     Kind kind;
     // Fitted before the window manager framed the window: fitted again as

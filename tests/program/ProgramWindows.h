@@ -12,6 +12,8 @@
 #include "preferences/Preferences.h"
 #include "preferences/TabPanel.h"
 #include "register_window/DialChercher.h"
+#include "register_window/SaveChanges.h"
+#include "register_window/Suppression.h"
 #include "statistics/DetailStat.h"
 #include "statistics/DialStat.h"
 #include "statistics/WBudget.h"
@@ -164,6 +166,18 @@ inline const FenetresDuProgramme fenetresDuProgramme[] = {
          return QList<QWidget*>{partagee<apropos>()};
      },
      0},
+    {"confirmation sheets",
+     [](Fenetre1& f, const Examen& examine) {
+         // Shown without waiting for an answer, one after the other.
+         SaveChanges::Shared()->ShowWithin(&f);
+         QCoreApplication::processEvents();
+         examine(SaveChanges::Shared());
+         SaveChanges::Shared()->Hide();
+         Suppression::Shared()->ShowWithin(&f);
+         QCoreApplication::processEvents();
+         return QList<QWidget*>{Suppression::Shared()};
+     },
+     2},
     {"error",
      [](Fenetre1& f, const Examen&) {
          Erreurs::ErreurStr(Erreurs::erreur09(), &f);

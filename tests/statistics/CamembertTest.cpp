@@ -59,6 +59,8 @@ TEST_F(CamembertTest, SharesAnglesAndLegendsFollowTheRowsWithAnAmount)
     EXPECT_DOUBLE_EQ(parts.at(1).debut, Camembert::TourComplet / 4);
     EXPECT_DOUBLE_EQ(parts.at(2).debut, Camembert::TourComplet * 0.95);
     EXPECT_EQ(Camembert::LegendeBaseline(2), 90);
+    EXPECT_EQ(Camembert::LegendeBaseline(2, 14), 90) << "a font of smaller lines keeps the design's spacing";
+    EXPECT_EQ(Camembert::LegendeBaseline(2, 25), 110) << "a font of larger lines spaces them as its lines";
 
     const QList<Part> credits = Camembert::Parts(liste, StatistiquesCategories::ColCredit, 12, 3);
     ASSERT_EQ(credits.size(), 1);

@@ -243,6 +243,42 @@ TEST_F(WStatResultTest, ThePieIsDrawnAtTheScreensPixelRatio)
     EXPECT_LE(ecartMaximal, 0.75);
 }
 
+// With a large desktop font the legend lines stand as far apart as the
+// font's lines, so that none covers the next; at the design's font they
+// stay 15 points apart.
+TEST_F(WStatResultTest, TheLegendLinesStandApartWhateverTheFont)
+{
+    WStatResult* w = calcule();
+    const qsizetype parts = Camembert::Parts(w->ListResultat, StatistiquesCategories::ColDebit, w->TotalDebit,
+                                             routines::NbCategories)
+                                .size();
+    ASSERT_GE(parts, 5);
+    for (const int points : {0, 16, 24}) {
+        SCOPED_TRACE(points);
+        QImage image(w->Graphique()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            QFont font = w->Graphique()->font();
+            if (points > 0)
+                font.setPointSize(points);
+            painter.setFont(font);
+            w->DrawGraph(painter, StatistiquesCategories::ColDebit, w->TotalDebit);
+        }
+        // Bands of rows holding ink in the legend column: one a line.
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = Camembert::LegendeX; x < image.width() && !ink; ++x)
+                ink = qAlpha(image.pixel(x, y)) > 0;
+            bands += ink && !inBand ? 1 : 0;
+            inBand = ink;
+        }
+        EXPECT_EQ(bands, parts);
+    }
+}
+
 TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
 {
     fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
