@@ -297,9 +297,12 @@ void BM_WindowStatistics(benchmark::State& state)
         return;
     for (auto _ : state) {
         state.PauseTiming();
-        // The register window clicked to the front again: the results window
-        // of the last run may stand before it, and the command is the
-        // register's.
+        // The results window of the last run closed, as a user closes it to
+        // get back to the register: the command is the register's, and each
+        // run builds its results window anew, as the first run does.
+        if (WStatResult* last = framework::SharedWindow<WStatResult>::Existing())
+            last->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fenetre->Show();
         QApplication::processEvents();
         if (!Choose(fenetre, MenuItems::CalculStatistiques) || !framework::SharedWindow<DialStat>::Existing()) {
