@@ -112,8 +112,11 @@ void Fenetre1::SupOperations()
         return;
     joue(routines::SonSupOpe);
     SupprimeSelection();
-    CalcSolde();
+    // The bank balance puts a register sorted by another column back in
+    // date order, recomputing the running balances there: those computed
+    // before in the other order would be thrown away.
     CalcSoldeBanque();
+    CalcSolde();
 }
 
 void Fenetre1::doSearch()
