@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 
 namespace framework {
 
@@ -75,7 +76,26 @@ qint64 CheckedSaveFile::writeData(const char* data, qint64 length)
         const int error = errno;
         keepError(error, error);
     }
+    if (written > 0) {
+        written_ += written;
+        if (written_ - writebackFrom_ >= WritebackStep) {
+            StartWriteback(writebackFrom_, written_ - writebackFrom_);
+            writebackFrom_ = written_;
+        }
+    }
     return written;
+}
+
+void CheckedSaveFile::StartWriteback(qint64 from, qint64 length)
+{
+#ifdef Q_OS_LINUX
+    // Only a request: the flush that commit() waits for still reports any
+    // failure of these bytes.
+    static_cast<void>(::sync_file_range(handle(), from, length, SYNC_FILE_RANGE_WRITE));
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(length);
+#endif
 }
 
 void CheckedSaveFile::keepError(int systemError, int errorNumber)
