@@ -18,7 +18,8 @@ namespace framework {
 // whose name Qt cannot encode is written under a stand-in name, then
 // renamed. The disk writes what was written while the rest is still being
 // made, so that the flush before the file is put in place waits only for
-// the last bytes.
+// the last bytes; the file replaced is let go of after it, away from the
+// saving thread.
 class CheckedSaveFile : public QSaveFile
 {
 public:
@@ -46,6 +47,9 @@ protected:
     // Asks the system to start putting the bytes from..from+length on the
     // disk, without waiting for them.
     virtual void StartWriteback(qint64 from, qint64 length);
+    // Closes the descriptor of the file the save replaced, held open across
+    // the rename, on another thread.
+    virtual void ReleaseReplaced(int descriptor);
 
 private:
     CheckedSaveFile(const QString& path, std::unique_ptr<StandInName> standIn);
@@ -53,6 +57,9 @@ private:
     // systemError is errno right after the failing call, errorNumber the
     // number to tell for it.
     void keepError(int systemError, int errorNumber);
+    // The file about to be replaced, open for reading; -1 when there is no
+    // regular file to replace.
+    int holdReplaced() const;
 
     std::unique_ptr<StandInName> standIn_;
     int errorNumber_ = 0;

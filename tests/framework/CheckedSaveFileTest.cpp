@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,29 @@ protected:
     {
         requested.emplace_back(from, length);
         CheckedSaveFile::StartWriteback(from, length);
+    }
+};
+
+// Reads what the replaced file held through the descriptor handed over,
+// then lets it go.
+class ReplacedReader : public CheckedSaveFile
+{
+public:
+    using CheckedSaveFile::CheckedSaveFile;
+
+    int released = 0;
+    int handed = -1;
+    QByteArray replaced;
+
+protected:
+    void ReleaseReplaced(int descriptor) override
+    {
+        ++released;
+        handed = descriptor;
+        char bytes[64];
+        for (ssize_t count = 0; (count = ::read(descriptor, bytes, sizeof bytes)) > 0;)
+            replaced.append(bytes, qsizetype(count));
+        CheckedSaveFile::ReleaseReplaced(descriptor);
     }
 };
 
@@ -75,5 +101,34 @@ TEST(CheckedSaveFile, AsksTheDiskToWriteEachStepAsItIsWritten)
         QFile saved(path);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         EXPECT_TRUE(saved.readAll() == written);
+    }
+}
+
+// The file a save replaces stays open until the new one is in place, then is
+// handed over to be closed apart; a first save replaces none.
+TEST(CheckedSaveFile, HandsOverTheReplacedFileOnceTheNewOneIsInPlace)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("compte.tvl"));
+    for (const QByteArray& previous : {QByteArray(), QByteArray("the previous save\n")}) {
+        SCOPED_TRACE(previous.constData());
+        if (!previous.isNull()) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(previous);
+        }
+        ReplacedReader file(path);
+        ASSERT_TRUE(file.Open());
+        file.write("the new save\n");
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(file.released, previous.isNull() ? 0 : 1);
+        EXPECT_TRUE(file.replaced == previous);
+        // Closed apart, not left open.
+        QThreadPool::globalInstance()->waitForDone();
+        if (file.handed >= 0)
+            EXPECT_EQ(::fcntl(file.handed, F_GETFD), -1);
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), QByteArray("the new save\n"));
     }
 }
