@@ -141,7 +141,6 @@ private:
         return Refus::Aucun;
     }
 
-    // NOLINTNEXTLINE(readability-function-cognitive-complexity)
     Refus cite(QString* champ)
     {
         qsizetype from = ++at_;
@@ -151,44 +150,63 @@ private:
                 ++at_;
             if (!ajoute(champ, QStringView(text_).mid(from, at_ - from)))
                 return Refus::ChampTropLong;
-            if (at_ >= text_.size()) {
-                // Past a line end, only doubled quotes were left: still open.
-                fin_ = true;
-                return surPlusieursLignes ? Refus::GuillemetNonFerme : Refus::Aucun;
-            }
+            if (at_ >= text_.size())
+                return finDuTexte(surPlusieursLignes);
             if (finDeLigne(text_[at_])) {
                 // Searched once for each field: up to the next quote, which
                 // the reading reaches anyway.
                 if (!surPlusieursLignes && text_.indexOf(u'"', at_) < 0)
                     return sansGuillemetFermant(at_);
                 surPlusieursLignes = true;
-                at_ = apresFinDeLigne(text_, at_);
-                ++lignes_;
-                if (!ajoute(champ, u" "))
+                if (!passeLaFinDeLigne(champ))
                     return Refus::ChampTropLong;
             } else if (at_ + 1 < text_.size() && text_[at_ + 1] == u'"') {
                 at_ += 2;
                 if (!ajoute(champ, u"\""))
                     return Refus::ChampTropLong;
             } else {
-                // Over the closing quote and the character after it, unless
-                // that one ends the line.
-                ++at_;
-                if (at_ >= text_.size() || finDeLigne(text_[at_])) {
-                    finit(at_);
-                } else if (surPlusieursLignes && text_[at_] != u',') {
-                    // The quote that opens a field of a later line, taken
-                    // for the end of this one: its own never came, and the
-                    // lines in between would be lost.
-                    fin_ = true;
-                    return Refus::GuillemetNonFerme;
-                } else {
-                    ++at_;
-                }
-                return Refus::Aucun;
+                return ferme(surPlusieursLignes);
             }
             from = at_;
         }
+    }
+
+    // The end of the text inside quotes. On the field's first line it ends
+    // the field, as the last field of a line may end; past a line end, only
+    // doubled quotes were left after it, and the field is still open.
+    Refus finDuTexte(bool surPlusieursLignes)
+    {
+        fin_ = true;
+        return surPlusieursLignes ? Refus::GuillemetNonFerme : Refus::Aucun;
+    }
+
+    // Past the line end at `at_` inside quotes, which the field holds as one
+    // space; false past the bound.
+    bool passeLaFinDeLigne(QString* champ)
+    {
+        at_ = apresFinDeLigne(text_, at_);
+        ++lignes_;
+        return ajoute(champ, u" ");
+    }
+
+    // Over the closing quote at `at_` and the character after it, unless
+    // that one ends the line.
+    Refus ferme(bool surPlusieursLignes)
+    {
+        ++at_;
+        if (at_ >= text_.size() || finDeLigne(text_[at_])) {
+            finit(at_);
+            return Refus::Aucun;
+        }
+        if (surPlusieursLignes && text_[at_] != u',') {
+            // The quote that opens a field of a later line, taken for the
+            // end of this one: its own never came, and the lines in between
+            // would be lost.
+            fin_ = true;
+            return Refus::GuillemetNonFerme;
+        }
+        ++at_;
+        return Refus::Aucun;
     }
 
     // A quote that no later character closes, at the line end at `at`. When

@@ -6,6 +6,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace test_support {
+
 // Makes the calling thread meet the rights of files and folders as any user
 // does, also when the tests run as the administrator, as CI and many
 // containers do: a folder without the right to write refuses a new file,
@@ -26,6 +28,12 @@ public:
         // The raw calls change this thread alone, not the test's others.
         if (syscall(SYS_capget, &header_, saved_) != 0)
             return;
+        // An administrator whose rights were already taken away (some
+        // containers) meets them as any user.
+        if ((saved_[0].permitted & passingOverRights) == 0) {
+            holds_ = true;
+            return;
+        }
         securebits_ = prctl(PR_GET_SECUREBITS, 0, 0, 0, 0);
         if (securebits_ < 0 || prctl(PR_SET_SECUREBITS, securebits_ | SECBIT_NO_SETUID_FIXUP, 0, 0, 0) != 0)
             return;
@@ -64,3 +72,5 @@ private:
     bool reduced_ = false;
     bool holds_ = false;
 };
+
+} // namespace test_support
