@@ -175,6 +175,39 @@ long long RawWrite(const fs::path& account)
     return std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count();
 }
 
+// « Calcul › Statistiques… », the period set from the first day of the
+// first year to the last day of the last through the sheet's pop-up menus
+// (Home and End in each list), then « OK » by Return: the time it returns
+// is the Return's.
+std::uint32_t Statistics(XDisplay& display, const XDisplay::BusyTicks& busy)
+{
+    display.KeyPress("c", "Alt_L");
+    display.Settle(QuietMs, AnswerTimeoutMs, busy);
+    display.KeyPress("s");
+    display.Settle(QuietMs, AnswerTimeoutMs, busy);
+    ClientWindow sheet;
+    if (!display.WaitForClient("Statistiques", 5000, sheet))
+        throw std::runtime_error("the statistics sheet did not open");
+    // The pop-up menus of the sheet's design (322 × 239): day, month and
+    // year of the start, then of the end.
+    struct Choice
+    {
+        int x;
+        int y;
+        const char* key;
+    };
+    constexpr int SheetHeight = 239;
+    for (const Choice& choice : {Choice{98, 48, "Home"}, Choice{173, 49, "Home"}, Choice{260, 48, "Home"},
+                                 Choice{98, 131, "End"}, Choice{173, 132, "End"}, Choice{260, 132, "End"}}) {
+        display.Click(sheet.x + choice.x, sheet.y + sheet.height - SheetHeight + choice.y);
+        display.Settle(QuietMs, AnswerTimeoutMs, busy);
+        display.KeyPress(choice.key);
+        display.KeyPress("Return");
+        display.Settle(QuietMs, AnswerTimeoutMs, busy);
+    }
+    return display.KeyPress("Return");
+}
+
 void TimeProgram(XDisplay& display, const Options& options, const std::string& program, int operations,
                  const fs::path& source, Figures& figures)
 {
@@ -220,7 +253,7 @@ void TimeProgram(XDisplay& display, const Options& options, const std::string& p
     display.Settle(QuietMs, AnswerTimeoutMs, busy);
     timed("Entrée → row gone, sorted by description", display.KeyPress("Return"));
 
-    timed("Ctrl+S → saved", display.KeyPress("s", true));
+    timed("Ctrl+S → saved", display.KeyPress("s", "Control_L"));
     Record(figures, "raw write of the saved file", program, RawWrite(account));
 
     // The print dialog answered with Return: the register printed whole
@@ -228,13 +261,24 @@ void TimeProgram(XDisplay& display, const Options& options, const std::string& p
     // rows take minutes: up to a hundred thousand only.
     if (operations <= 100000) {
         const fs::path printed = fs::path(account).replace_extension(".pdf");
-        display.KeyPress("p", true);
+        display.KeyPress("p", "Control_L");
         display.Settle(QuietMs, AnswerTimeoutMs, busy);
         const std::uint32_t since = display.KeyPress("Return");
         const long long ms = Elapsed(display.LastPaintAfter(since, QuietMs, AnswerTimeoutMs, busy), since);
         Record(figures, "Ctrl+P, Entrée → printed to PDF", program, fs::exists(printed) ? ms : -1);
         fs::remove(printed);
     }
+
+    const std::uint32_t asked = Statistics(display, busy);
+    const long long ms = Elapsed(display.LastPaintAfter(asked, QuietMs, AnswerTimeoutMs, busy), asked);
+    const std::vector<ClientWindow> shown = display.Clients();
+    const bool results = std::any_of(shown.begin(), shown.end(), [](const ClientWindow& window) {
+        return window.title.find("Statistiques") != std::string::npos && window.width >= 600;
+    });
+    Record(figures, "statistics over every year", program, results ? ms : -1);
+    // The results window closed, the register in front again.
+    display.KeyPress("w", "Control_L");
+    display.Settle(QuietMs, AnswerTimeoutMs, busy);
 
     timed("Saisie → entry window painted", display.Click(reg.X(52.0 / 747), reg.Y(63)));
 }

@@ -40,6 +40,12 @@ std::uint32_t keysym(const std::string& name)
         return 0xff1b;
     if (name == "Control_L")
         return 0xffe3;
+    if (name == "Alt_L")
+        return 0xffe9;
+    if (name == "Home")
+        return 0xff50;
+    if (name == "End")
+        return 0xff57;
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
         return std::uint32_t(name[0]);
     throw std::runtime_error("no key named " + name);
@@ -121,17 +127,17 @@ void XDisplay::fakeInput(std::uint8_t type, std::uint8_t detail, int x, int y)
     xcb_test_fake_input(connection, type, detail, XCB_CURRENT_TIME, root, std::int16_t(x), std::int16_t(y), 0);
 }
 
-std::uint32_t XDisplay::KeyPress(const std::string& keyName, bool control)
+std::uint32_t XDisplay::KeyPress(const std::string& keyName, const std::string& modifierName)
 {
     const xcb_keycode_t key = keycode(keysym(keyName));
-    const xcb_keycode_t controlKey = keycode(keysym("Control_L"));
-    if (control)
-        fakeInput(XCB_KEY_PRESS, controlKey);
+    const xcb_keycode_t modifier = modifierName.empty() ? 0 : keycode(keysym(modifierName));
+    if (modifier != 0)
+        fakeInput(XCB_KEY_PRESS, modifier);
     const std::uint32_t time = ServerTime();
     fakeInput(XCB_KEY_PRESS, key);
     fakeInput(XCB_KEY_RELEASE, key);
-    if (control)
-        fakeInput(XCB_KEY_RELEASE, controlKey);
+    if (modifier != 0)
+        fakeInput(XCB_KEY_RELEASE, modifier);
     xcb_flush(connection);
     return time;
 }

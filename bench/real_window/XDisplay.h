@@ -36,7 +36,9 @@ public:
     std::uint32_t ServerTime();
 
     // Each input is stamped with the server's clock just before it.
-    std::uint32_t KeyPress(const std::string& keyName, bool control = false);
+    // A key pressed and released, with a modifier held ("Control_L",
+    // "Alt_L") unless empty.
+    std::uint32_t KeyPress(const std::string& keyName, const std::string& modifierName = {});
     void MovePointer(int x, int y);
     std::uint32_t Click(int x, int y);
 
