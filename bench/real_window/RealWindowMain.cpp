@@ -60,10 +60,10 @@ class Child
 public:
     Child(const std::vector<std::string>& command, const fs::path& home, const std::string& cpus)
     {
-        process = fork();
-        if (process < 0)
+        process_ = fork();
+        if (process_ < 0)
             throw std::runtime_error("cannot start a program");
-        if (process != 0)
+        if (process_ != 0)
             return;
         // A first start each time: no preferences, no window places.
         setenv("HOME", home.c_str(), 1);
@@ -90,14 +90,14 @@ public:
     // writes what it recorded.
     ~Child()
     {
-        kill(process, SIGTERM);
+        kill(process_, SIGTERM);
         for (int tries = 0; tries < 100; ++tries) {
-            if (waitpid(process, nullptr, WNOHANG) == process)
+            if (waitpid(process_, nullptr, WNOHANG) == process_)
                 return;
             usleep(20000);
         }
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -105,7 +105,7 @@ public:
     // The processor time of every thread of the program, in clock ticks.
     long long BusyTicks() const
     {
-        std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+        std::ifstream stat("/proc/" + std::to_string(process_) + "/stat");
         std::string line;
         std::getline(stat, line);
         // The fields after the command's name, which may hold spaces.
@@ -119,7 +119,7 @@ public:
     }
 
 private:
-    pid_t process = -1;
+    pid_t process_ = -1;
 };
 
 // The figures of each kind of answer, per program, in the order met.

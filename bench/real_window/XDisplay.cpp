@@ -55,63 +55,63 @@ std::uint32_t keysym(const std::string& name)
 
 XDisplay::XDisplay()
 {
-    connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection))
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_))
         throw std::runtime_error("cannot open the display");
-    root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
 
-    const auto test = own(xcb_test_get_version_reply(connection, xcb_test_get_version(connection, 2, 2), nullptr));
-    const xcb_query_extension_reply_t* damageExtension = xcb_get_extension_data(connection, &xcb_damage_id);
+    const auto test = own(xcb_test_get_version_reply(connection_, xcb_test_get_version(connection_, 2, 2), nullptr));
+    const xcb_query_extension_reply_t* damageExtension = xcb_get_extension_data(connection_, &xcb_damage_id);
     if (!test || !damageExtension || !damageExtension->present)
         throw std::runtime_error("the display has no XTEST or DAMAGE extension");
-    damageEvent = damageExtension->first_event;
-    own(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+    damageEvent_ = damageExtension->first_event;
+    own(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
 
     // Drawing in any window lands in the root window's picture when no
     // compositor redirects it: one report per rectangle painted anywhere.
-    damage = xcb_generate_id(connection);
-    xcb_damage_create(connection, damage, root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    damage_ = xcb_generate_id(connection_);
+    xcb_damage_create(connection_, damage_, root_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
 
     // A property changed on a window of our own comes back stamped with
     // the server's clock.
-    stampWindow = xcb_generate_id(connection);
+    stampWindow_ = xcb_generate_id(connection_);
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, stampWindow, root, -10, -10, 1, 1, 0,
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, stampWindow_, root_, -10, -10, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-    stampAtom = atom("TARVELIN_TIMING_STAMP");
-    xcb_flush(connection);
+    stampAtom_ = atom("TARVELIN_TIMING_STAMP");
+    xcb_flush(connection_);
 }
 
 XDisplay::~XDisplay()
 {
-    xcb_disconnect(connection);
+    xcb_disconnect(connection_);
 }
 
 xcb_atom_t XDisplay::atom(const char* name)
 {
-    const auto reply = own(xcb_intern_atom_reply(connection,
-                                                 xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
-                                                 nullptr));
+    const auto reply = own(
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),
+                              nullptr));
     return reply ? reply->atom : XCB_NONE;
 }
 
 std::uint32_t XDisplay::ServerTime()
 {
-    stampSeen = false;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, stampWindow, stampAtom, XCB_ATOM_INTEGER, 32, 0, nullptr);
-    xcb_flush(connection);
-    while (!stampSeen)
+    stampSeen_ = false;
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, stampWindow_, stampAtom_, XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(connection_);
+    while (!stampSeen_)
         if (!waitForEvent(5000))
             throw std::runtime_error("the display does not answer");
-    return stampTime;
+    return stampTime_;
 }
 
 xcb_keycode_t XDisplay::keycode(std::uint32_t wanted)
 {
-    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     const auto mapping = own(xcb_get_keyboard_mapping_reply(
-        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, std::uint8_t(count)), nullptr));
+        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, std::uint8_t(count)), nullptr));
     if (!mapping)
         throw std::runtime_error("no keyboard mapping");
     const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
@@ -124,7 +124,7 @@ xcb_keycode_t XDisplay::keycode(std::uint32_t wanted)
 
 void XDisplay::fakeInput(std::uint8_t type, std::uint8_t detail, int x, int y)
 {
-    xcb_test_fake_input(connection, type, detail, XCB_CURRENT_TIME, root, std::int16_t(x), std::int16_t(y), 0);
+    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_, std::int16_t(x), std::int16_t(y), 0);
 }
 
 std::uint32_t XDisplay::KeyPress(const std::string& keyName, const std::string& modifierName)
@@ -138,14 +138,14 @@ std::uint32_t XDisplay::KeyPress(const std::string& keyName, const std::string& 
     fakeInput(XCB_KEY_RELEASE, key);
     if (modifier != 0)
         fakeInput(XCB_KEY_RELEASE, modifier);
-    xcb_flush(connection);
+    xcb_flush(connection_);
     return time;
 }
 
 void XDisplay::MovePointer(int x, int y)
 {
     fakeInput(XCB_MOTION_NOTIFY, 0, x, y);
-    xcb_flush(connection);
+    xcb_flush(connection_);
 }
 
 std::uint32_t XDisplay::Click(int x, int y)
@@ -156,31 +156,31 @@ std::uint32_t XDisplay::Click(int x, int y)
     const std::uint32_t time = ServerTime();
     fakeInput(XCB_BUTTON_PRESS, 1);
     fakeInput(XCB_BUTTON_RELEASE, 1);
-    xcb_flush(connection);
+    xcb_flush(connection_);
     return time;
 }
 
 bool XDisplay::drainEvents()
 {
     bool any = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
         any = true;
         const std::uint8_t type = event->response_type & 0x7f;
-        if (type == damageEvent + XCB_DAMAGE_NOTIFY) {
+        if (type == damageEvent_ + XCB_DAMAGE_NOTIFY) {
             const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-            painted = true;
-            lastPaint = notify->timestamp;
-            lastPaintLocalMs = localMs();
+            painted_ = true;
+            lastPaint_ = notify->timestamp;
+            lastPaintLocalMs_ = localMs();
         } else if (type == XCB_PROPERTY_NOTIFY) {
             const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
-            if (notify->window == stampWindow) {
-                stampSeen = true;
-                stampTime = notify->time;
+            if (notify->window == stampWindow_) {
+                stampSeen_ = true;
+                stampTime_ = notify->time;
             }
         }
         std::free(event);
     }
-    if (xcb_connection_has_error(connection))
+    if (xcb_connection_has_error(connection_))
         throw std::runtime_error("the display closed");
     return any;
 }
@@ -189,7 +189,7 @@ bool XDisplay::waitForEvent(int timeoutMs)
 {
     if (drainEvents())
         return true;
-    pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+    pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
     if (poll(&descriptor, 1, timeoutMs) <= 0)
         return false;
     return drainEvents();
@@ -214,9 +214,9 @@ long long XDisplay::waitForStill(std::uint32_t since, int quietMs, int timeoutMs
     long long lastBusyLocal = start;
     for (;;) {
         // Reports of paints before the input are the previous answer's.
-        if (painted && std::int32_t(lastPaint - since) >= 0) {
-            last = lastPaint;
-            lastLocal = lastPaintLocalMs;
+        if (painted_ && std::int32_t(lastPaint_ - since) >= 0) {
+            last = lastPaint_;
+            lastLocal = lastPaintLocalMs_;
         }
         const long long now = localMs();
         if (busy) {
@@ -248,8 +248,8 @@ void XDisplay::Settle(int quietMs, int timeoutMs, const BusyTicks& busy)
 
 std::string XDisplay::title(xcb_window_t window)
 {
-    const auto reply = own(xcb_get_property_reply(connection,
-                                                  xcb_get_property(connection, 0, window, atom("_NET_WM_NAME"),
+    const auto reply = own(xcb_get_property_reply(connection_,
+                                                  xcb_get_property(connection_, 0, window, atom("_NET_WM_NAME"),
                                                                    atom("UTF8_STRING"), 0, 1024),
                                                   nullptr));
     if (!reply)
@@ -261,8 +261,8 @@ std::string XDisplay::title(xcb_window_t window)
 std::vector<ClientWindow> XDisplay::Clients()
 {
     std::vector<ClientWindow> clients;
-    const auto list = own(xcb_get_property_reply(connection,
-                                                 xcb_get_property(connection, 0, root, atom("_NET_CLIENT_LIST"),
+    const auto list = own(xcb_get_property_reply(connection_,
+                                                 xcb_get_property(connection_, 0, root_, atom("_NET_CLIENT_LIST"),
                                                                   XCB_ATOM_WINDOW, 0, 1024),
                                                  nullptr));
     if (!list)
@@ -273,9 +273,10 @@ std::vector<ClientWindow> XDisplay::Clients()
         ClientWindow client;
         client.id = windows[index];
         client.title = title(client.id);
-        const auto geometry = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client.id), nullptr));
+        const auto geometry = own(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, client.id), nullptr));
         const auto origin = own(
-            xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, client.id, root, 0, 0),
+            xcb_translate_coordinates_reply(connection_, xcb_translate_coordinates(connection_, client.id, root_, 0, 0),
                                             nullptr));
         if (!geometry || !origin)
             continue;

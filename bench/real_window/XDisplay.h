@@ -71,17 +71,17 @@ private:
     bool drainEvents();
     bool waitForEvent(int timeoutMs);
 
-    xcb_connection_t* connection = nullptr;
-    xcb_window_t root = XCB_NONE;
-    xcb_window_t stampWindow = XCB_NONE;
-    xcb_atom_t stampAtom = XCB_NONE;
-    std::uint32_t damage = 0;
-    std::uint8_t damageEvent = 0;
-    bool stampSeen = false;
-    std::uint32_t stampTime = 0;
-    bool painted = false;
-    std::uint32_t lastPaint = 0;
-    long long lastPaintLocalMs = 0;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_NONE;
+    xcb_window_t stampWindow_ = XCB_NONE;
+    xcb_atom_t stampAtom_ = XCB_NONE;
+    std::uint32_t damage_ = 0;
+    std::uint8_t damageEvent_ = 0;
+    bool stampSeen_ = false;
+    std::uint32_t stampTime_ = 0;
+    bool painted_ = false;
+    std::uint32_t lastPaint_ = 0;
+    long long lastPaintLocalMs_ = 0;
 };
 
 } // namespace real_window
