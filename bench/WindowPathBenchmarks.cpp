@@ -19,6 +19,7 @@
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
+#include "register_window/Suppression.h"
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "statistics/DialStat.h"
@@ -38,6 +39,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -295,9 +297,12 @@ void BM_WindowStatistics(benchmark::State& state)
         return;
     for (auto _ : state) {
         state.PauseTiming();
-        // The register window clicked to the front again: the results window
-        // of the last run may stand before it, and the command is the
-        // register's.
+        // The results window of the last run closed, as a user closes it to
+        // get back to the register: the command is the register's, and each
+        // run builds its results window anew, as the first run does.
+        if (WStatResult* last = framework::SharedWindow<WStatResult>::Existing())
+            last->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fenetre->Show();
         QApplication::processEvents();
         if (!Choose(fenetre, MenuItems::CalculStatistiques) || !framework::SharedWindow<DialStat>::Existing()) {
@@ -392,6 +397,41 @@ void BM_WindowSortByDescription(benchmark::State& state)
     Close(fenetre);
 }
 BENCHMARK(BM_WindowSortByDescription)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// "Supprimer" answered on a row of the register sorted by description, to
+// the register painted without it; the row is one of the middle's, where a
+// shift of the rows after it costs the most.
+void BM_WindowDeleteSortedByDescription(benchmark::State& state)
+{
+    WindowProgram program(state);
+    Fenetre1* fenetre = Open(state, bench::Document(int(state.range(0))).path);
+    if (!fenetre)
+        return;
+    for (auto _ : state) {
+        // The first deletion after the click on the heading, as a person
+        // deletes: the sort's own work is done outside the timing.
+        state.PauseTiming();
+        fenetre->account().TriParDateUp();
+        fenetre->account().TrieRegistre(Compte::ColDescription);
+        const int rows = fenetre->account().ListOperation.ListCount();
+        fenetre->account().SelectionneOperation(rows / 2);
+        PaintNow(fenetre);
+        state.ResumeTiming();
+
+        // The question answered as soon as it is shown.
+        QTimer::singleShot(0, Suppression::Shared(), [] { Suppression::Shared()->Save()->click(); });
+        fenetre->SupOperations();
+        PaintNow(fenetre);
+        if (fenetre->account().ListOperation.ListCount() != rows - 1) {
+            state.SkipWithError("the row was not deleted");
+            break;
+        }
+    }
+    Close(fenetre);
+}
+BENCHMARK(BM_WindowDeleteSortedByDescription)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Each run sorts the register twice beforehand: a few runs.
+BENCHMARK(BM_WindowDeleteSortedByDescription)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // "Ouvrir..." answered with the account's file, to its painted register
 // window.

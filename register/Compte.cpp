@@ -59,7 +59,8 @@ Compte::Compte()
       balances_(operations_, {ColPointage, ColDebit, ColCredit, ColSolde}, &Compte::EstPointee,
                 [this](int row, int column, const framework::NumberSeparators& separators) {
                     return montant(row, column, separators);
-                })
+                }),
+      ordreDate_(operations_)
 {
     operations_.SetColumnWidths(LargeursColonnes);
     operations_.CompareRows = [this](int row1, int row2, int column, int& result) {

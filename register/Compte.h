@@ -2,6 +2,7 @@
 
 #include "framework/core/ListBoxModel.h"
 #include "register/CompteHost.h"
+#include "register/DateOrderMemory.h"
 #include "register/DescriptionIndex.h"
 #include "register/DocumentFileState.h"
 #include "register/ModifiedFlag.h"
@@ -458,6 +459,11 @@ private:
                        quint8 texte);
     framework::NumberSeparators separateursMontants_;
     RunningBalances balances_;
+    // Back to the date order by the order the rows were sorted from, when
+    // it is remembered and still holds: false when the rows are to be
+    // sorted.
+    bool retourneOrdreDate();
+    DateOrderMemory ordreDate_;
     // What the account last read from its file or wrote into it.
     DocumentFileState fichierVu_;
 };

@@ -32,23 +32,31 @@ std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column
     std::vector<int> places(static_cast<size_t>(count));
     QHash<QString, int> numeros;
     QStringList distincts;
-    const QString* precedent = nullptr;
-    for (int row = 0; row < count; ++row) {
-        const QString& text = list.CellRef(row, column);
-        // Rows read from a document share their repeated texts.
-        if (precedent && precedent->constData() == text.constData() && precedent->size() == text.size()) {
-            places[size_t(row)] = places[size_t(row) - 1];
-            continue;
-        }
-        precedent = &text;
+    const auto distinct = [&numeros, &distincts](const QString& text) {
         const auto found = numeros.constFind(text);
-        if (found != numeros.cend()) {
-            places[size_t(row)] = *found;
-            continue;
-        }
-        places[size_t(row)] = int(distincts.size());
+        if (found != numeros.cend())
+            return *found;
         numeros.insert(text, int(distincts.size()));
         distincts.append(text);
+        return int(distincts.size()) - 1;
+    };
+    // The rows sharing a text number share their text: one look-up per
+    // number instead of one per row. The text columns hold no cells
+    // waiting as numbers; any other is read cell by cell.
+    if (const framework::TextColumn* cells = list.StoredColumn(column)) {
+        std::vector<int> byNumber;
+        for (int row = 0; row < count; ++row) {
+            const auto number = cells->TextNumbers()[size_t(row)];
+            if (number >= byNumber.size())
+                byNumber.resize(size_t(number) + 1, -1);
+            int& known = byNumber[number];
+            if (known < 0)
+                known = distinct(cells->TextOfNumber(number));
+            places[size_t(row)] = known;
+        }
+    } else {
+        for (int row = 0; row < count; ++row)
+            places[size_t(row)] = distinct(list.CellRef(row, column));
     }
     std::vector<int> ordre(size_t(distincts.size()));
     std::iota(ordre.begin(), ordre.end(), 0);
@@ -65,6 +73,27 @@ std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column
     for (int& numero : places)
         numero = place[size_t(numero)];
     return places;
+}
+
+// The rows in the order a stable sort by their places gives, in one pass
+// per bucket rather than twenty comparisons per row: rows of one place keep
+// their order, descending as ascending.
+std::vector<int> ordreParPlaces(const std::vector<int>& places, bool descending)
+{
+    if (places.empty())
+        return {};
+    const int highest = *std::max_element(places.begin(), places.end());
+    const auto bucket = [&](int row) {
+        return size_t(descending ? highest - places[size_t(row)] : places[size_t(row)]);
+    };
+    std::vector<int> starts(size_t(highest) + 2, 0);
+    for (size_t row = 0; row < places.size(); ++row)
+        ++starts[bucket(int(row)) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<int> order(places.size());
+    for (size_t row = 0; row < places.size(); ++row)
+        order[size_t(starts[bucket(int(row))]++)] = int(row);
+    return order;
 }
 } // namespace
 
@@ -120,17 +149,65 @@ void Compte::prepareSortKeys(int column)
 
 bool Compte::ListOperation_HeaderPressed(int column)
 {
-    triListOperation_ = column == ColDate
-                                && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
-                            ? 1
-                            : 0;
+    const bool ordreDate = column == ColDate
+                           && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending;
+    if (ordreDate && retourneOrdreDate())
+        return true;
+    const bool etaitOrdreDate = triListOperation_ == 1;
+    std::vector<int> places = ordreDate_.Take();
+    triListOperation_ = ordreDate ? 1 : 0;
     operations_.SetSortedColumn(column);
     // The list compares rows by their places before the sort, so keys read
     // beforehand stay right until it ends.
     prepareSortKeys(column);
-    operations_.Sort();
+    std::vector<int> order;
+    if (colonneTexte(column) && textSortKeys_.size() == size_t(operations_.ListCount())) {
+        order = ordreParPlaces(textSortKeys_,
+                               operations_.ColumnSortDirection(column) == framework::ListBoxModel::SortDescending);
+        operations_.Reorder(order);
+    } else {
+        order = operations_.Sort();
+    }
     prepareSortKeys(-1);
-    if (triListOperation_ == 1)
+    if (ordreDate)
         CalcSolde();
+    else if (etaitOrdreDate)
+        ordreDate_.LeftDateOrder(order);
+    else
+        ordreDate_.Resorted(std::move(places), order);
+    return true;
+}
+
+// The remembered order is checked against the date keys in one pass, where
+// a sort compares each row some twenty times. The sort's result is the only
+// order sorted by key whose rows of one key keep their present order: the
+// remembered order gives it once those rows are put back in that order.
+bool Compte::retourneOrdreDate()
+{
+    std::vector<int> order = ordreDate_.DateOrder();
+    const int count = operations_.ListCount();
+    if (count < 2 || order.size() != size_t(count))
+        return false;
+    std::vector<CleTri> keys(static_cast<size_t>(count));
+    framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
+                                   [this, &order, &keys](qsizetype first, qsizetype end, int) {
+                                       for (qsizetype at = first; at < end; ++at)
+                                           keys[size_t(at)] = cleTriDate(operations_, order[size_t(at)]);
+                                   });
+    size_t runStart = 0;
+    for (size_t at = 1; at <= keys.size(); ++at) {
+        if (at < keys.size() && keys[at] < keys[at - 1])
+            return false;
+        if (at == keys.size() || keys[runStart] < keys[at]) {
+            if (at - runStart > 1)
+                std::sort(order.begin() + qsizetype(runStart), order.begin() + qsizetype(at));
+            runStart = at;
+        }
+    }
+    ordreDate_.Forget();
+    triListOperation_ = 1;
+    operations_.SetSortedColumn(ColDate);
+    operations_.Reorder(order);
+    CalcSolde();
     return true;
 }

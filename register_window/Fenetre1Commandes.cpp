@@ -112,8 +112,11 @@ void Fenetre1::SupOperations()
         return;
     joue(routines::SonSupOpe);
     account_->SupprimeSelection();
-    account_->CalcSolde();
+    // The bank balance puts a register sorted by another column back in
+    // date order, recomputing the running balances there: those computed
+    // before in the other order would be thrown away.
     account_->CalcSoldeBanque();
+    account_->CalcSolde();
 }
 
 void Fenetre1::doSearch()

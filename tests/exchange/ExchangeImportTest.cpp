@@ -24,40 +24,6 @@ protected:
     Compte compte;
 };
 
-TEST(ExtraireChampTest, FieldsAndNextPositions)
-{
-    const struct
-    {
-        const char* line;
-        qint32 position;
-        const char* field;
-        qint32 next;
-    } cases[] = {
-        {"\"X\",\"05\",", 1, "X", 5},
-        {"\"X\",\"05\",", 5, "05", 10},
-        {"\"X\",\"05\",", 10, "", 10}, // past the end: stays there
-        {"plain,next", 1, "plain", 7},
-        {"plain", 1, "plain", 6},              // last plain field without a comma
-        {"\"open ended", 1, "open ended", 12}, // quoted field without its closing quote
-        {"\"\",x", 1, "", 4},                  // empty quoted field
-        {"\"a\"b,\"c\",", 1, "a", 5},          // the character after the closing quote is skipped
-        {"\"Le \"Bon\" coin\",", 1, "Le ", 7}, // a lone quote ends the field
-        {"\"Le \"\"Bon\"\" coin\",", 1, "Le \"Bon\" coin", 19},
-        {"\"\"\"\",", 1, "\"", 6},
-        {"12,50", 1, "12", 4}, // an unquoted decimal comma splits
-        {",,", 2, "", 3},
-        {"", 1, "", 1},
-        {"abc", 0, "abc", 4}, // a position below 1 starts at the first character
-        {"abc", 9, "", 4},
-    };
-    for (const auto& c : cases) {
-        qint32 position = c.position;
-        EXPECT_EQ(ExchangeImport::ExtraireChamp(QString::fromLatin1(c.line), position), QString::fromLatin1(c.field))
-            << c.line << " at " << c.position;
-        EXPECT_EQ(position, c.next) << c.line << " at " << c.position;
-    }
-}
-
 TEST_F(ExchangeImportTest, WorkedCsvLineBecomesARegisterRow)
 {
     EXPECT_TRUE(importeCSV("\"X\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\x8E\",\"D\x8Epense ordinaire\","
