@@ -143,9 +143,7 @@ void StatistiquesCategories::ajouteLignes(framework::ListBoxModel& liste) const
 void StatistiquesCategories::ecritBudgets(const Compte& compte, framework::ListBoxModel& liste) const
 {
     const double mois = DureeMois();
-    const int lignes = int(std::min<qsizetype>(compte.NbBudget, compte.ListeBudget.size()));
-    for (int i = 0; i < lignes; ++i) {
-        const QString& ligne = compte.ListeBudget.at(i);
+    for (const QString& ligne : compte.LignesBudget()) {
         const QString nom = ligne.section(QLatin1Char('\t'), 0, 0);
         // The budget editor stores amounts as the user typed them, with the
         // decimal separator of the day: read them as the document reads amounts.

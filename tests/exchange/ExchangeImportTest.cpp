@@ -2,6 +2,7 @@
 #include "exchange/ExchangeMessages.h"
 #include "framework/core/MacRoman.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
@@ -36,7 +37,7 @@ TEST_F(ExchangeImportTest, WorkedCsvLineBecomesARegisterRow)
 TEST_F(ExchangeImportTest, TxtLinesAppendRowsAfterTheRegisterWithoutSorting)
 {
     ligne(compte, " ", "10/03/2009", "CB", "existante", "Divers", 1, 0, -1);
-    compte.TriListOperation = 1;
+    RegistreDeTest::TriListOperation(compte) = 1;
     EXPECT_TRUE(importeTXT("x\t5\t3\t9\tCB\tNo\x91l\tCadeaux\t-1 234,56\t\t0\t\r\n"
                            "\n"
                            "X\t123\t12\t2024\t\tsept champs\tDivers\r\n"
@@ -49,9 +50,9 @@ TEST_F(ExchangeImportTest, TxtLinesAppendRowsAfterTheRegisterWithoutSorting)
               QStringList({"X", "23/12/2024", "", "sept champs", "Divers", "", "", routines::Dble2Util(1233.56), ""}));
     EXPECT_EQ(rangee(compte, 3), QStringList({" ", "01/02/2009", "CB", "onze", "Divers", "1,00", "2,00",
                                               routines::Dble2Util(1234.56), ""}));
-    EXPECT_EQ(compte.TriListOperation, 1);
+    EXPECT_EQ(compte.TriListOperation(), 1);
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), routines::Dble2Util(-1)) << "from the register";
-    EXPECT_EQ(compte.FieldSoldeBanque, routines::Dble2Util(1234.56));
+    EXPECT_EQ(compte.FieldSoldeBanque(), routines::Dble2Util(1234.56));
 }
 
 TEST_F(ExchangeImportTest, EmptyInputAddsNothing)
@@ -256,10 +257,10 @@ protected:
     void SetUp() override
     {
         ExchangeTest::SetUp();
-        compte.FieldSoldeInit = "100,00";
+        RegistreDeTest::FieldSoldeInit(compte) = "100,00";
         ligne(compte, "X", "01/02/2024", "CB", "existante", "Divers", 10, 0, 90);
-        compte.FieldSoldeBanque = "90,00";
-        compte.TriListOperation = 1;
+        RegistreDeTest::FieldSoldeBanque(compte) = "90,00";
+        RegistreDeTest::TriListOperation(compte) = 1;
     }
 
     void importe(const char* name, const QByteArray& content)
@@ -289,7 +290,7 @@ TEST_F(ExchangeImportFileTest, BalancesAreComputedFromTheRegisterNotTakenFromThe
     ASSERT_EQ(compte.ListOperation.ListCount(), 3);
     EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColSolde), "85,00");
     EXPECT_EQ(compte.ListOperation.Cell(2, Compte::ColSolde), "105,00");
-    EXPECT_EQ(compte.FieldSoldeBanque, "85,00");
+    EXPECT_EQ(compte.FieldSoldeBanque(), "85,00");
     EXPECT_TRUE(compte.bmodif);
 }
 
@@ -316,7 +317,7 @@ TEST_F(ExchangeImportFileTest, BadLineAddsNothingAndNamesItsLine)
     for (const auto& c : cases) {
         importe(c.name, c.content);
         EXPECT_EQ(registre(), avant) << c.name;
-        EXPECT_EQ(compte.FieldSoldeBanque, "90,00") << c.name;
+        EXPECT_EQ(compte.FieldSoldeBanque(), "90,00") << c.name;
         EXPECT_FALSE(compte.bmodif) << c.name;
         ASSERT_EQ(erreurs.size(), 1) << c.name;
         EXPECT_TRUE(erreurs[0].contains(QStringLiteral("ligne %1").arg(c.line))) << erreurs[0].toStdString();

@@ -89,7 +89,7 @@ TEST(DateOrderReturn, EqualsASortByDateAfterSortsAndDeletions)
         compte.TriParDateUp();
 
         ASSERT_EQ(namesInRegisterOrder(compte), expected) << "seed " << seed;
-        EXPECT_EQ(compte.TriListOperation, 1);
+        EXPECT_EQ(compte.TriListOperation(), 1);
         EXPECT_EQ(compte.ListOperation.SortedColumn(), int(Compte::ColDate));
         // The running balances are those of the date order.
         Compte reference;
@@ -99,7 +99,7 @@ TEST(DateOrderReturn, EqualsASortByDateAfterSortsAndDeletions)
                 cells << compte.ListOperation.Cell(row, column);
             RegistreDeTest::Liste(reference).AddRowCells(cells);
         }
-        reference.TriListOperation = 1;
+        RegistreDeTest::TriListOperation(reference) = 1;
         reference.CalcSolde();
         for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
             ASSERT_EQ(compte.ListOperation.Cell(row, Compte::ColSolde),

@@ -76,7 +76,7 @@ TEST(TextSort, EqualsAStableSortIgnoringCaseWithoutComparingRows)
                                                        : framework::ListBoxModel::SortAscending);
 
                 ASSERT_EQ(debitsInRegisterOrder(compte), expected) << "column " << column << " seed " << seed;
-                EXPECT_EQ(compte.TriListOperation, 0);
+                EXPECT_EQ(compte.TriListOperation(), 0);
                 EXPECT_EQ(comparisons, 0) << "column " << column << " seed " << seed;
             }
         }
