@@ -13,6 +13,27 @@
 
 namespace {
 
+// Whether a store holds exactly rows, as ReplaceAutomaticOperations would
+// write them: the cells a row does not give are empty, its mark " ".
+bool memesLignesOpAuto(const framework::ListBoxModel& store, const QList<QStringList>& rows)
+{
+    if (store.ListCount() != rows.size())
+        return false;
+    for (int row = 0; row < store.ListCount(); ++row) {
+        const QStringList& cells = rows.at(row);
+        if (cells.size() > store.ColumnCount())
+            return false;
+        for (int column = 0; column < store.ColumnCount(); ++column) {
+            const QString written = column < cells.size() ? cells.at(column)
+                                    : column == 0       ? QStringLiteral(" ")
+                                                        : QString();
+            if (store.CellRef(row, column) != written)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool estChiffre(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -465,6 +486,9 @@ framework::ListBoxModel& Compte::store(AutomaticOperations kind)
 void Compte::ReplaceAutomaticOperations(AutomaticOperations kind, const QList<QStringList>& rows)
 {
     framework::ListBoxModel& target = store(kind);
+    // The list writes its rows back on closing too: only a change is one.
+    if (memesLignesOpAuto(target, rows))
+        return;
     target.DeleteAllRows();
     for (int row = 0; row < rows.size(); ++row) {
         target.AddRow(QStringLiteral(" "));
@@ -472,11 +496,13 @@ void Compte::ReplaceAutomaticOperations(AutomaticOperations kind, const QList<QS
         for (int column = 0; column < cells.size(); ++column)
             target.SetCell(row, column, cells.at(column));
     }
+    MarqueModifie();
 }
 
 void Compte::RemoveAutomaticOperation(AutomaticOperations kind, int row)
 {
     store(kind).RemoveRow(row);
+    MarqueModifie();
 }
 
 void Compte::SetFile(const QString& path)

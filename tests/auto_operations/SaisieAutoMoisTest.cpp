@@ -82,7 +82,8 @@ TEST_F(SaisieAutoMoisTest, OkHandsANewLineToTheListInDayOrderAndHides)
                            "*|28|Virement|Paie|Salaire||2 100,50"}));
     EXPECT_EQ(sonsJoues(), QStringList{"Glass.mp3"});
     EXPECT_FALSE(saisie->isVisible());
-    EXPECT_FALSE(premier->account().bmodif);
+    // The new line is an edit of the account, to be saved.
+    EXPECT_TRUE(premier->account().bmodif);
 }
 
 TEST_F(SaisieAutoMoisTest, AModifiedLineKeepsItsMarkAndItsRow)

@@ -64,7 +64,9 @@ TEST_F(WAutoAnneeTest, OpeningSortsTheRowsByFirstMonthAndDayAndRebuildsTheirMont
     EXPECT_EQ(premier->account().FieldOpAutoAnnee().Cell(1, Compte::ColAutoJour), QLatin1String("15 ..M........."));
     // Column 7 is nothing the list carries.
     EXPECT_TRUE(premier->account().FieldOpAutoAnnee().Cell(1, Compte::ColAutoVide).isEmpty());
-    EXPECT_FALSE(premier->account().bmodif);
+    // The store now holds other rows in another order: the file to save
+    // changed.
+    EXPECT_TRUE(premier->account().bmodif);
 }
 
 TEST_F(WAutoAnneeTest, MonthMarksComeFromTheWellFormedMonthsOnly)

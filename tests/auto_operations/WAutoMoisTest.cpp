@@ -53,6 +53,11 @@ TEST_F(WAutoMoisTest, OpensOnTheStoreInItsOwnOrderAndWritesItBackWhole)
     liste->CopyOpAuto();
     EXPECT_EQ(lignes(premier->account().FieldOpAutoMois(), 8),
               QStringList({loyer.join(u'|') + "|", assurance.join(u'|') + "|"}));
+    // A store changed is an edit to save, even once the account was saved
+    // with the list open; written back unchanged, it is none.
+    EXPECT_TRUE(premier->account().bmodif);
+    premier->account().OublieModifications();
+    liste->CopyOpAuto();
     EXPECT_FALSE(premier->account().bmodif);
 }
 

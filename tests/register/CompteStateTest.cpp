@@ -42,3 +42,34 @@ TEST(Compte, AConfirmedInitialBalanceIsAChangeOfTheDocument)
     EXPECT_EQ(compte.FieldSoldeInit(), QStringLiteral("1600,00"));
     EXPECT_TRUE(compte.bmodif);
 }
+
+// The list window writes a store back whole after every change, and also on
+// closing or rebinding. Saved while that list was open, the account must
+// learn of the next edit, or its window would close without asking and lose
+// it; a write-back that changes nothing leaves a saved account saved.
+TEST(Compte, AnAutomaticOperationStoreChangedMarksTheAccountOnlyWhenItsRowsDiffer)
+{
+    using Kind = Compte::AutomaticOperations;
+    for (const Kind kind : {Kind::Monthly, Kind::Yearly}) {
+        Compte compte;
+        const QList<QStringList> rows{{QStringLiteral(" "), QStringLiteral("05"), QStringLiteral("CB")},
+                                      {QStringLiteral("X"), QStringLiteral("12")}};
+        compte.ReplaceAutomaticOperations(kind, rows);
+        EXPECT_TRUE(compte.bmodif);
+        compte.OublieModifications();
+
+        compte.ReplaceAutomaticOperations(kind, rows);
+        EXPECT_FALSE(compte.bmodif) << "the same rows again";
+
+        QList<QStringList> changed = rows;
+        changed[1][1] = QStringLiteral("13");
+        compte.ReplaceAutomaticOperations(kind, changed);
+        EXPECT_TRUE(compte.bmodif) << "a cell changed";
+        EXPECT_EQ(compte.Store(kind).Cell(1, 1), QStringLiteral("13"));
+        compte.OublieModifications();
+
+        compte.RemoveAutomaticOperation(kind, 0);
+        EXPECT_TRUE(compte.bmodif) << "a row taken away";
+        EXPECT_EQ(compte.Store(kind).ListCount(), 1);
+    }
+}
