@@ -49,8 +49,8 @@ void Capp::playStartUpMusic()
     const QFileInfo music(routines::gSonorisation.value(routines::MusiqueIntro));
     if (!music.isAbsolute() || !music.isFile())
         return;
-    if (framework::SoundPlayer* player = framework::SoundPlayer::installed())
-        player->play(music.absoluteFilePath());
+    if (framework::SoundPlayer* player = framework::SoundPlayer::Installed())
+        player->Play(music.absoluteFilePath());
 }
 
 void Capp::Event_EnableMenuItems()

@@ -2,10 +2,12 @@
 
 #include "app/InstallationCheck.h"
 #include "app/apropos.h"
+#include "framework/core/FileNames.h"
 #include "framework/core/LocalizedStrings.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -14,15 +16,21 @@ namespace {
 // The status of a command line the program does not understand.
 constexpr int usageError = 2;
 
-// Whether an argument names one of the options the program knows, in any
-// of the forms the parser accepts.
-bool isKnownOption(const QString& argument, const QStringList& names)
+// The options Qt and its X11 plugin take out of the line. The line is read
+// once before Qt, which needs a display to start: there they are neither
+// unknown options nor, for their values, accounts.
+QList<QCommandLineOption> windowSystemOptions()
 {
-    for (const QString& name : names) {
-        if (argument == u'-' + name || argument == u"--"_s + name)
-            return true;
-    }
-    return false;
+    QList<QCommandLineOption> options;
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+                             "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet",
+                             "display", "name", "visual", "qmljsdebugger"})
+        options << QCommandLineOption(QString::fromLatin1(name), QString(), u"valeur"_s);
+    for (const char* name : {"reverse", "testability", "nograb", "dograb", "widgetcount", "sync"})
+        options << QCommandLineOption(QString::fromLatin1(name));
+    for (QCommandLineOption& option : options)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
 }
 
 } // namespace
@@ -34,9 +42,11 @@ CommandLine::CommandLine(const QStringList& arguments)
     // The installation test's own option: not one a person uses.
     QCommandLineOption check(InstallationCheck::Flag().mid(2));
     check.setFlags(QCommandLineOption::HiddenFromHelp);
+    QList<QCommandLineOption> options = windowSystemOptions();
+    options << help << version << check;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({help, version, check});
+    parser.addOptions(options);
 
     if (!parser.parse(arguments)) {
         endsAtOnce = true;
@@ -44,7 +54,7 @@ CommandLine::CommandLine(const QStringList& arguments)
         error = framework::GetLocalizedString(
                     u"mLigneCommande.optionInconnue"_s,
                     u"tarvelin\u00A0: option inconnue «\u00A0%1\u00A0».\nPour l'aide\u00A0: tarvelin --help\n"_s)
-                    .arg(unknownOption(arguments));
+                    .arg(unknownOption(arguments, options));
         return;
     }
     if (parser.isSet(help)) {
@@ -59,7 +69,7 @@ CommandLine::CommandLine(const QStringList& arguments)
     }
     checkInstallation = parser.isSet(check);
     for (const QString& document : parser.positionalArguments())
-        documents << QFileInfo(document).absoluteFilePath();
+        documents << framework::FileNames::Absolute(document);
 }
 
 bool CommandLine::EndsAtOnce() const
@@ -105,14 +115,26 @@ QString CommandLine::usage()
 }
 
 // The argument as it was typed, which the parser's message would not give.
-QString CommandLine::unknownOption(const QStringList& arguments)
+// The value of an option that takes one is skipped, whatever it looks like.
+QString CommandLine::unknownOption(const QStringList& arguments, const QList<QCommandLineOption>& options)
 {
-    const QStringList known{u"h"_s, u"help"_s, u"v"_s, u"version"_s, InstallationCheck::Flag().mid(2)};
-    for (const QString& argument : arguments.mid(1)) {
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        const QString& argument = arguments.at(index);
         if (argument == u"--"_s)
             break;
-        if (argument.startsWith(u'-') && argument != u"-"_s && !isKnownOption(argument, known))
+        if (!argument.startsWith(u'-') || argument == u"-"_s)
+            continue;
+        const QString written = argument.mid(argument.startsWith(u"--"_s) ? 2 : 1);
+        const bool valueJoined = written.contains(u'=');
+        const QString name = written.section(u'=', 0, 0);
+        const auto option = std::find_if(options.begin(), options.end(), [&name](const QCommandLineOption& known) {
+            return known.names().contains(name);
+        });
+        const bool takesValue = option != options.end() && !option->valueName().isEmpty();
+        if (option == options.end() || (valueJoined && !takesValue))
             return argument;
+        if (takesValue && !valueJoined)
+            ++index;
     }
     return arguments.value(1);
 }

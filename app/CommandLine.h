@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QStringList>
 
 // What the program's command line asks: accounts to open, or only the usage
@@ -25,7 +26,7 @@ public:
 
 private:
     static QString usage();
-    static QString unknownOption(const QStringList& arguments);
+    static QString unknownOption(const QStringList& arguments, const QList<QCommandLineOption>& options);
 
     bool endsAtOnce = false;
     int status = 0;

@@ -29,7 +29,7 @@ ErreurWindow* ErreurWindow::Shared()
 
 void ErreurWindow::InstallReporter()
 {
-    Erreurs::setReporter([](const QString& message, QObject* window) {
+    Erreurs::SetReporter([](const QString& message, QObject* window) {
         Erreurs::JoueSon(routines::gSonorisation.value(routines::SonAlerte));
         ErreurWindow* sheet = Shared();
         sheet->Initialisation(message);

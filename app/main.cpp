@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/InstallationCheck.h"
 #include "app/Startup.h"
+#include "framework/core/FileNames.h"
 #include "framework/gui/MediaSoundPlayer.h"
 #include "framework/gui/SingleInstance.h"
 
@@ -14,6 +15,16 @@
 
 namespace {
 
+// The arguments as the system gave them: a name need not be UTF-8, and
+// Qt's own reading of them would turn such a name into another.
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << framework::FileNames::Decode(argv[index]);
+    return arguments;
+}
+
 int endAtOnce(const CommandLine& commandLine)
 {
     std::fputs(commandLine.Output().toUtf8().constData(), stdout);
@@ -25,22 +36,19 @@ int endAtOnce(const CommandLine& commandLine)
 
 int main(int argc, char** argv)
 {
-    // Help and version are answered before the application is made, as it
-    // needs a display that a terminal may not have. Anything else waits for
-    // Qt to take its own options (-platform...) out of the line.
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
-    if (const CommandLine early(arguments); early.EndsAtOnce() && early.Status() == 0)
+    // Help, version and an unknown option are answered before the
+    // application is made, as it needs a display that a terminal may not
+    // have. The accounts wait for Qt to take its own options (-platform...)
+    // out of the line.
+    if (const CommandLine early(argumentsOf(argc, argv)); early.EndsAtOnce())
         return endAtOnce(early);
 
     framework::MediaSoundPlayer::ChooseBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelin"));
 
-    const CommandLine commandLine(QApplication::arguments());
-    if (commandLine.EndsAtOnce())
-        return endAtOnce(commandLine);
+    // Qt took its own options out of argv.
+    const CommandLine commandLine(argumentsOf(argc, argv));
 
     // One program per user and display: a second start hands its accounts
     // to the first and ends, so that two programs never save over each
@@ -59,7 +67,7 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&dialogTexts);
 
     framework::MediaSoundPlayer sounds;
-    framework::SoundPlayer::install(&sounds);
+    framework::SoundPlayer::Install(&sounds);
 
     std::unique_ptr<Capp> capp = startup::_Startup();
     // Accounts opened later from the file manager come to this program.
@@ -76,6 +84,6 @@ int main(int argc, char** argv)
         });
     }
     const int result = capp->Run(commandLine.Documents());
-    framework::SoundPlayer::install(nullptr);
+    framework::SoundPlayer::Install(nullptr);
     return result;
 }

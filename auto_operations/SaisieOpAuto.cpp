@@ -83,8 +83,8 @@ void SaisieOpAuto::creeControles(const Dessin& dessin)
     menuCategorie_ = ControlesSaisie::Menu(content, dessin.menuCategorie, mSaisie::helpMenuCategorie(),
                                            mSaisie::efCategorie());
     new framework::Line(content, QPoint(0, dessin.line2), QPoint(4, dessin.line2));
-    staticText5_ = ControlesSaisie::Etiquette(content, dessin.staticText5, mSaisie::efDebit(), Qt::AlignLeft);
-    staticText6_ = ControlesSaisie::Etiquette(content, dessin.staticText6, mSaisie::efCredit(), Qt::AlignLeft);
+    ControlesSaisie::Etiquette(content, dessin.staticText5, mSaisie::efDebit(), Qt::AlignLeft);
+    ControlesSaisie::Etiquette(content, dessin.staticText6, mSaisie::efCredit(), Qt::AlignLeft);
     menuType_ = ControlesSaisie::Menu(content, dessin.menuType, mSaisie::HelpMenuType(), mSaisie::efNature());
     pushButton2_ = new PushButton(content, dessin.pushButton2, mSaisie::Aujourdhui());
     menus_ = MenusSaisie(menuType_, menuCategorie_, menuLibelle_);
@@ -332,14 +332,6 @@ PopupMenu* SaisieOpAuto::MenuLibelle() const
 PopupMenu* SaisieOpAuto::MenuCategorie() const
 {
     return menuCategorie_;
-}
-Label* SaisieOpAuto::StaticText5() const
-{
-    return staticText5_;
-}
-Label* SaisieOpAuto::StaticText6() const
-{
-    return staticText6_;
 }
 PopupMenu* SaisieOpAuto::MenuType() const
 {

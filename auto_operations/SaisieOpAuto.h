@@ -74,8 +74,6 @@ public:
     framework::PushButton* PushButton1() const;
     framework::PopupMenu* MenuLibelle() const;
     framework::PopupMenu* MenuCategorie() const;
-    framework::Label* StaticText5() const;
-    framework::Label* StaticText6() const;
     framework::PopupMenu* MenuType() const;
     framework::PushButton* PushButton2() const;
 
@@ -152,8 +150,6 @@ private:
     framework::PushButton* pushButton1_ = nullptr;
     framework::PopupMenu* menuLibelle_ = nullptr;
     framework::PopupMenu* menuCategorie_ = nullptr;
-    framework::Label* staticText5_ = nullptr;
-    framework::Label* staticText6_ = nullptr;
     framework::PopupMenu* menuType_ = nullptr;
     framework::PushButton* pushButton2_ = nullptr;
     MenusSaisie menus_;

@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     framework::Timer::UseManualTime(true);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     routines::PreferencesFile::InstallDefaults();
-    framework::Clock::setTodaySource([] { return random_account::Today(); });
+    framework::Clock::SetTodaySource([] { return random_account::Today(); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <benchmark/benchmark.h>
 
+using namespace test_support;
+
 namespace {
 
 void Sizes(benchmark::internal::Benchmark* benchmark)

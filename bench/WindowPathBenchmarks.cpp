@@ -43,6 +43,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace test_support;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -57,14 +59,14 @@ public:
     {
         InstallDefaultSettings();
         startup::_InstallRegisterServices();
-        Erreurs::setReporter([this](const QString& message, QObject*) {
+        Erreurs::SetReporter([this](const QString& message, QObject*) {
             if (!state_.error_occurred())
                 state_.SkipWithError(qPrintable(u"error reported: "_s + message));
         });
     }
     ~WindowProgram()
     {
-        Erreurs::setReporter({});
+        Erreurs::SetReporter({});
         Fenetre1Services::Installed() = {};
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         InstallDefaultSettings();

@@ -83,24 +83,23 @@ QString ExchangeExport::LigneCSV(const QStringList& champs)
     return line;
 }
 
-void ExchangeExport::ExporterTXT(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last)
+void ExchangeExport::ExporterTXT(const Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last)
 {
     exporter(compte, stream, first, last, &LigneTXT);
 }
 
-void ExchangeExport::ExporterCSV(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last)
+void ExchangeExport::ExporterCSV(const Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last)
 {
     exporter(compte, stream, first, last, &LigneCSV);
 }
 
-void ExchangeExport::exporter(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
+void ExchangeExport::exporter(const Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
                               QString (*ligne)(const QStringList&))
 {
     const framework::ListBoxModel& list = compte.ListOperation;
-    const auto ecrit = [&](int row) {
-        compte.ConfirmePointage(row);
-        stream.WriteLine(ligne(Champs(compte, row)));
-    };
+    // The marks stay as the rows hold them: a row pointed in this window
+    // keeps the mark that tells it, in the register and in the file.
+    const auto ecrit = [&](int row) { stream.WriteLine(ligne(Champs(compte, row))); };
     const qint64 count = list.ListCount();
     if (last >= 1) {
         for (qint64 r = qMax<qint64>(first, 1); r <= qMin<qint64>(last, count); ++r)

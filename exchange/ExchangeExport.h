@@ -25,13 +25,14 @@ class TextOutputStream;
 // which the importer reads back as one quote.
 //
 // Rows count from 1. first..last (last >= 1) writes those rows; a last below
-// 1 writes -last selected rows, walking from row first. A written row whose
-// mark is "x" gets "X" in the register too; nothing else changes.
+// 1 writes -last selected rows, walking from row first. The register does
+// not change: a mark is written as the row holds it, "x" of a row pointed
+// in its window included.
 class ExchangeExport
 {
 public:
-    static void ExporterTXT(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last);
-    static void ExporterCSV(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last);
+    static void ExporterTXT(const Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last);
+    static void ExporterCSV(const Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last);
 
     // The ten fields of register row `row` (counted from 0), as written.
     static QStringList Champs(const Compte& compte, int row);
@@ -51,7 +52,7 @@ public:
                          const QStringList& comptesOuverts = {});
 
 private:
-    static void exporter(Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
+    static void exporter(const Compte& compte, framework::TextOutputStream& stream, qint32 first, qint32 last,
                          QString (*ligne)(const QStringList&));
     static bool exporterDocument(Compte& compte, framework::TextOutputStream& stream, const QString& path, qint32 first,
                                  qint32 last);

@@ -24,7 +24,7 @@ constexpr int NombreChamps = 10;
 using Champs = std::array<QString, NombreChamps>;
 
 // Why a line is refused.
-enum class Refus { Aucun, Montant, Date, ChampTropLong };
+enum class Refus { Aucun, Montant, Date, ChampTropLong, GuillemetNonFerme };
 
 bool finDeLigne(QChar c)
 {
@@ -80,7 +80,9 @@ Refus champsTXT(const QString& text, qsizetype& start, Champs& champs)
 // The CSV record at `start`, read as ExtraireChamp reads a line, except that
 // a quoted field may hold line ends, each kept as one space (a register cell
 // is one line). start is left at the next record; lines counts the line ends
-// inside quotes. Fields after the tenth are read past but not kept.
+// inside quotes. Fields after the tenth are read past but not kept; they are
+// bounded all the same, else a quote left open there would take the rest of
+// the file into a field nobody sees.
 class LecteurCSV
 {
 public:
@@ -90,25 +92,31 @@ public:
     {
         for (int k = 0; !fin_; ++k) {
             QString* champ = k < NombreChamps ? &champs[k] : nullptr;
-            const bool lu = at_ < text_.size() && text_[at_] == u'"' ? cite(champ) : simple(champ);
-            if (!lu)
-                return Refus::ChampTropLong;
+            longueur_ = 0;
+            lignesAvantLeChamp_ = lignes_;
+            const Refus refus = at_ < text_.size() && text_[at_] == u'"' ? cite(champ) : simple(champ);
+            if (refus != Refus::Aucun)
+                return refus;
         }
         return Refus::Aucun;
     }
 
     qsizetype Position() const { return at_; }
     qint64 LignesDansLesGuillemets() const { return lignes_; }
+    // The line ends inside quotes before the last field read: a refused
+    // field is named by the line it starts on.
+    qint64 LignesAvantLeDernierChamp() const { return lignesAvantLeChamp_; }
 
 private:
-    // Appends text from..to to champ, when kept; false past the bound.
-    static bool ajoute(QString* champ, QStringView part)
+    // Appends part to the field, to champ when it is kept; false once the
+    // field, whole, would be longer than the bound.
+    bool ajoute(QString* champ, QStringView part)
     {
-        if (!champ)
-            return true;
-        if (champ->size() + part.size() > ExchangeImport::ChampMaximum)
+        if (longueur_ + part.size() > ExchangeImport::ChampMaximum)
             return false;
-        champ->append(part);
+        longueur_ += part.size();
+        if (champ)
+            champ->append(part);
         return true;
     }
 
@@ -119,58 +127,110 @@ private:
         fin_ = true;
     }
 
-    bool simple(QString* champ)
+    Refus simple(QString* champ)
     {
         qsizetype end = at_;
         while (end < text_.size() && text_[end] != u',' && !finDeLigne(text_[end]))
             ++end;
         if (!ajoute(champ, QStringView(text_).mid(at_, end - at_)))
-            return false;
+            return Refus::ChampTropLong;
         if (end < text_.size() && text_[end] == u',')
             at_ = end + 1;
         else
             finit(end);
-        return true;
+        return Refus::Aucun;
     }
 
-    bool cite(QString* champ)
+    Refus cite(QString* champ)
     {
         qsizetype from = ++at_;
+        bool surPlusieursLignes = false;
         for (;;) {
             while (at_ < text_.size() && text_[at_] != u'"' && !finDeLigne(text_[at_]))
                 ++at_;
             if (!ajoute(champ, QStringView(text_).mid(from, at_ - from)))
-                return false;
-            if (at_ >= text_.size()) {
-                fin_ = true;
-                return true;
-            }
+                return Refus::ChampTropLong;
+            if (at_ >= text_.size())
+                return finDuTexte(surPlusieursLignes);
             if (finDeLigne(text_[at_])) {
-                at_ = apresFinDeLigne(text_, at_);
-                ++lignes_;
-                if (!ajoute(champ, u" "))
-                    return false;
+                // Searched once for each field: up to the next quote, which
+                // the reading reaches anyway.
+                if (!surPlusieursLignes && text_.indexOf(u'"', at_) < 0)
+                    return sansGuillemetFermant(at_);
+                surPlusieursLignes = true;
+                if (!passeLaFinDeLigne(champ))
+                    return Refus::ChampTropLong;
             } else if (at_ + 1 < text_.size() && text_[at_ + 1] == u'"') {
                 at_ += 2;
                 if (!ajoute(champ, u"\""))
-                    return false;
+                    return Refus::ChampTropLong;
             } else {
-                // Over the closing quote and the character after it, unless
-                // that one ends the line.
-                ++at_;
-                if (at_ >= text_.size() || finDeLigne(text_[at_]))
-                    finit(at_);
-                else
-                    ++at_;
-                return true;
+                return ferme(surPlusieursLignes);
             }
             from = at_;
         }
     }
 
+    // The end of the text inside quotes. On the field's first line it ends
+    // the field, as the last field of a line may end; past a line end, only
+    // doubled quotes were left after it, and the field is still open.
+    Refus finDuTexte(bool surPlusieursLignes)
+    {
+        fin_ = true;
+        return surPlusieursLignes ? Refus::GuillemetNonFerme : Refus::Aucun;
+    }
+
+    // Past the line end at `at_` inside quotes, which the field holds as one
+    // space; false past the bound.
+    bool passeLaFinDeLigne(QString* champ)
+    {
+        at_ = apresFinDeLigne(text_, at_);
+        ++lignes_;
+        return ajoute(champ, u" ");
+    }
+
+    // Over the closing quote at `at_` and the character after it, unless
+    // that one ends the line.
+    Refus ferme(bool surPlusieursLignes)
+    {
+        ++at_;
+        if (at_ >= text_.size() || finDeLigne(text_[at_])) {
+            finit(at_);
+            return Refus::Aucun;
+        }
+        if (surPlusieursLignes && text_[at_] != u',') {
+            // The quote that opens a field of a later line, taken for the
+            // end of this one: its own never came, and the lines in between
+            // would be lost.
+            fin_ = true;
+            return Refus::GuillemetNonFerme;
+        }
+        ++at_;
+        return Refus::Aucun;
+    }
+
+    // A quote that no later character closes, at the line end at `at`. When
+    // only blank lines follow, the field ends with its line, as the last
+    // field of the last line may; else it would take the lines after it,
+    // which would be lost, and the import is refused.
+    Refus sansGuillemetFermant(qsizetype at)
+    {
+        for (qsizetype reste = at; reste < text_.size(); ++reste) {
+            if (!text_[reste].isSpace()) {
+                fin_ = true;
+                return Refus::GuillemetNonFerme;
+            }
+        }
+        finit(at);
+        return Refus::Aucun;
+    }
+
     const QString& text_;
     qsizetype at_;
     qint64 lignes_ = 0;
+    qint64 lignesAvantLeChamp_ = 0;
+    // The length of the field being read, kept or not.
+    qsizetype longueur_ = 0;
     bool fin_ = false;
 };
 
@@ -215,6 +275,8 @@ QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool c
 {
     if (refus == Refus::ChampTropLong)
         return ExchangeMessages::ChampTropLong(number);
+    if (refus == Refus::GuillemetNonFerme)
+        return ExchangeMessages::GuillemetNonFerme(number);
     // A file of another writer that separates its fields by semicolons.
     const QStringView line = ligneSuivante(text, start);
     const qsizetype semicolons = line.count(u';');
@@ -397,7 +459,7 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
             continue;
         }
         const qsizetype debut = start;
-        const qint64 premiereLigne = number;
+        qint64 premiereLigne = number;
         Champs champs;
         Refus refus = Refus::Aucun;
         if (variante == Variante::TXT) {
@@ -407,6 +469,8 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
             refus = lecteur.Lire(champs);
             start = lecteur.Position();
             number += lecteur.LignesDansLesGuillemets();
+            if (refus != Refus::Aucun)
+                premiereLigne += lecteur.LignesAvantLeDernierChamp();
         }
         rows.append(QStringList());
         if (refus == Refus::Aucun)

@@ -18,10 +18,12 @@ class Compte;
 // shown in display form.
 //
 // An import adds all of its rows or none: a line whose date is no real date
-// once padded, whose amount CheckFloat refuses, or with a field longer than
-// ChampMaximum, is reported with its number over window (saying which
-// separator is expected when its fields are separated by semicolons) and
-// nothing is added.
+// once padded, whose amount CheckFloat refuses, with a field longer than
+// ChampMaximum (a field after the tenth included), or in CSV that opens a
+// quote no later character closes (unless only blank lines follow: the
+// field then ends with its line), is reported with its number over window
+// (saying which separator is expected when its fields are separated by
+// semicolons) and nothing is added.
 //
 // The bytes are text in UTF-16 when they start with its byte order mark,
 // else UTF-8 (with or without its mark) when they are valid UTF-8, else

@@ -36,6 +36,15 @@ QString ChampTropLong(qint64 line)
         .arg(ExchangeImport::ChampMaximum);
 }
 
+QString GuillemetNonFerme(qint64 line)
+{
+    return framework::GetLocalizedString(
+               u"Echange.GuillemetNonFerme"_s,
+               u"Importation impossible\u00A0: la ligne %1 du fichier ouvre des guillemets qui ne sont jamais "
+               u"refermés\u00A0; les lignes suivantes y seraient perdues. Aucune opération n'a été ajoutée."_s)
+        .arg(line);
+}
+
 QString PointsVirgulesAuLieuDeVirgules(qint64 line)
 {
     return framework::GetLocalizedString(

@@ -13,6 +13,8 @@ namespace ExchangeMessages {
 QString LigneIncorrecte(qint64 line);
 QString DateIncorrecte(qint64 line);
 QString ChampTropLong(qint64 line);
+// A CSV line that opens a quote no later character closes.
+QString GuillemetNonFerme(qint64 line);
 // A refused line whose fields are separated by semicolons.
 QString PointsVirgulesAuLieuDeVirgules(qint64 line);
 QString PointsVirgulesAuLieuDeTabulations(qint64 line);

@@ -77,6 +77,21 @@ const QList<RegisterPrint::ColonneEntiere> Entieres{{Compte::ColDate, 2 * Retrai
                                                     {Compte::ColCredit, 2 * Retrait},
                                                     {Compte::ColSolde, 2 * Retrait}};
 
+// The widths of a selection's page: its balances are blank, so their column
+// keeps the room of its heading and gives the rest to the description.
+QList<int> cedeSoldesVides(const PrinterGraphics& g, const framework::ListBoxModel& list, QList<int> widths)
+{
+    if (Compte::ColSolde >= widths.size() || Compte::ColDescription >= widths.size())
+        return widths;
+    const int heading = g.StringWidth(list.HeadingText(Compte::ColSolde)) + 2 * Retrait;
+    const int spare = widths.at(Compte::ColSolde) - heading;
+    if (spare > 0) {
+        widths[Compte::ColSolde] = heading;
+        widths[Compte::ColDescription] += spare;
+    }
+    return widths;
+}
+
 bool entiere(int column)
 {
     return column == Compte::ColDate || column >= Compte::ColDebit;
@@ -367,12 +382,14 @@ void RegisterPrint::PrintEnteteTableau(bool newPage)
     if (visible()) {
         g_.SetBold(false);
         const qsizetype count = qMin<qsizetype>(LignesTenant(g_, line_ + 1, newPage), rows_.size() - next_);
-        // A selection leaves the balances blank: their column keeps its width.
+        // A selection leaves the balances blank: their texts need no room.
         QList<ColonneEntiere> entieres = Entieres;
         if (selection_)
             entieres.removeLast();
         pageWidths_ = LargeursPage(g_, compte_.ListOperation, widths_, entieres, Compte::ColDescription,
                                    rows_.mid(next_, count));
+        if (selection_)
+            pageWidths_ = cedeSoldesVides(g_, compte_.ListOperation, pageWidths_);
         DessineEnteteTableau(g_, compte_.ListOperation, pageWidths_, line_, 0);
     }
     line_ += 1;

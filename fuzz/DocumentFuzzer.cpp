@@ -86,7 +86,7 @@ void CheckDateOrder(const Compte& compte, const QByteArray& content)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool once = [] {
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 15); });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 15); });
         return true;
     }();
     (void)once;

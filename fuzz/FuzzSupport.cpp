@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QtGlobal>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,10 @@ void Fail(const char* what, const QByteArray& detail)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Every chunk of work on the calling thread: an input is a few rows,
+    // which helpers of the thread pool only slow down, the more so on
+    // cores other targets keep busy.
+    qputenv("TARVELIN_ONE_THREAD", "1");
     // Kept for the whole run: the readers look texts up through Qt.
     static QCoreApplication application(*argc, *argv);
     framework::LocalizedStrings::setLanguage(QStringLiteral("fr"));

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // What every fuzz target shares: a Qt application object made once before
-// the first input, and the number settings the input runs under.
+// the first input, work kept on the calling thread, and the number settings
+// the input runs under.
 namespace fuzzing {
 
 // The first byte of the input picks the system number settings (French,

@@ -59,11 +59,11 @@ void CheckAmounts(const Compte& compte, int rows)
 void CheckImport(const QByteArray& content, ExchangeFormat format)
 {
     int errors = 0;
-    Erreurs::setReporter([&errors](const QString&, QObject*) { ++errors; });
+    Erreurs::SetReporter([&errors](const QString&, QObject*) { ++errors; });
     Compte compte;
     const bool complete = format == ExchangeFormat::TXT ? ExchangeImport::ImporterTXT(compte, content)
                                                         : ExchangeImport::ImporterCSV(compte, content);
-    Erreurs::setReporter({});
+    Erreurs::SetReporter({});
     const int rows = compte.ListOperation.ListCount();
     if (complete != (errors == 0))
         Fail("the import's result and its error reports disagree", content);

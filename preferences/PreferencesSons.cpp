@@ -80,6 +80,6 @@ void Preferences::PushButton1_Action()
     const QFileInfo music(efMusiqueIntroField->text());
     if (!music.isFile() || !music.isReadable())
         return;
-    if (framework::SoundPlayer* player = framework::SoundPlayer::installed())
-        player->play(music.absoluteFilePath());
+    if (framework::SoundPlayer* player = framework::SoundPlayer::Installed())
+        player->Play(music.absoluteFilePath());
 }

@@ -32,11 +32,6 @@ int TabPanel::PageCount() const
     return bar->count();
 }
 
-QString TabPanel::Caption(int page) const
-{
-    return bar->tabText(page);
-}
-
 int TabPanel::Value() const
 {
     return bar->currentIndex();
@@ -61,11 +56,6 @@ int TabPanel::PageOf(const QWidget* control) const
             return entry.page;
     }
     return -1;
-}
-
-QRect TabPanel::TabRect(int page) const
-{
-    return bar->tabRect(page).translated(bar->pos());
 }
 
 void TabPanel::showSelectedPage()

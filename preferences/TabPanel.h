@@ -19,7 +19,6 @@ public:
     TabPanel(QWidget* parent, const QRect& frame, const QString& captions);
 
     int PageCount() const;
-    QString Caption(int page) const;
     // The selected page, counted from 0.
     int Value() const;
     void SetValue(int page);
@@ -28,8 +27,6 @@ public:
     void Append(int page, QWidget* control);
     // The page a control lies on, or -1.
     int PageOf(const QWidget* control) const;
-    // Where the tab of a page is drawn, in the panel's coordinates.
-    QRect TabRect(int page) const;
 
 signals:
     // Another page was selected, by the user or by the program.

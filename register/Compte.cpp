@@ -530,12 +530,6 @@ void Compte::ChangePointage(int row, bool pointee)
     modifie_ = true;
 }
 
-void Compte::ConfirmePointage(int row)
-{
-    if (EstPointee(operations_.CellRef(row, ColPointage)))
-        operations_.SetCell(row, ColPointage, MarquePointeeEnregistree);
-}
-
 void Compte::SupprimeSelection()
 {
     int remaining = operations_.SelCount();

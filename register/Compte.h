@@ -64,8 +64,8 @@ public:
     static constexpr int NbColonnesOpAutoAnnee = 9;
     // Mark of a yearly automatic operation that rings when it is written.
     static inline const QString MarqueBip = QStringLiteral("\u266A");
-    // Mark of a pointed row as the user sets it; "X" (older documents, the
-    // exports) counts as pointed too.
+    // Mark of a pointed row as the user sets it; "X" (documents, files
+    // exported by older versions) counts as pointed too.
     static inline const QString MarquePointee = QStringLiteral("x");
     // Mark of a row pointed before this session: documents keep only it.
     static inline const QString MarquePointeeEnregistree = QStringLiteral("X");
@@ -184,9 +184,6 @@ public:
     bool PointeSelection();
     // Points or unpoints one row.
     void ChangePointage(int row, bool pointee);
-    // A pointed row takes the mark documents keep, as exported rows do; the
-    // account keeps its changed state, its content being the same.
-    void ConfirmePointage(int row);
     // Removes every selected row from the list index on; the balances are
     // left to the caller. With nothing selected nothing goes, yet the
     // account counts as changed: the user confirmed a deletion.

@@ -40,6 +40,9 @@ FieldCutter::Fields FieldCutter::Cut(QByteArrayView line)
 
 void FieldCutter::moveTo(qsizetype offset)
 {
+    // Before the window the shift below would be negative: the lines must
+    // come in the order of the text.
+    Q_ASSERT_X(!loaded_ || offset >= base_, "FieldCutter::Cut", "a line before the one cut last");
     if (!loaded_ || offset >= base_ + kWindow) {
         load(offset);
         return;

@@ -41,7 +41,8 @@ public:
 private:
     static constexpr qsizetype kWindow = 64;
 
-    // Makes the window hold offset, its TABs before offset forgotten.
+    // Makes the window hold offset, its TABs before offset forgotten;
+    // offset is never before the window (asserted).
     void moveTo(qsizetype offset);
     void load(qsizetype base);
 

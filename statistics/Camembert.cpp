@@ -48,27 +48,27 @@ double Camembert::Teinte(int k, int nbCategories)
     return ((q + 0.1) / 2 + 0.5) * 9 / 10;
 }
 
-QList<QPoint> Camembert::Polygone(const Part& part)
+QList<QPointF> Camembert::Polygone(const Part& part, qreal ratio)
 {
-    QList<QPoint> points;
+    QList<QPointF> points;
     // Whole degrees to the nearest, so that a slice of the whole total,
     // whose angle can fall a hair under 360 degrees, takes 360 steps.
     const qint32 count = framework::ToInt32(std::round(part.angle / UnDegre));
     if (count < 1)
         return points;
-    const QPoint centre(CentreX, CentreY);
+    const auto onPixel = [ratio](double coordinate) { return std::round(coordinate * ratio) / ratio; };
+    const QPointF centre(CentreX, CentreY);
     points.reserve(count + 3);
     points.append(centre);
     for (qint32 i = 0; i <= count; ++i) {
         const double a = part.debut + (i * part.angle) / count;
-        points.append(QPoint(static_cast<int>(std::lround(CentreX + std::cos(a) * Rayon)),
-                             static_cast<int>(std::lround(CentreY + std::sin(a) * Rayon))));
+        points.append(QPointF(onPixel(CentreX + std::cos(a) * Rayon), onPixel(CentreY + std::sin(a) * Rayon)));
     }
     points.append(centre);
     return points;
 }
 
-int Camembert::LegendeBaseline(int k)
+int Camembert::LegendeBaseline(int k, int lineSpacing)
 {
-    return LegendeY + Interligne * k;
+    return LegendeY + std::max(Interligne, lineSpacing) * k;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QPoint>
+#include <QPointF>
 #include <QString>
 
 namespace framework {
@@ -47,9 +47,13 @@ public:
 
     // The polygon of a slice: the centre, the arc from its start to its end
     // in steps of about one degree, the centre again; empty when the slice
-    // is narrower than half a degree (or negative).
-    static QList<QPoint> Polygone(const Part& part);
+    // is narrower than half a degree (or negative). The points fall on the
+    // pixels of a device of that pixel ratio: on a dense screen the arc is
+    // as smooth as the screen can draw it, not a staircase of whole points.
+    static QList<QPointF> Polygone(const Part& part, qreal ratio = 1);
 
-    // Baseline of the legend line of slice k.
-    static int LegendeBaseline(int k);
+    // Baseline of the legend line of slice k: the lines stand Interligne
+    // apart, or as far as the lines of the font they are written in when
+    // that is larger, so that a large desktop font does not pile them up.
+    static int LegendeBaseline(int k, int lineSpacing = Interligne);
 };

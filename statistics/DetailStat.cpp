@@ -32,7 +32,8 @@ QString premiereLigne(const QString& text)
 // that it does not replace the register's printout.
 QString complementPdf(const QString& categorie)
 {
-    return framework::GetLocalizedString(QStringLiteral("DetailStat.ComplementPdf"), QStringLiteral(" - détail %1"))
+    return framework::GetLocalizedString(QStringLiteral("DetailStat.ComplementPdf"),
+                                         QStringLiteral(" \u2013 détail %1"))
         .arg(categorie);
 }
 
@@ -80,11 +81,6 @@ void DetailStat::createControls()
         return ListOpSel_CompareRows(row1, row2, column, result);
     };
     ListOpSel.HeaderPressed = [this](int column) { return ListOpSel_HeaderPressed(column); };
-}
-
-framework::ListView* DetailStat::ListOpSelView() const
-{
-    return listOpSel_;
 }
 
 void DetailStat::Event_Open()

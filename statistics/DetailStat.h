@@ -46,8 +46,6 @@ public:
     qint32 indexFin = 0;
     QPageLayout PageSetup;
 
-    framework::ListView* ListOpSelView() const;
-
     std::optional<framework::Color> ListOpSel_CellBackgroundColor(int row, int column);
     bool ListOpSel_CompareRows(int row1, int row2, int column, int& result);
     bool ListOpSel_HeaderPressed(int column);

@@ -17,6 +17,24 @@ QString Champ(const QString& ligne, int index)
     return ligne.section(Tab, index, index);
 }
 
+// The display form of a stored amount text, read as the statistics read it.
+// "", " " and a text that holds no amount are shown as they are.
+QString Affiche(const QString& stocke)
+{
+    const double montant = routines::Asc2Dble(stocke);
+    return montant == 0 ? stocke : routines::Dble2Util(montant);
+}
+
+// The file form of an amount the list shows. "", " " and a text refused when
+// it was validated are stored as they are.
+QString EnFichier(const QString& affiche)
+{
+    QString montant = affiche;
+    if (affiche.trimmed().isEmpty() || !routines::CheckFloat(montant))
+        return affiche;
+    return routines::Util2File(montant);
+}
+
 } // namespace
 
 void Remplit(const Compte& compte, framework::ListBoxModel& liste)
@@ -31,8 +49,8 @@ void Remplit(const Compte& compte, framework::ListBoxModel& liste)
         for (int j = 0; j < liste.ListCount(); ++j) {
             if (categorie.compare(liste.CellRef(j, ColCategorie), Qt::CaseInsensitive) != 0)
                 continue;
-            liste.SetCell(j, ColMensuel, Champ(ligne, 1));
-            liste.SetCell(j, ColAnnuel, Champ(ligne, 2));
+            liste.SetCell(j, ColMensuel, Affiche(Champ(ligne, 1)));
+            liste.SetCell(j, ColAnnuel, Affiche(Champ(ligne, 2)));
         }
     }
 }
@@ -41,9 +59,10 @@ QString Valide(const QString& typed, bool& refused)
 {
     QString amount = typed;
     refused = !routines::CheckFloat(amount);
-    if (routines::Util2Dble(amount) == 0)
+    const double value = routines::Util2Dble(amount);
+    if (value == 0)
         return QStringLiteral(" ");
-    return amount;
+    return refused ? amount : routines::Dble2Util(value);
 }
 
 QStringList Lignes(const framework::ListBoxModel& liste)
@@ -53,7 +72,7 @@ QStringList Lignes(const framework::ListBoxModel& liste)
         const QString& mensuel = liste.CellRef(j, ColMensuel);
         const QString& annuel = liste.CellRef(j, ColAnnuel);
         if (!mensuel.isEmpty() || !annuel.isEmpty())
-            lignes.append(liste.CellRef(j, ColCategorie) + Tab + mensuel + Tab + annuel);
+            lignes.append(liste.CellRef(j, ColCategorie) + Tab + EnFichier(mensuel) + Tab + EnFichier(annuel));
     }
     return lignes;
 }

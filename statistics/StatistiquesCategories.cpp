@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr double JoursParAn = 365;
-constexpr double MoisParAn = 12;
+constexpr int MoisParAn = 12;
 
 bool memeNom(const QString& a, const QString& b)
 {
@@ -107,7 +106,7 @@ void StatistiquesCategories::ajouteLignes(framework::ListBoxModel& liste) const
 
 void StatistiquesCategories::ecritBudgets(const Compte& compte, framework::ListBoxModel& liste) const
 {
-    const double annees = DureeAnnees();
+    const double mois = DureeMois();
     const int lignes = int(std::min<qsizetype>(compte.NbBudget, compte.ListeBudget.size()));
     for (int i = 0; i < lignes; ++i) {
         const QString& ligne = compte.ListeBudget.at(i);
@@ -116,7 +115,7 @@ void StatistiquesCategories::ecritBudgets(const Compte& compte, framework::ListB
         // decimal separator of the day: read them as the document reads amounts.
         const double mensuel = routines::Asc2Dble(ligne.section(QLatin1Char('\t'), 1, 1));
         const double annuel = routines::Asc2Dble(ligne.section(QLatin1Char('\t'), 2, 2));
-        const QString budget = routines::Dble2Util(BudgetPeriode(mensuel, annuel, annees));
+        const QString budget = routines::Dble2Util(BudgetPeriode(mensuel, annuel, mois));
         for (int j = 0; j < liste.ListCount(); ++j) {
             if (memeNom(liste.CellRef(j, ColNom), nom))
                 liste.SetCell(j, ColBudget, budget);
@@ -179,21 +178,33 @@ QDate StatistiquesCategories::DatePeriode(const QString& jour, const QString& mo
     return debutAnnee.addMonths(month - 1).addDays(day - 1);
 }
 
-double StatistiquesCategories::DureeAnnees()
+double StatistiquesCategories::DureeMois()
 {
-    const QDate debut = DatePeriode(routines::StatJourDebut, routines::StatMoisDebut, routines::statAnneeDebut);
-    const QDate fin = DatePeriode(routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin);
-    if (!debut.isValid() || !fin.isValid() || fin < debut)
-        return 0;
-    // The last day belongs to the period as much as the first.
-    return static_cast<double>(debut.daysTo(fin) + 1) / JoursParAn;
+    return MoisPeriode(DatePeriode(routines::StatJourDebut, routines::StatMoisDebut, routines::statAnneeDebut),
+                       DatePeriode(routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin));
 }
 
-double StatistiquesCategories::BudgetPeriode(double mensuel, double annuel, double annees)
+double StatistiquesCategories::MoisPeriode(QDate debut, QDate fin)
+{
+    if (!debut.isValid() || !fin.isValid() || fin < debut)
+        return 0;
+    const int moisDebut = debut.year() * MoisParAn + debut.month();
+    const int moisFin = fin.year() * MoisParAn + fin.month();
+    if (moisDebut == moisFin)
+        return static_cast<double>(debut.daysTo(fin) + 1) / debut.daysInMonth();
+    const double premier = static_cast<double>(debut.daysInMonth() - debut.day() + 1) / debut.daysInMonth();
+    const double dernier = static_cast<double>(fin.day()) / fin.daysInMonth();
+    // The two parts first: when they make one whole month, their sum is
+    // exactly 1, where adding them one by one to the whole months may not be
+    // (2 January to 1 October would count 9.000000000000002 months).
+    return (premier + dernier) + (moisFin - moisDebut - 1);
+}
+
+double StatistiquesCategories::BudgetPeriode(double mensuel, double annuel, double mois)
 {
     const double parAn = annuel != 0 ? annuel : mensuel * MoisParAn;
     const double parMois = mensuel != 0 ? mensuel : annuel / MoisParAn;
-    const double anneesEntieres = std::floor(annees);
-    const double moisRestants = (annees - anneesEntieres) * MoisParAn;
+    const double anneesEntieres = std::floor(mois / MoisParAn);
+    const double moisRestants = mois - anneesEntieres * MoisParAn;
     return anneesEntieres * parAn + moisRestants * parMois;
 }

@@ -57,14 +57,21 @@ public:
     // beyond its range runs on into the next month or year, as a calendar
     // date object does (31 April is 1 May); invalid when the year is not.
     static QDate DatePeriode(const QString& jour, const QString& mois, const QString& annee);
-    // Days of the period, its first and last included, divided by 365; 0
-    // when either date is not a date or the period ends before it starts.
-    static double DureeAnnees();
-    // The budget of a period years long: the annual amount for every whole
-    // year, the monthly amount for every remaining month. A budget given
-    // only by month counts twelve months a year, one given only by year a
-    // twelfth of it a month.
-    static double BudgetPeriode(double mensuel, double annuel, double annees);
+    // The length in months of the statistics period, its first and last day
+    // included: MoisPeriode of its two dates.
+    static double DureeMois();
+    // The length in months of the days from debut to fin, both included:
+    // each calendar month covered whole counts one, and the days covered of
+    // a month covered in part count as their share of that month's length.
+    // So whole calendar months and years, leap or not, count exactly 1 and
+    // 12. 0 when either date is not a date or fin comes before debut.
+    static double MoisPeriode(QDate debut, QDate fin);
+    // The budget of a period mois months long: the annual amount for every
+    // whole twelve months, the monthly amount for every month left, a part
+    // of a month as that part of the monthly amount. A budget given only by
+    // month counts twelve months a year, one given only by year a twelfth of
+    // it a month.
+    static double BudgetPeriode(double mensuel, double annuel, double mois);
 
 private:
     void ajouteLignes(framework::ListBoxModel& liste) const;

@@ -92,6 +92,7 @@ void WBudget::createButtons()
     pushButton1_ = button(QRect(543, 366, 100, 20), routines::bOK());
     pushButton1_->SetDefault(true);
     pushButton2_ = button(QRect(415, 365, 100, 20), mDialogs::bAnnuler());
+    pushButton2_->SetCancel(true);
     connect(butBudgetModif_, &QPushButton::clicked, this, &WBudget::ButBudgetModif_Action);
     connect(pushButton1_, &QPushButton::clicked, this, &WBudget::PushButton1_Action);
     connect(pushButton2_, &QPushButton::clicked, this, &WBudget::PushButton2_Action);

@@ -321,14 +321,15 @@ void WStatResult::DrawGraph(QPainter& g, int column, double total)
     for (const Camembert::Part& part : Camembert::Parts(ListResultat, column, total, routines::NbCategories)) {
         const QPen gardee = g.pen();
         const QColor couleur = QColor::fromHsvF(static_cast<float>(part.teinte), 1, 1);
-        const QList<QPoint> points = Camembert::Polygone(part);
+        const QList<QPointF> points = Camembert::Polygone(part, g.device()->devicePixelRatioF());
         if (!points.isEmpty()) {
             g.setPen(couleur);
             g.setBrush(couleur);
             g.drawPolygon(points.constData(), static_cast<int>(points.size()));
         }
         g.setPen(framework::ToQColor(framework::Contrast::ReadableOn(framework::FromQColor(g.pen().color()), papier_)));
-        g.drawText(Camembert::LegendeX, Camembert::LegendeBaseline(part.index), part.legende);
+        g.drawText(Camembert::LegendeX, Camembert::LegendeBaseline(part.index, g.fontMetrics().lineSpacing()),
+                   part.legende);
         g.setPen(gardee);
         g.setBrush(Qt::NoBrush);
     }

@@ -27,19 +27,19 @@ void ErreurStr(const QString& message, QObject* window)
         currentReporter()(message, window);
 }
 
-void setReporter(Reporter reporter)
+void SetReporter(Reporter reporter)
 {
     currentReporter() = std::move(reporter);
 }
 
 void JoueSon(const QString& name)
 {
-    framework::SoundPlayer* player = framework::SoundPlayer::installed();
+    framework::SoundPlayer* player = framework::SoundPlayer::Installed();
     if (!player || name == QLatin1String("---"))
         return;
     for (const char* soundName : soundNames) {
         if (name.compare(QLatin1String(soundName), Qt::CaseInsensitive) == 0) {
-            player->play(QLatin1String(soundName) + QStringLiteral(".mp3"));
+            player->Play(QLatin1String(soundName) + QStringLiteral(".mp3"));
             return;
         }
     }

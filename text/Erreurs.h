@@ -14,7 +14,7 @@ using Reporter = std::function<void(const QString& message, QObject* window)>;
 // Reports message over window and returns at once; nothing when no
 // reporter is installed.
 void ErreurStr(const QString& message, QObject* window);
-void setReporter(Reporter reporter);
+void SetReporter(Reporter reporter);
 
 // Starts one of the fourteen event sounds, named without regard to case
 // ("basso" plays "Basso.mp3"), and returns at once. "---", the empty text

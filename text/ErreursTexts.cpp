@@ -14,37 +14,37 @@ QString erreur01()
 
 QString erreur02()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur02"_s, u"Jour incorrect"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur02"_s, u"Jour incorrect."_s);
 }
 
 QString erreur03()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur03"_s, u"Mois incorrect"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur03"_s, u"Mois incorrect."_s);
 }
 
 QString erreur04()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur04"_s, u"Année incorrecte"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur04"_s, u"Année incorrecte."_s);
 }
 
 QString erreur05()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur05"_s, u"Aucune nature sélectionnée"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur05"_s, u"Aucune nature sélectionnée."_s);
 }
 
 QString erreur06()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur06"_s, u"Le libellé est vide"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur06"_s, u"Le libellé est vide."_s);
 }
 
 QString erreur07()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur07"_s, u"Sélectionner une catégorie"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur07"_s, u"Sélectionner une catégorie."_s);
 }
 
 QString erreur08()
 {
-    return framework::GetLocalizedString(u"Erreurs.erreur08"_s, u"Zones débit et crédit vides"_s);
+    return framework::GetLocalizedString(u"Erreurs.erreur08"_s, u"Zones débit et crédit vides."_s);
 }
 
 QString erreur09()

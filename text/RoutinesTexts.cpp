@@ -98,7 +98,7 @@ QString Libelle02()
 
 QString Libelle03()
 {
-    return framework::GetLocalizedString(u"routines.Libelle03"_s, u"P.T.T ,Dépense Ordinaire,Virement, , "_s);
+    return framework::GetLocalizedString(u"routines.Libelle03"_s, u"P.T.T.,Dépense ordinaire,Virement, , "_s);
 }
 
 QString Libelle04()

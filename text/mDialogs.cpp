@@ -211,7 +211,7 @@ QString helpBvalidation()
 QString efEnteteLibellesPrefs()
 {
     return framework::GetLocalizedString(u"mDialogs.efEnteteLibellesPrefs"_s,
-                                         u"Description\tCatégories\tType\tDébit\tCrédit\t"_s);
+                                         u"Description\tCatégorie\tType\tDébit\tCrédit\t"_s);
 }
 
 QString efValidSaisie()
@@ -363,7 +363,7 @@ QString HelpDateJour()
 QString cbProposeDateJour()
 {
     return framework::GetLocalizedString(u"mDialogs.cbProposeDateJour"_s,
-                                         u"Proposer la date du jour à l'ouverture de la fenêtre de saisie."_s);
+                                         u"Proposer la date du jour à l'ouverture de la fenêtre de saisie"_s);
 }
 
 QString helpProposerDateJour()
@@ -375,7 +375,7 @@ QString helpProposerDateJour()
 QString cbSauvegardeAuto()
 {
     return framework::GetLocalizedString(u"mDialogs.cbSauvegardeAuto"_s,
-                                         u"Sauvegarde automatique toutes les 30 secondes."_s);
+                                         u"Sauvegarde automatique toutes les 30 secondes"_s);
 }
 
 QString helpSauvegardeAuto()
@@ -393,19 +393,19 @@ QString CbLignesHoriNom()
 QString helpLignesHorizontales()
 {
     return framework::GetLocalizedString(u"mDialogs.helpLignesHorizontales"_s,
-                                         u"Des lignes horizontales seront dessinées pour séparer les opérations"_s);
+                                         u"Des lignes horizontales seront dessinées pour séparer les opérations."_s);
 }
 
 QString CbLignesVertiNom()
 {
     return framework::GetLocalizedString(u"mDialogs.CbLignesVertiNom"_s,
-                                         u"Lignes verticales pour séparer les opérations"_s);
+                                         u"Lignes verticales pour séparer les colonnes"_s);
 }
 
 QString helpLignesVerticales()
 {
     return framework::GetLocalizedString(u"mDialogs.helpLignesVerticales"_s,
-                                         u"Des lignes verticales seront dessinées pour séparer les colonnes"_s);
+                                         u"Des lignes verticales seront dessinées pour séparer les colonnes."_s);
 }
 
 QString CbPrintColor()

@@ -105,7 +105,7 @@ QString bPrintSelection()
 QString HelpbPrint()
 {
     return framework::GetLocalizedString(u"mFenetre1.HelpbPrint"_s,
-                                         u"Imprime la totalité du fichier ou une sélection de lignes"_s);
+                                         u"Imprime la totalité du fichier ou une sélection de lignes."_s);
 }
 
 QString bDePointage()

@@ -44,7 +44,7 @@ QString bEcritureOpeAuto()
 
 QString helpJour()
 {
-    return framework::GetLocalizedString(u"mSaisie.helpJour"_s, u"Utiliser les flèches pour incrémenter"_s);
+    return framework::GetLocalizedString(u"mSaisie.helpJour"_s, u"Utiliser les flèches pour incrémenter."_s);
 }
 
 QString HelpMois()
@@ -122,7 +122,7 @@ QString TitreSaisieOpAnnuelles()
 
 QString emettreson()
 {
-    return framework::GetLocalizedString(u"mSaisie.emettreson"_s, u"Émettre un bip lors de son écriture."_s);
+    return framework::GetLocalizedString(u"mSaisie.emettreson"_s, u"Émettre un bip lors de son écriture"_s);
 }
 
 QString HelpcbBeep()

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     routines::PreferencesFile::InstallDefaults();
-    framework::Clock::setTodaySource([] { return random_account::Today(); });
+    framework::Clock::SetTodaySource([] { return random_account::Today(); });
     const QStringList arguments = application.arguments();
     const int cycles = arguments.size() > 1 ? arguments.at(1).toInt() : 200;
     constexpr int firstFew = 5;

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     routines::PreferencesFile::InstallDefaults();
-    framework::Clock::setTodaySource([] { return random_account::Today(); });
+    framework::Clock::SetTodaySource([] { return random_account::Today(); });
     const QStringList arguments = application.arguments();
     if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("--write"))
         return WriteDocument(arguments.at(2), arguments.at(3).toInt());

@@ -1,8 +1,8 @@
 #include "framework/core/CheckedFile.h"
 
-#include "framework/core/ContentHash.h"
+#include "framework/core/FileNames.h"
 
-#include <QFile>
+#include "framework/core/ContentHash.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -58,7 +58,7 @@ CheckedFile::Outcome readBounded(int descriptor, qint64 expectedSize, qint64 max
 CheckedFile::Outcome openChecked(const QString& path, qint64 maximumSize, int& descriptor, qint64& size)
 {
     descriptor = -1;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileNames::Encode(path);
     if (name.isEmpty())
         return CheckedFile::Outcome::Missing;
     // The type is known before the file is opened: opening a pipe waits for

@@ -6,9 +6,16 @@
 
 namespace framework {
 
-CheckedSaveFile::CheckedSaveFile(const QString& path) : QSaveFile(path)
+CheckedSaveFile::CheckedSaveFile(const QString& path) : CheckedSaveFile(path, StandInName::For(path))
 {
 }
+
+CheckedSaveFile::CheckedSaveFile(const QString& path, std::unique_ptr<StandInName> standIn)
+    : QSaveFile(standIn ? standIn->Path() : path), standIn_(std::move(standIn))
+{
+}
+
+CheckedSaveFile::~CheckedSaveFile() = default;
 
 bool CheckedSaveFile::Open()
 {
@@ -16,10 +23,15 @@ bool CheckedSaveFile::Open()
     if (open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
     const int systemError = errno;
-    // Qt refuses to replace a file it may not write without a call of its
-    // own that fails.
+    // Qt refuses a folder, and a file it may not write, before any call
+    // that fails: errno then holds whatever its checks left there.
     const QFileInfo existing(fileName());
-    keepError(systemError, errno == 0 && existing.exists() && !existing.isWritable() ? EACCES : errno);
+    int error = systemError;
+    if (existing.isDir())
+        error = EISDIR;
+    else if (existing.exists() && !existing.isWritable())
+        error = EACCES;
+    keepError(error, error);
     return false;
 }
 
@@ -32,7 +44,7 @@ bool CheckedSaveFile::Commit()
         return false;
     }
     errno = 0;
-    if (commit())
+    if (commit() && (!standIn_ || standIn_->PutInPlace()))
         return true;
     const int error = errno;
     keepError(error, error);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/core/StandInName.h"
 #include "framework/core/WriteFailure.h"
 
 #include <QSaveFile>
 #include <QString>
+#include <memory>
 
 namespace framework {
 
@@ -12,11 +14,14 @@ namespace framework {
 // user can be told why: Qt keeps only its own text of it. Opened
 // unbuffered, so that a write that fails part way (a full disk) fails at
 // once instead of in a buffer flushed later. Every save of the program
-// writes through one: the text files' streams and the PDF printouts.
+// writes through one: the text files' streams and the PDF printouts. A file
+// whose name Qt cannot encode is written under a stand-in name, then
+// renamed.
 class CheckedSaveFile : public QSaveFile
 {
 public:
     explicit CheckedSaveFile(const QString& path);
+    ~CheckedSaveFile() override;
 
     // Open for writing; false when the temporary file cannot be made.
     bool Open();
@@ -34,10 +39,13 @@ protected:
     qint64 writeData(const char* data, qint64 length) override;
 
 private:
+    CheckedSaveFile(const QString& path, std::unique_ptr<StandInName> standIn);
+
     // systemError is errno right after the failing call, errorNumber the
     // number to tell for it.
     void keepError(int systemError, int errorNumber);
 
+    std::unique_ptr<StandInName> standIn_;
     int errorNumber_ = 0;
     int systemError_ = 0;
 };

@@ -39,17 +39,17 @@ qint64 Clock::Ticks()
     return ticksSource() ? ticksSource()() : systemTicks();
 }
 
-void Clock::setTodaySource(std::function<QDate()> source)
+void Clock::SetTodaySource(std::function<QDate()> source)
 {
     todaySource() = std::move(source);
 }
 
-void Clock::setTicksSource(std::function<qint64()> source)
+void Clock::SetTicksSource(std::function<qint64()> source)
 {
     ticksSource() = std::move(source);
 }
 
-void Clock::reset()
+void Clock::Reset()
 {
     todaySource() = nullptr;
     ticksSource() = nullptr;

@@ -15,10 +15,10 @@ public:
     // Ticks: sixtieths of a second on a monotonic counter.
     static qint64 Ticks();
 
-    static void setTodaySource(std::function<QDate()> source);
-    static void setTicksSource(std::function<qint64()> source);
+    static void SetTodaySource(std::function<QDate()> source);
+    static void SetTicksSource(std::function<qint64()> source);
     // Back to the system's clock.
-    static void reset();
+    static void Reset();
 };
 
 } // namespace framework

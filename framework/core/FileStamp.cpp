@@ -1,6 +1,6 @@
 #include "framework/core/FileStamp.h"
 
-#include <QFile>
+#include "framework/core/FileNames.h"
 
 #include <sys/stat.h>
 
@@ -8,7 +8,7 @@ namespace framework {
 
 std::optional<FileStamp> FileStamp::Of(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileNames::Encode(path);
     struct stat status = {};
     if (name.isEmpty() || ::stat(name.constData(), &status) != 0)
         return std::nullopt;

@@ -34,17 +34,17 @@ QString Folders::PreferencesFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-void Folders::setApplicationFolder(const QString& folder)
+void Folders::SetApplicationFolder(const QString& folder)
 {
     applicationFolderOverride() = folder;
 }
 
-void Folders::setPreferencesFolder(const QString& folder)
+void Folders::SetPreferencesFolder(const QString& folder)
 {
     preferencesFolderOverride() = folder;
 }
 
-void Folders::reset()
+void Folders::Reset()
 {
     applicationFolderOverride().clear();
     preferencesFolderOverride().clear();

@@ -14,10 +14,10 @@ public:
     // ~/.config (or $XDG_CONFIG_HOME); it may not exist yet.
     static QString PreferencesFolder();
 
-    static void setApplicationFolder(const QString& folder);
-    static void setPreferencesFolder(const QString& folder);
+    static void SetApplicationFolder(const QString& folder);
+    static void SetPreferencesFolder(const QString& folder);
     // Back to the system's folders.
-    static void reset();
+    static void Reset();
 
     // Creates the folder and its parents when missing; true when it exists.
     static bool MakeFolder(const QString& folder);

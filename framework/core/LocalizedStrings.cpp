@@ -102,11 +102,6 @@ void LocalizedStrings::setTableFolder(const QString& folder)
     state().tablesByLanguage.clear();
 }
 
-QString LocalizedStrings::tableFolder()
-{
-    return state().folder;
-}
-
 QString LocalizedStrings::lookUp(const QString& key, const QString& defaultText)
 {
     return tableOf(language()).value(key, defaultText);

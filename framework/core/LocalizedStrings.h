@@ -24,7 +24,6 @@ public:
 
     // The folder of the tables; by default the tables built into the program.
     static void setTableFolder(const QString& folder);
-    static QString tableFolder();
 
     static QString lookUp(const QString& key, const QString& defaultText);
 };

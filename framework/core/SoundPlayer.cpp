@@ -11,12 +11,12 @@ SoundPlayer::~SoundPlayer()
         current = nullptr;
 }
 
-SoundPlayer* SoundPlayer::installed()
+SoundPlayer* SoundPlayer::Installed()
 {
     return current;
 }
 
-void SoundPlayer::install(SoundPlayer* player)
+void SoundPlayer::Install(SoundPlayer* player)
 {
     current = player;
 }

@@ -11,11 +11,11 @@ class SoundPlayer
 public:
     virtual ~SoundPlayer();
     // fileName: a resource sound such as "Basso.mp3", or an absolute path.
-    virtual void play(const QString& fileName) = 0;
+    virtual void Play(const QString& fileName) = 0;
 
-    static SoundPlayer* installed();
+    static SoundPlayer* Installed();
     // The caller keeps ownership; pass nullptr to uninstall.
-    static void install(SoundPlayer* player);
+    static void Install(SoundPlayer* player);
 };
 
 } // namespace framework

@@ -27,6 +27,8 @@ WriteFailure::Cause WriteFailure::FromErrno(int error)
         return Cause::ReadOnlyDisk;
     case EIO:
         return Cause::DeviceError;
+    case EISDIR:
+        return Cause::FolderInTheWay;
     default:
         return Cause::Unknown;
     }
@@ -59,6 +61,8 @@ QString WriteFailure::Reason(Cause cause)
         return GetLocalizedString(u"Erreurs.ecritureLectureSeule"_s, u"le disque est en lecture seule"_s);
     case Cause::DeviceError:
         return GetLocalizedString(u"Erreurs.ecritureErreurDisque"_s, u"le disque a signalé une erreur"_s);
+    case Cause::FolderInTheWay:
+        return GetLocalizedString(u"Erreurs.ecritureDossierDeCeNom"_s, u"un dossier porte ce nom"_s);
     }
     return {};
 }

@@ -23,6 +23,8 @@ public:
         NoPermission,
         ReadOnlyDisk,
         DeviceError,
+        // A folder has the file's name: nothing can replace it.
+        FolderInTheWay,
     };
 
     // The cause of a system call that failed with error (errno).

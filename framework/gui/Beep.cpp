@@ -23,8 +23,8 @@ void Beep()
     }
     // The display's bell, which most desktops mute, would leave the user
     // without any feedback: the beep is a sound of the program's own.
-    if (SoundPlayer* player = SoundPlayer::installed())
-        player->play(QStringLiteral("Bip.wav"));
+    if (SoundPlayer* player = SoundPlayer::Installed())
+        player->Play(QStringLiteral("Bip.wav"));
 }
 
 void SetBeepHandler(std::function<void()> handler)

@@ -93,16 +93,6 @@ void CompletionField::AcceptProposal()
     SetSelection(typedLength, 0);
 }
 
-QColor CompletionField::TypedColor() const
-{
-    return typedColor;
-}
-
-QColor CompletionField::ProposalColor() const
-{
-    return proposalColor;
-}
-
 void CompletionField::SetColors(const QColor& typed, const QColor& proposal)
 {
     typedColor = typed;

@@ -34,8 +34,6 @@ public:
     // The proposal becomes typed text; the caret goes to the end.
     void AcceptProposal();
 
-    QColor TypedColor() const;
-    QColor ProposalColor() const;
     void SetColors(const QColor& typed, const QColor& proposal);
     // The colour the character at index is drawn in.
     QColor CharacterColor(int index) const;

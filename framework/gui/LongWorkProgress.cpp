@@ -31,15 +31,7 @@ void LongWorkProgress::Finish(const QString& text)
 {
     if (!window_)
         return;
-    // The new window shows before the old one goes, so that nothing flickers.
-    auto last = std::make_unique<ProgressWindow>(parent_.data(), 1, QString());
-    last->Advance(1, text);
-    window_ = std::move(last);
-}
-
-bool LongWorkProgress::IsShown() const
-{
-    return window_ != nullptr;
+    window_->LastStep(text);
 }
 
 } // namespace framework

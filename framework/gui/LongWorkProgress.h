@@ -31,7 +31,6 @@ public:
     // The rest cannot stop: a window already shown goes on with text and
     // without its cancel button. Nothing is shown when no step was.
     void Finish(const QString& text);
-    bool IsShown() const;
 
 private:
     QPointer<QWidget> parent_;

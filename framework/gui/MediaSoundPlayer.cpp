@@ -52,7 +52,7 @@ QMediaPlayer* MediaSoundPlayer::soundFor(const QString& path)
     return sound;
 }
 
-void MediaSoundPlayer::play(const QString& fileName)
+void MediaSoundPlayer::Play(const QString& fileName)
 {
     if (!hasAudioOutput())
         return;

@@ -23,7 +23,7 @@ public:
     MediaSoundPlayer();
     ~MediaSoundPlayer() override;
 
-    void play(const QString& fileName) override;
+    void Play(const QString& fileName) override;
 
 private:
     bool hasAudioOutput();

@@ -1,7 +1,5 @@
 #include "framework/gui/MenuItem.h"
 
-#include <QMenu>
-
 namespace framework {
 
 MenuItem::MenuItem(const QString& itemName, const QString& itemText, const QKeySequence& keys, bool enablesItself,
@@ -91,22 +89,6 @@ MenuItem* MenuItem::Find(const QString& itemName) const
 const QList<MenuItem*>& MenuItem::Children() const
 {
     return children;
-}
-
-MenuItem* MenuItem::PopUp(const QPoint& globalPosition) const
-{
-    QMenu menu;
-    for (MenuItem* child : children) {
-        if (child->IsSeparator()) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(child->Text());
-        action->setEnabled(child->Enabled());
-        action->setData(QVariant::fromValue(static_cast<QObject*>(child)));
-    }
-    QAction* chosen = menu.exec(globalPosition);
-    return chosen ? qobject_cast<MenuItem*>(chosen->data().value<QObject*>()) : nullptr;
 }
 
 } // namespace framework

@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
-#include <QPoint>
 #include <QString>
 
 namespace framework {
@@ -40,10 +39,6 @@ public:
     // This item or any item below it with that name, or nullptr.
     MenuItem* Find(const QString& name) const;
     const QList<MenuItem*>& Children() const;
-
-    // Shows the children as a pop-up menu at a screen position and returns
-    // the chosen one, or nullptr when the menu was dismissed.
-    MenuItem* PopUp(const QPoint& globalPosition) const;
 
 signals:
     void Changed();

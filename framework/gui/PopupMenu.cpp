@@ -1,5 +1,7 @@
 #include "framework/gui/PopupMenu.h"
 
+#include "framework/gui/PopupMenuAccessible.h"
+
 #include <QSignalBlocker>
 
 namespace framework {
@@ -9,6 +11,7 @@ PopupMenu::PopupMenu(QWidget* parent, const QRect& frame) : QComboBox(parent)
     setGeometry(frame);
     setEditable(false);
     setMaxVisibleItems(30);
+    PopupMenuAccessible::Install();
     connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::Change);
 }
 

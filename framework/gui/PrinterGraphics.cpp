@@ -218,11 +218,6 @@ void PrinterGraphics::SetForeColor(const framework::Color& color)
     applyPen();
 }
 
-framework::Color PrinterGraphics::ForeColor() const
-{
-    return color_;
-}
-
 void PrinterGraphics::SetPenSize(int width, int height)
 {
     penWidth_ = width;

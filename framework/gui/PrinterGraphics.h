@@ -82,7 +82,6 @@ public:
     void SetFont(const QString& family, int size);
     void SetBold(bool bold);
     void SetForeColor(const framework::Color& color);
-    framework::Color ForeColor() const;
     void SetPenSize(int width, int height);
 
     int StringWidth(const QString& text) const;

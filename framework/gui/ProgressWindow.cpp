@@ -66,19 +66,33 @@ bool ProgressWindow::Advance(int step, const QString& text)
     return !Cancelled();
 }
 
+void ProgressWindow::LastStep(const QString& text)
+{
+    if (!dialog_)
+        return;
+    if (cancellable_) {
+        dialog_->setCancelButton(nullptr);
+        cancellable_ = false;
+    }
+    dialog_->setRange(0, 1);
+    Advance(1, text);
+}
+
 void ProgressWindow::place()
 {
     // Placed here before it shows, not by QDialog, which centres the window
     // at its size before it grows to hold its text. Placed again when a
-    // longer text makes it grow, so that it stays in the middle.
+    // longer text made it grow, so that it stays in the middle: a new text
+    // already grows it, to the right.
     // Polished, it asks for the size it shows at.
     dialog_->ensurePolished();
     QSize size = dialog_->sizeHint();
     if (dialog_->isVisible()) {
         size = size.expandedTo(dialog_->size());
-        if (size == dialog_->size())
+        if (size == placedSize_)
             return;
     }
+    placedSize_ = size;
     QWidget* served = dialog_->parentWidget() ? dialog_->parentWidget()->window() : nullptr;
     QRect area;
     QMargins frame;

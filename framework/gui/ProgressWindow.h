@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -26,6 +27,10 @@ public:
 
     // Shows step with its text; false once the user asked to stop.
     bool Advance(int step, const QString& text);
+    // The rest of the work cannot stop: the same window shows it as its
+    // one step with text, without the cancel button, so that no second
+    // window covers the first.
+    void LastStep(const QString& text);
     bool Cancelled() const;
     // As the cancel button does.
     void Cancel();
@@ -53,6 +58,8 @@ private:
 
     QPointer<QProgressDialog> dialog_;
     bool cancellable_ = false;
+    // The size the window was last placed at.
+    QSize placedSize_;
 };
 
 } // namespace framework

@@ -1,13 +1,22 @@
 #include "framework/gui/SingleInstance.h"
 
+#include "framework/core/PrivateFolder.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +25,11 @@ namespace {
 
 // A program that does not take the connection in this time is not there.
 constexpr int connectionTime = 3000;
+// How long a start waits for the holder of the name to listen, at most: the
+// holder listens right after it takes the name, so only a machine stalled
+// for that long makes the start run on its own.
+constexpr int holderWait = 15000;
+constexpr unsigned long retryPause = 50;
 // Far more than any list of paths: a larger message is not read.
 constexpr qint64 largestMessage = 1 << 20;
 constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_0;
@@ -40,9 +54,37 @@ QString fileNamePart(QString text)
     return text.replace(unsafe, u"_"_s);
 }
 
+// Whether the other end of a connected local socket runs as this user, as
+// the system saw it when it connected or listened.
+bool peerIsThisUser(qintptr descriptor)
+{
+    ucred credentials = {};
+    socklen_t size = sizeof credentials;
+    return descriptor >= 0 && ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0
+           && size == sizeof credentials && credentials.uid == ::geteuid();
+}
+
+// The folder of the name: the run-time one when it is this user's alone.
+// Without it (no XDG_RUNTIME_DIR under su, cron, some ssh logins) Qt would
+// fall back to a name in /tmp that another user can take first: a folder
+// of this machine's under the user's cache folder instead, since a home
+// may be shared by several machines.
+QString privateFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (PrivateFolder::IsPrivate(runtime))
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return {};
+    return PrivateFolder::Made(QDir(cache).filePath(QCoreApplication::applicationName().toLower() + u"/run-"_s
+                                                    + fileNamePart(QSysInfo::machineHostName())));
+}
+
 } // namespace
 
-SingleInstance::SingleInstance(QString serverName, QObject* parent) : QObject(parent), name(std::move(serverName))
+SingleInstance::SingleInstance(QString serverName, QObject* parent)
+    : QObject(parent), name(std::move(serverName)), lock(name + u".lock"_s)
 {
 }
 
@@ -52,28 +94,35 @@ QString SingleInstance::NameForThisDisplay()
 {
     const QString platform = QGuiApplication::platformName();
     const QString display = qEnvironmentVariable(platform == u"wayland"_s ? "WAYLAND_DISPLAY" : "DISPLAY");
-    QString fileName = QCoreApplication::applicationName().toLower() + u'-' + fileNamePart(platform) + u'-'
-                       + fileNamePart(display);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!folder.isEmpty())
-        return QDir(folder).filePath(fileName);
-    // Without a private folder the socket goes to the shared temporary one,
-    // under a name of this user's, open to this user only.
-    return fileName + u'-' + fileNamePart(qEnvironmentVariable("USER"));
+    const QString fileName = QCoreApplication::applicationName().toLower() + u'-' + fileNamePart(platform) + u'-'
+                             + fileNamePart(display);
+    const QString folder = privateFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(fileName);
 }
 
 SingleInstance::Outcome SingleInstance::HandOverOrListen(const QStringList& documents)
 {
-    if (handOver(documents))
-        return Outcome::HandedOver;
-    if (listen())
-        return Outcome::Listening;
-    // The name is taken: by a program started at the same moment, which
-    // answers now, or by the socket of a program that crashed.
-    if (handOver(documents))
-        return Outcome::HandedOver;
-    QLocalServer::removeServer(name);
-    return listen() ? Outcome::Listening : Outcome::Alone;
+    // Another user who could write in the folder could put a program of
+    // theirs under the name, or the lock: neither is used.
+    if (name.isEmpty() || !PrivateFolder::IsPrivate(QFileInfo(name).absolutePath()))
+        return Outcome::Alone;
+    const QDeadlineTimer deadline(holderWait);
+    for (;;) {
+        // The lock is free only when no program holds the name: a socket
+        // found there is one a crashed program left.
+        if (lock.TryLock()) {
+            if (listen())
+                return Outcome::Listening;
+            lock.Release();
+            return Outcome::Alone;
+        }
+        // The holder listens already, or is about to.
+        if (handOver(documents))
+            return Outcome::HandedOver;
+        if (deadline.hasExpired())
+            return Outcome::Alone;
+        QThread::msleep(retryPause);
+    }
 }
 
 // Once connected, the documents are the running program's: should it not
@@ -84,6 +133,10 @@ bool SingleInstance::handOver(const QStringList& documents)
     socket.connectToServer(name);
     if (!socket.waitForConnected(connectionTime))
         return false;
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        socket.abort();
+        return false;
+    }
     QByteArray message;
     QDataStream stream(&message, QIODevice::WriteOnly);
     stream.setVersion(streamVersion);
@@ -104,12 +157,19 @@ bool SingleInstance::listen()
         server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
     }
+    QLocalServer::removeServer(name);
     return server->listen(name);
 }
 
 void SingleInstance::acceptConnections()
 {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
+        // Only a start of this user's names documents to open.
+        if (!peerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readDocuments(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         readDocuments(socket);

@@ -35,31 +35,14 @@ Timer::~Timer()
     manualTime().timers.removeAll(this);
 }
 
-void Timer::SetAction(std::function<void()> newAction)
-{
-    action = std::move(newAction);
-}
-
 int Timer::Period() const
 {
     return period;
 }
 
-void Timer::SetPeriod(int milliseconds)
-{
-    period = milliseconds;
-    start();
-}
-
 Timer::Mode Timer::TimerMode() const
 {
     return mode;
-}
-
-void Timer::SetMode(Mode newMode)
-{
-    mode = newMode;
-    start();
 }
 
 void Timer::start()

@@ -18,12 +18,8 @@ public:
     Timer(QObject* parent, int period, Mode mode, std::function<void()> action = {});
     ~Timer() override;
 
-    void SetAction(std::function<void()> action);
     int Period() const;
-    void SetPeriod(int milliseconds);
     Mode TimerMode() const;
-    // Setting the mode starts the period afresh.
-    void SetMode(Mode mode);
 
     // Tests: timers started from now on count manual time only.
     static void UseManualTime(bool manual);

@@ -6,6 +6,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/ScreenFit.h"
+#include "framework/gui/TextFit.h"
 #include "framework/gui/WindowActivation.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -407,6 +409,64 @@ void Window::layOut()
     }
 }
 
+void Window::fitTexts()
+{
+    const QSize need = TextFit::FitArea(content_);
+    // The content's top left stays put: the frames fitted now are the ones
+    // the anchored controls keep in the window, grown or not.
+    QHash<QWidget*, QRect> fitted;
+    for (const Anchored& entry : std::as_const(anchored)) {
+        if (entry.control)
+            fitted.insert(entry.control, entry.control->geometry());
+    }
+    if (need.width() > content_->width() || need.height() > content_->height()) {
+        // A window of fixed size takes its new one too.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setContentGeometry(intendedContent().adjusted(0, 0, std::max(0, need.width() - content_->width()),
+                                                      std::max(0, need.height() - content_->height())));
+    }
+    for (Anchored& entry : anchored) {
+        if (entry.control)
+            entry.designed = designedFor(entry, fitted.value(entry.control));
+    }
+    layOut();
+    watchAreas(content_);
+}
+
+// The frame at design size that the anchors turn into this one at the
+// content's present size.
+QRect Window::designedFor(const Anchored& entry, const QRect& frame) const
+{
+    const int grownWidth = content_->width() - entry.contentAtDesign.width();
+    const int grownHeight = content_->height() - entry.contentAtDesign.height();
+    QRect designed = frame;
+    if (entry.edges & Qt::RightEdge) {
+        if (entry.edges & Qt::LeftEdge)
+            designed.setWidth(frame.width() - grownWidth);
+        else
+            designed.translate(-grownWidth, 0);
+    }
+    if (entry.edges & Qt::BottomEdge) {
+        if (entry.edges & Qt::TopEdge)
+            designed.setHeight(frame.height() - grownHeight);
+        else
+            designed.translate(0, -grownHeight);
+    }
+    return designed;
+}
+
+void Window::watchAreas(QWidget* area)
+{
+    // A text or font that changes, or a control that shows, asks its area
+    // to lay out again: the fitting is done again then.
+    area->installEventFilter(this);
+    for (QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && TextFit::IsArea(*child))
+            watchAreas(child);
+    }
+}
+
 void Window::resizeEvent(QResizeEvent*)
 {
     layOut();
@@ -509,7 +569,16 @@ void Window::ShowAbove(Window* owner)
 void Window::showInFront()
 {
     bringToFront();
+    // Shown by what the window holding the keys did: that window hands the
+    // keys on to this one when it hides.
+    if (QWindow* focused = QGuiApplication::focusWindow()) {
+        auto* opener = qobject_cast<Window*>(QWidget::find(focused->winId()));
+        if (opener && opener != this)
+            opener->opened = this;
+    }
     if (!isVisible()) {
+        opened = nullptr;
+        fitTexts();
         awaitingPlacement = awaitingPlacement || requestedPositions.isEmpty();
         fitAgainWhenFramed = kind != Kind::Sheet;
         fitOnScreen();
@@ -681,6 +750,8 @@ bool Window::event(QEvent* event)
 
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::LayoutRequest && watched != windowHandle() && isVisible())
+        fitTexts();
     // Keys reach the window's native window once, before any control.
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -700,25 +771,24 @@ void Window::showEvent(QShowEvent* event)
     notifyApplication();
 }
 
-void Window::giveKeysBackToCoveredWindow()
+void Window::keepKeysWith(Window* window)
 {
-    // The keys go back to the window the sheet covered. A window manager may
-    // then hand them to a window of its own choice, never to a floating one:
-    // the request is made again once that choice is known, if it comes while
-    // the hiding is fresh, each time with the present time, so that the
-    // window manager does not take it for one older than its own choice.
-    auto* parent = qobject_cast<Window*>(parentWidget());
-    if (!parent || !parent->isVisible() || parent->IsClosed())
+    // A window manager may hand the keys to a window of its own choice as
+    // this one hides, never to a floating one: the request is made again
+    // once that choice is known, if it comes while the hiding is fresh, each
+    // time with the present time, so that the window manager does not take
+    // it for one older than its own choice.
+    if (!window || !window->isVisible() || window->IsClosed())
         return;
-    WindowActivation::Request(parent);
-    QPointer<Window> covered = parent;
+    WindowActivation::Request(window);
+    QPointer<Window> keeper = window;
     auto* answer = new QObject(this);
     QTimer::singleShot(WindowManagerAnswerBound, answer, &QObject::deleteLater);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [covered, answer](QWindow* focused) {
-        if (!focused || !covered || focused == covered->windowHandle())
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [keeper, answer](QWindow* focused) {
+        if (!focused || !keeper || focused == keeper->windowHandle())
             return;
-        if (covered->isVisible())
-            WindowActivation::Request(covered);
+        if (keeper->isVisible())
+            WindowActivation::Request(keeper);
         answer->deleteLater();
     });
 }
@@ -726,8 +796,14 @@ void Window::giveKeysBackToCoveredWindow()
 void Window::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (attachedAsSheet && !event->spontaneous() && QGuiApplication::focusWindow() == windowHandle())
-        giveKeysBackToCoveredWindow();
+    // The keys go to the window this one opened, still showing; a sheet
+    // that opened none gives them back to the window it covered.
+    if (!event->spontaneous() && QGuiApplication::focusWindow() == windowHandle()) {
+        if (opened && opened->isVisible())
+            keepKeysWith(opened);
+        else if (attachedAsSheet)
+            keepKeysWith(qobject_cast<Window*>(parentWidget()));
+    }
     fitAgainWhenFramed = false;
     if (modalLoop)
         modalLoop->quit();

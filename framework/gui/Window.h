@@ -170,13 +170,16 @@ private:
 
     int menuBarHeight() const;
     void layOut();
+    void fitTexts();
+    QRect designedFor(const Anchored& entry, const QRect& frame) const;
+    void watchAreas(QWidget* area);
     void applySizeLimits();
     void setContentGeometry(const QRect& content);
     bool movedByUser();
     void placeGeometry(const QRect& geometry);
     QRect intendedGeometry() const;
     QRect intendedContent() const;
-    void giveKeysBackToCoveredWindow();
+    void keepKeysWith(Window* window);
     void fitOnScreen();
     void fitOnceFramed();
     void followFrame();
@@ -223,6 +226,9 @@ private:
     // The sizes the window took to fit on the screen since the user last
     // moved or resized it; empty when it needed no fitting.
     QList<QSize> fittedSizes;
+    // The window last shown in front while this one held the keys, since
+    // this one was last shown: the keys go to it when this one hides.
+    QPointer<Window> opened;
 };
 
 } // namespace framework

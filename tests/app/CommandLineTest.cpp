@@ -1,6 +1,8 @@
+#include "app/CommandLine.h"
 #include "app/apropos.h"
 #include "tests/support/Utf8Text.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -72,6 +74,16 @@ TEST(CommandLine, HelpAndVersionPrintAndEndAnUnknownOptionIsRefusedNoneOpensAWin
          false,
          {},
          s("tarvelin\u00A0: option inconnue «\u00A0--verbose\u00A0».\n")},
+        // The unknown option is named, never a known short one before it.
+        {{s("-v"), s("--frobnicate")}, false, {}, s("tarvelin\u00A0: option inconnue «\u00A0--frobnicate\u00A0».\n")},
+        {{s("-h"), s("compte.tvl"), s("-x")}, false, {}, s("tarvelin\u00A0: option inconnue «\u00A0-x\u00A0».\n")},
+        // The window system's own options are no accounts and no unknown
+        // options.
+        {{s("-platform"), s("offscreen"), s("-v")}, true, version, {}},
+        {{s("-platform"), s("offscreen"), s("-y")},
+         false,
+         {},
+         s("tarvelin\u00A0: option inconnue «\u00A0-y\u00A0».\n")},
     };
     for (const Case& line : cases) {
         const std::string shown = line.arguments.join(u' ').toStdString();
@@ -86,17 +98,61 @@ TEST(CommandLine, HelpAndVersionPrintAndEndAnUnknownOptionIsRefusedNoneOpensAWin
     }
 }
 
-// Help and version are asked from a terminal, which may have no display:
-// they are answered before anything needs one.
-TEST(CommandLine, HelpAndVersionNeedNoDisplay)
+// Help, version and a mistyped option come from a terminal, which may have
+// no display: they are answered as with one, before anything needs it.
+TEST(CommandLine, HelpVersionAndUnknownOptionsNeedNoDisplay)
 {
-    for (const QString& option : {s("--help"), s("--version")}) {
-        const Outcome outcome = run({option}, s("xcb"));
-        ASSERT_TRUE(outcome.ended) << option.toStdString();
-        EXPECT_EQ(outcome.status, 0) << option.toStdString() << ": " << outcome.error.toStdString();
-        EXPECT_TRUE(outcome.output.startsWith(option == s("--help") ? s("Utilisation") : s("Tarvelin ")))
-            << outcome.output.toStdString();
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        QString output;
+        QString error;
+    };
+    const Case cases[] = {
+        {{s("--help")}, 0, s("Utilisation"), {}},
+        {{s("--version")}, 0, s("Tarvelin "), {}},
+        {{s("--frobnicate")}, 2, {}, s("tarvelin\u00A0: option inconnue «\u00A0--frobnicate\u00A0».\n")},
+        {{s("compte.tvl"), s("-v"), s("-x")}, 2, {}, s("tarvelin\u00A0: option inconnue «\u00A0-x\u00A0».\n")},
+    };
+    for (const Case& line : cases) {
+        const std::string shown = line.arguments.join(u' ').toStdString();
+        const Outcome outcome = run(line.arguments, s("xcb"));
+        ASSERT_TRUE(outcome.ended) << shown;
+        EXPECT_EQ(outcome.status, line.status) << shown << ": " << outcome.error.toStdString();
+        EXPECT_TRUE(outcome.output.startsWith(line.output)) << shown << ": " << outcome.output.toStdString();
+        EXPECT_TRUE(outcome.error.startsWith(line.error)) << shown << ": " << outcome.error.toStdString();
     }
+}
+
+// A second start hands its accounts to a program running in another
+// folder: names relative to where it was started are made whole first.
+TEST(CommandLine, AccountsAreNamedByAbsolutePaths)
+{
+    QTemporaryDir started;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(started.path()));
+    const QString here = QDir::currentPath();
+    const QString parent = QFileInfo(here).fileName();
+    struct Case
+    {
+        QString argument;
+        QString document;
+    };
+    const Case cases[] = {
+        {s("Courant.tvl"), here + s("/Courant.tvl")},
+        {s("Mes comptes/Léa «\u00A0joint\u00A0».tvl"), here + s("/Mes comptes/Léa «\u00A0joint\u00A0».tvl")},
+        {s("./a.tvl"), here + s("/a.tvl")},
+        {s("../") + parent + s("/b.tvl"), here + s("/b.tvl")},
+        {s("/comptes/c.tvl"), s("/comptes/c.tvl")},
+    };
+    for (const Case& line : cases) {
+        const CommandLine commandLine({s("tarvelin"), line.argument});
+        EXPECT_EQ(commandLine.Documents(), QStringList{line.document}) << line.argument.toStdString();
+    }
+    const CommandLine several({s("tarvelin"), s("a.tvl"), s("--"), s("-b.tvl")});
+    EXPECT_EQ(several.Documents(), QStringList({here + s("/a.tvl"), here + s("/-b.tvl")}));
+    QDir::setCurrent(previous);
 }
 
 } // namespace

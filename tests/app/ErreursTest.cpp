@@ -40,14 +40,14 @@ TEST(JoueSon, PlaysTheFourteenSoundsByNameWhateverTheCaseAndNothingElse)
         {"Basso.mp3", nullptr},         {"/home/moi/son.mp3", nullptr}, {" Basso", nullptr},  {"Bass", nullptr},
     };
     guitest::RecordingSoundPlayer sounds;
-    framework::SoundPlayer::install(&sounds);
+    framework::SoundPlayer::Install(&sounds);
     for (const Case& entry : cases) {
         sounds.played.clear();
         Erreurs::JoueSon(s(entry.name));
         const QStringList expected = entry.played ? QStringList{s(entry.played)} : QStringList{};
         EXPECT_EQ(sounds.played, expected) << '"' << entry.name << '"';
     }
-    framework::SoundPlayer::install(nullptr);
+    framework::SoundPlayer::Install(nullptr);
 }
 
 TEST_F(ShellTest, ErreurStrPlaysTheAlertSoundThenShowsTheSheetOverTheWindowAndGoesOn)
@@ -69,7 +69,7 @@ TEST_F(ShellTest, ErreurStrPlaysTheAlertSoundThenShowsTheSheetOverTheWindowAndGo
     EXPECT_TRUE(sheet->isVisible()) << "shown, and the call came back at once";
     EXPECT_EQ(sheet->parentWidget(), window);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(sheet->STerreur()->text(), s("Jour incorrect"));
+    EXPECT_EQ(sheet->STerreur()->text(), s("Jour incorrect."));
 
     ASSERT_TRUE(sheet->grab().save(guitest::snapshotPath(s("error-sheet.png"))));
 
@@ -81,7 +81,7 @@ TEST_F(ShellTest, ErreurStrPlaysTheAlertSoundThenShowsTheSheetOverTheWindowAndGo
     Erreurs::ErreurStr(Erreurs::erreur03(), window);
     EXPECT_EQ(SharedWindow<ErreurWindow>::Existing(), sheet) << "the same sheet serves again";
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->STerreur()->text(), s("Mois incorrect"));
+    EXPECT_EQ(sheet->STerreur()->text(), s("Mois incorrect."));
     EXPECT_EQ(sounds.played.size(), 1) << "slot 5 set to --- plays nothing";
 }
 
@@ -134,7 +134,7 @@ TEST_F(ShellTest, APreferencesSaveFailingAtQuitIsReportedBeforeTheProgramEnds)
         SCOPED_TRACE(writable ? "writable folder" : "folder under a file");
         guitest::destroyAllWindows();
         routines::ResetSettings();
-        framework::Folders::setPreferencesFolder(writable ? preferencesFolder.path()
+        framework::Folders::SetPreferencesFolder(writable ? preferencesFolder.path()
                                                           : blocker.fileName() + s("/preferences"));
         routines::gSonorisation[routines::SonAlerte] = s("Glass");
         sounds.played.clear();
@@ -171,7 +171,7 @@ TEST_F(ShellTest, APreferencesSaveFailingAtQuitIsReportedBeforeTheProgramEnds)
 TEST_F(ShellTest, APreferencesFileRefusedWhenReadIsNeitherRewrittenNorReportedAgainAtQuit)
 {
     QStringList reported;
-    Erreurs::setReporter([&reported](const QString& message, QObject*) { reported << message; });
+    Erreurs::SetReporter([&reported](const QString& message, QObject*) { reported << message; });
     const QString account = programFolder.filePath(s("Courant.tvl"));
     QFile file(account);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

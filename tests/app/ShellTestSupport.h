@@ -46,9 +46,9 @@ protected:
     void SetUp() override
     {
         routines::ResetSettings();
-        framework::Folders::setPreferencesFolder(preferencesFolder.path());
-        framework::Folders::setApplicationFolder(programFolder.path());
-        framework::SoundPlayer::install(&sounds);
+        framework::Folders::SetPreferencesFolder(preferencesFolder.path());
+        framework::Folders::SetApplicationFolder(programFolder.path());
+        framework::SoundPlayer::Install(&sounds);
         framework::Timer::UseManualTime(true);
     }
 

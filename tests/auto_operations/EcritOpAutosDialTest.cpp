@@ -27,6 +27,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 namespace {
 
 // Register windows on the offscreen display, today fixed on 5 March 2024,
@@ -44,8 +46,8 @@ protected:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         routines::ResetSettings();
         framework::Timer::UseManualTime(true);
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 5); });
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 5); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors << message; });
         Fenetre1Services::Installed() = {};
         EcritOpAutosDial::Installe(Fenetre1Services::Installed());
     }

@@ -3,6 +3,8 @@
 #include "framework/gui/DraggableListView.h"
 #include "tests/support/ListColumn.h"
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 

@@ -52,7 +52,7 @@ public:
 class SonsEnregistres : public framework::SoundPlayer
 {
 public:
-    void play(const QString& fileName) override { joues << fileName; }
+    void Play(const QString& fileName) override { joues << fileName; }
     QStringList joues;
 };
 
@@ -76,12 +76,12 @@ protected:
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        known_settings::saisie();
+        test_support::known_settings::saisie();
         routines::gSaisieAutoAnLeft = 650;
         routines::gSaisieAutoAnTop = 50;
-        framework::SoundPlayer::install(&sons);
-        Erreurs::setReporter([this](const QString& message, QObject* window) { erreurs.push_back({message, window}); });
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
+        framework::SoundPlayer::Install(&sons);
+        Erreurs::SetReporter([this](const QString& message, QObject* window) { erreurs.push_back({message, window}); });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 7); });
         // A register window closes without asking.
         Fenetre1Services::Installed().SaveChanges = [](Fenetre1&) { return SaveChanges::NePasEnregistrer; };
         premier = cree();

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 

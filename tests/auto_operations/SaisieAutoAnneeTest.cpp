@@ -5,6 +5,8 @@
 
 #include <tuple>
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 
@@ -76,7 +78,7 @@ TEST_F(SaisieAutoAnneeTest, ANewLineOpensWithTheLastEntryMonthTickedWhenItHasTwo
     saisie->SelCategorie("Logement");
     saisie->FieldDebit()->setText("12");
     ok();
-    EXPECT_EQ(messages(), QStringList{"Mois incorrect"});
+    EXPECT_EQ(messages(), QStringList{"Mois incorrect."});
 }
 
 TEST_F(SaisieAutoAnneeTest, ALineOpenedForModificationTicksItsOwnMonthsAndItsBeep)
@@ -127,16 +129,16 @@ TEST_F(SaisieAutoAnneeTest, OkChecksTheFormInItsOrder)
         const char* erreur;
     };
     const Cas cas[] = {
-        {"0", {1}, "Taxe", "Logement", "10", "", "Jour incorrect"},
-        {"32", {1}, "Taxe", "Logement", "10", "", "Jour incorrect"},
-        {"", {1}, "Taxe", "Logement", "10", "", "Jour incorrect"},
-        {"abc", {1}, "Taxe", "Logement", "10", "", "Jour incorrect"},
-        {"2,5", {1}, "Taxe", "Logement", "10", "", "Jour incorrect"},
-        {"abc", {}, "", "", "", "", "Jour incorrect"},
-        {"31", {}, "", "", "", "", "Mois incorrect"},
-        {"31", {2}, "", "Logement", "10", "", "Le libellé est vide"},
-        {"31", {2}, "Taxe", "", "10", "", "Sélectionner une catégorie"},
-        {"31", {2}, "Taxe", "Logement", "", "", "Zones débit et crédit vides"},
+        {"0", {1}, "Taxe", "Logement", "10", "", "Jour incorrect."},
+        {"32", {1}, "Taxe", "Logement", "10", "", "Jour incorrect."},
+        {"", {1}, "Taxe", "Logement", "10", "", "Jour incorrect."},
+        {"abc", {1}, "Taxe", "Logement", "10", "", "Jour incorrect."},
+        {"2,5", {1}, "Taxe", "Logement", "10", "", "Jour incorrect."},
+        {"abc", {}, "", "", "", "", "Jour incorrect."},
+        {"31", {}, "", "", "", "", "Mois incorrect."},
+        {"31", {2}, "", "Logement", "10", "", "Le libellé est vide."},
+        {"31", {2}, "Taxe", "", "10", "", "Sélectionner une catégorie."},
+        {"31", {2}, "Taxe", "Logement", "", "", "Zones débit et crédit vides."},
         {"31", {2}, "Taxe", "Logement", "1O", "x", "Valeur numérique incorrecte."},
         {"31", {2}, "Taxe", "Logement", "10", "+-1", "Valeur numérique incorrecte."},
     };

@@ -3,6 +3,8 @@
 #include "framework/gui/UpDownArrows.h"
 #include "text/AmountText.h"
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 
@@ -112,16 +114,16 @@ TEST_F(SaisieAutoMoisTest, OkChecksTheFormInItsOrder)
         const char* stocke; // the stored line, columns 1 to 6
     };
     const Cas cas[] = {
-        {"0", "Gym", "Loisirs", "30", "", "Jour incorrect", ""},
-        {"32", "Gym", "Loisirs", "30", "", "Jour incorrect", ""},
-        {"", "Gym", "Loisirs", "30", "", "Jour incorrect", ""},
-        {"abc", "Gym", "Loisirs", "30", "", "Jour incorrect", ""},
-        {"5,5", "Gym", "Loisirs", "30", "", "Jour incorrect", ""},
-        {"1e1", "Gym", "Loisirs", "30", "", "Jour incorrect", ""},
-        {"32", "", "", "", "", "Jour incorrect", ""},
-        {"31", "", "Loisirs", "30", "", "Le libellé est vide", ""},
-        {"31", "Gym", "", "30", "", "Sélectionner une catégorie", ""},
-        {"31", "Gym", "Loisirs", "", "", "Zones débit et crédit vides", ""},
+        {"0", "Gym", "Loisirs", "30", "", "Jour incorrect.", ""},
+        {"32", "Gym", "Loisirs", "30", "", "Jour incorrect.", ""},
+        {"", "Gym", "Loisirs", "30", "", "Jour incorrect.", ""},
+        {"abc", "Gym", "Loisirs", "30", "", "Jour incorrect.", ""},
+        {"5,5", "Gym", "Loisirs", "30", "", "Jour incorrect.", ""},
+        {"1e1", "Gym", "Loisirs", "30", "", "Jour incorrect.", ""},
+        {"32", "", "", "", "", "Jour incorrect.", ""},
+        {"31", "", "Loisirs", "30", "", "Le libellé est vide.", ""},
+        {"31", "Gym", "", "30", "", "Sélectionner une catégorie.", ""},
+        {"31", "Gym", "Loisirs", "", "", "Zones débit et crédit vides.", ""},
         {"31", "Gym", "Loisirs", "3a", "x", "Valeur numérique incorrecte.", ""},
         {"31", "Gym", "Loisirs", "30", "1-", "Valeur numérique incorrecte.", ""},
         {"31", "Gym", "Loisirs", "234,5", "", "", "31|Carte|Gym|Loisirs|234,50|"},
@@ -157,7 +159,7 @@ TEST_F(SaisieAutoMoisTest, TheDayIsZeroFilledOnceItsCheckPassedEvenWhenALaterOne
 {
     remplit("5", "Carte", "", "Loisirs", "30");
     ok();
-    EXPECT_EQ(messages(), QStringList{"Le libellé est vide"});
+    EXPECT_EQ(messages(), QStringList{"Le libellé est vide."});
     EXPECT_EQ(saisie->FieldJour()->text(), QLatin1String("05"));
 }
 
@@ -167,7 +169,7 @@ TEST_F(SaisieAutoMoisTest, ANatureOutsideTheListIsStoredEmpty)
     EXPECT_EQ(saisie->MenuType()->ListIndex(), -1);
     EXPECT_EQ(saisie->MenuCategorie()->ListIndex(), -1);
     ok();
-    EXPECT_EQ(messages(), QStringList{"Sélectionner une catégorie"});
+    EXPECT_EQ(messages(), QStringList{"Sélectionner une catégorie."});
     saisie->SelCategorie("LOISIRS");
     saisie->FieldDebit()->setText("4");
     ok();

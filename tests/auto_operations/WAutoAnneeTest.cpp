@@ -4,6 +4,8 @@
 #include "tests/support/ListColumn.h"
 #include "text/MenuItems.h"
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+using namespace test_support;
+
 namespace opautos_test {
 namespace {
 

@@ -35,7 +35,7 @@ public:
 class RecordingSounds : public framework::SoundPlayer
 {
 public:
-    void play(const QString& fileName) override { played << fileName; }
+    void Play(const QString& fileName) override { played << fileName; }
     QStringList played;
 };
 
@@ -47,10 +47,10 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        known_settings::saisie();
-        framework::SoundPlayer::install(&sounds);
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
+        test_support::known_settings::saisie();
+        framework::SoundPlayer::Install(&sounds);
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors << message; });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 7); });
 
         registre = framework::Window::Create<Registre>();
         registre->joursaisie = "7";

@@ -17,6 +17,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 namespace {
 
 // A register window with the real entry window behind its "Saisie" and

@@ -28,6 +28,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 namespace {
 
 // The main road as a person takes it: a new account, three operations typed
@@ -49,8 +51,8 @@ protected:
         known_settings::natures(known_settings::Natures);
         known_settings::categories({"Alimentation", "Logement", "Loisirs", "Salaire"});
         framework::Timer::UseManualTime(true);
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 7); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors << message; });
         Fenetre1Services::Installed() = {};
         wSaisie::Installe(Fenetre1Services::Installed());
         path = folder.filePath("Compte courant.tvl");

@@ -5,6 +5,8 @@
 
 #include <QMoveEvent>
 
+using namespace test_support;
+
 namespace entry_test {
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QImage>
 
+using namespace test_support;
+
 namespace entry_test {
 namespace {
 

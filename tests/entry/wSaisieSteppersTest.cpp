@@ -7,6 +7,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+using namespace test_support;
+
 namespace entry_test {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "text/ErreursTexts.h"
 
+using namespace test_support;
+
 namespace entry_test {
 namespace {
 

@@ -2,6 +2,7 @@
 #include "framework/core/TextInputStream.h"
 #include "framework/gui/PrintDialogs.h"
 #include "framework/gui/ProgressWindow.h"
+#include "register_window/CouleursLignes.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/register_window/FenetreFixture.h"
 #include "tests/support/ProgressSteps.h"
@@ -12,6 +13,8 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+
+using namespace test_support;
 
 namespace {
 
@@ -78,6 +81,28 @@ protected:
     int dialogues = 0;
 };
 
+// A row pointed in this window keeps its mark through an export of any
+// kind, and with it the colour that tells it; the file holds the mark as
+// the row does.
+TEST_F(ExchangeCommandsTest, ExportLeavesTheMarksOfRowsPointedInThisWindow)
+{
+    struct Cas
+    {
+        const char* name;
+        QByteArray start;
+    };
+    for (const Cas& cas : {Cas{"pointees.txt", "x\t01\t03\t2024\t"}, Cas{"pointees.csv", "\"x\",\"01\",\"03\","},
+                           Cas{"pointees.tvl", ""}}) {
+        const QString path = dossier.filePath(QString::fromLatin1(cas.name));
+        enregistreSous(path);
+        EXPECT_FALSE(fenetre->_FileExporter_Action());
+        EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColPointage), "x") << cas.name;
+        EXPECT_EQ(CouleursLignes::Texte(fenetre->ListOperation, 0), routines::gColorPointage) << cas.name;
+        EXPECT_TRUE(ReadFile(path).startsWith(cas.start)) << cas.name << ": " << ReadFile(path).left(40).toStdString();
+        EXPECT_TRUE(erreurs.isEmpty()) << cas.name;
+    }
+}
+
 TEST_F(ExchangeCommandsTest, EmptyRegisterAsksForNoFile)
 {
     Fenetre1* vide = nouvelle();
@@ -97,7 +122,6 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheSelectionOnlyWhenSeveralRowsAreSelec
     EXPECT_TRUE(filtreOffert.contains("*.tvl") && filtreOffert.contains("*.txt") && filtreOffert.contains("*.csv"))
         << filtreOffert.toStdString();
     EXPECT_EQ(ReadFile(path).count('\n'), 4);
-    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColPointage), "X");
 
     selectionne({1, 3});
     fenetre->_FileExporter_Action();
@@ -118,10 +142,10 @@ TEST_F(ExchangeCommandsTest, ExportNameTakesTheSuffixOfTheChosenFilter)
         const char* written;
         const char* firstBytes;
     } cases[] = {
-        {"sans suffixe", "*.csv", "sans suffixe.csv", "\"X\","},
-        {"tabulations", "*.txt", "tabulations.txt", "X\t"},
+        {"sans suffixe", "*.csv", "sans suffixe.csv", "\"x\","},
+        {"tabulations", "*.txt", "tabulations.txt", "x\t"},
         {"document", "*.tvl", "document.tvl", "-300"},
-        {"garde.csv", "*.txt", "garde.csv", "\"X\","},
+        {"garde.csv", "*.txt", "garde.csv", "\"x\","},
     };
     for (const auto& c : cases) {
         enregistreSousFiltre(QString::fromUtf8(c.name), QString::fromLatin1(c.pattern));
@@ -179,7 +203,7 @@ TEST_F(ExchangeCommandsTest, DialogsAreTitledAndExportStartsOnTheCsvKind)
     EXPECT_EQ(asked.selectedEntry, "Fichiers CSV (*.csv)");
     EXPECT_TRUE(asked.filter.split(";;").contains(asked.selectedEntry)) << asked.filter.toStdString();
     EXPECT_EQ(asked.suggestedName, "Courant.csv");
-    EXPECT_TRUE(ReadFile(dossier.filePath("Courant.csv")).startsWith("\"X\","));
+    EXPECT_TRUE(ReadFile(dossier.filePath("Courant.csv")).startsWith("\"x\","));
     EXPECT_EQ(ReadFile(own), "le compte");
     EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace test_support;
+
 namespace {
 
 class ExchangeExportTest : public ExchangeTest
@@ -36,7 +38,7 @@ protected:
 
 TEST_F(ExchangeExportTest, TxtFileIsUtf8TabTerminatedFieldsWithExchangeAmounts)
 {
-    const QByteArray expected = "X\t05\t03\t2009\tCarte\tSuper March\xC3\xA9\tD\xC3\xA9pense ordinaire\t12,50\t0,00\t"
+    const QByteArray expected = "x\t05\t03\t2009\tCarte\tSuper March\xC3\xA9\tD\xC3\xA9pense ordinaire\t12,50\t0,00\t"
                                 "845,30\t\n"
                                 " \t06\t03\t2009\t1234567\tSalaire \"mars\"\tSalaire\t0,00\t1234,56\t-2079,86\t\n"
                                 "\t07\t03\t2009\tVirt. Auto\tTab here  newline\t\xC3\x89pargne\t0,50\t0,00\t-0,50\t\n";
@@ -47,7 +49,7 @@ TEST_F(ExchangeExportTest, TxtFileIsUtf8TabTerminatedFieldsWithExchangeAmounts)
 TEST_F(ExchangeExportTest, CsvFileQuotesEveryFieldAndDoublesQuotesInside)
 {
     const QByteArray expected =
-        "\"X\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\xC3\xA9\",\"D\xC3\xA9pense ordinaire\",\"12,50\","
+        "\"x\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\xC3\xA9\",\"D\xC3\xA9pense ordinaire\",\"12,50\","
         "\"0,00\","
         "\"845,30\",\n"
         "\" \",\"06\",\"03\",\"2009\",\"1234567\",\"Salaire \"\"mars\"\"\",\"Salaire\",\"0,00\",\"1234,56\","
@@ -65,17 +67,25 @@ TEST_F(ExchangeExportTest, AmountsFollowTheSystemDecimalSeparator)
     EXPECT_EQ(ExchangeExport::Champs(dollars, 0).mid(7), QStringList({"1234.50", "0.00", "-1234.50"}));
 }
 
-TEST_F(ExchangeExportTest, ExportRewritesPointedMarksOfWrittenRowsOnly)
+// Every mark is written as the row holds it, and stays so in the register:
+// "x" tells a row pointed in its window.
+TEST_F(ExchangeExportTest, ExportWritesEveryMarkAsTheRowHoldsItAndLeavesTheRegisterAlone)
 {
-    ligne(compte, "x", "08/03/2009", "CB", "Pain", "Courses", 1, 0, 0);
+    ligne(compte, "X", "08/03/2009", "CB", "Pain", "Courses", 1, 0, 0);
     compte.OublieModifications();
-    exporte("deux.txt", 2, 3);
-    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColPointage), "x") << "row 1 was not exported";
-    exporte("un.txt", 1, 1);
-    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColPointage), "X");
-    EXPECT_EQ(compte.ListOperation.Cell(3, Compte::ColPointage), "x");
-    EXPECT_FALSE(compte.bmodif);
-    EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), "Super Marché");
+    const QStringList marques = {"x", " ", "", "X"};
+    for (const char* name : {"marques.txt", "marques.csv"}) {
+        const QList<QByteArray> lines = exporte(QString::fromLatin1(name), 1, 4).split('\n');
+        ASSERT_EQ(lines.size(), 5) << name;
+        for (int row = 0; row < marques.size(); ++row) {
+            const QString& marque = marques[row];
+            const QByteArray premier = QString(name).endsWith(".txt") ? marque.toUtf8() + '\t'
+                                                                      : '"' + marque.toUtf8() + "\",";
+            EXPECT_TRUE(lines[row].startsWith(premier)) << name << " row " << row << ": " << lines[row].toStdString();
+            EXPECT_EQ(compte.ListOperation.Cell(row, Compte::ColPointage), marque) << name << " row " << row;
+        }
+        EXPECT_FALSE(compte.bmodif) << name;
+    }
 }
 
 TEST_F(ExchangeExportTest, SelectionWritesTheSelectedRowsInRegisterOrder)

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         routines::ResetSettings();
-        Erreurs::setReporter([this](const QString& message, QObject*) { erreurs.append(message); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { erreurs.append(message); });
     }
 
     // A register row as the register holds it: amounts given as numbers are
@@ -47,7 +47,7 @@ protected:
         return cells;
     }
 
-    ScopedDefaultLocale francais{QLocale(QLocale::French, QLocale::France)};
+    test_support::ScopedDefaultLocale francais{QLocale(QLocale::French, QLocale::France)};
     QStringList erreurs;
     QTemporaryDir dossier;
 };

@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QStringEncoder>
 
+using namespace test_support;
+
 namespace {
 
 class ExchangeImportTest : public ExchangeTest
@@ -544,7 +546,6 @@ TEST_F(ExchangeImportFileTest, FieldLongerThanAnyOperationRefusesTheImport)
         {"cite.csv",
          "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\",\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\""
              + longer + "\",\"\",\"\",\"\",\"\",\n"},
-        {"ouvert.csv", "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sans fin\n" + longer},
         {"montant.txt", "\nX\t02\t02\t2024\tCB\tun\tDivers\t" + QByteArray(most + 1, '1') + "\t\t\t\n"},
     };
     for (const auto& c : cases) {
@@ -552,6 +553,119 @@ TEST_F(ExchangeImportFileTest, FieldLongerThanAnyOperationRefusesTheImport)
         EXPECT_EQ(erreurs, QStringList{ExchangeMessages::ChampTropLong(2)}) << c.name;
         EXPECT_EQ(registre(), avant) << c.name;
         EXPECT_FALSE(compte.bmodif) << c.name;
+    }
+}
+
+// A quote left open takes every line after it into one field: the import
+// would add the first line and silently drop the others, however far the
+// field is from the ten that are kept.
+TEST_F(ExchangeImportFileTest, AQuoteNeverClosedRefusesTheImportAndNamesItsLine)
+{
+    const QByteArray operation = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\"";
+    const QByteArray plain = "X,03,02,2024,CB,deux,Divers,5,,\n";
+    const QByteArray longer(ExchangeImport::ChampMaximum + 1, 'a');
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        qint64 line;
+    } cases[] = {
+        {"onzieme.csv", operation + ",\"jamais ferm\xC3\xA9\n" + plain.repeated(1000), 1},
+        {"onzieme-court.csv", operation + ",\"jamais ferm\xC3\xA9\n" + plain + plain, 1},
+        // The next line's first quote cannot close it: a comma or a line end
+        // follows a closing quote.
+        {"onzieme-exporte.csv", operation + ",\"jamais ferm\xC3\xA9\n" + (operation + ",\n").repeated(1000), 1},
+        {"description-exporte.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + operation + ",\n", 1},
+        {"vingtieme.csv", operation + ",,,,,,,,,,\"jamais\r\n" + plain, 1},
+        {"description.csv", operation + "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + plain, 2},
+        {"ouvert.csv", "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sans fin\n" + longer, 2},
+        // The quote opens on the record's second line: that line is named.
+        {"deuxieme-ligne.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux lignes\",\"jamais\n" + plain, 2},
+        {"apres-un-champ-multiligne.csv",
+         plain + "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux\nlignes\",\"Divers\",\"5\",\"\",\"\",\"jamais\n"
+             + plain,
+         4},
+        // Only doubled quotes after the line end: none closes the field.
+        {"doubles.csv", operation + ",\"jamais\n\"\"ferm\xC3\xA9\"\"\n", 1},
+    };
+    const QList<QStringList> avant = registre();
+    for (const auto& c : cases) {
+        importe(c.name, c.content);
+        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::GuillemetNonFerme(c.line)}) << c.name;
+        EXPECT_EQ(registre(), avant) << c.name;
+        EXPECT_FALSE(compte.bmodif) << c.name;
+    }
+    EXPECT_TRUE(ExchangeMessages::GuillemetNonFerme(7).contains(QString::fromUtf8("ligne 7")));
+}
+
+// Nothing is lost when only blank lines follow an open quote: the field
+// ends with its line, as the last field of a line may.
+TEST_F(ExchangeImportFileTest, AQuoteOpenOnTheLastLineEndsWithIt)
+{
+    const QByteArray start = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"";
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        const char* description;
+    } cases[] = {
+        {"sans-fin-de-ligne.csv", start + "dernier", "dernier"},
+        {"fin-de-ligne.csv", start + "dernier\n", "dernier"},
+        {"lignes-blanches.csv", start + "dernier\r\n \n\t\r\n\n", "dernier"},
+        {"onzieme.csv", start + "un\",\"Divers\",\"5\",\"\",\"\",\"jamais\n\n", "un"},
+    };
+    for (const auto& c : cases) {
+        Compte cible;
+        erreurs.clear();
+        const QString path = dossier.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(WriteFile(path, c.content));
+        ExchangeImport::Importer(cible, path, nullptr);
+        EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
+        ASSERT_EQ(cible.ListOperation.ListCount(), 1) << c.name;
+        EXPECT_EQ(cible.ListOperation.Cell(0, Compte::ColDescription), c.description) << c.name;
+    }
+}
+
+// The bound holds for a field whole, kept or not, however many doubled
+// quotes or line ends cut it into pieces each shorter than the bound.
+TEST_F(ExchangeImportFileTest, TheBoundOfAFieldCountsItWhole)
+{
+    const qsizetype most = ExchangeImport::ChampMaximum;
+    const QByteArray half(most / 2, 'a');
+    const QByteArray operation = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\"";
+    const QByteArray description = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"";
+    // A doubled quote and a line end each count as the one character they
+    // become.
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        bool refused;
+    } cases[] = {
+        {"description-juste.csv", description + half + "\"\"" + half.left(most / 2 - 1) + "\"\n", false},
+        {"description-guillemets.csv", description + half + "\"\"" + half + "\"\n", true},
+        {"description-lignes.csv", description + half + "\n" + half + "\"\n", true},
+        {"onzieme-juste.csv", operation + ",\"" + half + "\"\"" + half.left(most / 2 - 1) + "\"\n", false},
+        {"onzieme-guillemets.csv", operation + ",\"" + half + "\"\"" + half + "\"\n", true},
+        {"onzieme-lignes.csv", operation + ",\"" + half + "\r\n" + half + "\"\n", true},
+        {"onzieme-morceaux.csv", operation + ",\"" + QByteArray("abc\"\"").repeated(most / 4 + 1) + "\"\n", true},
+        {"onzieme-simple-juste.csv", operation + "," + QByteArray(most, 'b') + "\n", false},
+        {"onzieme-simple.csv", operation + "," + QByteArray(most + 1, 'b') + "\n", true},
+        {"douzieme-simple.csv", operation + ",x," + QByteArray(most + 1, 'b') + "\n", true},
+    };
+    for (const auto& c : cases) {
+        Compte cible;
+        erreurs.clear();
+        const QString path = dossier.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(WriteFile(path, "\n" + c.content));
+        ExchangeImport::Importer(cible, path, nullptr);
+        if (c.refused) {
+            EXPECT_EQ(erreurs, QStringList{ExchangeMessages::ChampTropLong(2)}) << c.name;
+            EXPECT_EQ(cible.ListOperation.ListCount(), 0) << c.name;
+        } else {
+            EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
+            EXPECT_EQ(cible.ListOperation.ListCount(), 1) << c.name;
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+using namespace test_support;
+
 namespace {
 
 class ExchangeRoundTripTest : public ExchangeTest, public ::testing::WithParamInterface<const char*>
@@ -48,7 +50,7 @@ TEST_P(ExchangeRoundTripTest, ExportedRowsReadBackEqual)
             EXPECT_EQ(actual, expected) << locale.name().toStdString() << " row " << row;
             EXPECT_EQ(copie.ListOperation.Cell(row, Compte::ColRangJour), "");
         }
-        EXPECT_EQ(source.ListOperation.Cell(0, Compte::ColPointage), "X");
+        EXPECT_EQ(source.ListOperation.Cell(0, Compte::ColPointage), "x");
     }
 }
 

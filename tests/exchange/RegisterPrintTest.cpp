@@ -5,6 +5,7 @@
 #include "framework/gui/ProgressWindow.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryRights.h"
 #include "tests/support/ProgressSteps.h"
 #include "tests/support/RegistreDeTest.h"
 #include "tests/support/RowColours.h"
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <optional>
 #include <sys/stat.h>
+
+using namespace test_support;
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +45,7 @@ protected:
     void SetUp() override
     {
         ExchangeTest::SetUp();
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 5); });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 5); });
         compte.Title = QStringLiteral("Compte courant.tvl");
         RegistreDeTest::Liste(compte).SetHeading(mFenetre1::efentete());
         compte.FieldSoldeInit = QStringLiteral("1500,00");
@@ -357,6 +360,60 @@ TEST_F(RegisterPrintTest, ATextInTwoColumnsIsCutToEachColumn)
     EXPECT_GT(cut.at(1), cut.at(0));
 }
 
+// How much of text a page prints on the first line that starts it: its
+// length when whole, less when the line cuts it.
+qsizetype imprimeDe(const QString& page, const QString& text)
+{
+    const QString debut = text.left(8);
+    for (const QString& line : page.split(u'\n')) {
+        const qsizetype at = line.indexOf(debut);
+        if (at < 0)
+            continue;
+        qsizetype length = 0;
+        while (length < text.size() && at + length < line.size() && line.at(at + length) == text.at(length))
+            ++length;
+        return length;
+    }
+    return 0;
+}
+
+// Each page widens the columns its own rows need: a balance wider than any
+// of the first page's takes its room from the description on its page only.
+TEST_F(RegisterPrintTest, ALaterPageWidensTheColumnsOfItsOwnRows)
+{
+    remplit(200);
+    const qint32 premiere = lignesTenantSur(1);
+    ASSERT_LT(premiere + 2, 200);
+    const QString text = QStringLiteral(
+        "Abonnement annuel de la mediatheque municipale et de la ludotheque du quartier");
+    const QString large = QStringLiteral("-987 654 321 760 783,79");
+    RegistreDeTest::Liste(compte).SetCell(0, Compte::ColDescription, text);
+    RegistreDeTest::Liste(compte).SetCell(premiere, Compte::ColDescription, text);
+    RegistreDeTest::Liste(compte).SetCell(premiere + 1, Compte::ColSolde, large);
+    const QString pdf = imprime(1, 200);
+    const QString page1 = texte(pdf, 1);
+    const QString page2 = texte(pdf, 2);
+    EXPECT_TRUE(sansBlancs(page2).contains(sansBlancs(large))) << page2.toStdString();
+    EXPECT_GT(imprimeDe(page1, text), 0);
+    EXPECT_LT(imprimeDe(page2, text), imprimeDe(page1, text)) << page2.toStdString();
+}
+
+// A selection leaves its balances blank: their column keeps its heading and
+// gives the rest of its room to the description.
+TEST_F(RegisterPrintTest, ASelectionGivesTheRoomOfItsBlankBalancesToTheDescription)
+{
+    remplit(10);
+    const QString text = QStringLiteral(
+        "Abonnement annuel de la mediatheque municipale et de la ludotheque du quartier");
+    RegistreDeTest::Liste(compte).SetCell(4, Compte::ColDescription, text);
+    for (int row : {1, 4, 8})
+        compte.ChangeSelection(row, true);
+    const QString entier = texte(imprime(1, 10), 1);
+    const QString selection = texte(imprime(2, -3), 1);
+    EXPECT_GT(imprimeDe(selection, text), imprimeDe(entier, text)) << selection.toStdString();
+    EXPECT_TRUE(selection.contains(QStringLiteral("Solde")));
+}
+
 TEST_F(RegisterPrintTest, SelectionPrintLeavesBalancesOut)
 {
     remplit(10);
@@ -612,7 +669,6 @@ TEST_F(RegisterPrintTest, APrintoutThatCannotBeWrittenSaysWhyAndKeepsTheOlderFil
         const bool readOnly = QString::fromUtf8(c.folder) == QStringLiteral("readonly");
         if (readOnly)
             ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const bool rightsHold = !readOnly || !QFileInfo(folder).isWritable();
         PrintDialogs::SetPrintAnswer([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
@@ -624,14 +680,13 @@ TEST_F(RegisterPrintTest, APrintoutThatCannotBeWrittenSaysWhyAndKeepsTheOlderFil
                 limit.emplace(c.sizeLimit);
                 ASSERT_TRUE(limit->Holds());
             }
+            // Whoever runs the test, as the user it stands for would.
+            OrdinaryRights rights;
+            ASSERT_TRUE(rights.Holds());
             RegisterPrint::Print(compte, pageSetup, 1, 300);
         }
         if (readOnly)
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (!rightsHold) {
-            // Rights that ignore folder permissions write the file.
-            continue;
-        }
         const QString expected = QStringLiteral(
                                      "L'impression n'a pu être écrite dans le fichier «\u00A0%1\u00A0»\u00A0: %2.")
                                      .arg(QDir::toNativeSeparators(pdf), QString::fromUtf8(c.reason));

@@ -11,7 +11,7 @@ namespace {
 class SonsJoues : public framework::SoundPlayer
 {
 public:
-    void play(const QString& fileName) override { joues << fileName; }
+    void Play(const QString& fileName) override { joues << fileName; }
     QStringList joues;
 };
 
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         framework::SetBeepHandler({});
-        framework::SoundPlayer::install(&sons);
+        framework::SoundPlayer::Install(&sons);
     }
 
     SonsJoues sons;

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace test_support;
+
 using framework::CheckedFile;
 using framework::ContentHash;
 
@@ -63,6 +65,24 @@ TEST(ContentHash, AnyChangedByteGivesAnotherDigest)
     // Length counts: trailing zeros are bytes too.
     EXPECT_NE(ContentHash::Of(QByteArray()), ContentHash::Of(QByteArray(1, '\0')));
     EXPECT_NE(ContentHash::Of(QByteArray(32, '\0')), ContentHash::Of(QByteArray(33, '\0')));
+}
+
+// Every length around a stripe takes its own path: tail only, exactly one
+// stripe, stripes and a tail. Each byte of each of them must count.
+TEST(ContentHash, EachByteCountsAtEveryLengthAroundAStripe)
+{
+    const QByteArray bytes = randomBytes(100, 4);
+    for (const qsizetype size : {1, 4, 8, 12, 31, 32, 33, 40, 63, 64, 65, 96, 100}) {
+        SCOPED_TRACE(testing::Message() << size << " bytes");
+        const QByteArray whole = bytes.left(size);
+        QSet<quint64> digests{ContentHash::Of(whole)};
+        for (qsizetype at = 0; at < size; ++at) {
+            QByteArray changed = whole;
+            changed[at] = char(changed[at] ^ 0x10);
+            digests.insert(ContentHash::Of(changed));
+        }
+        EXPECT_EQ(digests.size(), 1 + size);
+    }
 }
 
 // A file is hashed the same way whether it was just read, just written or

@@ -106,10 +106,10 @@ TEST(MediaSoundPlayer, PlayingReturnsAtOnceWhateverTheAudioDevice)
     framework::MediaSoundPlayer player;
     QElapsedTimer clock;
     clock.start();
-    player.play(QStringLiteral("Basso.mp3"));
-    player.play(QStringLiteral("Basso.mp3"));
-    player.play(QStringLiteral("Absent.mp3"));
-    player.play(QStringLiteral("/nowhere/music.mp3"));
+    player.Play(QStringLiteral("Basso.mp3"));
+    player.Play(QStringLiteral("Basso.mp3"));
+    player.Play(QStringLiteral("Absent.mp3"));
+    player.Play(QStringLiteral("/nowhere/music.mp3"));
     EXPECT_LT(clock.elapsed(), 3000);
 }
 

@@ -28,7 +28,7 @@ inline void flushDeletes()
 class RecordingSoundPlayer : public framework::SoundPlayer
 {
 public:
-    void play(const QString& fileName) override
+    void Play(const QString& fileName) override
     {
         played << fileName;
         if (onPlay)

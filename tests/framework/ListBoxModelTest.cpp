@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+using namespace test_support;
+
 using framework::ListBoxModel;
 
 namespace {

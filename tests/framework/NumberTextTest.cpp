@@ -16,11 +16,13 @@
 #include <string_view>
 #include <vector>
 
+using namespace test_support;
+
 using namespace framework;
 
 namespace {
 
-using namespace test_locales;
+using namespace test_support::locales;
 
 // One expected text per locale: fr_FR, en_US, C.
 struct FormatCase

@@ -3,6 +3,7 @@
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryRights.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <iterator>
 #include <random>
 #include <string>
+
+using namespace test_support;
 
 using framework::TextInputStream;
 using framework::TextOutputStream;
@@ -168,6 +171,16 @@ TEST(TextInputStream, BytesThatAreNotUtf8ComeBackAsTheyWere)
         {"\xC3\xA9t\xC3", QString::fromUtf8("\xC3\xA9t") + escape(0xC3)},
         {"\xED\xA0\x80", QString(escape(0xED)) + escape(0xA0) + escape(0x80)},
         {"\xC0\xAF", QString(escape(0xC0)) + escape(0xAF)},
+        // Overlong forms of every length, the longest value each may not
+        // take, and the smallest value each may take.
+        {"\xE0\x80\x80", QString(escape(0xE0)) + escape(0x80) + escape(0x80)},
+        {"\xE0\x81\x81", QString(escape(0xE0)) + escape(0x81) + escape(0x81)},
+        {"\xE0\x9F\xBF", QString(escape(0xE0)) + escape(0x9F) + escape(0xBF)},
+        {"\xE0\xA0\x80\xFF", QString(QChar(0x800)) + escape(0xFF)},
+        {"\xF0\x80\x80\x80", QString(escape(0xF0)) + escape(0x80) + escape(0x80) + escape(0x80)},
+        {"\xF0\x80\x81\x81", QString(escape(0xF0)) + escape(0x80) + escape(0x81) + escape(0x81)},
+        {"\xF0\x8F\xBF\xBF", QString(escape(0xF0)) + escape(0x8F) + escape(0xBF) + escape(0xBF)},
+        {"\xF0\x90\x80\x80\xFF", QString::fromUtf8("\xF0\x90\x80\x80") + escape(0xFF)},
         {"\xF4\x90\x80\x80", QString(escape(0xF4)) + escape(0x90) + escape(0x80) + escape(0x80)},
         {"\xF0\x9F\x98\x80\xFF", QString::fromUtf8("\xF0\x9F\x98\x80") + escape(0xFF)},
     };
@@ -356,6 +369,7 @@ TEST(TextOutputStream, FailuresAreReportedAndKeepThePreviousFile)
     TextOutputStream overAFolder;
     EXPECT_FALSE(overAFolder.Create(target));
     EXPECT_TRUE(overAFolder.Failed());
+    EXPECT_EQ(overAFolder.Failure(), framework::WriteFailure::Cause::FolderInTheWay);
     EXPECT_TRUE(QFileInfo(target + "/inside").isDir());
 
     // A target that became a folder while the lines were written: the
@@ -368,6 +382,7 @@ TEST(TextOutputStream, FailuresAreReportedAndKeepThePreviousFile)
     EXPECT_FALSE(stream.Close());
     EXPECT_TRUE(stream.Failed());
     EXPECT_FALSE(stream.ErrorText().isEmpty());
+    EXPECT_EQ(stream.Failure(), framework::WriteFailure::Cause::FolderInTheWay);
     EXPECT_TRUE(QFileInfo(late + "/inside").isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain file"})
         << "no temporary file left";
@@ -466,14 +481,15 @@ TEST(TextOutputStream, ReadOnlyFolderFailsCleanly)
     const QString path = folder.filePath("out");
     ASSERT_TRUE(WriteFile(path, "previous\n"));
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool permissionsStopWrites = !QFileInfo(folder.path()).isWritable();
+    OrdinaryRights rights;
+    ASSERT_TRUE(rights.Holds());
     TextOutputStream stream;
     const bool written = stream.Create(path) && stream.WriteLine("new") && stream.Close();
+    rights.Lift();
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!permissionsStopWrites)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(written);
     EXPECT_TRUE(stream.Failed());
+    EXPECT_EQ(stream.Failure(), framework::WriteFailure::Cause::NoPermission);
     EXPECT_EQ(ReadFile(path), "previous\n");
 }
 
@@ -483,11 +499,11 @@ TEST(Folders, InjectedFoldersReplaceTheSystemOnesUntilReset)
     const QString systemPreferences = framework::Folders::PreferencesFolder();
     EXPECT_FALSE(systemApplication.isEmpty());
     EXPECT_FALSE(systemPreferences.isEmpty());
-    framework::Folders::setApplicationFolder("/some/app");
-    framework::Folders::setPreferencesFolder("/some/prefs");
+    framework::Folders::SetApplicationFolder("/some/app");
+    framework::Folders::SetPreferencesFolder("/some/prefs");
     EXPECT_EQ(framework::Folders::ApplicationFolder(), "/some/app");
     EXPECT_EQ(framework::Folders::PreferencesFolder(), "/some/prefs");
-    framework::Folders::reset();
+    framework::Folders::Reset();
     EXPECT_EQ(framework::Folders::ApplicationFolder(), systemApplication);
     EXPECT_EQ(framework::Folders::PreferencesFolder(), systemPreferences);
 

@@ -3,6 +3,8 @@
 #include "framework/core/TextOutputStream.h"
 #include "framework/core/WriteFailure.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryRights.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+
+using namespace test_support;
 
 using framework::TextOutputStream;
 using framework::WriteFailure;
@@ -51,6 +55,7 @@ TEST(WriteFailure, EachErrnoGivesTheReasonAUserCanActOn)
         {EPERM, Cause::NoPermission, u"vous n'avez pas la permission d'y écrire"_s},
         {EROFS, Cause::ReadOnlyDisk, u"le disque est en lecture seule"_s},
         {EIO, Cause::DeviceError, u"le disque a signalé une erreur"_s},
+        {EISDIR, Cause::FolderInTheWay, u"un dossier porte ce nom"_s},
         {0, Cause::Unknown, QString()},
         {EINTR, Cause::Unknown, QString()},
     };
@@ -110,14 +115,67 @@ TEST(WriteFailure, AStreamTellsWhyItFailed)
         EXPECT_EQ(cause, Cause::FileTooLarge);
     }
 
-    // A folder the user may not write into.
+    // A folder the user may not write into, whoever runs the test.
     const QString locked = folder.filePath("locked");
     ASSERT_TRUE(QDir().mkpath(locked));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool permissionsStopWrites = !QFileInfo(locked).isWritable();
-    const Cause refused = permissionsStopWrites ? SaveLines(QDir(locked).filePath("out"), 1) : Cause::NoPermission;
+    OrdinaryRights rights;
+    ASSERT_TRUE(rights.Holds());
+    const Cause refused = SaveLines(QDir(locked).filePath("out"), 1);
+    rights.Lift();
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(refused, Cause::NoPermission);
+}
+
+// What stands in the file's place is refused by Qt before any call of the
+// system fails, or by the call that puts the file in place: the reason is
+// told all the same, to the messages of a save and to those of a printout.
+TEST(WriteFailure, WhatStandsInTheFilesPlaceIsToldWhy)
+{
+    QTemporaryDir folder;
+    const QString full = folder.filePath("full folder");
+    ASSERT_TRUE(QDir().mkpath(full + "/inside"));
+    const QString empty = folder.filePath("empty folder");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    const QString readOnly = folder.filePath("read-only");
+    ASSERT_TRUE(WriteFile(readOnly, "previous\n"));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const struct
+    {
+        QString path;
+        Cause cause;
+        int error;
+    } cases[] = {
+        {full, Cause::FolderInTheWay, EISDIR},
+        {empty, Cause::FolderInTheWay, EISDIR},
+        {readOnly, Cause::NoPermission, EACCES},
+    };
+    OrdinaryRights rights;
+    ASSERT_TRUE(rights.Holds());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path.toStdString());
+        framework::CheckedSaveFile file(each.path);
+        EXPECT_FALSE(file.Open());
+        EXPECT_EQ(file.Failure(), each.cause);
+        EXPECT_EQ(file.ErrorNumber(), each.error);
+        EXPECT_EQ(SaveLines(each.path, 1), each.cause);
+    }
+    rights.Lift();
+    EXPECT_EQ(ReadFile(readOnly), "previous\n");
+    EXPECT_TRUE(QFileInfo(full + "/inside").isDir());
+
+    // A folder made in the file's place while it was written, empty or not.
+    for (const QString& inside : {QString(), QStringLiteral("/inside")}) {
+        const QString late = folder.filePath("late");
+        framework::CheckedSaveFile file(late);
+        ASSERT_TRUE(file.Open());
+        EXPECT_EQ(file.write("x"), 1);
+        ASSERT_TRUE(QDir().mkpath(late + inside));
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(file.Failure(), Cause::FolderInTheWay) << inside.toStdString();
+        EXPECT_EQ(file.ErrorNumber(), EISDIR) << inside.toStdString();
+        ASSERT_TRUE(QDir(late).removeRecursively());
+    }
 }
 
 // A stream that succeeds after one that failed tells no old cause.

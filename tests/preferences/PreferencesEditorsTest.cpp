@@ -3,6 +3,8 @@
 #include "text/AmountText.h"
 #include "text/ErreursTexts.h"
 
+using namespace test_support;
+
 namespace prefs_test {
 namespace {
 

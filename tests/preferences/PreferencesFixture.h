@@ -55,9 +55,10 @@ protected:
         routines::ResetSettings();
         routines::ListeNature = {s("Cheque"), s("Cpte depot"), s("Virement"), s("Carte"), s("Virt. Auto"), s("")};
         routines::nbNature = 5;
-        known_settings::categories({s("Alimentation"), s("Logement"), s("Salaire"), s("Voiture")});
-        known_settings::libelles({s("Loyer\tLogement\tVirement\t650.00\t "), s("Paie\tSalaire\tVirement\t \t2100.5"),
-                                  s("Sans champs"), s("Plein\tVoiture\tCarte\t1234.56\t0.00")});
+        test_support::known_settings::categories({s("Alimentation"), s("Logement"), s("Salaire"), s("Voiture")});
+        test_support::known_settings::libelles({s("Loyer\tLogement\tVirement\t650.00\t "),
+                                                s("Paie\tSalaire\tVirement\t \t2100.5"), s("Sans champs"),
+                                                s("Plein\tVoiture\tCarte\t1234.56\t0.00")});
         routines::gColorCredit = routines::Couleur(222, 244, 222);
         routines::gColorDebit = routines::Couleur(255, 226, 226);
         routines::gColorPaires = routines::Couleur(243, 243, 243);
@@ -72,8 +73,8 @@ protected:
         routines::gPrefsWidth = Preferences::LargeurDessin;
         routines::gPrefsHeight = Preferences::HauteurDessin;
 
-        framework::SoundPlayer::install(&sounds);
-        Erreurs::setReporter([this](const QString& message, QObject* window) { reports.push_back({message, window}); });
+        framework::SoundPlayer::Install(&sounds);
+        Erreurs::SetReporter([this](const QString& message, QObject* window) { reports.push_back({message, window}); });
         framework::SetBeepHandler([this] { ++beeps; });
         preferences::ColourPicker::SetAnswer([this](framework::Color& colour, const QString& prompt) {
             prompts << prompt;

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <array>
 
+using namespace test_support;
+
 namespace prefs_test {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+using namespace test_support;
+
 namespace prefs_test {
 namespace {
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace test_support;
+
 namespace prefs_test {
 namespace {
 

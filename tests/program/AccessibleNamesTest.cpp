@@ -1,58 +1,24 @@
-#include "tests/program/ProgramFixture.h"
+#include "tests/program/ProgramWindows.h"
 
-#include "auto_operations/SaisieAutoAnnee.h"
-#include "auto_operations/SaisieAutoMois.h"
-#include "auto_operations/WAutoAnnee.h"
-#include "auto_operations/WAutoMois.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/UpDownArrows.h"
-#include "preferences/Preferences.h"
-#include "preferences/TabPanel.h"
-#include "register_window/DialChercher.h"
-#include "statistics/DialStat.h"
-#include "statistics/WBudget.h"
-#include "text/MenuItems.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
 
+using namespace test_support;
+
 namespace program_test {
 namespace {
 
-// The program with an account of a few operations in front.
-class AccessibleNames : public ProgramTest
-{
-public:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::FileNew));
-        fenetre = registre();
-        ASSERT_TRUE(fenetre);
-        for (const char* jour : {"01", "02", "04"}) {
-            oLigne ligne;
-            ligne.jour = QString::fromLatin1(jour);
-            ligne.mois = QStringLiteral("03");
-            ligne.annee = QStringLiteral("2024");
-            ligne.pointage = QStringLiteral(" ");
-            ligne.nature = QStringLiteral("Carte");
-            ligne.description = QStringLiteral("Essence");
-            ligne.code = QStringLiteral("Voiture");
-            ligne.debit = montant(60);
-            fenetre->EcritOperation(ligne);
-        }
-        fenetre->CalcSolde();
-        fenetre->CalcSoldeBanque();
-        active(fenetre);
-    }
-
-    Fenetre1* fenetre = nullptr;
-};
+using AccessibleNames = ProgramWindowsTest;
 
 // A control the keyboard reaches, not a part of another control (a list's
 // header, a menu's own field, the tab bar's scroll arrows).
@@ -98,82 +64,14 @@ QStringList sansNom(QWidget* window)
     return missing;
 }
 
-struct Fenetres
-{
-    const char* nom;
-    // Opens the windows from the register window; the windows to check.
-    std::function<QList<QWidget*>(Fenetre1&)> ouvre;
-    int controlesAuMoins;
-};
-
-template <class T>
-QWidget* partagee()
-{
-    return framework::SharedWindow<T>::Existing();
-}
-
-const Fenetres fenetres[] = {
-    {"register", [](Fenetre1& f) { return QList<QWidget*>{&f}; }, 8},
-    {"entry",
-     [](Fenetre1& f) {
-         clique(f.Boutonsaisie());
-         return QList<QWidget*>{f.myWsaisie.data()};
-     },
-     15},
-    {"find palette",
-     [](Fenetre1& f) {
-         ProgramTest::choisit(&f, MenuItems::EditionChercher);
-         return QList<QWidget*>{partagee<DialChercher>()};
-     },
-     2},
-    {"monthly automatic operations",
-     [](Fenetre1& f) {
-         ProgramTest::choisit(&f, MenuItems::OpAutoMois);
-         clique(WAutoMois::Existing()->Boutonsaisie());
-         return QList<QWidget*>{WAutoMois::Existing(), SaisieAutoMois::Existing()};
-     },
-     12},
-    {"yearly automatic operations",
-     [](Fenetre1& f) {
-         ProgramTest::choisit(&f, MenuItems::OpAutoAnnee);
-         clique(WAutoAnnee::Existing()->Boutonsaisie());
-         return QList<QWidget*>{WAutoAnnee::Existing(), SaisieAutoAnnee::Existing()};
-     },
-     24},
-    {"preferences",
-     [](Fenetre1& f) {
-         ProgramTest::choisit(&f, MenuItems::OptPrefs);
-         auto* preferences = framework::SharedWindow<Preferences>::Existing();
-         // Each page shows its own controls: all but the last are checked here.
-         for (int page = Preferences::PageNatures; page < Preferences::PageSonorisation; ++page) {
-             preferences->TabPanel1()->SetValue(page);
-             EXPECT_EQ(sansNom(preferences), QStringList()) << page;
-         }
-         preferences->TabPanel1()->SetValue(Preferences::PageSonorisation);
-         return QList<QWidget*>{preferences};
-     },
-     7},
-    {"statistics period",
-     [](Fenetre1& f) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculStatistiques));
-         return QList<QWidget*>{partagee<DialStat>()};
-     },
-     8},
-    {"budget",
-     [](Fenetre1& f) {
-         ProgramTest::choisit(&f, MenuItems::CalculBudget);
-         return QList<QWidget*>{partagee<WBudget>()};
-     },
-     4},
-};
-
 // Screen readers say a name for every field, menu, arrow, box and list, as
 // its label reads, instead of "texte".
 TEST_F(AccessibleNames, EveryControlOfEveryWindowIsNamed)
 {
-    for (const Fenetres& each : fenetres) {
+    for (const FenetresDuProgramme& each : fenetresDuProgramme) {
         SCOPED_TRACE(each.nom);
-        const QList<QWidget*> windows = each.ouvre(*fenetre);
+        const QList<QWidget*> windows = each.ouvre(*fenetre,
+                                                   [](QWidget* window) { EXPECT_EQ(sansNom(window), QStringList()); });
         int controles = 0;
         for (QWidget* window : windows) {
             ASSERT_NE(window, nullptr);
@@ -182,12 +80,71 @@ TEST_F(AccessibleNames, EveryControlOfEveryWindowIsNamed)
             EXPECT_EQ(sansNom(window), QStringList());
         }
         EXPECT_GE(controles, each.controlesAuMoins) << "the windows were built";
-        for (framework::Window* window : framework::Window::Stack()) {
-            if (window != fenetre && window->isVisible())
-                window->Hide();
-        }
-        active(fenetre);
+        fermeLesAutres();
     }
+}
+
+// What QAccessible hands a screen reader for the control: its name and its
+// value.
+std::pair<QString, QString> ditPar(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible)
+        return {};
+    return {accessible->text(QAccessible::Name), accessible->text(QAccessible::Value)};
+}
+
+// "class "name"" for every control of the window whose name is its value or
+// its current row's text instead of its label, and for every name that
+// several of its controls share.
+QStringList nomsQuiSontDesValeurs(QWidget* window)
+{
+    QStringList faults;
+    QHash<QString, int> uses;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!estControle(control, window))
+            continue;
+        const auto [name, value] = ditPar(control);
+        const QString what = QString::fromLatin1(control->metaObject()->className())
+                             + QStringLiteral(" \"%1\"").arg(name);
+        // A list's name stands for every text of it, its value among them.
+        const bool holdsAValue = !qobject_cast<QAbstractItemView*>(control);
+        auto* popup = qobject_cast<QComboBox*>(control);
+        if (name.isEmpty() || (holdsAValue && !value.isEmpty() && name == value)
+            || (popup && name == popup->currentText()))
+            faults << what + QStringLiteral(" (value \"%1\")").arg(value);
+        if (popup && value != popup->currentText())
+            faults << what + QStringLiteral(" says \"%1\" for its row \"%2\"").arg(value, popup->currentText());
+        if (!name.isEmpty())
+            ++uses[name];
+    }
+    for (auto use = uses.cbegin(); use != uses.cend(); ++use) {
+        if (use.value() > 1)
+            faults << QStringLiteral("%1 controls named \"%2\"").arg(use.value()).arg(use.key());
+    }
+    return faults;
+}
+
+// A screen reader says a control's label, then its value: the sound menus
+// are not all "Aucun", nor the period's menus "1" and "2024", and the
+// automatic entries' nature menu is "Nature" as in the entry window.
+TEST_F(AccessibleNames, NoControlIsNamedByItsValue)
+{
+    int popups = 0;
+    const auto examine = [&popups](QWidget* window) {
+        for (auto* popup : window->findChildren<QComboBox*>())
+            popups += estControle(popup, window) && !popup->currentText().isEmpty() ? 1 : 0;
+        EXPECT_EQ(nomsQuiSontDesValeurs(window), QStringList()) << window->windowTitle().toStdString();
+    };
+    for (const FenetresDuProgramme& each : fenetresDuProgramme) {
+        SCOPED_TRACE(each.nom);
+        for (QWidget* window : each.ouvre(*fenetre, examine)) {
+            ASSERT_NE(window, nullptr);
+            examine(window);
+        }
+        fermeLesAutres();
+    }
+    EXPECT_GE(popups, 6 + 6 + 1) << "the menus showed a row";
 }
 
 // The arrows say where they step, the fields what they hold.

@@ -4,6 +4,8 @@
 #include "register_window/SaveChanges.h"
 #include "tests/support/ClosingWindows.h"
 
+using namespace test_support;
+
 namespace program_test {
 namespace {
 

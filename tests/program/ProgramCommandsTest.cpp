@@ -24,6 +24,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+using namespace test_support;
+
 namespace program_test {
 namespace {
 
@@ -345,7 +347,7 @@ const Commande commandes[] = {
          touche(&f, Qt::Key_W, Qt::ControlModifier);
          guitest::flushDeletes();
          // Two months later.
-         framework::Clock::setTodaySource([] { return QDate(2024, 5, 7); });
+         framework::Clock::SetTodaySource([] { return QDate(2024, 5, 7); });
          framework::FileDialogs::SetOpenAnswer([&t](const QString&, const QString&) { return t.document; });
          active(t.capp->OwnWindow());
          touche(t.capp->OwnWindow(), Qt::Key_O, Qt::ControlModifier);

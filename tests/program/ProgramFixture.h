@@ -62,11 +62,11 @@ public:
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         routines::ResetSettings();
-        framework::Folders::setPreferencesFolder(preferences.path());
-        framework::Folders::setApplicationFolder(programme.path());
-        framework::SoundPlayer::install(&sons);
+        framework::Folders::SetPreferencesFolder(preferences.path());
+        framework::Folders::SetApplicationFolder(programme.path());
+        framework::SoundPlayer::Install(&sons);
         framework::Timer::UseManualTime(true);
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 7); });
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 7); });
         Fenetre1Services::Installed() = {};
         // A dialog nobody answers would wait for ever: unanswered, it is cancelled.
         framework::FileDialogs::SetOpenAnswer([](const QString&, const QString&) { return QString(); });
@@ -173,7 +173,7 @@ public:
                 return;
             attente->stop();
             attente->deleteLater();
-            clique(bouton(*sheet));
+            test_support::clique(bouton(*sheet));
             if (!sheet->isVisible())
                 garde.stop();
         });

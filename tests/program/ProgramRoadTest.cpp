@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 
+using namespace test_support;
+
 namespace program_test {
 namespace {
 

@@ -2,8 +2,9 @@
 # The program started a second time on the same display, as a file manager
 # does when an account is opened while the program runs: the second start
 # hands the account to the first and ends, and the first opens it in a
-# window of its own and brings it forward. Runs on a display with a window
-# manager (run-under-openbox.sh, which puts the platform options first).
+# window of its own and brings it forward; so too when the first start is
+# slowed just before it listens, and for names that are not UTF-8. Runs on a display with a window manager
+# (run-under-openbox.sh, which puts the platform options first).
 #   second-start-test.sh [-platform xcb] <program> <account>
 set -uo pipefail
 if [ "${1:-}" = "-platform" ]; then
@@ -13,10 +14,20 @@ program=$(realpath "$1")
 sample=$2
 work=$(mktemp -d)
 first=
+# Ends the first program, also when it runs under strace, which leaves the
+# program it started running when it is killed itself.
+endFirst() {
+  local child
+  for child in $(pgrep -P "$first"); do
+    kill "$child" 2>/dev/null
+  done
+  kill "$first" 2>/dev/null
+  wait "$first" 2>/dev/null
+  first=
+}
 finish() {
   if [ -n "$first" ]; then
-    kill "$first" 2>/dev/null
-    wait "$first" 2>/dev/null
+    endFirst
   fi
   rm -rf "$work"
 }
@@ -60,7 +71,7 @@ windowNames() {
 }
 
 hasWindow() {
-  windowNames | grep -x "$1" >/dev/null
+  windowNames | grep -ax "$1" >/dev/null
 }
 
 # The window named, or a sheet over it, has the focus.
@@ -101,4 +112,36 @@ status=$?
 sleep 0.5
 [ "$(windowNames | grep -cx "$title")" -eq 1 ] || fail "a start without an account opened one"
 kill -0 "$first" 2>/dev/null || { cat "$work/first.log"; fail "the first program ended"; }
+endFirst
+
+# Two starts 0.4 s apart, the first held up for 2.5 s just as it listens,
+# as on a loaded machine: the second waits for it and hands its account
+# over rather than run a second program that nobody can reach.
+command -v strace >/dev/null || fail "strace is missing"
+strace -f -o /dev/null -e trace=listen -e inject=listen:delay_enter=2500000 "$program" >"$work/slow.log" 2>&1 &
+first=$!
+sleep 0.4
+(cd "$work/Mes comptes" && timeout 20 "$program" Courant.tvl) >"$work/close.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || { cat "$work/close.log"; fail "the start close behind a slow one did not hand over: status $status"; }
+within hasWindow "$title" || { windowNames; cat "$work/slow.log"; fail "the slow first program did not open the account"; }
+timeout 20 "$program" >"$work/after.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || { cat "$work/after.log"; fail "the slow first program is unreachable: status $status"; }
+[ "$(windowNames | grep -cx "$title")" -eq 1 ] || fail "the account opened more than once"
+kill -0 "$first" 2>/dev/null || { cat "$work/slow.log"; fail "the slow first program ended"; }
+endFirst
+
+# Names that are not UTF-8, as an old archive's, open from the command line
+# and from a hand-over, each in a window of its own.
+mkdir -p "$work/Archives"
+cp "$sample" "$work/Archives/caf"$'\xe9'".tvl"
+cp "$sample" "$work/Archives/d"$'\xe9'"p"$'\xf4'"t.tvl"
+(cd "$work/Archives" && exec "$program" "caf"$'\xe9'".tvl") >"$work/archive.log" 2>&1 &
+first=$!
+within hasWindow "caf.*\.tvl — Tarvelin" || { windowNames; cat "$work/archive.log"; fail "a name that is not UTF-8 did not open"; }
+(cd "$work/Archives" && timeout 20 "$program" "d"$'\xe9'"p"$'\xf4'"t.tvl") >"$work/handed.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || { cat "$work/handed.log"; fail "a name that is not UTF-8 was not handed over: status $status"; }
+within hasWindow "d.*p.*t\.tvl — Tarvelin" || { windowNames; cat "$work/archive.log"; fail "a name that is not UTF-8 handed over did not open"; }
 echo "second starts handed over"

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 using namespace compte_rows;
 using routines::Dble2Util;
 
@@ -16,7 +18,7 @@ class RecordingPlayer : public framework::SoundPlayer
 {
 public:
     QStringList played;
-    void play(const QString& fileName) override { played << fileName; }
+    void Play(const QString& fileName) override { played << fileName; }
 };
 
 // An account whose catch-up prompt is answered at once.
@@ -40,11 +42,11 @@ protected:
 class OpAuto : public testing::Test
 {
 protected:
-    void SetUp() override { framework::SoundPlayer::install(&player); }
+    void SetUp() override { framework::SoundPlayer::Install(&player); }
 
     static void aujourdhui(int year, int month, int day)
     {
-        framework::Clock::setTodaySource([=] { return QDate(year, month, day); });
+        framework::Clock::SetTodaySource([=] { return QDate(year, month, day); });
     }
 
     static void mensuelle(Compte& compte, const QString& jour, const QString& description, double debit)

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 using namespace compte_rows;
 
 namespace {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 namespace {
 
 // What the entry window proposed when it kept one description per row: the

@@ -33,19 +33,6 @@ inline QByteArray lineEndBytes(LineEnd end)
     return "\n";
 }
 
-inline const char* lineEndName(LineEnd end)
-{
-    switch (end) {
-    case LineEnd::CR:
-        return "CR";
-    case LineEnd::CRLF:
-        return "CRLF";
-    case LineEnd::LF:
-        break;
-    }
-    return "LF";
-}
-
 // The fields of one row line, each written followed by a TAB.
 using Fields = QList<QByteArray>;
 

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <random>
 
+using namespace test_support;
+
 using namespace document_fixtures;
 
 namespace {
@@ -465,7 +467,7 @@ TEST_F(DocumentReaderTest, CatchUpOfAutomaticOperations)
 
 TEST_F(DocumentReaderTest, ANewYearIsAskedForEvenWithOneMonthDue)
 {
-    framework::Clock::setTodaySource([] { return QDate(2024, 1, 10); });
+    framework::Clock::SetTodaySource([] { return QDate(2024, 1, 10); });
     // December to January: the keys differ by 89, so the question is asked;
     // the key "month 00" of a January account is one month behind.
     const std::pair<QByteArray, int> cases[] = {{"202312", 1}, {"202400", 0}};
@@ -701,6 +703,30 @@ TEST_F(DocumentReaderTest, AsManyRowsAsAnAccountCanHoldAreRead)
         framework::TextInputStream budgetLines("-300\n\n0\n" + balancesAndDate + "0\n0\n" + afterYearly + full);
         EXPECT_TRUE(budget.Lecture(budgetLines));
         EXPECT_EQ(budget.NbBudget, cap);
+    }
+}
+
+// The chunks of a long register each cut their own lines, in the order of
+// the text: rows of every length, so that lines start at every place of
+// the cutter's windows, keep their fields in every chunk.
+TEST_F(DocumentReaderTest, RowsOfEveryLengthKeepTheirFieldsInEveryChunk)
+{
+    const int rows = 3 * 4096 + 100;
+    Document document;
+    const QDate first(2000, 1, 1);
+    for (int row = 0; row < rows; ++row) {
+        const QByteArray date = first.addDays(row).toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+        const QByteArray description = QByteArray::number(row) + QByteArray(row % 150, 'd');
+        document.operations.append(
+            Fields{" ", date, "", description, "", QByteArray::number(row % 97) + ".25", "", "", "1"});
+    }
+    FixtureCompte compte;
+    compte.read(bytes(document));
+    const auto& list = compte.ListOperation;
+    ASSERT_EQ(list.ListCount(), rows);
+    for (int row = 0; row < rows; ++row) {
+        ASSERT_EQ(list.Cell(row, Compte::ColDescription), QString::number(row) + QString(row % 150, u'd')) << row;
+        ASSERT_EQ(compte.Montant(row, Compte::ColDebit, compte.SeparateursMontants()), row % 97 + 0.25) << row;
     }
 }
 

@@ -25,10 +25,10 @@ protected:
         routines::PreferencesFile::InstallDefaults();
         routines::gDateJour = false;
         routines::gDebutOrFin = routines::PositionDebutListe;
-        framework::Clock::setTodaySource([] { return document_fixtures::sampleToday(); });
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        framework::Clock::SetTodaySource([] { return document_fixtures::sampleToday(); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors << message; });
     }
 
     QStringList errors;
-    ScopedDefaultLocale locale{QLocale(QLocale::French, QLocale::France)};
+    test_support::ScopedDefaultLocale locale{QLocale(QLocale::French, QLocale::France)};
 };

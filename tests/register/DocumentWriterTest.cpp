@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace test_support;
+
 using framework::WriteFailure;
 using namespace document_fixtures;
 

@@ -90,4 +90,19 @@ TEST(FieldCutterTest, DrawnLinesAtEveryPlaceGiveTheirFirstNineFields)
     CheckCutInOrder(lines, {"\n", "\r\n", "\r", "\n\n"});
 }
 
+#if !defined(QT_NO_DEBUG) || defined(QT_FORCE_ASSERTS)
+// A line before the window of the one cut last would shift the window's
+// TABs by a negative count: the cutter stops there rather than cut wrong.
+TEST(FieldCutterDeathTest, ALineBeforeTheOneCutLastFailsLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray text = QByteArray(100, 'x') + "\na\tb\n" + QByteArray(100, 'y') + "\tz\n";
+    const QByteArrayView early(text.constData() + 101, 3);
+    const QByteArrayView late(text.constData() + 105, 102);
+    FieldCutter cutter(text);
+    ASSERT_EQ(Taken(cutter.Cut(late)), PlainFields(late.toByteArray()));
+    EXPECT_DEATH(cutter.Cut(early), "a line before the one cut last");
+}
+#endif
+
 } // namespace

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+using namespace test_support;
+
 // The largest block this thread asked for while counting: the global
 // allocation functions of this test program note it.
 namespace {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace test_support;
+
 using namespace compte_rows;
 
 namespace {

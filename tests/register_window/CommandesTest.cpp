@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace test_support;
+
 namespace {
 
 using routines::Dble2Util;
@@ -482,7 +484,7 @@ protected:
     void SetUp() override
     {
         CommandesTest::SetUp();
-        framework::Clock::setTicksSource([this] { return ticks; });
+        framework::Clock::SetTicksSource([this] { return ticks; });
     }
 
     static void clic(Fenetre1& fenetre)

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <memory>
 
+using namespace test_support;
+
 using framework::Window;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <functional>
 
+using namespace test_support;
+
 namespace {
 
 class Fenetre1FermetureTest : public FenetreTest

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QImage>
 
+using namespace test_support;
+
 namespace {
 
 using Fenetre1SnapshotTest = FenetreTest;

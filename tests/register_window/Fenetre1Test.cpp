@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QTest>
 
+using namespace test_support;
+
 namespace {
 
 using framework::Color;
@@ -75,7 +77,7 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
         {fenetre->ButtonChercher(), QRect(436, 53, 77, 20), QStringLiteral("Chercher"),
          QStringLiteral("Permet de réaliser une recherche dans toutes les opérations."), true, 12},
         {fenetre->BoutonPrint(), QRect(176, 14, 169, 20), QStringLiteral("Imprimer"),
-         QStringLiteral("Imprime la totalité du fichier ou une sélection de lignes"), true, 0},
+         QStringLiteral("Imprime la totalité du fichier ou une sélection de lignes."), true, 0},
         {fenetre->Canvas1(), QRect(683, 7, 55, 45), {}, {}, true, 0},
         {fenetre->FieldSoldeInitEdit(),
          QRect(515, 72, 100, 20),

@@ -29,7 +29,7 @@
 class SonsEnregistres : public framework::SoundPlayer
 {
 public:
-    void play(const QString& fileName) override { joues.append(fileName); }
+    void Play(const QString& fileName) override { joues.append(fileName); }
     QStringList joues;
 };
 
@@ -55,7 +55,7 @@ protected:
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         routines::ResetSettings();
-        known_settings::couleursBlanches();
+        test_support::known_settings::couleursBlanches();
         routines::gSonorisation = {QStringLiteral("Glass"),
                                    QStringLiteral("Pop"),
                                    QStringLiteral("Purr"),
@@ -64,9 +64,9 @@ protected:
                                    QStringLiteral("Basso"),
                                    QString()};
         framework::Timer::UseManualTime(true);
-        framework::SoundPlayer::install(&sons);
-        framework::Clock::setTodaySource([this] { return aujourdhui; });
-        Erreurs::setReporter([this](const QString& message, QObject*) { erreurs.append(message); });
+        framework::SoundPlayer::Install(&sons);
+        framework::Clock::SetTodaySource([this] { return aujourdhui; });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { erreurs.append(message); });
         Fenetre1Services::Installed() = {};
         framework::FileDialogs::SetOpenAnswer({});
         framework::FileDialogs::SetSaveAnswer([](const QString&, const QString&) { return QString(); });
@@ -74,7 +74,7 @@ protected:
 
     void TearDown() override
     {
-        fermeSansQuestion(fenetres);
+        test_support::fermeSansQuestion(fenetres);
         Fenetre1Services::Installed() = {};
     }
 
@@ -88,9 +88,11 @@ protected:
 
     static void ajoute(Compte& compte, const Operation& operation)
     {
-        ecritOperation(compte, QString::fromLatin1(operation.date), QString::fromLatin1(operation.pointage),
-                       QStringLiteral("CB"), QString::fromUtf8(operation.description), QStringLiteral("Divers"),
-                       montantOuRien(operation.debit), montantOuRien(operation.credit));
+        test_support::ecritOperation(compte, QString::fromLatin1(operation.date),
+                                     QString::fromLatin1(operation.pointage), QStringLiteral("CB"),
+                                     QString::fromUtf8(operation.description), QStringLiteral("Divers"),
+                                     test_support::montantOuRien(operation.debit),
+                                     test_support::montantOuRien(operation.credit));
     }
 
     static void remplit(Compte& compte, std::initializer_list<Operation> operations)

@@ -9,6 +9,8 @@
 #include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
 
+using namespace test_support;
+
 namespace {
 
 class FeuillesSnapshotTest : public FenetreTest

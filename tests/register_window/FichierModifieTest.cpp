@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+using namespace test_support;
+
 namespace {
 
 timespec tempsDe(const QString& path)
@@ -240,11 +242,18 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
     Fenetre1* ouverte = ouvre(autre);
     ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("sous")));
     ASSERT_TRUE(QFile::link(autre, dossier.filePath(QStringLiteral("Lien.tvl"))));
+    // An account opened through a link is as much open under its file's name.
+    const QString cible = document(QStringLiteral("Cible.tvl"), {{"02/03/2024", " ", "Gaz", 50, 0}});
+    ASSERT_TRUE(QFile::link(cible, dossier.filePath(QStringLiteral("VersCible.tvl"))));
+    const Fenetre1* parLien = ouvre(dossier.filePath(QStringLiteral("VersCible.tvl")));
+    ASSERT_NE(parLien, nullptr);
+    const QByteArray cibleAvant = ReadFile(cible);
     // The name chosen, and the name the message gives.
     const std::pair<const char*, const char*> choix[] = {{"Autre.tvl", "Autre.tvl"},
                                                          {"Autre", "Autre.tvl"},
                                                          {"sous/../Autre.tvl", "Autre.tvl"},
-                                                         {"Lien.tvl", "Lien.tvl"}};
+                                                         {"Lien.tvl", "Lien.tvl"},
+                                                         {"Cible.tvl", "Cible.tvl"}};
     for (const bool fermeture : {false, true}) {
         for (const auto& [choisi, nomme] : choix) {
             SCOPED_TRACE(std::string(choisi) + (fermeture ? " on closing" : " from Save As"));
@@ -262,6 +271,7 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
             }
             EXPECT_EQ(erreurs, QStringList{Erreurs::fichierDUnAutreCompte(QString::fromLatin1(nomme))});
             EXPECT_EQ(ReadFile(autre), avant);
+            EXPECT_EQ(ReadFile(cible), cibleAvant);
             EXPECT_TRUE(nouveau->myFile.isEmpty());
             EXPECT_EQ(nouveau->Compte::Title, QStringLiteral("Sans titre"));
             EXPECT_TRUE(nouveau->bmodif);

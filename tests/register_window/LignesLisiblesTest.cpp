@@ -10,6 +10,8 @@
 #include <QDir>
 #include <functional>
 
+using namespace test_support;
+
 namespace {
 
 using framework::Color;

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+using namespace test_support;
+
 namespace {
 
 using OuvertureComptesTest = FenetreTest;
@@ -35,7 +37,7 @@ TEST_F(OuvertureComptesTest, NewDocStartsFromOneReadingOfToday)
     };
     for (const Cas& each : cas) {
         int lectures = 0;
-        framework::Clock::setTodaySource([&] {
+        framework::Clock::SetTodaySource([&] {
             ++lectures;
             return each.jour;
         });

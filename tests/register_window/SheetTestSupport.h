@@ -23,7 +23,7 @@
 class RecordingSoundPlayer : public framework::SoundPlayer
 {
 public:
-    void play(const QString& fileName) override { played << fileName; }
+    void Play(const QString& fileName) override { played << fileName; }
     QStringList played;
 };
 
@@ -41,7 +41,7 @@ protected:
                                    QStringLiteral("Frog"),
                                    QStringLiteral("Basso"),
                                    QString()};
-        framework::SoundPlayer::install(&sounds);
+        framework::SoundPlayer::Install(&sounds);
         framework::SetBeepHandler([this] { ++beeps; });
     }
 

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace test_support;
+
 namespace {
 
 // Any bytes but the separators of lines and fields, the invalid UTF-8 ones
@@ -67,8 +69,8 @@ protected:
     {
         routines::ResetSettings();
         routines::PreferencesFile::InstallDefaults();
-        framework::Clock::setTodaySource([] { return random_account::Today(); });
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        framework::Clock::SetTodaySource([] { return random_account::Today(); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors << message; });
         ASSERT_TRUE(folder.isValid());
     }
 
@@ -143,8 +145,8 @@ TEST_F(BytesKeptTest, AnAccountReadAndSavedKeepsEveryByteOfItsTexts)
 
 TEST_F(BytesKeptTest, APreferencesFileReadAndSavedKeepsEveryByteOfItsTexts)
 {
-    framework::Folders::setApplicationFolder(Path(QStringLiteral("application")));
-    framework::Folders::setPreferencesFolder(Path(QStringLiteral("config")));
+    framework::Folders::SetApplicationFolder(Path(QStringLiteral("application")));
+    framework::Folders::SetPreferencesFolder(Path(QStringLiteral("config")));
     ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("application"))));
     const QString path = QDir(Path(QStringLiteral("application"))).filePath(routines::PreferencesFile::FileName());
     // Beside the application: the file read and written back.

@@ -61,12 +61,12 @@ protected:
             application->SetMenuBar(Menu::Shared());
         routines::ResetSettings();
         routines::PreferencesFile::InstallDefaults();
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors << message; });
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir().mkpath(Place("application")));
         ASSERT_TRUE(QDir().mkpath(Place("targets")));
-        framework::Folders::setApplicationFolder(Place("application"));
-        framework::Folders::setPreferencesFolder(Place("config"));
+        framework::Folders::SetApplicationFolder(Place("application"));
+        framework::Folders::SetPreferencesFolder(Place("config"));
     }
 
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

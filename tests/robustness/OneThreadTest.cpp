@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace test_support;
+
 namespace {
 
 constexpr int operations = 30000;
@@ -152,9 +154,9 @@ TEST(OneThread, ReadingBalancingAndSavingGiveTheSameOnOneThreadAsOnThePool)
 {
     routines::ResetSettings();
     routines::PreferencesFile::InstallDefaults();
-    framework::Clock::setTodaySource([] { return random_account::Today(); });
+    framework::Clock::SetTodaySource([] { return random_account::Today(); });
     QStringList errors;
-    Erreurs::setReporter([&errors](const QString& message, QObject*) { errors << message; });
+    Erreurs::SetReporter([&errors](const QString& message, QObject*) { errors << message; });
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_GT(framework::ParallelChunks::ChunkCount(operations), 1) << "long enough to be cut into chunks";
@@ -175,7 +177,7 @@ TEST(OneThread, ReadingBalancingAndSavingGiveTheSameOnOneThreadAsOnThePool)
     EXPECT_EQ(pool.bankBalance, alone.bankBalance);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 
-    Erreurs::setReporter({});
-    framework::Clock::reset();
+    Erreurs::SetReporter({});
+    framework::Clock::Reset();
     routines::ResetSettings();
 }

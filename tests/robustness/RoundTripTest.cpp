@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace test_support;
+
 namespace {
 
 struct RoundTripCase
@@ -33,8 +35,8 @@ protected:
     {
         routines::ResetSettings();
         routines::PreferencesFile::InstallDefaults();
-        framework::Clock::setTodaySource([] { return random_account::Today(); });
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors << message; });
+        framework::Clock::SetTodaySource([] { return random_account::Today(); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors << message; });
         ASSERT_TRUE(folder.isValid());
     }
 

@@ -11,6 +11,8 @@
 #include <sys/types.h>
 #include <thread>
 
+using namespace test_support;
+
 namespace {
 
 constexpr int startTimeoutMs = 30000;

@@ -55,8 +55,8 @@ void FillPreferences(int which)
 // Returns the saver of the two contents and sets target to the saved file.
 std::function<bool(int)> MakePreferencesSaver(const QString& folder, QString& target)
 {
-    framework::Folders::setApplicationFolder(QDir(folder).filePath(QStringLiteral("no-application")));
-    framework::Folders::setPreferencesFolder(folder);
+    framework::Folders::SetApplicationFolder(QDir(folder).filePath(QStringLiteral("no-application")));
+    framework::Folders::SetPreferencesFolder(folder);
     target = routines::PreferencesFile::Locate();
     return [](int which) {
         FillPreferences(which);
@@ -70,7 +70,7 @@ std::function<bool(int)> MakePreferencesSaver(const QString& folder, QString& ta
 std::function<bool(int)> MakeDocumentSaver(const QString& folder, QString& target)
 {
     routines::PreferencesFile::InstallDefaults();
-    framework::Clock::setTodaySource([] { return random_account::Today(); });
+    framework::Clock::SetTodaySource([] { return random_account::Today(); });
     target = QDir(folder).filePath(QStringLiteral("Compte.tvl"));
     auto compte = std::make_shared<Compte>();
     random_account::Options options;

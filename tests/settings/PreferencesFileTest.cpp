@@ -4,6 +4,7 @@
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryRights.h"
 #include "tests/support/TestFiles.h"
 #include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
+
+using namespace test_support;
 
 using routines::Couleur;
 using routines::PreferencesFile;
@@ -118,7 +121,7 @@ Saved Defaults()
     saved.libelles = {"Supermarché\tDépense ordinaire\tCarte\t \t ",
                       "Retrait personnel\tArgent liquide\tCarte\t60\t ",
                       "Restaurant\tDépense Extra\tCarte\t \t ",
-                      "P.T.T \tDépense Ordinaire\tVirement\t \t ",
+                      "P.T.T.\tDépense ordinaire\tVirement\t \t ",
                       "Gas-oil\tVoiture\tCarte\t \t ",
                       "CPAM\tOpération rembours.\tVirement\t \t ",
                       "Mutuelle\tOpération rembours.\tVirement\t \t ",
@@ -153,8 +156,8 @@ protected:
         applicationFolder = root.filePath("application");
         preferencesFolder = root.filePath("config");
         QDir().mkpath(applicationFolder);
-        framework::Folders::setApplicationFolder(applicationFolder);
-        framework::Folders::setPreferencesFolder(preferencesFolder);
+        framework::Folders::SetApplicationFolder(applicationFolder);
+        framework::Folders::SetPreferencesFolder(preferencesFolder);
     }
 
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
@@ -162,7 +165,7 @@ protected:
     // The messages reported from here on.
     QStringList& RecordErrors()
     {
-        Erreurs::setReporter([this](const QString& message, QObject*) { errors.append(message); });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { errors.append(message); });
         return errors;
     }
 
@@ -591,7 +594,7 @@ TEST_F(PreferencesFileTest, AFolderThatCannotBeCreatedFailsCleanly)
     // A preferences folder under a plain file cannot be created, whoever runs.
     const QString plainFile = root.filePath("plain file");
     ASSERT_TRUE(WriteFile(plainFile, "previous\n"));
-    framework::Folders::setPreferencesFolder(plainFile + "/config");
+    framework::Folders::SetPreferencesFolder(plainFile + "/config");
     EXPECT_FALSE(prefs.SavePrefs());
     EXPECT_EQ(ReadFile(plainFile), "previous\n");
     EXPECT_FALSE(QFileInfo::exists(BesideApplication()));
@@ -605,12 +608,14 @@ TEST_F(PreferencesFileTest, AWriteIntoAReadOnlyFolderFailsAndKeepsThePreviousFil
     ASSERT_TRUE(QFile::copy(Fixture("layout-300.prefs"), InPreferences()));
     const QByteArray previous = ReadFile(InPreferences());
     QFile::setPermissions(preferencesFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool permissionsStopWrites = !QFileInfo(preferencesFolder).isWritable();
+    OrdinaryRights rights;
+    ASSERT_TRUE(rights.Holds());
     const bool written = prefs.SavePrefs();
+    rights.Lift();
     QFile::setPermissions(preferencesFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!permissionsStopWrites)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(written);
+    EXPECT_EQ(prefs.FailureMessage(),
+              framework::WriteFailure::Message(InPreferences(), framework::WriteFailure::Cause::NoPermission));
     EXPECT_EQ(ReadFile(InPreferences()), previous);
     EXPECT_EQ(QDir(preferencesFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tarvelin prefs"});
 }
@@ -802,15 +807,31 @@ TEST_F(PreferencesFileTest, AFailedWriteNamesTheFileAndTheReason)
 
     const QString plainFile = root.filePath("plain file");
     ASSERT_TRUE(WriteFile(plainFile, "previous\n"));
-    framework::Folders::setPreferencesFolder(plainFile + "/config");
+    framework::Folders::SetPreferencesFolder(plainFile + "/config");
     EXPECT_FALSE(prefs.SavePrefs());
     EXPECT_EQ(prefs.FailureMessage(), framework::WriteFailure::Message(plainFile + "/config/Tarvelin prefs",
                                                                        framework::WriteFailure::Cause::FolderMissing));
 
     // The preferences folder removed while the program runs is made again.
-    framework::Folders::setPreferencesFolder(preferencesFolder);
+    framework::Folders::SetPreferencesFolder(preferencesFolder);
     ASSERT_TRUE(QDir(preferencesFolder).removeRecursively());
     EXPECT_TRUE(prefs.SavePrefs());
     EXPECT_TRUE(prefs.FailureMessage().isEmpty());
     EXPECT_EQ(ReadFile(InPreferences()), ReadFile(Fixture("defaults-310.prefs")));
+}
+
+// The lists a new user starts with were corrected; a file written with the
+// earlier ones is the user's own and keeps its texts, read and written back.
+TEST_F(PreferencesFileTest, AFileWrittenWithTheEarlierDefaultListsKeepsTheirTexts)
+{
+    QDir().mkpath(preferencesFolder);
+    ASSERT_TRUE(QFile::copy(Fixture("earlier-defaults-310.prefs"), InPreferences()));
+    QFile::setPermissions(InPreferences(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    PreferencesFile prefs;
+    prefs.ReadPrefs();
+    Saved earlier = Defaults();
+    earlier.libelles[3] = "P.T.T \tDépense Ordinaire\tVirement\t \t ";
+    EXPECT_EQ(Current(), earlier);
+    ASSERT_TRUE(prefs.SavePrefs());
+    EXPECT_EQ(ReadFile(InPreferences()), ReadFile(Fixture("earlier-defaults-310.prefs")));
 }

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;
@@ -57,6 +59,8 @@ TEST_F(CamembertTest, SharesAnglesAndLegendsFollowTheRowsWithAnAmount)
     EXPECT_DOUBLE_EQ(parts.at(1).debut, Camembert::TourComplet / 4);
     EXPECT_DOUBLE_EQ(parts.at(2).debut, Camembert::TourComplet * 0.95);
     EXPECT_EQ(Camembert::LegendeBaseline(2), 90);
+    EXPECT_EQ(Camembert::LegendeBaseline(2, 14), 90) << "a font of smaller lines keeps the design's spacing";
+    EXPECT_EQ(Camembert::LegendeBaseline(2, 25), 110) << "a font of larger lines spaces them as its lines";
 
     const QList<Part> credits = Camembert::Parts(liste, StatistiquesCategories::ColCredit, 12, 3);
     ASSERT_EQ(credits.size(), 1);
@@ -76,23 +80,48 @@ TEST_F(CamembertTest, ASliceOfTheWholeTotalCoversTheDiscAndStartsAt3OClock)
     ligne("Alimentation", "80,00");
     const QList<Part> parts = Camembert::Parts(liste, StatistiquesCategories::ColDebit, 80, 1);
     ASSERT_EQ(parts.size(), 1);
-    const QList<QPoint> points = Camembert::Polygone(parts.at(0));
+    const QList<QPointF> points = Camembert::Polygone(parts.at(0));
     ASSERT_GE(points.size(), 362);
-    EXPECT_EQ(points.front(), QPoint(120, 140));
-    EXPECT_EQ(points.back(), QPoint(120, 140));
-    EXPECT_EQ(points.at(1), QPoint(220, 140));
-    EXPECT_EQ(points.at(points.size() - 2), QPoint(220, 140));
+    EXPECT_EQ(points.front(), QPointF(120, 140));
+    EXPECT_EQ(points.back(), QPointF(120, 140));
+    EXPECT_EQ(points.at(1), QPointF(220, 140));
+    EXPECT_EQ(points.at(points.size() - 2), QPointF(220, 140));
 }
 
 TEST_F(CamembertTest, AQuarterRunsClockwiseToTheBottomOfTheCanvas)
 {
     Part quart;
     quart.angle = Camembert::TourComplet / 4;
-    const QList<QPoint> points = Camembert::Polygone(quart);
+    const QList<QPointF> points = Camembert::Polygone(quart);
     ASSERT_EQ(points.size(), 90 + 3);
-    EXPECT_EQ(points.at(1), QPoint(220, 140));
-    EXPECT_EQ(points.at(46), QPoint(191, 211));
-    EXPECT_EQ(points.at(91), QPoint(120, 240));
+    EXPECT_EQ(points.at(1), QPointF(220, 140));
+    EXPECT_EQ(points.at(46), QPointF(191, 211));
+    EXPECT_EQ(points.at(91), QPointF(120, 240));
+}
+
+// On a screen of two device pixels per point, or one and a half, every
+// point of the arc falls on a device pixel, the nearest to the circle, no
+// longer on the coarser grid of whole points.
+TEST_F(CamembertTest, TheArcFollowsTheCircleToTheDevicesPixel)
+{
+    Part disque;
+    disque.angle = Camembert::TourComplet;
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QList<QPointF> points = Camembert::Polygone(disque, ratio);
+        ASSERT_EQ(points.size(), 360 + 3);
+        double ecartMaximal = 0;
+        for (qsizetype i = 1; i + 1 < points.size(); ++i) {
+            const QPointF point = points.at(i);
+            EXPECT_DOUBLE_EQ(point.x() * ratio, std::round(point.x() * ratio));
+            EXPECT_DOUBLE_EQ(point.y() * ratio, std::round(point.y() * ratio));
+            const double rayon = std::hypot(point.x() - Camembert::CentreX, point.y() - Camembert::CentreY);
+            ecartMaximal = std::max(ecartMaximal, std::abs(rayon - Camembert::Rayon) * ratio);
+        }
+        // Half a device pixel each way at most: the diagonal of half a pixel.
+        EXPECT_LE(ecartMaximal, std::sqrt(0.5));
+        EXPECT_GT(ecartMaximal, 0.1) << "the points are rounded to the device's pixels";
+    }
 }
 
 TEST_F(CamembertTest, SlicesNarrowerThanADegreeOrNegativeHaveNoPolygonButMoveTheNextStart)

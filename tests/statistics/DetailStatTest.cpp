@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;
@@ -192,8 +194,8 @@ TEST_F(DetailStatTest, ThePrintDialogProposesAPdfFileOfItsOwnBesideTheAccount)
 {
     fenetre->myFile = dossier.filePath(QStringLiteral("Compte courant.tvl"));
     const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("Loisirs"), QStringLiteral("Compte courant - détail Loisirs.pdf")},
-        {QStringLiteral("Auto/Moto"), QStringLiteral("Compte courant - détail Auto-Moto.pdf")},
+        {QStringLiteral("Loisirs"), QStringLiteral("Compte courant \u2013 détail Loisirs.pdf")},
+        {QStringLiteral("Auto/Moto"), QStringLiteral("Compte courant \u2013 détail Auto-Moto.pdf")},
     };
     for (const auto& [categorie, nom] : cases) {
         DetailStat* window = detail(categorie);

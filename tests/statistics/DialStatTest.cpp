@@ -5,6 +5,8 @@
 #include "framework/gui/PushButton.h"
 #include "text/MenuItems.h"
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;

@@ -33,7 +33,7 @@
 class SonsEnregistres : public framework::SoundPlayer
 {
 public:
-    void play(const QString& fileName) override { joues.append(fileName); }
+    void Play(const QString& fileName) override { joues.append(fileName); }
     QStringList joues;
 };
 
@@ -52,10 +52,10 @@ protected:
         if (!application->GetMenuBar())
             application->SetMenuBar(Menu::Shared());
         framework::Timer::UseManualTime(true);
-        framework::SoundPlayer::install(&sons);
+        framework::SoundPlayer::Install(&sons);
         framework::SetBeepHandler([this] { ++beeps; });
-        framework::Clock::setTodaySource([] { return QDate(2024, 3, 5); });
-        Erreurs::setReporter([this](const QString& message, QObject* window) {
+        framework::Clock::SetTodaySource([] { return QDate(2024, 3, 5); });
+        Erreurs::SetReporter([this](const QString& message, QObject* window) {
             erreurs << message;
             fenetresErreurs << window;
         });
@@ -72,7 +72,7 @@ protected:
             if (partagee)
                 partagee->Close();
         }
-        fermeSansQuestion(fenetres);
+        test_support::fermeSansQuestion(fenetres);
         Fenetre1Services::Installed() = {};
     }
 

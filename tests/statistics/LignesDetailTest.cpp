@@ -3,6 +3,8 @@
 #include "framework/core/ListBoxModel.h"
 #include "statistics/LignesDetail.h"
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;

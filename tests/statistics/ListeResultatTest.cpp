@@ -5,6 +5,8 @@
 #include "statistics/StatistiquesCategories.h"
 #include "text/mDialogs.h"
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;
@@ -258,8 +260,7 @@ TEST_F(StatistiquesCategoriesTest, TheBudgetColumnHoldsEachCategorysBudgetForThe
     periode("1", "7", "2005", "31", "12", "2005");
     ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
     EXPECT_EQ(colonne(liste, StatistiquesCategories::ColBudget),
-              QStringList({montant(50 * 12 * 184.0 / 365), montant(1200 * 184.0 / 365),
-                           montant(1500.5 * 12 * 184.0 / 365), "", ""}));
+              QStringList({montant(50 * 6), montant(600), montant(1500.5 * 6), "", ""}));
 }
 
 TEST_F(StatistiquesCategoriesTest, BudgetAmountsKeepTheirCentsWhateverTheSeparatorAndTheLocale)
@@ -285,15 +286,15 @@ TEST_F(StatistiquesCategoriesTest, BudgetAmountsKeepTheirCentsWhateverTheSeparat
 TEST_F(StatistiquesCategoriesTest, APeriodCountsBothItsFirstAndItsLastDay)
 {
     periode("1", "1", "2005", "31", "12", "2005");
-    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 1);
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeMois(), 12);
     periode("1", "1", "2005", "1", "1", "2006");
-    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 366.0 / 365);
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeMois(), 12 + 1.0 / 31);
     periode("31", "4", "2005", "1", "5", "2005");
-    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 1.0 / 365);
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeMois(), 1.0 / 31);
     periode("2", "5", "2005", "1", "5", "2005");
-    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 0);
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeMois(), 0);
     periode("", "", "", "1", "5", "2005");
-    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeAnnees(), 0);
+    EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeMois(), 0);
 
     compte.ListeBudget = {QStringLiteral("Alimentation\t100\t1200")};
     compte.NbBudget = 1;
@@ -313,14 +314,58 @@ TEST_F(StatistiquesCategoriesTest, APeriodBudgetTakesTheAnnualAmountPerWholeYear
     {
         double mensuel;
         double annuel;
-        double annees;
+        double mois;
         double attendu;
     };
-    for (const Cas& c : {Cas{100, 0, 1, 1200}, Cas{100, 0, 0.5, 600}, Cas{0, 1200, 0.25, 300}, Cas{0, 1200, 2, 2400},
-                         Cas{100, 1000, 1.5, 1600}, Cas{0, 0, 3, 0}, Cas{-20, 0, 1, -240}}) {
-        SCOPED_TRACE(c.annees);
-        EXPECT_NEAR(StatistiquesCategories::BudgetPeriode(c.mensuel, c.annuel, c.annees), c.attendu, 1e-9);
+    for (const Cas& c : {Cas{100, 0, 12, 1200}, Cas{100, 0, 6, 600}, Cas{0, 1200, 3, 300}, Cas{0, 1200, 24, 2400},
+                         Cas{100, 1000, 18, 1600}, Cas{0, 0, 36, 0}, Cas{-20, 0, 12, -240}, Cas{50, 1200, 13, 1250},
+                         Cas{62, 0, 0.5, 31}}) {
+        SCOPED_TRACE(c.mois);
+        EXPECT_NEAR(StatistiquesCategories::BudgetPeriode(c.mensuel, c.annuel, c.mois), c.attendu, 1e-9);
     }
+}
+
+// Whole calendar months and years count exactly, leap or not; a part of a
+// month counts its days over that month's length.
+TEST_F(StatistiquesCategoriesTest, APeriodCountsItsWholeCalendarMonthsThenTheDaysOfEachPartialMonth)
+{
+    struct Cas
+    {
+        QDate debut;
+        QDate fin;
+        double mois;
+    };
+    for (const Cas& c : {Cas{{2024, 1, 1}, {2024, 12, 31}, 12}, Cas{{2023, 1, 1}, {2023, 12, 31}, 12},
+                         Cas{{2023, 1, 1}, {2024, 12, 31}, 24}, Cas{{2024, 2, 1}, {2024, 2, 29}, 1},
+                         Cas{{2023, 2, 1}, {2023, 2, 28}, 1}, Cas{{2024, 1, 1}, {2025, 1, 31}, 13},
+                         Cas{{2024, 3, 1}, {2024, 5, 31}, 3}, Cas{{2024, 1, 15}, {2024, 1, 15}, 1.0 / 31},
+                         Cas{{2024, 2, 29}, {2024, 2, 29}, 1.0 / 29}, Cas{{2024, 2, 1}, {2024, 2, 15}, 15.0 / 29},
+                         Cas{{2024, 3, 16}, {2025, 3, 15}, 12}, Cas{{2023, 1, 2}, {2023, 10, 1}, 9},
+                         Cas{{2024, 6, 16}, {2024, 7, 15}, 15.0 / 30 + 15.0 / 31},
+                         Cas{{2024, 12, 31}, {2025, 1, 1}, 1.0 / 31 + 1.0 / 31}, Cas{{2024, 5, 2}, {2024, 5, 1}, 0},
+                         Cas{{}, {2024, 5, 1}, 0}}) {
+        SCOPED_TRACE(c.debut.toString(Qt::ISODate).toStdString() + " " + c.fin.toString(Qt::ISODate).toStdString());
+        if (c.mois == std::floor(c.mois))
+            EXPECT_EQ(StatistiquesCategories::MoisPeriode(c.debut, c.fin), c.mois);
+        else
+            EXPECT_NEAR(StatistiquesCategories::MoisPeriode(c.debut, c.fin), c.mois, 1e-12);
+    }
+}
+
+// The year 2024 has 366 days; its budget is still the annual one.
+TEST_F(StatistiquesCategoriesTest, AWholeLeapYearShowsTheAnnualBudgetAndAWholeMonthTheMonthlyOne)
+{
+    compte.ListeBudget = {QStringLiteral("Alimentation\t\t1200"), QStringLiteral("Loisirs\t31\t")};
+    compte.NbBudget = 2;
+    remplit(compte, {{"10/02/2024", "Loisirs", 10}});
+    periode("1", "1", "2024", "31", "12", "2024");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    EXPECT_EQ(liste.Cell(0, StatistiquesCategories::ColBudget), montant(1200));
+    EXPECT_EQ(liste.Cell(1, StatistiquesCategories::ColBudget), montant(31 * 12));
+    periode("1", "2", "2024", "29", "2", "2024");
+    ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
+    EXPECT_EQ(liste.Cell(0, StatistiquesCategories::ColBudget), montant(100));
+    EXPECT_EQ(liste.Cell(1, StatistiquesCategories::ColBudget), montant(31));
 }
 
 } // namespace

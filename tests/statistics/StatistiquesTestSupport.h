@@ -33,10 +33,10 @@ namespace statistiques_test {
 
 inline void ajoute(Compte& compte, const Operation& operation)
 {
-    ecritOperation(compte, QString::fromLatin1(operation.date), QString::fromLatin1(operation.pointage),
-                   QStringLiteral("CB"), QString::fromUtf8(operation.description),
-                   QString::fromUtf8(operation.categorie), routines::Dble2Util(operation.debit),
-                   routines::Dble2Util(operation.credit));
+    test_support::ecritOperation(compte, QString::fromLatin1(operation.date), QString::fromLatin1(operation.pointage),
+                                 QStringLiteral("CB"), QString::fromUtf8(operation.description),
+                                 QString::fromUtf8(operation.categorie), routines::Dble2Util(operation.debit),
+                                 routines::Dble2Util(operation.credit));
 }
 
 inline void remplit(Compte& compte, std::initializer_list<Operation> operations)
@@ -46,7 +46,7 @@ inline void remplit(Compte& compte, std::initializer_list<Operation> operations)
     compte.CalcSolde();
 }
 
-using known_settings::categories;
+using test_support::known_settings::categories;
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): two dates as the window's six fields hold them
 inline void periode(const char* jourDebut, const char* moisDebut, const char* anneeDebut, const char* jourFin,
@@ -84,12 +84,12 @@ protected:
     void SetUp() override
     {
         routines::ResetSettings();
-        known_settings::couleursBlanches();
+        test_support::known_settings::couleursBlanches();
         statistiques_test::categories(
             {QStringLiteral("Alimentation"), QStringLiteral("Loisirs"), QStringLiteral("Logement")});
-        Erreurs::setReporter([this](const QString& message, QObject*) { erreurs << message; });
+        Erreurs::SetReporter([this](const QString& message, QObject*) { erreurs << message; });
     }
 
     QStringList erreurs;
-    ScopedDefaultLocale locale{QLocale(QLocale::French, QLocale::France)};
+    test_support::ScopedDefaultLocale locale{QLocale(QLocale::French, QLocale::France)};
 };

@@ -5,6 +5,10 @@
 #include "statistics/StatistiquesCategories.h"
 #include "text/MenuItems.h"
 
+#include <QTest>
+
+using namespace test_support;
+
 namespace {
 
 using namespace statistiques_test;
@@ -48,7 +52,7 @@ TEST_F(WBudgetTest, TheBudgetCommandShowsEveryCategoryWithTheAccountsAmounts)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->pCompte, fenetre);
     EXPECT_EQ(colonne(editor->ListCategories, 0), QStringList({"Alimentation", "Loisirs", "Logement"}));
-    EXPECT_EQ(colonne(editor->ListCategories, 1), QStringList({"", "30", ""}));
+    EXPECT_EQ(colonne(editor->ListCategories, 1), QStringList({"", montant(30), ""}));
     EXPECT_EQ(editor->ListCategories.ListIndex(), -1);
     EXPECT_FALSE(editor->ButBudgetModif()->isEnabled());
 }
@@ -58,14 +62,14 @@ TEST_F(WBudgetTest, SelectingARowLoadsTheFieldsAndValidatingWritesThemIntoIt)
     WBudget* editor = ouvre(fenetre);
     editor->ListCategories.SetListIndex(1);
     EXPECT_EQ(editor->efCategorie()->text(), QStringLiteral("Loisirs"));
-    EXPECT_EQ(editor->efMensuel()->text(), QStringLiteral("30"));
+    EXPECT_EQ(editor->efMensuel()->text(), montant(30));
     EXPECT_TRUE(editor->ButBudgetModif()->isEnabled());
 
     editor->efCategorie()->setText(QStringLiteral("Renamed"));
     editor->efMensuel()->setText(QStringLiteral("1 250,5"));
     editor->efAnnuel()->setText(QStringLiteral("0"));
     editor->ButBudgetModif()->click();
-    EXPECT_EQ(ligne(editor->ListCategories, 1), QStringList({"Loisirs", "1250,5", " "}));
+    EXPECT_EQ(ligne(editor->ListCategories, 1), QStringList({"Loisirs", montant(1250.5), " "}));
     EXPECT_EQ(editor->ListCategories.ListIndex(), -1);
     EXPECT_EQ(editor->efCategorie()->text(), QString());
     EXPECT_EQ(editor->efMensuel()->text(), QString());
@@ -87,16 +91,16 @@ TEST_F(WBudgetTest, OkWritesTheBudgetLinesThatTheStatisticsThenRead)
     EXPECT_TRUE(fenetre->bmodif);
     EXPECT_EQ(fenetre->NbBudget, 3);
     EXPECT_EQ(fenetre->ListeBudget.mid(0, 3),
-              QStringList({"Alimentation\t12,50\t ", "Loisirs\t30\t", "Logement\t \t "}));
+              QStringList({"Alimentation\t12.50\t ", "Loisirs\t30.00\t", "Logement\t \t "}));
 
     periode("1", "1", "2005", "1", "7", "2005");
     Statistiques::DrawStatistiques(*fenetre);
     WStatResult* statistiques = framework::SharedWindow<WStatResult>::Existing();
     ASSERT_NE(statistiques, nullptr);
-    // From 1 January to 1 July, both days included.
-    const double annees = 182.0 / 365;
+    // From 1 January to 1 July, both days included: six whole months and a day of July.
+    const double mois = 6 + 1.0 / 31;
     EXPECT_EQ(colonne(statistiques->ListResultat, StatistiquesCategories::ColBudget),
-              QStringList({montant(12.5 * 12 * annees), montant(30 * 12 * annees), "", "", ""}));
+              QStringList({montant(12.5 * mois), montant(30 * mois), "", "", ""}));
 }
 
 TEST_F(WBudgetTest, AnnulerLeavesTheAccountAndTheNextOpeningShowsItsLines)
@@ -107,7 +111,15 @@ TEST_F(WBudgetTest, AnnulerLeavesTheAccountAndTheNextOpeningShowsItsLines)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(fenetre->bmodif);
     EXPECT_EQ(fenetre->NbBudget, 2);
-    EXPECT_EQ(colonne(ouvre(fenetre)->ListCategories, 1), QStringList({"", "30", ""}));
+    EXPECT_EQ(colonne(ouvre(fenetre)->ListCategories, 1), QStringList({"", montant(30), ""}));
+
+    // Escape does what Annuler does.
+    editor = ouvre(fenetre);
+    modifie(editor, 1, QStringLiteral("99"), QStringLiteral("99"));
+    QTest::keyClick(editor->ListCategoriesView(), Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(colonne(ouvre(fenetre)->ListCategories, 1), QStringList({"", montant(30), ""}));
 }
 
 TEST_F(WBudgetTest, TheEditorFollowsTheRegisterWindowThatOpenedItLast)

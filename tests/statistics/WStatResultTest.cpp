@@ -14,7 +14,12 @@
 
 #include <QClipboard>
 #include <QGroupBox>
+#include <QPainter>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+
+using namespace test_support;
 
 namespace {
 
@@ -198,6 +203,80 @@ TEST_F(WStatResultTest, ThePieChoiceSwitchesAndComesBackToTheSameDebitPie)
     EXPECT_FALSE(w->RadioBtnCredit()->isChecked());
     EXPECT_NE(credits, debits);
     EXPECT_EQ(w->Graphique()->grab().toImage(), debits);
+}
+
+// On a screen of two device pixels per point the pie's edge is drawn at the
+// screen's own pixels: along each row of device pixels where the edge is
+// steep, the disc begins within three quarters of a pixel of the circle
+// (the arc's points are rounded to the pixel), measured from the coverage of
+// the smoothed edge. Drawn on the grid of whole points, it strays by more
+// than a pixel.
+TEST_F(WStatResultTest, ThePieIsDrawnAtTheScreensPixelRatio)
+{
+    WStatResult* w = calcule();
+    constexpr qreal ratio = 2;
+    QImage image((QSizeF(w->Graphique()->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        w->DrawGraph(painter, StatistiquesCategories::ColDebit, w->TotalDebit);
+    }
+    const double centreX = Camembert::CentreX * ratio;
+    const double centreY = Camembert::CentreY * ratio;
+    // The slices' outline, a pen of one point, lies half outside the arc.
+    const double rayon = (Camembert::Rayon + 0.5) * ratio;
+    double ecartMaximal = 0;
+    int rangees = 0;
+    for (int y = int(centreY - rayon * 0.7); y <= int(centreY + rayon * 0.7); ++y, ++rangees) {
+        // Where the row's first wholly covered pixel begins, less the
+        // coverage of the smoothed pixels before it.
+        double bord = 0;
+        int x = 0;
+        while (x < int(centreX) && qAlpha(image.pixel(x, y)) < 255)
+            bord -= qAlpha(image.pixel(x++, y)) / 255.0;
+        bord += x;
+        const double dy = y + 0.5 - centreY;
+        ecartMaximal = std::max(ecartMaximal, std::abs(bord - (centreX - std::sqrt(rayon * rayon - dy * dy))));
+    }
+    EXPECT_GT(rangees, 250);
+    EXPECT_LE(ecartMaximal, 0.75);
+}
+
+// With a large desktop font the legend lines stand as far apart as the
+// font's lines, so that none covers the next; at the design's font they
+// stay 15 points apart.
+TEST_F(WStatResultTest, TheLegendLinesStandApartWhateverTheFont)
+{
+    WStatResult* w = calcule();
+    const qsizetype parts = Camembert::Parts(w->ListResultat, StatistiquesCategories::ColDebit, w->TotalDebit,
+                                             routines::NbCategories)
+                                .size();
+    ASSERT_GE(parts, 5);
+    for (const int points : {0, 16, 24}) {
+        SCOPED_TRACE(points);
+        QImage image(w->Graphique()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            QFont font = w->Graphique()->font();
+            if (points > 0)
+                font.setPointSize(points);
+            painter.setFont(font);
+            w->DrawGraph(painter, StatistiquesCategories::ColDebit, w->TotalDebit);
+        }
+        // Bands of rows holding ink in the legend column: one a line.
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = Camembert::LegendeX; x < image.width() && !ink; ++x)
+                ink = qAlpha(image.pixel(x, y)) > 0;
+            bands += ink && !inBand ? 1 : 0;
+            inBand = ink;
+        }
+        EXPECT_EQ(bands, parts);
+    }
 }
 
 TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointer>
 
+namespace test_support {
+
 // A register window a test is done with closes without asking about its
 // changes; nothing when it is gone or closed already.
 inline void fermeSansQuestion(Fenetre1* fenetre)
@@ -24,3 +26,5 @@ void fermeSansQuestion(const QList<QPointer<Fenetre>>& fenetres)
         fermeSansQuestion(fenetre.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+} // namespace test_support

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace test_support {
+
 // Makes every write into a file beyond a size fail, as a full disk would,
 // whoever runs the test: a size limit binds the administrator too, where
 // folder rights do not. The signal the limit raises is ignored meanwhile.
@@ -40,3 +42,5 @@ private:
     bool holds_ = false;
     bool lifted_ = false;
 };
+
+} // namespace test_support

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QObject>
 
+namespace test_support {
+
 // Counts the times a window of class T is hidden while the counter lives.
 // Hidden and shown again at once, a window can stay withdrawn under a window
 // manager, so a window shown above its owner must be shown a single time.
@@ -28,3 +30,5 @@ public:
 private:
     int hides_ = 0;
 };
+
+} // namespace test_support

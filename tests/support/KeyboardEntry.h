@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+namespace test_support {
+
 // Waits for the window itself to hold the focus: Qt already calls a
 // window active while only the window it stays above has the focus.
 inline void active(QWidget* window)
@@ -72,3 +74,5 @@ inline void saisitAuClavier(Fenetre1* fenetre, const SaisieClavier& saisie)
         touche(entree, Qt::Key_Down);
     touche(entree, Qt::Key_Return);
 }
+
+} // namespace test_support

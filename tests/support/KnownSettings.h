@@ -6,7 +6,7 @@
 
 // Settings lists the tests know by heart, each set with its count as a
 // preferences file gives them.
-namespace known_settings {
+namespace test_support::known_settings {
 
 inline void natures(const QStringList& names)
 {
@@ -49,4 +49,4 @@ inline void saisie()
     routines::gSonorisation = {"Glass", "Pop", "Tink", "Basso", "Ping", "Sosumi", ""};
 }
 
-} // namespace known_settings
+} // namespace test_support::known_settings

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace test_support {
+
 // The texts of one column of a list, row after row: what most list tests
 // compare, the whole column at once so that a failure shows every row.
 inline QStringList colonne(const framework::ListBoxModel& list, int column)
@@ -13,3 +15,5 @@ inline QStringList colonne(const framework::ListBoxModel& list, int column)
         texts << list.Cell(row, column);
     return texts;
 }
+
+} // namespace test_support

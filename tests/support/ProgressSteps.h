@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QString>
 
+namespace test_support {
+
 // One step a progress window showed: its text, and whether Annuler could be
 // pressed.
 struct Etape
@@ -57,3 +59,5 @@ protected:
 
     QList<Etape> etapes;
 };
+
+} // namespace test_support

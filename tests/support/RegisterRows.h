@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace test_support {
+
 // An operation written into the register as the entry window hands one
 // over: the date "dd/mm/yyyy", the amounts in display form.
 inline void ecritOperation(Compte& compte, const QString& date, const QString& pointage, const QString& nature,
@@ -48,3 +50,5 @@ inline QStringList lignes(const Compte& compte)
     }
     return rows;
 }
+
+} // namespace test_support

@@ -2,6 +2,8 @@
 
 #include "settings/Settings.h"
 
+namespace test_support {
+
 // Every row colour and both separators on, each colour apart from the
 // others, so that a printout draws every kind of row and line it can.
 inline void UseEveryRowColour()
@@ -13,3 +15,5 @@ inline void UseEveryRowColour()
     routines::gLignesHori = true;
     routines::gLignesVerti = true;
 }
+
+} // namespace test_support

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace test_support {
+
 // Makes a locale the default for one test and puts the previous default back,
 // so that number texts can be checked under French, American and C settings.
 class ScopedDefaultLocale
@@ -15,3 +17,5 @@ public:
 private:
     QLocale previous_;
 };
+
+} // namespace test_support

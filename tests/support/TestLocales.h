@@ -7,7 +7,7 @@
 
 // The three settings number texts are checked under: French, American and
 // the plain C locale, as parameters of a test, in that order.
-namespace test_locales {
+namespace test_support::locales {
 
 enum Settings { French, American, Plain };
 
@@ -29,4 +29,4 @@ inline std::string NameOf(const ::testing::TestParamInfo<Settings>& info)
     return std::array{"fr_FR", "en_US", "C"}[info.param];
 }
 
-} // namespace test_locales
+} // namespace test_support::locales

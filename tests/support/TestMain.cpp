@@ -34,16 +34,16 @@ class SeamReset : public ::testing::EmptyTestEventListener
 {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        framework::Clock::reset();
-        framework::Folders::reset();
+        framework::Clock::Reset();
+        framework::Folders::Reset();
         framework::FileDialogs::SetOpenAnswer({});
         framework::FileDialogs::SetTitledOpenAnswer({});
         framework::FileDialogs::SetSaveAnswer({});
         PrintDialogs::SetPrintAnswer({});
         PrintDialogs::SetPageSetupAnswer({});
-        framework::SoundPlayer::install(nullptr);
+        framework::SoundPlayer::Install(nullptr);
         framework::SetBeepHandler({});
-        Erreurs::setReporter({});
+        Erreurs::SetReporter({});
         framework::Timer::UseManualTime(false);
         routines::ResetSettings();
     }

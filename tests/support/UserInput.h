@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace test_support {
+
 // Keys and clicks as the window system hands them over: to the window, which
 // gives keys to the control that has the focus and a click to the control
 // under the pointer, so that focus and event filters are exercised as in use.
@@ -26,3 +28,5 @@ inline void clique(QWidget* control)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       control->mapTo(window, control->rect().center()));
 }
+
+} // namespace test_support

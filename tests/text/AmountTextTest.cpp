@@ -14,11 +14,13 @@
 #include <utility>
 #include <vector>
 
+using namespace test_support;
+
 using namespace routines;
 
 namespace {
 
-using namespace test_locales;
+using namespace test_support::locales;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 

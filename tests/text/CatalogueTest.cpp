@@ -39,7 +39,7 @@ const CatalogueCase trickyTexts[] = {
     {"mMenu.mPreferences", mMenu::mPreferences, u"&Préférences…"_s},
     {"mMenu.mFormatImpression", mMenu::mFormatImpression, u"Forma&t d'impression…"_s},
     {"mMenu.mSauvegarderSous", mMenu::mSauvegarderSous, u"Sauvegarder so&us…"_s},
-    {"mSaisie.helpJour", mSaisie::helpJour, u"Utiliser les flèches pour incrémenter"_s},
+    {"mSaisie.helpJour", mSaisie::helpJour, u"Utiliser les flèches pour incrémenter."_s},
     {"mSaisie.HelpMois", mSaisie::HelpMois, u"Utiliser les flèches pour incrémenter."_s},
     {"mSaisie.HelpcbBeep", mSaisie::HelpcbBeep, u"Vous serez averti par un bip quand cette opération s'écrira."_s},
     {"mSaisie.Aujourdhui", mSaisie::Aujourdhui, u"Aujourd'hui"_s},
@@ -54,7 +54,7 @@ const CatalogueCase trickyTexts[] = {
     {"mDialogs.Total", mDialogs::Total, u"\u2022\u2022Total"_s + u" ."_s.repeated(35) + u' '},
     {"mDialogs.efTraducteur", mDialogs::efTraducteur, u" "_s},
     {"mDialogs.efEnteteLibellesPrefs", mDialogs::efEnteteLibellesPrefs,
-     u"Description\tCatégories\tType\tDébit\tCrédit\t"_s},
+     u"Description\tCatégorie\tType\tDébit\tCrédit\t"_s},
     {"mDialogs.HelpFinListe", mDialogs::HelpFinListe,
      u"À l'ouverture d'un compte, la liste des opérations sera positionnée à la fin."_s},
     {"mDialogs.efMusiqueIntroNom", mDialogs::efMusiqueIntroNom, u"Joue lors de l'ouverture de Tarvelin"_s},
@@ -63,13 +63,13 @@ const CatalogueCase trickyTexts[] = {
     {"routines.PageN", routines::PageN, u"Page "_s},
     {"routines.Libelle01", routines::Libelle01, u"Retrait personnel,Argent liquide,Carte,60, "_s},
     {"routines.Libelle00", routines::Libelle00, u"Supermarché,Dépense ordinaire,Carte, , "_s},
-    {"routines.Libelle03", routines::Libelle03, u"P.T.T ,Dépense Ordinaire,Virement, , "_s},
+    {"routines.Libelle03", routines::Libelle03, u"P.T.T.,Dépense ordinaire,Virement, , "_s},
     {"routines.Categorie10", routines::Categorie10, u"Impôts"_s},
     {"routines.kLettresMois", routines::kLettresMois, u"JFMAMJJASOND"_s},
     {"routines.nature00", routines::nature00, u"Chèque"_s},
     {"routines.nature01", routines::nature01, u"Cpte dépôt"_s},
     {"routines.nature04", routines::nature04, u"Virt. Auto"_s},
-    {"Erreurs.erreur05", Erreurs::erreur05, u"Aucune nature sélectionnée"_s},
+    {"Erreurs.erreur05", Erreurs::erreur05, u"Aucune nature sélectionnée."_s},
     {"Erreurs.erreur10", Erreurs::erreur10, u"Valeur numérique incorrecte."_s},
     {"Erreurs.erreur11", Erreurs::erreur11, u"L'enregistrement du fichier n'a pu se réaliser."_s},
     {"Erreurs.erreur13", Erreurs::erreur13,
@@ -134,7 +134,7 @@ TEST_F(CatalogueTest, TranslationReplacesOnlyItsOwnKey)
     EXPECT_EQ(mSaisie::efJour(), u"Day"_s);
     // Keys the table lacks keep their French text.
     EXPECT_EQ(mDialogs::bAnnuler(), u"Annuler"_s);
-    EXPECT_EQ(Erreurs::erreur02(), u"Jour incorrect"_s);
+    EXPECT_EQ(Erreurs::erreur02(), u"Jour incorrect."_s);
 }
 
 TEST_F(CatalogueTest, LanguageFollowsTheDefaultLocaleUnlessSet)
@@ -556,4 +556,104 @@ TEST_F(CatalogueTest, NoTextHasAPlainSpaceBeforeAHighPunctuationMark)
         builtIn << Erreurs::fichierRefuse(u"/tmp/compte.tvl"_s, outcome, 1024);
     for (const QString& text : builtIn)
         EXPECT_FALSE(plainSpaceBefore.match(text).hasMatch()) << "built in: " << text.toStdString();
+}
+
+namespace {
+
+// Texts corrected after use: a heading that was plural among singular ones,
+// a caption its help tag contradicted, the full stops of help tags (all
+// end with one), of box captions (none does) and of error messages (all end
+// with one), and the default lists given to a new user.
+const CatalogueCase correctedTexts[] = {
+    {"mDialogs.CbLignesVertiNom", mDialogs::CbLignesVertiNom, u"Lignes verticales pour séparer les colonnes"_s},
+    {"mDialogs.efEnteteLibellesPrefs", mDialogs::efEnteteLibellesPrefs,
+     u"Description\tCatégorie\tType\tDébit\tCrédit\t"_s},
+    {"mSaisie.helpJour", mSaisie::helpJour, u"Utiliser les flèches pour incrémenter."_s},
+    {"mFenetre1.HelpbPrint", mFenetre1::HelpbPrint, u"Imprime la totalité du fichier ou une sélection de lignes."_s},
+    {"mDialogs.helpLignesHorizontales", mDialogs::helpLignesHorizontales,
+     u"Des lignes horizontales seront dessinées pour séparer les opérations."_s},
+    {"mDialogs.helpLignesVerticales", mDialogs::helpLignesVerticales,
+     u"Des lignes verticales seront dessinées pour séparer les colonnes."_s},
+    {"mDialogs.cbProposeDateJour", mDialogs::cbProposeDateJour,
+     u"Proposer la date du jour à l'ouverture de la fenêtre de saisie"_s},
+    {"mDialogs.cbSauvegardeAuto", mDialogs::cbSauvegardeAuto, u"Sauvegarde automatique toutes les 30 secondes"_s},
+    {"mSaisie.emettreson", mSaisie::emettreson, u"Émettre un bip lors de son écriture"_s},
+    {"Erreurs.erreur02", Erreurs::erreur02, u"Jour incorrect."_s},
+    {"Erreurs.erreur03", Erreurs::erreur03, u"Mois incorrect."_s},
+    {"Erreurs.erreur04", Erreurs::erreur04, u"Année incorrecte."_s},
+    {"Erreurs.erreur05", Erreurs::erreur05, u"Aucune nature sélectionnée."_s},
+    {"Erreurs.erreur06", Erreurs::erreur06, u"Le libellé est vide."_s},
+    {"Erreurs.erreur07", Erreurs::erreur07, u"Sélectionner une catégorie."_s},
+    {"Erreurs.erreur08", Erreurs::erreur08, u"Zones débit et crédit vides."_s},
+    {"routines.Libelle03", routines::Libelle03, u"P.T.T.,Dépense ordinaire,Virement, , "_s},
+    {"DetailStat.ComplementPdf", [] { return framework::GetLocalizedString(u"DetailStat.ComplementPdf"_s, {}); },
+     u" \u2013 détail %1"_s},
+};
+
+// The keys of the help tags, of the box captions and of the error messages
+// among the constants.
+bool isHelpTag(QLatin1StringView key)
+{
+    const QLatin1StringView name = key.sliced(key.indexOf(u'.') + 1);
+    return name.startsWith("help"_L1, Qt::CaseInsensitive);
+}
+
+bool isErrorMessage(QLatin1StringView key)
+{
+    return key.startsWith("Erreurs.erreur"_L1);
+}
+
+} // namespace
+
+TEST_F(CatalogueTest, CorrectedTextsReadTheSameWithAndWithoutTheFrenchTable)
+{
+    for (const char* language : {"xx", "fr"}) {
+        framework::LocalizedStrings::setLanguage(QString::fromLatin1(language));
+        for (const CatalogueCase& entry : correctedTexts) {
+            // The file name's complement has no built-in text of its own here.
+            if (QLatin1StringView(entry.key) == "DetailStat.ComplementPdf" && QLatin1StringView(language) == "xx")
+                continue;
+            EXPECT_EQ(entry.constant(), entry.french) << entry.key << " in language " << language;
+        }
+    }
+}
+
+// One rule each: a help tag or an error message is a sentence and ends with
+// a full stop (or the ellipsis of one that goes on); the captions of the
+// boxes, checked in every window, end with none.
+TEST_F(CatalogueTest, HelpTagsAndErrorMessagesEndWithAFullStop)
+{
+    int helpTags = 0;
+    int errors = 0;
+    for (const char* language : {"xx", "fr"}) {
+        framework::LocalizedStrings::setLanguage(QString::fromLatin1(language));
+        for (const NamedConstant& entry : everyConstant) {
+            const QLatin1StringView key(entry.key);
+            if (!isHelpTag(key) && !isErrorMessage(key))
+                continue;
+            (isHelpTag(key) ? helpTags : errors) += 1;
+            const QString text = entry.constant();
+            EXPECT_TRUE(text.endsWith(u'.') || text.endsWith(u'\u2026')) << entry.key << " in language " << language;
+        }
+    }
+    EXPECT_GE(helpTags, 2 * 25);
+    EXPECT_EQ(errors, 2 * 13);
+}
+
+// The desktop shows the entry's texts in its menus, in the program's own
+// typography: a no-break space before a high punctuation mark.
+TEST_F(CatalogueTest, TheDesktopEntrysTextsFollowTheProgramsTypography)
+{
+    QFile entry(QStringLiteral(TARVELIN_TEST_DATA "/../../resources/desktop/tarvelin.desktop.in"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QRegularExpression plainSpaceBefore(u" [?!;:]"_s);
+    int shown = 0;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        const QString key = line.section(u'=', 0, 0);
+        if (!QStringList{u"Name"_s, u"GenericName"_s, u"Comment"_s}.contains(key))
+            continue;
+        ++shown;
+        EXPECT_FALSE(plainSpaceBefore.match(line).hasMatch()) << line.toStdString();
+    }
+    EXPECT_EQ(shown, 3);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 using namespace routines;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "tests/support/ClosingWindows.h"
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 

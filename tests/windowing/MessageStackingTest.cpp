@@ -5,6 +5,8 @@
 #include "statistics/WStatResult.h"
 #include "tests/statistics/StatistiquesTestSupport.h"
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 

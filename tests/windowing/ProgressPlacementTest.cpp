@@ -6,6 +6,8 @@
 
 #include <QProgressDialog>
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 
@@ -60,6 +62,8 @@ TEST_F(UnderWindowManager, AProgressWindowIsFramedAndCentredOnItsRegisterWindow)
         const Etape etapes[] = {
             {"stage that can stop", [&] { progress->Advance(0, 10, QStringLiteral("Lecture")); }},
             {"last stage", [&] { progress->Finish(QStringLiteral("Ajout")); }},
+            {"last stage, its text grown",
+             [&] { progress->Finish(QStringLiteral("Ajout des opérations au registre, le texte a grandi")); }},
         };
         for (const Etape& etape : etapes) {
             etape.montre();

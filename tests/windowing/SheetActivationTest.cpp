@@ -3,6 +3,8 @@
 #include "register_window/OuvertureComptes.h"
 #include "tests/support/ClosingWindows.h"
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "statistics/WBudget.h"
 #include "tests/support/ClosingWindows.h"
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 

@@ -38,6 +38,27 @@ protected:
         return QString::fromLocal8Bit(xprop.readAllStandardOutput());
     }
 
+    // The windows as the window manager stacks them, the bottom one first.
+    static QList<WId> empilement()
+    {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        xprop.waitForFinished(Patience);
+        const QString text = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        QList<WId> windows;
+        for (const QString& id : text.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
+            windows << id.trimmed().toULongLong(nullptr, 16);
+        return windows;
+    }
+
+    static bool auDessusDe(QWidget* haut, QWidget* bas)
+    {
+        const QList<WId> pile = empilement();
+        const qsizetype indexHaut = pile.indexOf(haut->winId());
+        const qsizetype indexBas = pile.indexOf(bas->winId());
+        return indexHaut >= 0 && indexBas >= 0 && indexHaut > indexBas;
+    }
+
     // A frame as a failed check shows it: "x,y widthxheight".
     static std::string texte(const QRect& frame)
     {

@@ -1,0 +1,58 @@
+#include "framework/core/StandInName.h"
+
+#include "framework/core/FileNames.h"
+
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace framework {
+
+std::unique_ptr<StandInName> StandInName::For(const QString& path)
+{
+    if (FileNames::QtCanUse(path))
+        return nullptr;
+    const QByteArray encoded = FileNames::Encode(QFileInfo(path).absoluteFilePath());
+    const qsizetype slash = encoded.lastIndexOf('/');
+    const QByteArray folderName = slash == 0 ? QByteArray("/") : encoded.left(slash);
+    const int folder = ::open(folderName.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return nullptr;
+    return std::unique_ptr<StandInName>(new StandInName(folder, encoded.mid(slash + 1)));
+}
+
+StandInName::StandInName(int folderDescriptor, QByteArray fileName)
+    : folder(folderDescriptor), name(std::move(fileName))
+{
+    static std::atomic<int> count{0};
+    standIn = ".tarvelin-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++count) + ".tmp";
+}
+
+StandInName::~StandInName()
+{
+    ::close(folder);
+}
+
+QString StandInName::Path() const
+{
+    return QStringLiteral("/proc/self/fd/%1/").arg(folder) + QString::fromUtf8(standIn);
+}
+
+bool StandInName::PutInPlace()
+{
+    struct stat replaced = {};
+    const bool keepMode = ::fstatat(folder, name.constData(), &replaced, 0) == 0;
+    if ((!keepMode || ::fchmodat(folder, standIn.constData(), replaced.st_mode & 07777, 0) == 0)
+        && ::renameat(folder, standIn.constData(), folder, name.constData()) == 0)
+        return true;
+    const int error = errno;
+    ::unlinkat(folder, standIn.constData(), 0);
+    errno = error;
+    return false;
+}
+
+} // namespace framework
