@@ -218,11 +218,6 @@ std::vector<QByteArrayView> TextInputStream::readLineViewsHere(qsizetype count)
     return lines;
 }
 
-QString TextInputStream::ReadLineUtf8()
-{
-    return DecodeUtf8(ReadLine());
-}
-
 QString TextInputStream::DecodeUtf8(QByteArrayView bytes)
 {
     // Most texts of a document (dates, numbers, plain words) are ASCII,

@@ -52,8 +52,6 @@ public:
     // them one by one. A long text has its line ends found on several
     // threads.
     std::vector<QByteArrayView> ReadLineViews(qsizetype count);
-    // The next line decoded as UTF-8.
-    QString ReadLineUtf8();
     // UTF-8 bytes read from a file as text. A byte order mark at their start
     // stays in the text (U+FEFF): past the file's first bytes it is a
     // character of the text like any other, and a text read back must be the

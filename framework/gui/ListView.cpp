@@ -268,6 +268,30 @@ QRect ListView::CellRect(int row, int column) const
     return visualRect(model_.index(row, column));
 }
 
+QVariant ListView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query != Qt::ImCursorRectangle)
+        return QTableView::inputMethodQuery(query);
+    QRect place = firstShownCell(model_.ListIndex());
+    if (place.isEmpty())
+        place = firstShownCell(rowAt(0));
+    if (place.isEmpty())
+        place = QRect(0, 0, 1, RowHeight());
+    return QRect(viewport()->mapTo(this, place.topLeft()), place.size());
+}
+
+QRect ListView::firstShownCell(int row) const
+{
+    if (row < 0)
+        return {};
+    for (int column = 0; column < model_.ColumnCount(); ++column) {
+        const QRect cell = CellRect(row, column);
+        if (!cell.isEmpty())
+            return viewport()->rect().intersects(cell) ? cell : QRect();
+    }
+    return {};
+}
+
 int ListView::RowHeight() const
 {
     return verticalHeader()->defaultSectionSize();

@@ -72,6 +72,11 @@ public:
     QRect CellRect(int row, int column) const;
     int RowHeight() const;
 
+    // Qt opens the keyboard's context menu at the middle of the cursor
+    // rectangle: for a list, the first shown cell of the selected row, or
+    // of the top row in sight when none is selected or it is scrolled away.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     // The list whole, for the view's own drawing and gestures: whoever holds
     // a view only reads or changes the list through its owner.
@@ -92,6 +97,9 @@ private:
         int offset = 0;
     };
 
+    // The row's first cell of a shown column, in viewport coordinates;
+    // empty when the row is out of sight or no row.
+    QRect firstShownCell(int row) const;
     void layoutColumns();
     void updateRowHeight();
     void updateVisibleRowCount();

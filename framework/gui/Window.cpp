@@ -9,6 +9,7 @@
 #include "framework/gui/TextFit.h"
 #include "framework/gui/WindowActivation.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -759,8 +760,25 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (Event_KeyDown(key->text()))
             return true;
+        if (key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            askContextMenuFromKeyboard();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Window::askContextMenuFromKeyboard()
+{
+    // Shift+F10 asks for the context menu as the Menu key does, which alone
+    // X11 turns into a request: made here as Qt makes it for that key, at
+    // the cursor rectangle of the control holding the focus.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = this;
+    const QPoint place = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, place, target->mapToGlobal(place));
+    QApplication::sendEvent(target, &request);
 }
 
 void Window::showEvent(QShowEvent* event)

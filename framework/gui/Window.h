@@ -193,6 +193,7 @@ private:
     bool pressButton(bool defaultRole);
     void bringToFront();
     void showInFront();
+    void askContextMenuFromKeyboard();
 
     Kind kind;
     // Fitted before the window manager framed the window: fitted again as

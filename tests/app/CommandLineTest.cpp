@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace test_support;
+
 namespace {
 
 // The program itself, started with a command line, in a home of its own.

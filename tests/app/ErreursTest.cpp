@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace test_support;
+
 using framework::SharedWindow;
 using framework::Window;
 

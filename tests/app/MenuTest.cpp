@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace test_support;
+
 using framework::MenuItem;
 using framework::Window;
 

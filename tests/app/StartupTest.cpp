@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+using namespace test_support;
+
 using framework::SharedWindow;
 
 namespace {

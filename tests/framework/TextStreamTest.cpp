@@ -145,9 +145,9 @@ TEST(TextInputStream, AtEndOnlyAfterTheLastLine)
 TEST(TextInputStream, DecodesUtf8OnRequest)
 {
     TextInputStream stream(QByteArray("D\xC3\xA9pense\n\xE2\x99\xAA\n"));
-    EXPECT_EQ(stream.ReadLineUtf8(), QString::fromUtf8("Dépense"));
-    EXPECT_EQ(stream.ReadLineUtf8(), QString::fromUtf8("♪"));
-    EXPECT_EQ(stream.ReadLineUtf8(), QString());
+    EXPECT_EQ(TextInputStream::DecodeUtf8(stream.ReadLine()), QString::fromUtf8("Dépense"));
+    EXPECT_EQ(TextInputStream::DecodeUtf8(stream.ReadLine()), QString::fromUtf8("♪"));
+    EXPECT_EQ(TextInputStream::DecodeUtf8(stream.ReadLine()), QString());
     // Every ASCII character alone and amid others, NUL included, reads as
     // the decoder reads it.
     for (int byte = 0; byte < 0x80; ++byte) {
@@ -299,9 +299,9 @@ TEST(TextOutputStream, WritesUtf8LinesWithLineFeedsAndReplacesTheFile)
 
     TextInputStream reader;
     ASSERT_TRUE(reader.Open(path));
-    EXPECT_EQ(reader.ReadLineUtf8(), QString::fromUtf8("Dépense"));
-    EXPECT_EQ(reader.ReadLineUtf8(), QString());
-    EXPECT_EQ(reader.ReadLineUtf8(), "a\tb");
+    EXPECT_EQ(TextInputStream::DecodeUtf8(reader.ReadLine()), QString::fromUtf8("Dépense"));
+    EXPECT_EQ(TextInputStream::DecodeUtf8(reader.ReadLine()), QString());
+    EXPECT_EQ(TextInputStream::DecodeUtf8(reader.ReadLine()), "a\tb");
     EXPECT_TRUE(reader.AtEnd());
 }
 

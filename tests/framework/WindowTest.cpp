@@ -1,5 +1,6 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
+#include "framework/gui/ListView.h"
 #include "framework/gui/MenuBar.h"
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
@@ -8,6 +9,7 @@
 #include "framework/gui/Window.h"
 #include "tests/framework/GuiTestSupport.h"
 
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -143,6 +145,77 @@ TEST_F(WindowTest, ReturnAndEscapePressTheDefaultAndCancelButtonsOfAnyWindow)
     sheet->save->setEnabled(false);
     QTest::keyClick(sheet->field, Qt::Key_Return);
     EXPECT_EQ(sheet->pressed.size(), 3) << "a disabled default button is not pressed";
+}
+
+// A window over a list whose context menu holds one command.
+class ListWindow : public Window
+{
+public:
+    ListWindow() : Window(Kind::Document, 400, 220), rows(2)
+    {
+        for (int row = 0; row < 30; ++row)
+            rows.AddRowCells({QString::number(row), QStringLiteral("row %1").arg(row)});
+        list = new framework::ListView(rows, Content());
+        list->setGeometry(10, 10, 380, 200);
+    }
+    ~ListWindow() override { delete list; }
+
+    bool Event_ConstructContextualMenu(QMenu& base, int, int) override
+    {
+        base.addAction(QStringLiteral("Pointage"));
+        return true;
+    }
+
+    framework::ListBoxModel rows;
+    framework::ListView* list = nullptr;
+};
+
+// Shift+F10 opens the window's context menu at the selected row of the
+// list that has the focus, on its first shown cell; at the top of the rows
+// when no row is selected or the selected one is scrolled away.
+TEST_F(WindowTest, ShiftF10OpensTheContextMenuAtTheSelectedRow)
+{
+    struct Case
+    {
+        const char* name;
+        const char* widths;
+        int selected;
+        int expectedRow;
+        int expectedColumn;
+    };
+    const Case cases[] = {
+        {"fourth row", "40,*", 3, 3, 0},
+        {"first column hidden", "0,*", 5, 5, 1},
+        {"no row selected", "40,*", -1, 0, 0},
+        {"selected row scrolled away", "40,*", 25, 0, 0},
+    };
+    for (const Case& each : cases) {
+        auto* window = Window::Create<ListWindow>();
+        window->list->SetColumnWidths(QString::fromLatin1(each.widths));
+        window->rows.SetListIndex(each.selected);
+        window->rows.SetScrollPosition(0);
+        window->list->setFocus();
+        QApplication::processEvents();
+        // The menu runs its own loop: it is looked at from within it.
+        QRect opened;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&opened, &watcher] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                opened = menu->geometry();
+                watcher.stop();
+                menu->close();
+            }
+        });
+        watcher.start(10);
+        QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        watcher.stop();
+        const QRect cell = window->list->CellRect(each.expectedRow, each.expectedColumn);
+        const QPoint expected = window->list->viewport()->mapToGlobal(cell.center());
+        EXPECT_LE((opened.topLeft() - expected).manhattanLength(), 1)
+            << each.name << ": at " << opened.x() << "," << opened.y() << ", not " << expected.x() << ","
+            << expected.y();
+        window->Close();
+    }
 }
 
 TEST_F(WindowTest, SheetsBlockTheirParentOnlyAndTheModalOneReturnsWhenHidden)

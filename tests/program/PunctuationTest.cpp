@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 
+using namespace test_support;
+
 namespace program_test {
 namespace {
 

@@ -431,9 +431,9 @@ TEST_F(DocumentWriterTest, PartOfTheRegister)
     EXPECT_EQ(whole.at(9), "86.00");
 
     // More rows asked than selected: the count says what was written.
-    const QStringList short_ = DocumentWriter(compte).Lines(2, -4, false);
-    EXPECT_EQ(short_.at(2), "2");
-    EXPECT_EQ(short_.at(5), "90.00");
+    const QStringList fewer = DocumentWriter(compte).Lines(2, -4, false);
+    EXPECT_EQ(fewer.at(2), "2");
+    EXPECT_EQ(fewer.at(5), "90.00");
 }
 
 // A part opens with the balance before its first row, unpointed rows above

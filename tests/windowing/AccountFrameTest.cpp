@@ -1,5 +1,7 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
+#include "preferences/Preferences.h"
+#include "register_window/OuvertureComptes.h"
 #include "tests/support/ClosingWindows.h"
 
 using namespace test_support;
@@ -49,6 +51,50 @@ TEST_F(UnderWindowManager, AFrameStoredOffTheScreenOpensOnIt)
     EXPECT_FALSE(arrive([&] { return !ecran.contains(fenetre->frameGeometry()); }));
     EXPECT_EQ(QSize(fenetre->Width(), fenetre->Height()), QSize(700, 350));
     fermeSansQuestion(fenetre);
+}
+
+// Windows that the program places where a stored frame says, off the
+// screen, open wholly on it: as they are shown, before any window manager
+// frames them, and on a bare display where none ever does.
+TEST_F(UnderWindowManager, WindowsPlacedOffTheScreenOpenOnIt)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    Fenetre1* compte = OuvertureComptes::NewDoc();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(compte, Patience));
+    struct Ouverture
+    {
+        const char* name;
+        std::function<QWidget*()> open;
+    };
+    const Ouverture ouvertures[] = {
+        {"entry window",
+         [&]() -> QWidget* {
+             compte->SaisieLeft = 5000;
+             compte->SaisieTop = 4000;
+             clique(compte->Boutonsaisie());
+             return compte->myWsaisie.data();
+         }},
+        {"preferences window",
+         [&]() -> QWidget* {
+             routines::gPrefsLeft = -3000;
+             routines::gPrefsTop = 2500;
+             capp->_OptPrefs_Action();
+             return framework::SharedWindow<Preferences>::Existing();
+         }},
+    };
+    for (const Ouverture& ouverture : ouvertures) {
+        active(compte);
+        QWidget* fenetre = ouverture.open();
+        ASSERT_TRUE(fenetre && fenetre->isVisible()) << ouverture.name;
+        EXPECT_TRUE(ecran.contains(fenetre->geometry()))
+            << ouverture.name << ": shown at " << texte(fenetre->geometry());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre, Patience)) << ouverture.name;
+        EXPECT_TRUE(arrive([&] { return ecran.contains(fenetre->frameGeometry()); }, Patience))
+            << ouverture.name << ": " << texte(fenetre->frameGeometry()) << " on " << texte(ecran);
+        EXPECT_FALSE(arrive([&] { return !ecran.contains(fenetre->frameGeometry()); })) << ouverture.name;
+        fenetre->close();
+    }
+    fermeSansQuestion(compte);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QProgressDialog>
 #include <QScreen>
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "tests/support/ClosingWindows.h"
 #include "text/MenuItems.h"
 
+using namespace test_support;
+
 namespace windowing_test {
 namespace {
 
