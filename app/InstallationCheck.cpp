@@ -46,8 +46,8 @@ QStringList Report()
     lines << u"text: "_s + framework::GetLocalizedString(u"mMenu.mOuvrir"_s, QString());
     for (framework::Window* window : framework::Window::Stack()) {
         if (auto* fenetre = qobject_cast<Fenetre1*>(window); fenetre && !fenetre->IsClosed())
-            lines << u"account "_s + fenetre->myFile + u": "_s + QString::number(fenetre->ListOperation.ListCount())
-                         + u" operations"_s;
+            lines << u"account "_s + fenetre->account().myFile() + u": "_s
+                         + QString::number(fenetre->account().ListOperation.ListCount()) + u" operations"_s;
     }
     return lines;
 }

@@ -113,8 +113,8 @@ void EcritOpAutosDial::PushButton1_Action()
 {
     // Hidden first: a long writing shows its progress over the account.
     Hide();
-    if (Fenetre1* account = pcompte(); account && RattrapageOpAutos::Ecrit(*account))
-        account->CalcSolde();
+    if (Fenetre1* registre = pcompte(); registre && RattrapageOpAutos::Ecrit(*registre))
+        registre->account().CalcSolde();
 }
 
 void EcritOpAutosDial::PushButton2_Action()

@@ -131,7 +131,8 @@ Fenetre1* ListeOpAutos::pWindow() const
 
 Compte* ListeOpAutos::compte() const
 {
-    return pWindow();
+    Fenetre1* registre = pWindow();
+    return registre ? &registre->account() : nullptr;
 }
 
 // ---- Write back ----
@@ -141,15 +142,12 @@ void ListeOpAutos::CopyOpAuto()
     Compte* account = compte();
     if (!account)
         return;
-    framework::ListBoxModel& target = store(*account);
     const int count = ListOperation.ListCount();
-    const int columns = colonnesCopiees();
-    target.DeleteAllRows();
-    for (int row = 0; row < count; ++row) {
-        target.AddRow(QStringLiteral(" "));
-        for (int column = 0; column < columns; ++column)
-            target.SetCell(row, column, ListOperation.Cell(row, column));
-    }
+    QList<QStringList> rows;
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row)
+        rows.append(cellules(ListOperation, row));
+    account->ReplaceAutomaticOperations(store(), rows);
 }
 
 // ---- Buttons and selection ----
@@ -168,9 +166,9 @@ void ListeOpAutos::Boutonsaisie_Action()
         return;
     oLigne ligne;
     ligne.pointage = QStringLiteral(" ");
-    ligne.jour = account->joursaisie;
-    ligne.mois = account->moissaisie;
-    ligne.annee = account->anneesaisie;
+    ligne.jour = account->joursaisie();
+    ligne.mois = account->moissaisie();
+    ligne.annee = account->anneesaisie();
     joue(routines::SonOpenSaisie);
     ouvreSaisie(-1, ligne);
 }
@@ -224,14 +222,15 @@ void ListeOpAutos::SupOperations()
     if (!registre || registre->IsClosed())
         return;
     const bool liee = registre.data() == pWindow();
-    framework::ListBoxModel& lignes = liee ? ListOperation : store(*registre);
-    const int trouvee = retrouve(lignes, row, ligne);
+    const int trouvee = retrouve(liee ? ListOperation : registre->account().Store(store()), row, ligne);
     if (trouvee < 0)
         return;
     joue(routines::SonSupOpe);
-    lignes.RemoveRow(trouvee);
-    if (!liee)
+    if (!liee) {
+        registre->account().RemoveAutomaticOperation(store(), trouvee);
         return;
+    }
+    ListOperation.RemoveRow(trouvee);
     CopyOpAuto();
     if (SaisieOpAuto* saisie = saisieExistante())
         saisie->AbandonneSiLigneDisparue();

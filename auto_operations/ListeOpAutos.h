@@ -2,6 +2,7 @@
 
 #include "framework/core/ListBoxModel.h"
 #include "framework/gui/Window.h"
+#include "register/Compte.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-class Compte;
 class Fenetre1;
 class oLigne;
 class QMenu;
@@ -106,7 +106,7 @@ protected:
     void lie(Fenetre1& registre);
 
     // The store shown, and how many of its columns are copied (from 0).
-    virtual framework::ListBoxModel& store(Compte& compte) const = 0;
+    virtual Compte::AutomaticOperations store() const = 0;
     virtual int colonnesCopiees() const = 0;
     // The line of a row, as the entry window loads it.
     virtual oLigne ligneDe(int row) const = 0;

@@ -28,11 +28,12 @@ QString TexteEcriture()
 
 bool RattrapageOpAutos::Ecrit(Fenetre1& registre)
 {
-    const qint64 operationsParMois = registre.FieldOpAutoMois.ListCount() + registre.FieldOpAutoAnnee.ListCount();
-    const bool grandRegistre = registre.ListOperation.ListCount() >= RangeesSansProgression;
+    const qint64 operationsParMois = registre.account().FieldOpAutoMois().ListCount()
+                                     + registre.account().FieldOpAutoAnnee().ListCount();
+    const bool grandRegistre = registre.account().ListOperation.ListCount() >= RangeesSansProgression;
     framework::LongWorkProgress progress(&registre, mDialogs::bAnnuler());
     bool arrete = false;
-    registre.AjouteOpAuto(Compte::CleMois(framework::Clock::Today()), [&](int mois, int moisDus) {
+    registre.account().AjouteOpAuto(Compte::CleMois(framework::Clock::Today()), [&](int mois, int moisDus) {
         // A yearly operation is counted in every month: a bound, not a count.
         if (!grandRegistre && operationsParMois * moisDus < OperationsSansProgression)
             return true;

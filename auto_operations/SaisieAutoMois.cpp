@@ -74,7 +74,7 @@ void SaisieAutoMois::Get(WAutoMois& list, int row, const oLigne& ligne)
 {
     lie(list, row);
     if (Compte* account = list.compte())
-        place(account->SaisieAutoMensLeft, account->SaisieAutoMensTop);
+        place(account->SaisieAutoMensLeft(), account->SaisieAutoMensTop());
     fieldPointage_->setText(ligne.pointage);
     chargeLigne(ligne);
     FieldJour()->setFocus();
@@ -103,7 +103,6 @@ void SaisieAutoMois::Event_Moved()
 {
     WAutoMois* list = pCompte();
     if (Compte* account = list ? list->compte() : nullptr) {
-        account->SaisieAutoMensTop = Top();
-        account->SaisieAutoMensLeft = Left();
+        account->KeepMonthlyEntryPlace(Left(), Top());
     }
 }

@@ -80,7 +80,7 @@ void WAutoAnnee::Installe(Fenetre1Services& services)
 void WAutoAnnee::get(Fenetre1& registre)
 {
     lie(registre);
-    const framework::ListBoxModel& source = compte()->FieldOpAutoAnnee;
+    const framework::ListBoxModel& source = compte()->FieldOpAutoAnnee();
     ListOperation.DeleteAllRows();
     for (int row = 0; row < source.ListCount(); ++row) {
         oLigne ligne = Compte::OpAutoDeLigne(source, row);
@@ -171,9 +171,9 @@ void WAutoAnnee::CopyOpAuto()
         saisie->Hide();
 }
 
-framework::ListBoxModel& WAutoAnnee::store(Compte& compte) const
+Compte::AutomaticOperations WAutoAnnee::store() const
 {
-    return compte.FieldOpAutoAnnee;
+    return Compte::AutomaticOperations::Yearly;
 }
 
 int WAutoAnnee::colonnesCopiees() const

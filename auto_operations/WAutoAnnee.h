@@ -25,7 +25,7 @@ public:
     static WAutoAnnee* Shared();
     static WAutoAnnee* Existing();
 
-    // Binds the window to registre (a register window, which is the account)
+    // Binds the window to registre (a register window and the account it owns)
     // and inserts every row of its yearly store again, in key order.
     void get(Fenetre1& registre);
 
@@ -49,7 +49,7 @@ public:
     static void Installe(Fenetre1Services& services);
 
 protected:
-    framework::ListBoxModel& store(Compte& compte) const override;
+    Compte::AutomaticOperations store() const override;
     int colonnesCopiees() const override;
     oLigne ligneDe(int row) const override;
     void ouvreSaisie(int row, const oLigne& ligne) override;

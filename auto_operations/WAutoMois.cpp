@@ -66,7 +66,7 @@ void WAutoMois::Installe(Fenetre1Services& services)
 void WAutoMois::Get(Fenetre1& registre)
 {
     lie(registre);
-    const framework::ListBoxModel& source = compte()->FieldOpAutoMois;
+    const framework::ListBoxModel& source = compte()->FieldOpAutoMois();
     ListOperation.DeleteAllRows();
     for (int row = 0; row < source.ListCount(); ++row) {
         ListOperation.AddRow();
@@ -130,9 +130,9 @@ void WAutoMois::Classement(qint32 position, const oLigne& ligne)
         ListOperation.SetCell(row, column + 1, cells[column]);
 }
 
-framework::ListBoxModel& WAutoMois::store(Compte& compte) const
+Compte::AutomaticOperations WAutoMois::store() const
 {
-    return compte.FieldOpAutoMois;
+    return Compte::AutomaticOperations::Monthly;
 }
 
 int WAutoMois::colonnesCopiees() const

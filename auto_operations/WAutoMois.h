@@ -25,7 +25,7 @@ public:
     static WAutoMois* Shared();
     static WAutoMois* Existing();
 
-    // Binds the window to registre (a register window, which is the account)
+    // Binds the window to registre (a register window and the account it owns)
     // and fills the list with the rows of its monthly store, in store order.
     void Get(Fenetre1& registre);
 
@@ -44,7 +44,7 @@ public:
     static void Installe(Fenetre1Services& services);
 
 protected:
-    framework::ListBoxModel& store(Compte& compte) const override;
+    Compte::AutomaticOperations store() const override;
     int colonnesCopiees() const override;
     oLigne ligneDe(int row) const override;
     void ouvreSaisie(int row, const oLigne& ligne) override;

@@ -36,7 +36,7 @@ void Close(framework::Window* window)
 
 void CloseAccount(Fenetre1* fenetre)
 {
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
     Close(fenetre);
 }
 

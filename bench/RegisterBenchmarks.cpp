@@ -4,6 +4,7 @@
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
 #include "register/oLigne.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -146,11 +147,12 @@ void BM_CatchUpAutomaticOperations(benchmark::State& state)
 {
     // Written once: a second pass would find nothing due.
     Compte compte;
-    compte.gDateAuto = 190001;
+    RegistreDeTest::gDateAuto(compte) = 190001;
     for (int operation = 0; operation < state.range(0); ++operation)
-        compte.FieldOpAutoMois.AddRowCells({" ", QString::number(1 + operation % 28), QStringLiteral("PRLV"),
-                                            QStringLiteral("Mensualité %1").arg(operation), QStringLiteral("Maison"),
-                                            QStringLiteral("12,34"), QString()});
+        RegistreDeTest::FieldOpAutoMois(compte).AddRowCells(
+            {" ", QString::number(1 + operation % 28), QStringLiteral("PRLV"),
+             QStringLiteral("Mensualité %1").arg(operation), QStringLiteral("Maison"), QStringLiteral("12,34"),
+             QString()});
     for (auto _ : state) {
         compte.AjouteOpAuto(202612);
         compte.CalcSolde();

@@ -20,7 +20,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 
 void CloseWindow(Fenetre1* fenetre)
 {
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
     fenetre->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -57,11 +57,11 @@ void BM_ScrollAndPaint(benchmark::State& state)
         return;
     }
     QApplication::processEvents();
-    const int count = fenetre->ListOperation.ListCount();
+    const int count = fenetre->account().ListOperation.ListCount();
     int row = 0;
     for (auto _ : state) {
         row = (row + 7919) % count;
-        fenetre->DefileRegistre(row);
+        fenetre->account().DefileRegistre(row);
         fenetre->ListOperationView()->viewport()->repaint();
     }
     CloseWindow(fenetre);

@@ -19,6 +19,7 @@
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
+#include "register_window/Suppression.h"
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "statistics/DialStat.h"
@@ -38,6 +39,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -112,7 +114,7 @@ Fenetre1* Open(benchmark::State& state, const QString& path)
 
 void Close(Fenetre1* fenetre)
 {
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
     fenetre->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -171,8 +173,8 @@ void FillForm(wSaisie& saisie)
 // The form's operation is the register's first row, one row more.
 void Inserted(benchmark::State& state, Fenetre1& fenetre, int rowsBefore)
 {
-    if (fenetre.ListOperation.ListCount() != rowsBefore + 1
-        || fenetre.ListOperation.Cell(0, Compte::ColDate) != u"01/01/1900"_s)
+    if (fenetre.account().ListOperation.ListCount() != rowsBefore + 1
+        || fenetre.account().ListOperation.Cell(0, Compte::ColDate) != u"01/01/1900"_s)
         state.SkipWithError("the operation was not inserted before every row");
 }
 
@@ -189,7 +191,7 @@ void BM_WindowFirstInsert(benchmark::State& state)
         if (!saisie || state.error_occurred())
             break;
         FillForm(*saisie);
-        const int rows = fenetre->ListOperation.ListCount();
+        const int rows = fenetre->account().ListOperation.ListCount();
         state.ResumeTiming();
 
         saisie->BouttonOK()->click();
@@ -213,10 +215,10 @@ BENCHMARK(BM_WindowFirstInsert)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMil
 // Takes the inserted row out again, balances included.
 void TakeBackFirstRow(Fenetre1& fenetre)
 {
-    fenetre.SelectionneOperation(0);
-    fenetre.SupprimeSelection();
-    fenetre.CalcSolde();
-    fenetre.CalcSoldeBanque();
+    fenetre.account().SelectionneOperation(0);
+    fenetre.account().SupprimeSelection();
+    fenetre.account().CalcSolde();
+    fenetre.account().CalcSoldeBanque();
 }
 
 // The next "OK"s, each before every row; the operation is taken out again
@@ -232,7 +234,7 @@ void BM_WindowInsert(benchmark::State& state)
     FillForm(*saisie);
     saisie->BouttonOK()->click();
     TakeBackFirstRow(*fenetre);
-    const int rows = fenetre->ListOperation.ListCount();
+    const int rows = fenetre->account().ListOperation.ListCount();
     for (auto _ : state) {
         state.PauseTiming();
         FillForm(*saisie);
@@ -270,9 +272,9 @@ void BM_WindowSave(benchmark::State& state)
         return;
     fenetre->activateWindow();
     QApplication::processEvents();
-    fenetre->MarqueModifie();
+    fenetre->account().MarqueModifie();
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    if (fenetre->bmodif)
+    if (fenetre->account().bmodif)
         state.SkipWithError("Ctrl+S did not save");
     for (auto _ : state) {
         if (state.error_occurred())
@@ -295,9 +297,12 @@ void BM_WindowStatistics(benchmark::State& state)
         return;
     for (auto _ : state) {
         state.PauseTiming();
-        // The register window clicked to the front again: the results window
-        // of the last run may stand before it, and the command is the
-        // register's.
+        // The results window of the last run closed, as a user closes it to
+        // get back to the register: the command is the register's, and each
+        // run builds its results window anew, as the first run does.
+        if (WStatResult* last = framework::SharedWindow<WStatResult>::Existing())
+            last->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fenetre->Show();
         QApplication::processEvents();
         if (!Choose(fenetre, MenuItems::CalculStatistiques) || !framework::SharedWindow<DialStat>::Existing()) {
@@ -326,7 +331,7 @@ void BM_WindowStatistics(benchmark::State& state)
     }
     if (WStatResult* results = framework::SharedWindow<WStatResult>::Existing()) {
         // The period's first and last rows, counted from 1.
-        if (results->indexDebut > 1 || results->indexFin < fenetre->ListOperation.ListCount())
+        if (results->indexDebut > 1 || results->indexFin < fenetre->account().ListOperation.ListCount())
             state.SkipWithError("the statistics did not span the register");
         results->Close();
     }
@@ -378,13 +383,13 @@ void BM_WindowSortByDescription(benchmark::State& state)
                              heading->height() / 2);
     for (auto _ : state) {
         state.PauseTiming();
-        fenetre->TriParDateUp();
+        fenetre->account().TriParDateUp();
         QApplication::processEvents();
         state.ResumeTiming();
 
         QTest::mouseClick(heading->viewport(), Qt::LeftButton, Qt::NoModifier, description);
         PaintNow(fenetre);
-        if (fenetre->TriListOperation == 1) {
+        if (fenetre->account().TriListOperation() == 1) {
             state.SkipWithError("the click did not sort");
             break;
         }
@@ -392,6 +397,41 @@ void BM_WindowSortByDescription(benchmark::State& state)
     Close(fenetre);
 }
 BENCHMARK(BM_WindowSortByDescription)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// "Supprimer" answered on a row of the register sorted by description, to
+// the register painted without it; the row is one of the middle's, where a
+// shift of the rows after it costs the most.
+void BM_WindowDeleteSortedByDescription(benchmark::State& state)
+{
+    WindowProgram program(state);
+    Fenetre1* fenetre = Open(state, bench::Document(int(state.range(0))).path);
+    if (!fenetre)
+        return;
+    for (auto _ : state) {
+        // The first deletion after the click on the heading, as a person
+        // deletes: the sort's own work is done outside the timing.
+        state.PauseTiming();
+        fenetre->account().TriParDateUp();
+        fenetre->account().TrieRegistre(Compte::ColDescription);
+        const int rows = fenetre->account().ListOperation.ListCount();
+        fenetre->account().SelectionneOperation(rows / 2);
+        PaintNow(fenetre);
+        state.ResumeTiming();
+
+        // The question answered as soon as it is shown.
+        QTimer::singleShot(0, Suppression::Shared(), [] { Suppression::Shared()->Save()->click(); });
+        fenetre->SupOperations();
+        PaintNow(fenetre);
+        if (fenetre->account().ListOperation.ListCount() != rows - 1) {
+            state.SkipWithError("the row was not deleted");
+            break;
+        }
+    }
+    Close(fenetre);
+}
+BENCHMARK(BM_WindowDeleteSortedByDescription)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Each run sorts the register twice beforehand: a few runs.
+BENCHMARK(BM_WindowDeleteSortedByDescription)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // "Ouvrir..." answered with the account's file, to its painted register
 // window.

@@ -162,13 +162,13 @@ void wSaisie::connectHandlers()
 
 void wSaisie::Set(Fenetre1& registre)
 {
-    Compte* account = &registre;
+    Compte* account = &registre.account();
     pCompte = &registre;
-    SetLeft(account->SaisieLeft);
-    SetTop(account->SaisieTop);
+    SetLeft(account->SaisieLeft());
+    SetTop(account->SaisieTop());
     fieldLibelle->Set([this]() -> const DescriptionIndex* {
         const Compte* courant = compte();
-        return courant ? &courant->Descriptions : nullptr;
+        return courant ? &courant->Descriptions() : nullptr;
     });
     videFormulaire();
     fieldJour->setFocus();
@@ -215,9 +215,9 @@ void wSaisie::videFormulaire()
 {
     Compte* registre = compte();
     fieldPointage->setText(QStringLiteral(" "));
-    fieldJour->setText(registre->joursaisie);
-    fieldMois->setText(registre->moissaisie);
-    fieldAnnee->setText(registre->anneesaisie);
+    fieldJour->setText(registre->joursaisie());
+    fieldMois->setText(registre->moissaisie());
+    fieldAnnee->setText(registre->anneesaisie());
     SelNature(QString());
     fieldLibelle->SetText(QString());
     SelCategorie(QString());
@@ -249,7 +249,7 @@ Fenetre1* wSaisie::Registre() const
 
 Compte* wSaisie::compte() const
 {
-    return pCompte.data();
+    return pCompte ? &pCompte->account() : nullptr;
 }
 
 // ---- Pop-up menus ----
@@ -292,7 +292,7 @@ void wSaisie::SelNature(const QString& text)
     } else {
         menuType->SetListIndex(-1);
         if (Compte* registre = compte())
-            fieldCheque->setText(registre->numerocheque);
+            fieldCheque->setText(registre->numerocheque());
     }
 }
 
@@ -325,8 +325,7 @@ void wSaisie::Event_Moved()
 void wSaisie::Event_Close()
 {
     if (Compte* registre = compte()) {
-        registre->SaisieLeft = Left();
-        registre->SaisieTop = Top();
+        registre->KeepEntryPlace(Left(), Top());
     }
     if (Fenetre1* fenetre = pCompte.data(); fenetre && fenetre->myWsaisie == this)
         fenetre->myWsaisie = nullptr;

@@ -147,7 +147,7 @@ private:
     // The checks of "OK", each reporting its own fault; false stops.
     bool verifieDate(oLigne& ligne);
     bool verifiePartieDate(framework::TextField* field, int lowest, int highest, int width, const QString& message,
-                           QString& part, QString& saisie);
+                           QString& part, void (Compte::*retient)(const QString&));
     bool verifieNature(oLigne& ligne);
     bool verifieDescription(oLigne& ligne);
     bool verifieCategorie(oLigne& ligne);

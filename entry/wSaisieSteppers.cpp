@@ -129,7 +129,7 @@ void wSaisie::SetBtOpeAutos()
     if (!registre)
         return;
     const qint64 key = nombre(fieldAnnee) * 100 + nombre(fieldMois);
-    ecritOpMens->setEnabled(key - registre->gDateAuto >= 1);
+    ecritOpMens->setEnabled(key - registre->gDateAuto() >= 1);
 }
 
 void wSaisie::EcritOpMens_Action()
@@ -151,11 +151,9 @@ void wSaisie::EcritOpMens_Action()
     const QString yearText = fieldAnnee->text().trimmed();
     registre->EcritOpAutoMois(monthText, yearText);
     registre->EcritOpAutoAnnee(monthText, yearText);
-    registre->moissaisie = monthText;
-    registre->anneesaisie = yearText;
-    // Writing an earlier month again must not rewind the key: the months
-    // after it would be written a second time at the next catch-up.
-    registre->gDateAuto = qint32(std::max<qint64>(registre->gDateAuto, year * 100 + month));
+    registre->SetEntryMonth(monthText);
+    registre->SetEntryYear(yearText);
+    registre->AutomaticOperationsWrittenFor(year * 100 + month);
     ecritOpMens->setEnabled(false);
 }
 

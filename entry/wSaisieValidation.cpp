@@ -80,10 +80,9 @@ void wSaisie::erreur(const QString& message)
 
 bool wSaisie::verifieDate(oLigne& ligne)
 {
-    Compte* registre = compte();
-    if (!verifiePartieDate(fieldJour, 1, 31, 2, Erreurs::erreur02(), ligne.jour, registre->joursaisie)
-        || !verifiePartieDate(fieldMois, 1, 12, 2, Erreurs::erreur03(), ligne.mois, registre->moissaisie)
-        || !verifiePartieDate(fieldAnnee, 1900, 2100, 4, Erreurs::erreur04(), ligne.annee, registre->anneesaisie))
+    if (!verifiePartieDate(fieldJour, 1, 31, 2, Erreurs::erreur02(), ligne.jour, &Compte::SetEntryDay)
+        || !verifiePartieDate(fieldMois, 1, 12, 2, Erreurs::erreur03(), ligne.mois, &Compte::SetEntryMonth)
+        || !verifiePartieDate(fieldAnnee, 1900, 2100, 4, Erreurs::erreur04(), ligne.annee, &Compte::SetEntryYear))
         return false;
     // 31/04 or 29/02 of a common year would sort among real dates.
     if (!QDate::isValid(ligne.annee.toInt(), ligne.mois.toInt(), ligne.jour.toInt())) {
@@ -94,7 +93,7 @@ bool wSaisie::verifieDate(oLigne& ligne)
 }
 
 bool wSaisie::verifiePartieDate(TextField* field, int lowest, int highest, int width, const QString& message,
-                                QString& part, QString& saisie)
+                                QString& part, void (Compte::*retient)(const QString&))
 {
     qint64 value = 0;
     if (!entier(field->text(), value) || value < lowest || value > highest) {
@@ -103,7 +102,7 @@ bool wSaisie::verifiePartieDate(TextField* field, int lowest, int highest, int w
     }
     field->setText(routines::formatagedate(QString::number(value), width));
     part = field->text();
-    saisie = part;
+    (compte()->*retient)(part);
     return true;
 }
 
@@ -188,13 +187,13 @@ void wSaisie::avanceNumeroCheque(bool natureCheque)
     Compte* registre = compte();
     const double number = framework::Val(fieldCheque->text());
     if (pNumOp >= 0) {
-        fieldCheque->setText(framework::Format(framework::Val(registre->numerocheque), chequePattern));
+        fieldCheque->setText(framework::Format(framework::Val(registre->numerocheque()), chequePattern));
         pNumOp = -1;
     } else if (natureCheque) {
-        registre->numerocheque = framework::Format(number + 1, chequePattern);
-        fieldCheque->setText(framework::Format(framework::Val(registre->numerocheque), chequePattern));
+        registre->SetChequeNumber(framework::Format(number + 1, chequePattern));
+        fieldCheque->setText(framework::Format(framework::Val(registre->numerocheque()), chequePattern));
     } else {
-        registre->numerocheque = framework::Format(number, chequePattern);
+        registre->SetChequeNumber(framework::Format(number, chequePattern));
     }
 }
 

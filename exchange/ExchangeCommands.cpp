@@ -30,7 +30,7 @@ void ExchangeCommands::FileImport(Fenetre1& fenetre)
     if (path.isEmpty())
         return;
     framework::LongWorkProgress progress(&fenetre, mDialogs::bAnnuler());
-    ExchangeImport::Importer(fenetre, path, &fenetre, [&progress](qint64 ligne, qint64 lignes) {
+    ExchangeImport::Importer(fenetre.account(), path, &fenetre, [&progress](qint64 ligne, qint64 lignes) {
         if (lignes < LignesImportSansProgression)
             return true;
         if (ligne < lignes)
@@ -45,7 +45,7 @@ void ExchangeCommands::FileImport(Fenetre1& fenetre)
 
 void ExchangeCommands::FileExporter(Fenetre1& fenetre)
 {
-    const framework::ListBoxModel& list = fenetre.ListOperation;
+    const framework::ListBoxModel& list = fenetre.account().ListOperation;
     if (list.ListCount() == 0)
         return;
     const bool selection = list.SelCount() > 1;
@@ -60,21 +60,21 @@ void ExchangeCommands::FileExporter(Fenetre1& fenetre)
          ExchangeMessages::TitreExporter()});
     if (path.isEmpty())
         return;
-    ExchangeExport::Exporter(fenetre, path, first, last, &fenetre, Fenetre1::FichiersOuverts());
+    ExchangeExport::Exporter(fenetre.account(), path, first, last, &fenetre, Fenetre1::FichiersOuverts());
 }
 
 QString ExchangeCommands::nomPropose(const Fenetre1& fenetre)
 {
     // The account's own name without its suffix: the chosen kind of file
     // adds its own, and the account's file is never what is proposed.
-    const QString title = fenetre.Compte::Title;
-    const QFileInfo file(fenetre.myFile);
-    return !fenetre.myFile.isEmpty() && title == file.fileName() ? file.completeBaseName() : title;
+    const QString title = fenetre.account().Title();
+    const QFileInfo file(fenetre.account().myFile());
+    return !fenetre.account().myFile().isEmpty() && title == file.fileName() ? file.completeBaseName() : title;
 }
 
 void ExchangeCommands::Print(Fenetre1& fenetre, qint32 first, qint32 last)
 {
-    RegisterPrint::Print(fenetre, fenetre.PageSetup, first, last, &fenetre);
+    RegisterPrint::Print(fenetre.account(), fenetre.PageSetup, first, last, &fenetre);
 }
 
 void ExchangeCommands::PrintSetup(Fenetre1& fenetre)

@@ -130,7 +130,7 @@ bool ExchangeExport::exporterDocument(Compte& compte, framework::TextOutputStrea
 bool ExchangeExport::Exporter(Compte& compte, const QString& path, qint32 first, qint32 last, QObject* window,
                               const QStringList& comptesOuverts)
 {
-    if (Compte::EstUnDesFichiers(path, QStringList(comptesOuverts) << compte.myFile)) {
+    if (Compte::EstUnDesFichiers(path, QStringList(comptesOuverts) << compte.myFile())) {
         Erreurs::ErreurStr(ExchangeMessages::FichierDUnCompteOuvert(QFileInfo(path).fileName()), window);
         return false;
     }

@@ -77,12 +77,11 @@ Refus champsTXT(const QString& text, qsizetype& start, Champs& champs)
     return Refus::Aucun;
 }
 
-// The CSV record at `start`, read as ExtraireChamp reads a line, except that
-// a quoted field may hold line ends, each kept as one space (a register cell
-// is one line). start is left at the next record; lines counts the line ends
-// inside quotes. Fields after the tenth are read past but not kept; they are
-// bounded all the same, else a quote left open there would take the rest of
-// the file into a field nobody sees.
+// The CSV record at `start`: a plain field runs to the next comma; a quoted
+// one to the next lone double quote ("" inside it stands for one quote), and
+// may hold line ends, each kept as one space (a register cell is one line). start is left at the next record; lines
+// counts the line ends inside quotes. Fields after the tenth are read past but not kept; they are bounded all the same,
+// else a quote left open there would take the rest of the file into a field nobody sees.
 class LecteurCSV
 {
 public:
@@ -371,38 +370,6 @@ bool decodeUtf16(QStringDecoder::Encoding encoding, QByteArrayView bytes, QStrin
 }
 
 } // namespace
-
-QString ExchangeImport::ExtraireChamp(const QString& line, qint32& position)
-{
-    const qint64 size = line.size();
-    qint64 p = qMax<qint64>(position, 1) - 1;
-    QString champ;
-    const auto fin = [&](qint64 next) {
-        position = qint32(qMin<qint64>(next + 1, size + 1));
-        return champ;
-    };
-    if (p < size && line[p] == u'"') {
-        for (++p; p < size; ++p) {
-            if (line[p] != u'"') {
-                champ += line[p];
-            } else if (p + 1 < size && line[p + 1] == u'"') {
-                champ += u'"';
-                ++p;
-            } else {
-                // Over the closing quote and the comma that follows it.
-                return fin(p + 2);
-            }
-        }
-        return fin(p);
-    }
-    const qint64 comma = p < size ? line.indexOf(u',', p) : -1;
-    if (comma < 0) {
-        champ = line.mid(p);
-        return fin(size);
-    }
-    champ = line.mid(p, comma - p);
-    return fin(comma + 1);
-}
 
 bool ExchangeImport::Texte(const QByteArray& content, QString& text)
 {

@@ -60,14 +60,6 @@ public:
     static bool ImporterCSV(Compte& compte, const QByteArray& content, QObject* window = nullptr,
                             const QString& fileName = QString());
 
-    // The CSV field that starts at character `position` (counted from 1) of
-    // line; position is left at the start of the next field. A quoted field
-    // runs to the next lone double quote ("" inside it stands for one quote)
-    // and the character after its closing quote is skipped; a plain field
-    // runs to the next comma. Past the end of the line the field is empty and
-    // position stays just past the end.
-    static QString ExtraireChamp(const QString& line, qint32& position);
-
     // The text of a file's bytes, decoded as above; false for bytes that
     // are no text.
     static bool Texte(const QByteArray& content, QString& text);

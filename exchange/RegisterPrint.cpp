@@ -270,17 +270,17 @@ void RegisterPrint::Print(const Compte& compte, const QPageLayout& pageSetup, qi
 
 void RegisterPrint::ProposeFichier(QPrinter& printer, const Compte& compte, const QString& complement)
 {
-    const QFileInfo file(compte.myFile);
+    const QFileInfo file(compte.myFile());
     const QString suffix = QStringLiteral(".pdf");
     const QString suite = debutTenant(partieDeNom(complement), OctetsComplement);
-    const QString compteNom = compte.myFile.isEmpty() ? compte.Title : file.completeBaseName();
+    const QString compteNom = compte.myFile().isEmpty() ? compte.Title() : file.completeBaseName();
     const QString name = debutTenant(compteNom, OctetsNomFichier - suffix.size() - suite.toUtf8().size()) + suite;
     printer.setDocName(name);
     const QString pdf = name + suffix;
     // Named, the file makes Qt print to it; a printer the system has stays
     // the first choice.
     const QPrinter::OutputFormat format = printer.outputFormat();
-    printer.setOutputFileName(compte.myFile.isEmpty() ? pdf : file.dir().filePath(pdf));
+    printer.setOutputFileName(compte.myFile().isEmpty() ? pdf : file.dir().filePath(pdf));
     printer.setOutputFormat(format);
 }
 
@@ -337,7 +337,7 @@ void RegisterPrint::PrintSetup(QPageLayout& pageSetup)
 void RegisterPrint::PrintEntetePage()
 {
     if (visible())
-        DessineEntetePage(g_, compte_.Title, page_);
+        DessineEntetePage(g_, compte_.Title(), page_);
     line_ = 3;
 }
 
@@ -364,13 +364,13 @@ void RegisterPrint::PrintPresentation()
         const QString bankLabel = mFenetre1::soldebanque();
         g_.DrawString(bankLabel, MargeGauche, y);
         g_.SetBold(true);
-        g_.DrawString(compte_.FieldSoldeBanque, g_.StringWidth(bankLabel) + 20, y);
+        g_.DrawString(compte_.FieldSoldeBanque(), g_.StringWidth(bankLabel) + 20, y);
         g_.SetBold(false);
         const QString initialLabel = mFenetre1::SoldeInit();
         g_.DrawString(initialLabel, middle, y);
         const int initialWidth = g_.StringWidth(initialLabel);
         g_.SetBold(true);
-        g_.DrawString(compte_.FieldSoldeInit, middle + initialWidth + 10, y);
+        g_.DrawString(compte_.FieldSoldeInit(), middle + initialWidth + 10, y);
         g_.SetBold(false);
     }
     line_ += 2;

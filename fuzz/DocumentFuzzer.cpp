@@ -70,7 +70,7 @@ void CheckDateOrder(const Compte& compte, const QByteArray& content)
 {
     const auto& list = compte.ListOperation;
     // A register of one row or none is in order whatever its flag says.
-    if (list.ListCount() > 1 && compte.TriListOperation != 1)
+    if (list.ListCount() > 1 && compte.TriListOperation() != 1)
         fuzzing::Fail("the register is not marked as in date order after reading", content);
     for (int row = 1; row < list.ListCount(); ++row) {
         if (Compte::CleDate(list.CellRef(row - 1, Compte::ColDate))

@@ -1,41 +1,17 @@
 #include "register/Compte.h"
 
-#include "framework/core/Clock.h"
 #include "framework/core/NumberText.h"
-#include "framework/core/ParallelChunks.h"
+#include "register/NombreEntier.h"
 #include "text/AmountText.h"
 #include "text/DateText.h"
-#include "text/Erreurs.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QStringView>
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 namespace {
-
-// The whole number at the start of a text, as the program reads numbers
-// ("." decimal point, blanks skipped, 0 when there is none): only its whole
-// part, saturated to 32 bits so that sums of parts never overflow 64 bits.
-// Reads the text in place: the register's comparisons run it millions of
-// times when 100,000 rows are sorted.
-qint64 nombreEntier(QStringView text)
-{
-    qsizetype at = 0;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
-        negative = text[at] == u'-';
-        ++at;
-    }
-    constexpr qint64 limit = std::numeric_limits<qint32>::max();
-    qint64 value = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
-        value = std::min(value * 10 + (text[at].unicode() - u'0'), limit + 1);
-    return negative ? -std::min(value, limit + 1) : std::min(value, limit);
-}
 
 bool estChiffre(QChar c)
 {
@@ -54,40 +30,6 @@ qint64 cleDate(QStringView dateText)
                + (chiffre(3) * 10 + chiffre(4)) * 100 + chiffre(0) * 10 + chiffre(1);
     return nombreEntier(dateText.right(4)) * 10000 + nombreEntier(dateText.mid(3, 2)) * 100
            + nombreEntier(dateText.left(2));
-}
-
-bool estCleMois(qint64 cle)
-{
-    const qint64 annee = cle / 100;
-    const qint64 mois = cle % 100;
-    return annee >= 1900 && annee <= 2100 && mois >= 0 && mois <= 12;
-}
-
-// The month keys after cle up to last included that are months.
-int nombreMoisApres(qint64 cle, qint64 last)
-{
-    int count = 0;
-    for (qint64 next = cle + 1; next <= last; ++next)
-        count += next % 100 >= 1 && next % 100 <= 12 ? 1 : 0;
-    return count;
-}
-
-int joursDuMois(qint64 mois, qint64 annee)
-{
-    static constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
-    return mois == 2 && bissextile ? 29 : jours[mois - 1];
-}
-
-// A day the month does not have (the 31st in April) falls on its last day.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a date as the document writes it
-QString jourDansLeMois(const QString& jour, const QString& mois, const QString& annee)
-{
-    const qint64 numeroMois = nombreEntier(mois);
-    if (numeroMois < 1 || numeroMois > 12)
-        return jour;
-    const int dernier = joursDuMois(numeroMois, nombreEntier(annee));
-    return nombreEntier(jour) > dernier ? QString::number(dernier) : jour;
 }
 
 } // namespace
@@ -113,11 +55,12 @@ oLigne Compte::OpAutoDeLigne(const framework::ListBoxModel& list, int row)
 }
 
 Compte::Compte()
-    : FieldOpAutoMois(NbColonnesOpAutoMois), FieldOpAutoAnnee(NbColonnesOpAutoAnnee), operations_(NbColonnesOperation),
+    : opAutoMois_(NbColonnesOpAutoMois), opAutoAnnee_(NbColonnesOpAutoAnnee), operations_(NbColonnesOperation),
       balances_(operations_, {ColPointage, ColDebit, ColCredit, ColSolde}, &Compte::EstPointee,
                 [this](int row, int column, const framework::NumberSeparators& separators) {
                     return montant(row, column, separators);
-                })
+                }),
+      ordreDate_(operations_)
 {
     operations_.SetColumnWidths(LargeursColonnes);
     operations_.CompareRows = [this](int row1, int row2, int column, int& result) {
@@ -125,8 +68,8 @@ Compte::Compte()
     };
     operations_.HeaderPressed = [this](int column) { return ListOperation_HeaderPressed(column); };
     operations_.WatchColumnTexts(ColDescription,
-                                 [this](const QString& text, qsizetype delta) { Descriptions.Change(text, delta); });
-    modifie_.OnChange([this] { modifiedChanged(); });
+                                 [this](const QString& text, qsizetype delta) { descriptions_.Change(text, delta); });
+    modifie_.OnChange([this] { host().modifiedChanged(); });
 }
 
 Compte::~Compte() = default;
@@ -172,7 +115,7 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
     modifie_ = true;
     // Written alone, every line but a first one into an empty register
     // puts it in date order first.
-    if (TriListOperation != 1 && (operations_.ListCount() > 0 || lignes.size() > 1))
+    if (triListOperation_ != 1 && (operations_.ListCount() > 0 || lignes.size() > 1))
         TriParDateUp();
     const size_t existing = size_t(operations_.ListCount());
     const size_t added = lignes.size();
@@ -333,7 +276,7 @@ qint32 Compte::CalIndex(const QString& jour, const QString& mois, const QString&
     const int count = operations_.ListCount();
     if (count == 0)
         return 1;
-    if (TriListOperation != 1)
+    if (triListOperation_ != 1)
         TriParDateUp();
 
     const qint64 key = CleDate(jour, mois, annee);
@@ -374,7 +317,7 @@ void Compte::RemplaceOperation(qint32 row, oLigne& ligne)
     operations_.RemoveRow(row);
     EcritOperation(ligne);
     modifie_ = true;
-    NumOpEdit = -1;
+    numOpEdit_ = -1;
 }
 
 void Compte::TriParDateUp()
@@ -383,7 +326,7 @@ void Compte::TriParDateUp()
     // The heading handler sorts by date and, the order being the date order,
     // recomputes the running balances: no second pass over the register.
     operations_.PressHeader(ColDate);
-    TriListOperation = 1;
+    triListOperation_ = 1;
 }
 
 void Compte::TriParDateUp(const std::vector<CleTri>& cles)
@@ -395,7 +338,7 @@ void Compte::TriParDateUp(const std::vector<CleTri>& cles)
     // What the heading handler does when its sort finds the rows in order.
     operations_.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
     operations_.SetSortedColumn(ColDate);
-    TriListOperation = 1;
+    triListOperation_ = 1;
     CalcSolde();
 }
 
@@ -434,80 +377,7 @@ qint32 Compte::CalIndexFin(const QString& jour, const QString& mois, const QStri
     return count;
 }
 
-// ---- Balances ----
-
-void Compte::CalcSolde()
-{
-    balances_.Update(FieldSoldeInit);
-}
-
-const framework::NumberSeparators& Compte::SeparateursSoldes() const
-{
-    return balances_.Separators();
-}
-
-void Compte::MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
-                         std::span<const quint8> textes, const framework::NumberSeparators& separators)
-{
-    if (debits.size() == credits.size() && debits.size() == textes.size()) {
-        separateursMontants_ = separators;
-        donneMontants(ColDebit, first, debits, textes, TexteDebit);
-        donneMontants(ColCredit, first, credits, textes, TexteCredit);
-    }
-    balances_.TakeAmounts(first, debits, credits, textes, Pointee, separators);
-}
-
-void Compte::donneMontants(int column, int first, std::span<const double> montants, std::span<const quint8> textes,
-                           quint8 texte)
-{
-    const auto formatter = [separators = separateursMontants_](double montant) {
-        return routines::Dble2Util(montant, separators);
-    };
-    // In runs between the cells holding their texts, which only a hostile
-    // or hand-made document has.
-    size_t start = 0;
-    while (start < montants.size()) {
-        while (start < montants.size() && (textes[start] & texte) != 0)
-            ++start;
-        size_t end = start;
-        while (end < montants.size() && (textes[end] & texte) == 0)
-            ++end;
-        if (end > start)
-            operations_.SetColumnNumbers(column, first + int(start), montants.subspan(start, end - start), formatter);
-        start = end;
-    }
-}
-
-double Compte::montant(int row, int column, const framework::NumberSeparators& separators) const
-{
-    if (const std::optional<double> number = operations_.CellNumber(row, column)) {
-        if (separators == separateursMontants_)
-            return *number;
-        return routines::Util2Dble(operations_.Cell(row, column), separators);
-    }
-    return routines::Util2Dble(operations_.StoredCellRef(row, column), separators);
-}
-
-void Compte::CalcSoldeBanque()
-{
-    if (TriListOperation != 1)
-        TriParDateUp();
-    FieldSoldeBanque = routines::Dble2Util(balances_.CountedSum(FieldSoldeInit));
-    balanceFieldsChanged();
-}
-
-void Compte::ChangeSoldeInit(const QString& solde)
-{
-    FieldSoldeInit = solde;
-    modifie_ = true;
-}
-
-void Compte::SoldeBlanc()
-{
-    const int count = operations_.ListCount();
-    for (int row = 0; row < count; ++row)
-        operations_.SetCell(row, ColSolde, QString());
-}
+// ---- User edits ----
 
 bool Compte::PointeSelection()
 {
@@ -546,18 +416,18 @@ void Compte::SupprimeSelection()
 
 void Compte::ChangeBudget(const QStringList& lignes)
 {
-    NbBudget = static_cast<qint32>(lignes.size());
+    nbBudget_ = static_cast<qint32>(lignes.size());
     // One spare entry after the lines, as the account has always held.
-    ListeBudget = lignes;
-    ListeBudget.append(QString());
+    listeBudget_ = lignes;
+    listeBudget_.append(QString());
     modifie_ = true;
 }
 
 void Compte::PlaceSaisie(qint32 left, qint32 top)
 {
     modifie_ = true;
-    SaisieLeft = left;
-    SaisieTop = top;
+    saisieLeft_ = left;
+    saisieTop_ = top;
 }
 
 void Compte::MarqueModifie()
@@ -580,132 +450,116 @@ void Compte::AjouteOperations(const QList<QStringList>& rows)
     modifie_ = true;
 }
 
-// ---- Sorting of the register list ----
+// ---- The rest of the document ----
 
-namespace {
-Compte::CleTri cleTriDate(const framework::ListBoxModel& list, int row)
+const framework::ListBoxModel& Compte::Store(AutomaticOperations kind) const
 {
-    return Compte::CleTriDate(list.StoredCellRef(row, Compte::ColDate), list.StoredCellRef(row, Compte::ColRangJour));
+    return kind == AutomaticOperations::Monthly ? opAutoMois_ : opAutoAnnee_;
 }
 
-bool colonneTexte(int column)
+framework::ListBoxModel& Compte::store(AutomaticOperations kind)
 {
-    return column == Compte::ColPointage || column == Compte::ColNature || column == Compte::ColDescription
-           || column == Compte::ColCategorie;
+    return kind == AutomaticOperations::Monthly ? opAutoMois_ : opAutoAnnee_;
 }
 
-// Each row's place among the distinct texts of the column ordered ignoring
-// case, texts equal but for case sharing one: compared as numbers, the
-// places order the rows as their texts compared ignoring case do. A
-// register repeats a few hundred descriptions, so a sort of a million rows
-// compares a few hundred texts instead of twenty million pairs.
-std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column)
+void Compte::ReplaceAutomaticOperations(AutomaticOperations kind, const QList<QStringList>& rows)
 {
-    const int count = list.ListCount();
-    std::vector<int> places(static_cast<size_t>(count));
-    QHash<QString, int> numeros;
-    QStringList distincts;
-    const QString* precedent = nullptr;
-    for (int row = 0; row < count; ++row) {
-        const QString& text = list.CellRef(row, column);
-        // Rows read from a document share their repeated texts.
-        if (precedent && precedent->constData() == text.constData() && precedent->size() == text.size()) {
-            places[size_t(row)] = places[size_t(row) - 1];
-            continue;
-        }
-        precedent = &text;
-        const auto found = numeros.constFind(text);
-        if (found != numeros.cend()) {
-            places[size_t(row)] = *found;
-            continue;
-        }
-        places[size_t(row)] = int(distincts.size());
-        numeros.insert(text, int(distincts.size()));
-        distincts.append(text);
-    }
-    std::vector<int> ordre(size_t(distincts.size()));
-    std::iota(ordre.begin(), ordre.end(), 0);
-    std::sort(ordre.begin(), ordre.end(), [&distincts](int a, int b) {
-        return QString::compare(distincts[a], distincts[b], Qt::CaseInsensitive) < 0;
-    });
-    std::vector<int> place(ordre.size());
-    int courante = 0;
-    for (size_t at = 0; at < ordre.size(); ++at) {
-        if (at > 0 && QString::compare(distincts[ordre[at - 1]], distincts[ordre[at]], Qt::CaseInsensitive) != 0)
-            ++courante;
-        place[size_t(ordre[at])] = courante;
-    }
-    for (int& numero : places)
-        numero = place[size_t(numero)];
-    return places;
-}
-} // namespace
-
-bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& result)
-{
-    const size_t count = size_t(operations_.ListCount());
-    bool after = false;
-    if (column == ColDate) {
-        // Date first, then the same-day rank; compared as a pair so that no
-        // rank, however large, reaches into the next day.
-        after = dateSortKeys_.size() == count ? dateSortKeys_[size_t(row1)] > dateSortKeys_[size_t(row2)]
-                                              : cleTriDate(operations_, row1) > cleTriDate(operations_, row2);
-    } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
-        after = amountSortKeys_.size() == count ? amountSortKeys_[size_t(row1)] > amountSortKeys_[size_t(row2)]
-                                                : routines::Util2Dble(operations_.CellRef(row1, column))
-                                                      > routines::Util2Dble(operations_.CellRef(row2, column));
-    } else if (colonneTexte(column) && textSortKeys_.size() == count) {
-        after = textSortKeys_[size_t(row1)] > textSortKeys_[size_t(row2)];
-    } else {
-        return false;
-    }
-    result = after ? 1 : -1;
-    return true;
-}
-
-void Compte::prepareSortKeys(int column)
-{
-    // Let go, not only emptied: at a million rows they weigh 28 MB.
-    dateSortKeys_ = {};
-    amountSortKeys_ = {};
-    textSortKeys_ = {};
-    const int count = operations_.ListCount();
-    if (column == ColDate) {
-        dateSortKeys_.resize(size_t(count));
-        framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
-                                       [this](qsizetype first, qsizetype end, int) {
-                                           for (qsizetype row = first; row < end; ++row)
-                                               dateSortKeys_[size_t(row)] = cleTriDate(operations_, int(row));
-                                       });
-    } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
-        amountSortKeys_.reserve(size_t(count));
-        const auto separators = framework::NumberSeparators::System();
-        // A balance's text is made for the key and not kept (Cell): the
-        // register keeps the texts of the balances it shows, not of all.
-        for (int row = 0; row < count; ++row)
-            amountSortKeys_.push_back(column == ColSolde
-                                          ? routines::Util2Dble(operations_.Cell(row, column), separators)
-                                          : montant(row, column, separators));
-    } else if (colonneTexte(column)) {
-        textSortKeys_ = placesDesTextes(operations_, column);
+    framework::ListBoxModel& target = store(kind);
+    target.DeleteAllRows();
+    for (int row = 0; row < rows.size(); ++row) {
+        target.AddRow(QStringLiteral(" "));
+        const QStringList& cells = rows.at(row);
+        for (int column = 0; column < cells.size(); ++column)
+            target.SetCell(row, column, cells.at(column));
     }
 }
 
-bool Compte::ListOperation_HeaderPressed(int column)
+void Compte::RemoveAutomaticOperation(AutomaticOperations kind, int row)
 {
-    TriListOperation = column == ColDate
-                               && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending
-                           ? 1
-                           : 0;
-    operations_.SetSortedColumn(column);
-    // The list compares rows by their places before the sort, so keys read
-    // beforehand stay right until it ends.
-    prepareSortKeys(column);
-    operations_.Sort();
-    prepareSortKeys(-1);
-    if (TriListOperation == 1)
-        CalcSolde();
-    return true;
+    store(kind).RemoveRow(row);
+}
+
+void Compte::SetFile(const QString& path)
+{
+    const QFileInfo file(path);
+    myFile_ = file.absoluteFilePath();
+    title_ = file.fileName();
+}
+
+void Compte::AssumeDateOrder()
+{
+    triListOperation_ = 1;
+}
+
+void Compte::AutomaticOperationsWrittenFor(qint64 cleMois)
+{
+    dateAuto_ = qint32(std::max<qint64>(dateAuto_, cleMois));
+}
+
+void Compte::SetChequeNumber(const QString& numero)
+{
+    numeroCheque_ = numero;
+}
+
+void Compte::SetEntryDay(const QString& jour)
+{
+    jourSaisie_ = jour;
+}
+
+void Compte::SetEntryMonth(const QString& mois)
+{
+    moisSaisie_ = mois;
+}
+
+void Compte::SetEntryYear(const QString& annee)
+{
+    anneeSaisie_ = annee;
+}
+
+QStringList Compte::LignesBudget() const
+{
+    return listeBudget_.mid(0, std::clamp<qsizetype>(nbBudget_, 0, listeBudget_.size()));
+}
+
+void Compte::KeepEntryPlace(qint32 left, qint32 top)
+{
+    saisieLeft_ = left;
+    saisieTop_ = top;
+}
+
+void Compte::KeepMonthlyEntryPlace(qint32 left, qint32 top)
+{
+    saisieAutoMensLeft_ = left;
+    saisieAutoMensTop_ = top;
+}
+
+void Compte::EditInitialBalance(const QString& solde)
+{
+    soldeInit_ = solde;
+}
+
+void Compte::KeepWindowFrame(const Frame& frame)
+{
+    frame_ = frame;
+}
+
+void Compte::SetUpNew(const QDate& today)
+{
+    saisieLeft_ = 650;
+    saisieTop_ = 50;
+    saisieAutoMensLeft_ = 650;
+    saisieAutoMensTop_ = 50;
+    soldeInit_ = routines::Asc2UtilSple(QStringLiteral("123456.78"));
+    soldeBanque_ = soldeInit_;
+    jourSaisie_ = QString::number(today.day());
+    moisSaisie_ = QString::number(today.month());
+    anneeSaisie_ = QString::number(today.year());
+    numeroCheque_ = QStringLiteral("123456");
+    // In January the month part is 00: the month before January to the
+    // writing of automatic operations.
+    dateAuto_ = today.year() * 100 + today.month() - 1;
+    triListOperation_ = 1;
+    modifie_ = false;
 }
 
 // ---- The user's gestures on the register list ----
@@ -751,146 +605,16 @@ void Compte::LieVueRegistre(HandlersRegistre handlers)
     operations_.Change = std::move(handlers.selection);
 }
 
-// ---- Automatic operations ----
+// ---- The window showing the account ----
 
-void Compte::AjouteOpAuto()
+void Compte::SetHost(CompteHost* host)
 {
-    AjouteOpAuto(CleMois(framework::Clock::Today()));
+    host_ = host;
 }
 
-void Compte::AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancement)
+CompteHost& Compte::host() const
 {
-    const qint32 dateAutoAvant = gDateAuto;
-    // A key that is no month would make the loop write every month since
-    // year 1: only the current month is then due.
-    if (!estCleMois(gDateAuto))
-        gDateAuto = framework::ToInt32(double(cleMoisCourant - 1));
-    const int moisDus = nombreMoisApres(gDateAuto, cleMoisCourant);
-    int moisFaits = 0;
-    std::vector<oLigne> lignes;
-    if (moisDus > 0)
-        lignes.reserve(size_t(moisDus) * size_t(FieldOpAutoMois.ListCount() + FieldOpAutoAnnee.ListCount()));
-    while (gDateAuto < cleMoisCourant) {
-        ++gDateAuto;
-        const QString cle = QString::number(gDateAuto);
-        const QString mois = cle.right(2);
-        const QString annee = cle.left(4);
-        if (mois >= QLatin1String("01") && mois <= QLatin1String("12")) {
-            lignesOpAutoAnnee(mois, annee, lignes);
-            lignesOpAutoMois(mois, annee, lignes);
-            if (avancement && !avancement(++moisFaits, moisDus)) {
-                gDateAuto = dateAutoAvant;
-                return;
-            }
-        }
-    }
-    EcritOperations(std::move(lignes));
-}
-
-void Compte::EcritOpAutoMois(const QString& mois, const QString& annee)
-{
-    std::vector<oLigne> lignes;
-    lignesOpAutoMois(mois, annee, lignes);
-    EcritOperations(std::move(lignes));
-}
-
-void Compte::EcritOpAutoAnnee(const QString& mois, const QString& annee)
-{
-    std::vector<oLigne> lignes;
-    lignesOpAutoAnnee(mois, annee, lignes);
-    EcritOperations(std::move(lignes));
-    CalcSolde();
-}
-
-void Compte::lignesOpAutoMois(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
-{
-    const int count = FieldOpAutoMois.ListCount();
-    for (int row = 0; row < count; ++row) {
-        oLigne ligne = OpAutoDeLigne(FieldOpAutoMois, row);
-        ligne.pointage = QString();
-        ligne.jour = jourDansLeMois(ligne.jour.left(2), mois, annee);
-        ligne.mois = mois;
-        ligne.annee = annee;
-        lignes.push_back(std::move(ligne));
-    }
-}
-
-void Compte::lignesOpAutoAnnee(const QString& mois, const QString& annee, std::vector<oLigne>& lignes) const
-{
-    const double moisVoulu = framework::Val(mois);
-    const int count = FieldOpAutoAnnee.ListCount();
-    for (int row = 0; row < count; ++row) {
-        oLigne ligne = OpAutoDeLigne(FieldOpAutoAnnee, row);
-        ligne.pointage = QString();
-        ligne.annee = annee;
-        const QString& moisChoisis = FieldOpAutoAnnee.CellRef(row, ColAutoMoisChoisis);
-        for (qsizetype at = 0; at < moisChoisis.size(); at += 2) {
-            const QString piece = moisChoisis.mid(at, 2);
-            if (framework::Val(piece) != moisVoulu)
-                continue;
-            ligne.mois = piece;
-            ligne.jour = jourDansLeMois(FieldOpAutoAnnee.CellRef(row, ColAutoJour).left(2), piece, annee);
-            if (FieldOpAutoAnnee.CellRef(row, ColAutoMarque) == MarqueBip)
-                Erreurs::JoueSon(QStringLiteral("Blow"));
-            lignes.push_back(ligne);
-        }
-    }
-}
-
-void Compte::CorrigeDateAuto(qint64 cleMoisCourant)
-{
-    const qint32 moisPrecedent = framework::ToInt32(double(cleMoisCourant - 1));
-    if (!estCleMois(gDateAuto))
-        gDateAuto = moisPrecedent;
-    // With nothing to write, a key left far behind would make the first
-    // automatic operation added years later be written for every month since.
-    if (FieldOpAutoMois.ListCount() == 0 && FieldOpAutoAnnee.ListCount() == 0 && gDateAuto < moisPrecedent)
-        gDateAuto = moisPrecedent;
-}
-
-void Compte::RattrapeOpAutos(qint64 cleMoisCourant)
-{
-    CorrigeDateAuto(cleMoisCourant);
-    if (FieldOpAutoMois.ListCount() == 0 && FieldOpAutoAnnee.ListCount() == 0)
-        return;
-    const qint64 retard = cleMoisCourant - gDateAuto;
-    if (retard >= 2)
-        promptDueAutomaticOperations();
-    else if (retard == 1)
-        AjouteOpAuto(cleMoisCourant);
-    CalcSolde();
-}
-
-// ---- Hooks of the register window ----
-
-void Compte::promptDueAutomaticOperations()
-{
-}
-
-QObject* Compte::errorWindow() const
-{
-    return nullptr;
-}
-
-void Compte::balanceFieldsChanged()
-{
-}
-
-void Compte::modifiedChanged()
-{
-}
-
-QString Compte::askSaveFileName(const QString&)
-{
-    return QString();
-}
-
-bool Compte::confirmOverwriteChangedFile()
-{
-    return false;
-}
-
-QStringList Compte::otherAccountFiles() const
-{
-    return {};
+    // What an account shown by no window is answered.
+    static CompteHost nobody;
+    return host_ ? *host_ : nobody;
 }

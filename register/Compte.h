@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/core/ListBoxModel.h"
+#include "register/CompteHost.h"
+#include "register/DateOrderMemory.h"
 #include "register/DescriptionIndex.h"
 #include "register/DocumentFileState.h"
 #include "register/ModifiedFlag.h"
@@ -26,11 +28,12 @@ class TextOutputStream;
 } // namespace framework
 
 // One account: its register, its automatic operations and the rest of its
-// document, without any display. The register window derives from it and
-// shows these lists and texts; tests, benchmarks and fuzzers drive it alone.
+// document, without any display. The register window owns one and shows
+// these lists and texts, answering what the account asks (CompteHost);
+// tests, benchmarks and fuzzers drive it alone.
 //
 // The register's rows live in ListOperation and nowhere else; the list is
-// kept in date order (date, then same-day rank) while TriListOperation is 1.
+// kept in date order (date, then same-day rank) while TriListOperation() is 1.
 // Only the account's methods change the list and turn bmodif.
 class Compte
 {
@@ -77,55 +80,115 @@ public:
     static inline const QString LargeursColonnes = QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%,0");
 
     Compte();
-    virtual ~Compte();
+    ~Compte();
     Compte(const Compte&) = delete;
     Compte& operator=(const Compte&) = delete;
 
     // The register, read-only: its rows, its selection and its order change
-    // through the methods of the account. The two hidden stores of
-    // automatic operations follow.
+    // through the methods of the account.
     const framework::ListBoxModel& ListOperation = operations_;
-    framework::ListBoxModel FieldOpAutoMois;
-    framework::ListBoxModel FieldOpAutoAnnee;
+    // Changes not yet saved, read-only: the account's methods turn it, and
+    // the window showing the account follows it
+    // (CompteHost::modifiedChanged).
+    const ModifiedFlag& bmodif = modifie_;
+
+    // The rest of the document. Each value is read here and changed only
+    // through the account's methods, which decide whether the change marks
+    // the account modified.
+
+    // The two hidden stores of automatic operations.
+    enum class AutomaticOperations { Monthly, Yearly };
+    const framework::ListBoxModel& FieldOpAutoMois() const { return opAutoMois_; }
+    const framework::ListBoxModel& FieldOpAutoAnnee() const { return opAutoAnnee_; }
+    const framework::ListBoxModel& Store(AutomaticOperations kind) const;
+    // The list window editing a store writes it back whole after each
+    // change (the first cells of each row; the others stay empty) or takes
+    // one of its rows away. The account keeps its state: opening the list
+    // for editing marked it modified already (MarqueModifie).
+    void ReplaceAutomaticOperations(AutomaticOperations kind, const QList<QStringList>& rows);
+    void RemoveAutomaticOperation(AutomaticOperations kind, int row);
 
     // The document's file; empty while the account has never been saved or
-    // opened from a file.
-    QString myFile;
-    // Changes not yet saved, read-only: the account's methods turn it, and
-    // the window showing the account follows it (modifiedChanged).
-    const ModifiedFlag& bmodif = modifie_;
+    // opened from a file. The title names the window after it.
+    const QString& myFile() const { return myFile_; }
+    const QString& Title() const { return title_; }
+    // The account was read from path: its file and its title.
+    void SetFile(const QString& path);
+
     // 1 while the register is in date order, 0 otherwise.
-    qint32 TriListOperation = 0;
+    qint32 TriListOperation() const { return triListOperation_; }
+    // The caller knows the register to be in date order (a new account, a
+    // document just read), without sorting it.
+    void AssumeDateOrder();
+
     // Month key (year * 100 + month) of the last month whose automatic
     // operations were written.
-    qint32 gDateAuto = 0;
-    QString numerocheque;
-    // The last entry date.
-    QString moissaisie;
-    QString joursaisie;
-    QString anneesaisie;
-    // Budget lines "category TAB monthly TAB annual", the first NbBudget.
-    qint32 NbBudget = 0;
-    QStringList ListeBudget = QStringList(6);
+    qint32 gDateAuto() const { return dateAuto_; }
+    // The automatic operations of the month key were written from the
+    // entry window: the key never goes back, or the months after it would
+    // be written a second time at the next catch-up.
+    void AutomaticOperationsWrittenFor(qint64 cleMois);
+
+    // The last entry date and cheque number, as the entry window proposes
+    // them; the entry that follows marks the account modified.
+    const QString& numerocheque() const { return numeroCheque_; }
+    const QString& joursaisie() const { return jourSaisie_; }
+    const QString& moissaisie() const { return moisSaisie_; }
+    const QString& anneesaisie() const { return anneeSaisie_; }
+    void SetChequeNumber(const QString& numero);
+    void SetEntryDay(const QString& jour);
+    void SetEntryMonth(const QString& mois);
+    void SetEntryYear(const QString& annee);
+
+    // Budget lines "category TAB monthly TAB annual", the first NbBudget of
+    // ListeBudget (which keeps a spare entry after them).
+    qint32 NbBudget() const { return nbBudget_; }
+    const QStringList& ListeBudget() const { return listeBudget_; }
+    // The lines in use.
+    QStringList LignesBudget() const;
+
     // The distinct descriptions of the register rows, for completion in the
     // entry window; kept up to date from the register.
-    DescriptionIndex Descriptions;
-    qint32 SaisieLeft = 100;
-    qint32 SaisieTop = 100;
-    qint32 NumOpEdit = -1;
-    qint32 SaisieAutoMensLeft = 50;
-    qint32 SaisieAutoMensTop = 50;
+    const DescriptionIndex& Descriptions() const { return descriptions_; }
+
+    // Where the entry windows stood.
+    qint32 SaisieLeft() const { return saisieLeft_; }
+    qint32 SaisieTop() const { return saisieTop_; }
+    qint32 SaisieAutoMensLeft() const { return saisieAutoMensLeft_; }
+    qint32 SaisieAutoMensTop() const { return saisieAutoMensTop_; }
+    // Where the entry window closed, and where the monthly entry window
+    // was moved: kept for the next save without marking the account (a
+    // move of the entry window marks it, PlaceSaisie).
+    void KeepEntryPlace(qint32 left, qint32 top);
+    void KeepMonthlyEntryPlace(qint32 left, qint32 top);
+
+    // The row being edited, -1 for none.
+    qint32 NumOpEdit() const { return numOpEdit_; }
+
     // The initial balance (plain form) and the bank balance (display form);
     // the register window shows them in its two balance fields.
-    QString FieldSoldeInit;
-    QString FieldSoldeBanque;
-    // The window's title and frame: the document carries the frame, and
-    // Save As names the window after its file.
-    QString Title = routines::SansTitre();
-    qint32 Left = 0;
-    qint32 Top = 0;
-    qint32 Width = 747;
-    qint32 Height = 308;
+    const QString& FieldSoldeInit() const { return soldeInit_; }
+    const QString& FieldSoldeBanque() const { return soldeBanque_; }
+    // What the user types in the initial balance field, which the
+    // computations read; confirming it (ChangeSoldeInit) marks the account.
+    void EditInitialBalance(const QString& solde);
+
+    // The window's frame: the document carries it, and the window showing
+    // the account keeps it in step with its own (no change of the account).
+    struct Frame
+    {
+        qint32 left = 0;
+        qint32 top = 0;
+        qint32 width = 747;
+        qint32 height = 308;
+    };
+    const Frame& WindowFrame() const { return frame_; }
+    void KeepWindowFrame(const Frame& frame);
+
+    // A new account as it is first shown, dated today: the entry windows'
+    // places, the balances, the entry date and cheque number, the automatic
+    // operations due from next month on; nothing to save.
+    void SetUpNew(const QDate& today);
 
     // Register rows and date order. Positions are counted from 1.
     void EcritOperation(oLigne& ligne);
@@ -230,7 +293,7 @@ public:
     // given, is told of each due month once its operations are made (month
     // counted from 1, due months), the last one just before they are all
     // written in one go; while it answers false nothing is written and
-    // gDateAuto keeps its value.
+    // gDateAuto() keeps its value.
     using AvancementOpAuto = std::function<bool(int mois, int moisDus)>;
     void AjouteOpAuto();
     void AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancement = {});
@@ -243,7 +306,7 @@ public:
     // At the end of reading a document: writes the due months at once when
     // only the current one is due, asks (promptDueAutomaticOperations) when
     // more are, then recomputes the running balances; nothing at all while
-    // both stores are empty. Corrects gDateAuto first (CorrigeDateAuto).
+    // both stores are empty. Corrects gDateAuto() first (CorrigeDateAuto).
     void RattrapeOpAutos(qint64 cleMoisCourant);
 
     // Month key year * 100 + month.
@@ -265,20 +328,31 @@ public:
     // SaveOperation into another file than the account's: the account keeps
     // its changed state, since its own file is not written.
     void CopieOperations(framework::TextOutputStream& stream, qint32 first, qint32 last, bool keepOrder);
-    // True when the document was written. A save into the account's file
-    // changed on disk since the account read it or last wrote it writes
-    // only when confirmOverwriteChangedFile says so. Save As writes nothing
-    // into the file of another open account (otherAccountFiles), and
-    // reports it.
-    bool Enregistre(bool keepOrder);
-    bool EnregistreSous();
+    // What became of a save: written, or not, and then why when the user did
+    // not decline it (a message naming the file, for the window to show).
+    struct SaveOutcome
+    {
+        bool written = false;
+        QString failure;
+
+        explicit operator bool() const { return written; }
+    };
+    // A save into the account's file changed on disk since the account read
+    // it or last wrote it writes only when confirmOverwriteChangedFile says
+    // so. Save As writes nothing into the file of another open account
+    // (otherAccountFiles), and tells so.
+    SaveOutcome Enregistre(bool keepOrder);
+    SaveOutcome EnregistreSous();
     // path names one of files, whatever path leads to it (links, "..").
     static bool EstUnDesFichiers(const QString& path, const QStringList& files);
     // After reading an older document: two-letter category codes become
     // category names.
     void UtiliserLibelleCategories();
 
-protected:
+    // The window showing the account, which it asks and tells (CompteHost);
+    // null for none. The host outlives the account or unsets itself.
+    void SetHost(CompteHost* host);
+
     // The view the window showing the account builds over the register,
     // which shows heading (texts joined by TAB): the view alone holds the
     // list whole, to turn the user's gestures into selection, scrolling and
@@ -288,6 +362,12 @@ protected:
     {
         operations_.SetHeading(heading);
         return new View(operations_, parent);
+    }
+    // The hidden view of a store of automatic operations.
+    template <class View, class Parent>
+    View* CreeVueOpAutos(AutomaticOperations kind, Parent* parent)
+    {
+        return new View(store(kind), parent);
     }
     // The handlers the view of the register calls: the colours of its
     // rows, a double click on a row and a change of the selection.
@@ -300,27 +380,9 @@ protected:
     };
     void LieVueRegistre(HandlersRegistre handlers);
 
-    // The register window asks "should the due months be written?" without
-    // waiting; its OK calls AjouteOpAuto() then CalcSolde(). Without a
-    // window nothing is asked and nothing is written.
-    virtual void promptDueAutomaticOperations();
-    // The window over which errors are reported (Erreurs::ErreurStr).
-    virtual QObject* errorWindow() const;
-    // FieldSoldeBanque was recomputed.
-    virtual void balanceFieldsChanged();
-    // bmodif turned.
-    virtual void modifiedChanged();
-    // The file chosen to save the document in, proposedName offered; "" when
-    // the user cancelled.
-    virtual QString askSaveFileName(const QString& proposedName);
-    // The account's file changed on disk since the account read it or last
-    // wrote it: true to write over it all the same. Without a window
-    // nothing is asked and nothing is written.
-    virtual bool confirmOverwriteChangedFile();
-    // The files of the other accounts open alongside this one.
-    virtual QStringList otherAccountFiles() const;
-
 private:
+    CompteHost& host() const;
+
     // The reader fills the register and the writer may put it in date
     // order: both are the account's own code, kept in files of their own.
     friend class DocumentReader;
@@ -328,8 +390,34 @@ private:
     // Tests set up registers no method would write (tests/support).
     friend class RegistreDeTest;
 
+    // The document values come before the register: the description index
+    // follows the register's texts until the register is gone.
+    framework::ListBoxModel opAutoMois_;
+    framework::ListBoxModel opAutoAnnee_;
+    QString myFile_;
+    QString title_ = routines::SansTitre();
+    qint32 triListOperation_ = 0;
+    qint32 dateAuto_ = 0;
+    QString numeroCheque_;
+    QString moisSaisie_;
+    QString jourSaisie_;
+    QString anneeSaisie_;
+    qint32 nbBudget_ = 0;
+    QStringList listeBudget_ = QStringList(6);
+    DescriptionIndex descriptions_;
+    qint32 saisieLeft_ = 100;
+    qint32 saisieTop_ = 100;
+    qint32 numOpEdit_ = -1;
+    qint32 saisieAutoMensLeft_ = 50;
+    qint32 saisieAutoMensTop_ = 50;
+    QString soldeInit_;
+    QString soldeBanque_;
+    Frame frame_;
     framework::ListBoxModel operations_;
     ModifiedFlag modifie_;
+    CompteHost* host_ = nullptr;
+
+    framework::ListBoxModel& store(AutomaticOperations kind);
 
     // The lines of the automatic operations due in a month, appended to
     // lignes in the order they are written.
@@ -371,6 +459,11 @@ private:
                        quint8 texte);
     framework::NumberSeparators separateursMontants_;
     RunningBalances balances_;
+    // Back to the date order by the order the rows were sorted from, when
+    // it is remembered and still holds: false when the rows are to be
+    // sorted.
+    bool retourneOrdreDate();
+    DateOrderMemory ordreDate_;
     // What the account last read from its file or wrote into it.
     DocumentFileState fichierVu_;
 };

@@ -9,7 +9,6 @@
 #include "register/DocumentReader.h"
 #include "register/DocumentWriter.h"
 #include "settings/Settings.h"
-#include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
 
 #include <QFileInfo>
@@ -66,46 +65,40 @@ void Compte::CopieOperations(framework::TextOutputStream& stream, qint32 first, 
     modifie_ = modifie;
 }
 
-bool Compte::Enregistre(bool keepOrder)
+Compte::SaveOutcome Compte::Enregistre(bool keepOrder)
 {
-    if (myFile.isEmpty())
+    if (myFile_.isEmpty())
         return EnregistreSous();
-    if (fichierVu_.ChangedOnDisk(myFile) && !confirmOverwriteChangedFile())
-        return false;
-    if (const QString failure = writeDocument(*this, myFile, keepOrder, fichierVu_); !failure.isEmpty()) {
-        Erreurs::ErreurStr(failure, errorWindow());
-        return false;
-    }
+    if (fichierVu_.ChangedOnDisk(myFile_) && !host().confirmOverwriteChangedFile())
+        return {};
+    if (QString failure = writeDocument(*this, myFile_, keepOrder, fichierVu_); !failure.isEmpty())
+        return {.failure = std::move(failure)};
     modifie_ = false;
-    return true;
+    return {.written = true, .failure = {}};
 }
 
-bool Compte::EnregistreSous()
+Compte::SaveOutcome Compte::EnregistreSous()
 {
-    QString proposedName = Title;
+    QString proposedName = title_;
     if (!proposedName.endsWith(QLatin1String(".tvl"), Qt::CaseInsensitive))
         proposedName += QLatin1String(".tvl");
-    QString path = askSaveFileName(proposedName);
+    QString path = host().askSaveFileName(proposedName);
     if (path.isEmpty())
-        return false;
+        return {};
     // A name typed without a suffix would be a file that the open dialog,
     // which lists accounts by their suffix, never shows again.
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".tvl");
     // Written over, another window's account would pass for saved: its
     // window would close without a word and its file keep this account.
-    if (EstUnDesFichiers(path, otherAccountFiles())) {
-        Erreurs::ErreurStr(Erreurs::fichierDUnAutreCompte(QFileInfo(path).fileName()), errorWindow());
-        return false;
-    }
-    if (const QString failure = writeDocument(*this, path, false, fichierVu_); !failure.isEmpty()) {
-        Erreurs::ErreurStr(failure, errorWindow());
-        return false;
-    }
-    myFile = path;
-    Title = QFileInfo(path).fileName();
+    if (EstUnDesFichiers(path, host().otherAccountFiles()))
+        return {.failure = Erreurs::fichierDUnAutreCompte(QFileInfo(path).fileName())};
+    if (QString failure = writeDocument(*this, path, false, fichierVu_); !failure.isEmpty())
+        return {.failure = std::move(failure)};
+    myFile_ = path;
+    title_ = QFileInfo(path).fileName();
     modifie_ = false;
-    return true;
+    return {.written = true, .failure = {}};
 }
 
 bool Compte::EstUnDesFichiers(const QString& path, const QStringList& files)
@@ -149,6 +142,6 @@ void Compte::UtiliserLibelleCategories()
         widths += width + u',';
     operations_.SetColumnWidths(widths);
 
-    replaceCodes(FieldOpAutoMois, ColAutoCategorie);
-    replaceCodes(FieldOpAutoAnnee, ColAutoCategorie);
+    replaceCodes(opAutoMois_, ColAutoCategorie);
+    replaceCodes(opAutoAnnee_, ColAutoCategorie);
 }

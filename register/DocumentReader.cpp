@@ -327,12 +327,12 @@ qsizetype DocumentReader::appendCell(framework::TextColumn& column, RecentCells&
 void DocumentReader::readBalancesAndEntryDate()
 {
     const QString initial = readText();
-    compte_.FieldSoldeInit = routines::File2UtilSple(initial);
-    compte_.FieldSoldeBanque = routines::File2Util(readText());
-    compte_.joursaisie = readText();
-    compte_.moissaisie = readText();
-    compte_.anneesaisie = readText();
-    compte_.numerocheque = framework::Format(framework::Val(readText()), QStringLiteral("0000000"));
+    compte_.soldeInit_ = routines::File2UtilSple(initial);
+    compte_.soldeBanque_ = routines::File2Util(readText());
+    compte_.jourSaisie_ = readText();
+    compte_.moisSaisie_ = readText();
+    compte_.anneeSaisie_ = readText();
+    compte_.numeroCheque_ = framework::Format(framework::Val(readText()), QStringLiteral("0000000"));
 }
 
 QStringList DocumentReader::automaticOperationCells(const Fields& fields)
@@ -352,7 +352,7 @@ bool DocumentReader::readMonthly()
     if (!readCountedLines(readCount(), lines))
         return false;
     for (const QByteArrayView line : lines)
-        compte_.FieldOpAutoMois.AddRowCells(automaticOperationCells(FieldCutter::CutAlone(line)));
+        compte_.opAutoMois_.AddRowCells(automaticOperationCells(FieldCutter::CutAlone(line)));
     return true;
 }
 
@@ -375,7 +375,7 @@ bool DocumentReader::readYearly()
             cells.append(QStringLiteral(" "));
             cells.append(date.mid(3, 2));
         }
-        compte_.FieldOpAutoAnnee.AddRowCells(cells);
+        compte_.opAutoAnnee_.AddRowCells(cells);
     }
     return true;
 }
@@ -389,14 +389,14 @@ void DocumentReader::readStatisticsAndFrames()
     const auto atLeast = [](qint32 value, qint32 bound, qint32 replacement) {
         return value < bound ? replacement : value;
     };
-    compte_.Left = atLeast(readNumber(), 0, 5);
-    compte_.Top = atLeast(readNumber(), 38, 38);
-    compte_.Width = readNumber();
-    compte_.Height = readNumber();
-    compte_.SaisieLeft = atLeast(readNumber(), 0, 5);
-    compte_.SaisieTop = atLeast(readNumber(), 50, 50);
-    compte_.SaisieAutoMensLeft = atLeast(readNumber(), 0, 5);
-    compte_.SaisieAutoMensTop = atLeast(readNumber(), 50, 50);
+    compte_.frame_.left = atLeast(readNumber(), 0, 5);
+    compte_.frame_.top = atLeast(readNumber(), 38, 38);
+    compte_.frame_.width = readNumber();
+    compte_.frame_.height = readNumber();
+    compte_.saisieLeft_ = atLeast(readNumber(), 0, 5);
+    compte_.saisieTop_ = atLeast(readNumber(), 50, 50);
+    compte_.saisieAutoMensLeft_ = atLeast(readNumber(), 0, 5);
+    compte_.saisieAutoMensTop_ = atLeast(readNumber(), 50, 50);
     routines::gSaisieAutoAnLeft = atLeast(readNumber(), 0, 5);
     routines::gSaisieAutoAnTop = atLeast(readNumber(), 50, 50);
 }
@@ -405,14 +405,14 @@ void DocumentReader::readMonthKey()
 {
     const qint32 value = readNumber();
     if (version_ <= AvecCleMois) {
-        compte_.gDateAuto = value;
+        compte_.dateAuto_ = value;
         return;
     }
     // Older layouts kept a flag: 1 when the automatic operations of the
     // month of the last entry date were still to be written.
-    const double year = framework::CDbl(compte_.anneesaisie);
-    const double month = framework::CDbl(compte_.moissaisie);
-    compte_.gDateAuto = framework::ToInt32(year * 100 + month - (value == 1 ? 1 : 0));
+    const double year = framework::CDbl(compte_.anneeSaisie_);
+    const double month = framework::CDbl(compte_.moisSaisie_);
+    compte_.dateAuto_ = framework::ToInt32(year * 100 + month - (value == 1 ? 1 : 0));
 }
 
 bool DocumentReader::readBudget()
@@ -425,10 +425,10 @@ bool DocumentReader::readBudget()
     QStringList lines;
     for (const QByteArrayView line : budgetLines)
         lines.append(framework::TextInputStream::DecodeUtf8(line));
-    compte_.NbBudget = qint32(lines.size());
-    if (compte_.ListeBudget.size() < lines.size())
-        compte_.ListeBudget.resize(lines.size());
-    std::copy(lines.cbegin(), lines.cend(), compte_.ListeBudget.begin());
+    compte_.nbBudget_ = qint32(lines.size());
+    if (compte_.listeBudget_.size() < lines.size())
+        compte_.listeBudget_.resize(lines.size());
+    std::copy(lines.cbegin(), lines.cend(), compte_.listeBudget_.begin());
     return true;
 }
 
@@ -438,9 +438,9 @@ void DocumentReader::setEntryDateToToday()
 {
     if (!routines::gDateJour)
         return;
-    compte_.joursaisie = QString::number(today_.day());
-    compte_.moissaisie = QString::number(today_.month());
-    compte_.anneesaisie = QString::number(today_.year());
+    compte_.jourSaisie_ = QString::number(today_.day());
+    compte_.moisSaisie_ = QString::number(today_.month());
+    compte_.anneeSaisie_ = QString::number(today_.year());
 }
 
 void DocumentReader::convertOlderAmounts()

@@ -370,10 +370,10 @@ bool DocumentWriter::writeDocument(qint32 first, qint32 last, bool keepOrder)
     ok_ = true;
     separators_ = framework::NumberSeparators::System();
     auto& list = compte_.operations_;
-    if (compte_.TriListOperation != 1 && !keepOrder) {
+    if (compte_.triListOperation_ != 1 && !keepOrder) {
         list.SetColumnSortDirection(Compte::ColDate, framework::ListBoxModel::SortAscending);
         compte_.TriParDateUp();
-        compte_.TriListOperation = 1;
+        compte_.triListOperation_ = 1;
     }
 
     put(entier(VersionCourante));
@@ -386,24 +386,24 @@ bool DocumentWriter::writeDocument(qint32 first, qint32 last, bool keepOrder)
 
     const int firstIndex = rows.empty() ? first - 1 : rows.front();
     const bool fromStart = firstIndex <= 0;
-    put(fromStart ? routines::Util2File(compte_.FieldSoldeInit) : routines::Dble2File(initialBalance(firstIndex)));
+    put(fromStart ? routines::Util2File(compte_.soldeInit_) : routines::Dble2File(initialBalance(firstIndex)));
     if (last == list.ListCount()) {
-        put(routines::Util2File(compte_.FieldSoldeBanque));
+        put(routines::Util2File(compte_.soldeBanque_));
     } else {
-        const double initial = fromStart ? routines::Util2Dble(compte_.FieldSoldeInit) : initialBalance(firstIndex);
+        const double initial = fromStart ? routines::Util2Dble(compte_.soldeInit_) : initialBalance(firstIndex);
         put(routines::Dble2File(bankBalance(initial, rows)));
     }
 
-    put(Ligne(compte_.joursaisie));
-    put(Ligne(compte_.moissaisie));
-    put(Ligne(compte_.anneesaisie));
-    put(framework::Format(framework::Val(compte_.numerocheque), QStringLiteral("0000000")));
+    put(Ligne(compte_.jourSaisie_));
+    put(Ligne(compte_.moisSaisie_));
+    put(Ligne(compte_.anneeSaisie_));
+    put(framework::Format(framework::Val(compte_.numeroCheque_), QStringLiteral("0000000")));
 
-    const int monthlyCount = compte_.FieldOpAutoMois.ListCount();
+    const int monthlyCount = compte_.opAutoMois_.ListCount();
     put(entier(monthlyCount));
     for (int row = 0; row < monthlyCount; ++row)
         put(monthlyLine(row));
-    const int yearlyCount = compte_.FieldOpAutoAnnee.ListCount();
+    const int yearlyCount = compte_.opAutoAnnee_.ListCount();
     put(entier(yearlyCount));
     for (int row = 0; row < yearlyCount; ++row)
         put(yearlyLine(row));
@@ -411,16 +411,16 @@ bool DocumentWriter::writeDocument(qint32 first, qint32 last, bool keepOrder)
     for (const QString* text : {&routines::StatJourDebut, &routines::StatMoisDebut, &routines::statAnneeDebut,
                                 &routines::StatJourFin, &routines::statMoisFin, &routines::statAnneeFin})
         put(Ligne(*text));
-    for (qint32 value : {compte_.Left, compte_.Top, compte_.Width, compte_.Height, compte_.SaisieLeft,
-                         compte_.SaisieTop, compte_.SaisieAutoMensLeft, compte_.SaisieAutoMensTop,
-                         routines::gSaisieAutoAnLeft, routines::gSaisieAutoAnTop})
+    for (qint32 value : {compte_.frame_.left, compte_.frame_.top, compte_.frame_.width, compte_.frame_.height,
+                         compte_.saisieLeft_, compte_.saisieTop_, compte_.saisieAutoMensLeft_,
+                         compte_.saisieAutoMensTop_, routines::gSaisieAutoAnLeft, routines::gSaisieAutoAnTop})
         put(entier(value));
 
-    put(entier(compte_.gDateAuto));
-    const qsizetype budgetCount = std::clamp<qsizetype>(compte_.NbBudget, 0, compte_.ListeBudget.size());
+    put(entier(compte_.dateAuto_));
+    const qsizetype budgetCount = std::clamp<qsizetype>(compte_.nbBudget_, 0, compte_.listeBudget_.size());
     put(entier(budgetCount));
     for (qsizetype index = 0; index < budgetCount; ++index)
-        put(Ligne(compte_.ListeBudget.at(index)));
+        put(Ligne(compte_.listeBudget_.at(index)));
 
     return ok_;
 }
@@ -475,12 +475,12 @@ QString DocumentWriter::automaticOperationFields(const framework::ListBoxModel& 
 
 QString DocumentWriter::monthlyLine(int row) const
 {
-    return automaticOperationFields(compte_.FieldOpAutoMois, row);
+    return automaticOperationFields(compte_.opAutoMois_, row);
 }
 
 QString DocumentWriter::yearlyLine(int row) const
 {
-    const auto& store = compte_.FieldOpAutoAnnee;
+    const auto& store = compte_.opAutoAnnee_;
     QString line = automaticOperationFields(store, row);
     line += Champ(store.CellRef(row, Compte::ColAutoVide)) + tab;
     line += Champ(store.CellRef(row, Compte::ColAutoMoisChoisis)) + tab;

@@ -55,8 +55,10 @@ private:
 
 } // namespace
 
-Fenetre1::Fenetre1() : framework::Window(Kind::Document, LargeurDessin, HauteurDessin)
+Fenetre1::Fenetre1()
+    : framework::Window(Kind::Document, LargeurDessin, HauteurDessin), account_(std::make_unique<Compte>())
 {
+    account_->SetHost(this);
     afficheTitre();
     SetResizable(true);
     SetMinimumContentSize(LargeurMinimum, HauteurMinimum);
@@ -89,30 +91,29 @@ void Fenetre1::CreateControls()
 void Fenetre1::createLists()
 {
     QWidget* content = Content();
-    listOperation_ = CreeVueRegistre<framework::ListView>(content, mFenetre1::efentete());
+    listOperation_ = account_->CreeVueRegistre<framework::ListView>(content, mFenetre1::efentete());
     listOperation_->setObjectName(QStringLiteral("ListOperation"));
     listOperation_->setAccessibleName(mFenetre1::efListeOperations());
     listOperation_->setGeometry(0, 93, 747, 202);
     listOperation_->setFont(framework::Fonts::Named(QStringLiteral("Courrier"), 12));
-    listOperation_->SetColumnWidths(LargeursColonnes);
+    listOperation_->SetColumnWidths(Compte::LargeursColonnes);
     listOperation_->SetMultipleSelection(true);
     listOperation_->SetHasHeading(true);
     listOperation_->setAttribute(Qt::WA_MacShowFocusRect, false);
     Anchor(listOperation_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
-    const auto listeCachee = [content](framework::ListBoxModel& model, const QRect& frame, int columns,
-                                       const QString& widths, const char* name) {
-        auto* view = new framework::ListView(model, content);
+    const auto listeCachee = [this, content](Compte::AutomaticOperations store, const QRect& frame,
+                                             const QString& widths, const char* name) {
+        auto* view = account_->CreeVueOpAutos<framework::ListView>(store, content);
         view->setObjectName(QString::fromLatin1(name));
         view->setGeometry(frame);
-        model.SetColumnCount(columns);
         view->SetColumnWidths(widths);
         view->SetHasHeading(false);
         view->setFont(framework::Fonts::System(12));
         view->hide();
         return view;
     };
-    fieldOpAutoMois_ = listeCachee(FieldOpAutoMois, QRect(4, 114, 567, 70), NbColonnesOpAutoMois,
+    fieldOpAutoMois_ = listeCachee(Compte::AutomaticOperations::Monthly, QRect(4, 114, 567, 70),
                                    QStringLiteral("15,75,65,160,20,72,72,72"), "FieldOpAutoMois");
     staticText1_ = new framework::Label(content, QRect(13, 13, 180, 16), mFenetre1::efListeOperations());
     staticText1_->SetTextSize(14);
@@ -152,10 +153,9 @@ void Fenetre1::createButtons()
     staticText3_->SetTextAlignment(Qt::AlignLeft);
     buttonPointage_ = bouton(QRect(280, 53, 150, 20), mFenetre1::bPointage(), mFenetre1::helpbPointage(), false, 12);
 
-    fieldOpAutoAnnee_ = new framework::ListView(FieldOpAutoAnnee, content);
+    fieldOpAutoAnnee_ = account_->CreeVueOpAutos<framework::ListView>(Compte::AutomaticOperations::Yearly, content);
     fieldOpAutoAnnee_->setObjectName(QStringLiteral("FieldOpAutoAnnee"));
     fieldOpAutoAnnee_->setGeometry(7, 227, 608, 70);
-    FieldOpAutoAnnee.SetColumnCount(NbColonnesOpAutoAnnee);
     fieldOpAutoAnnee_->SetColumnWidths(QStringLiteral("15,75,65,160,20,72,72,72,50"));
     fieldOpAutoAnnee_->SetHasHeading(false);
     fieldOpAutoAnnee_->setFont(framework::Fonts::System(12));
@@ -186,7 +186,7 @@ void Fenetre1::createFields()
 
 void Fenetre1::connectHandlers()
 {
-    LieVueRegistre({
+    account_->LieVueRegistre({
         .fond = [this](int row, int column) { return ListOperation_CellBackgroundColor(row, column); },
         .texte = [this](QPainter& g, const QRect& cell, int row, int column, int x,
                         int y) { return ListOperation_CellTextPaint(g, cell, row, column, x, y); },
@@ -202,7 +202,8 @@ void Fenetre1::connectHandlers()
     connect(boutonPrint_, &QPushButton::clicked, this, &Fenetre1::BoutonPrint_Action);
     // The field shows the Compte's initial balance; what the user types
     // there is the balance the computations read.
-    connect(fieldSoldeInit_, &QLineEdit::textEdited, this, [this](const QString& text) { FieldSoldeInit = text; });
+    connect(fieldSoldeInit_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { account_->EditInitialBalance(text); });
     fieldSoldeInit_->installEventFilter(this);
     listOperation_->installEventFilter(this);
 }
@@ -293,7 +294,8 @@ void Fenetre1::AfficheCompte()
 {
     // Each move or resize copies the window's frame back into the Compte:
     // the document's frame is taken whole first.
-    const QRect cadre(Compte::Left, Compte::Top, Compte::Width, Compte::Height);
+    const QRect cadre(account_->WindowFrame().left, account_->WindowFrame().top, account_->WindowFrame().width,
+                      account_->WindowFrame().height);
     SetLeft(cadre.x());
     SetTop(cadre.y());
     if (cadre.width() > 0)
@@ -302,26 +304,26 @@ void Fenetre1::AfficheCompte()
         SetHeight(cadre.height());
     afficheTitre();
     AfficheSoldes();
-    listOperation_->SetColumnWidths(ListOperation.ColumnWidths());
+    listOperation_->SetColumnWidths(account_->ListOperation.ColumnWidths());
     // The document keeps its frame, also where the screen makes the window
     // stand elsewhere.
-    Compte::Left = cadre.x();
-    Compte::Top = cadre.y();
-    Compte::Width = cadre.width() > 0 ? cadre.width() : Window::Width();
-    Compte::Height = cadre.height() > 0 ? cadre.height() : Window::Height();
+    account_->KeepWindowFrame({.left = cadre.x(),
+                               .top = cadre.y(),
+                               .width = cadre.width() > 0 ? cadre.width() : Window::Width(),
+                               .height = cadre.height() > 0 ? cadre.height() : Window::Height()});
     KeepOnScreen();
 }
 
 void Fenetre1::AfficheSoldes()
 {
-    fieldSoldeInit_->setText(FieldSoldeInit);
-    fieldSoldeBanque_->setText(FieldSoldeBanque);
+    fieldSoldeInit_->setText(account_->FieldSoldeInit());
+    fieldSoldeBanque_->setText(account_->FieldSoldeBanque());
 }
 
 void Fenetre1::afficheTitre()
 {
-    SetDocumentTitle(mFenetre1::TitreFenetre(), Compte::Title);
-    SetModified(bmodif);
+    SetDocumentTitle(mFenetre1::TitreFenetre(), account_->Title());
+    SetModified(account_->bmodif);
 }
 
 void Fenetre1::retientCadre()
@@ -329,10 +331,8 @@ void Fenetre1::retientCadre()
     // A frame stored on a larger screen is kept for when it is back.
     if (FittedOnScreen())
         return;
-    Compte::Left = Window::Left();
-    Compte::Top = Window::Top();
-    Compte::Width = Window::Width();
-    Compte::Height = Window::Height();
+    account_->KeepWindowFrame(
+        {.left = Window::Left(), .top = Window::Top(), .width = Window::Width(), .height = Window::Height()});
 }
 
 void Fenetre1::moveEvent(QMoveEvent* event)
@@ -355,19 +355,14 @@ void Fenetre1::promptDueAutomaticOperations()
         ecritOpAutos(*this);
 }
 
-QObject* Fenetre1::errorWindow() const
-{
-    return const_cast<Fenetre1*>(this);
-}
-
 void Fenetre1::modifiedChanged()
 {
-    SetModified(bmodif);
+    SetModified(account_->bmodif);
 }
 
 void Fenetre1::balanceFieldsChanged()
 {
-    fieldSoldeBanque_->setText(FieldSoldeBanque);
+    fieldSoldeBanque_->setText(account_->FieldSoldeBanque());
 }
 
 QString Fenetre1::askSaveFileName(const QString& proposedName)
@@ -381,14 +376,15 @@ QString Fenetre1::askSaveFileName(const QString& proposedName)
 
 bool Fenetre1::confirmOverwriteChangedFile()
 {
-    const std::optional<framework::FileStamp> stamp = framework::FileStamp::Of(myFile);
+    const std::optional<framework::FileStamp> stamp = framework::FileStamp::Of(account_->myFile());
     if (sauvegardeAuto_ && stamp && stamp == ecrasementRefuse_)
         return false;
     Occupe occupe(occupe_);
     Erreurs::JoueSon(son(routines::SonAlerte));
     const auto& injected = Fenetre1Services::Installed().FichierModifie;
-    const QString reponse = injected ? injected(*this)
-                                     : FichierModifie::Shared()->Demande(this, QFileInfo(myFile).fileName());
+    const QString reponse = injected
+                                ? injected(*this)
+                                : FichierModifie::Shared()->Demande(this, QFileInfo(account_->myFile()).fileName());
     const bool ecrase = reponse.compare(FichierModifie::Enregistrer, Qt::CaseInsensitive) == 0;
     ecrasementRefuse_ = ecrase ? std::nullopt : stamp;
     return ecrase;
@@ -404,8 +400,8 @@ QStringList Fenetre1::FichiersOuverts(const Fenetre1* except)
     QStringList files;
     for (framework::Window* window : framework::Window::Stack()) {
         const auto* fenetre = qobject_cast<Fenetre1*>(window);
-        if (fenetre && fenetre != except && !fenetre->IsClosed() && !fenetre->myFile.isEmpty())
-            files << fenetre->myFile;
+        if (fenetre && fenetre != except && !fenetre->IsClosed() && !fenetre->account().myFile().isEmpty())
+            files << fenetre->account().myFile();
     }
     return files;
 }
@@ -414,38 +410,39 @@ QStringList Fenetre1::FichiersOuverts(const Fenetre1* except)
 
 std::optional<framework::Color> Fenetre1::ListOperation_CellBackgroundColor(int row, int)
 {
-    return CouleursLignes::Fond(ListOperation, row);
+    return CouleursLignes::Fond(account_->ListOperation, row);
 }
 
 bool Fenetre1::ListOperation_CellTextPaint(QPainter& g, const QRect&, int row, int, int, int)
 {
-    if (const auto couleur = CouleursLignes::Texte(ListOperation, row))
+    if (const auto couleur = CouleursLignes::Texte(account_->ListOperation, row))
         g.setPen(CouleursLignes::VersQColor(*couleur));
     return false;
 }
 
 void Fenetre1::ListOperation_DoubleClick()
 {
-    const int row = ListOperation.ListIndex();
+    const int row = account_->ListOperation.ListIndex();
     if (row < 0)
         return;
-    const bool pointee = !EstPointee(ListOperation.CellRef(row, ColPointage));
-    ChangePointage(row, pointee);
+    const bool pointee = !Compte::EstPointee(account_->ListOperation.CellRef(row, Compte::ColPointage));
+    account_->ChangePointage(row, pointee);
     buttonPointage_->setText(pointee ? mFenetre1::bDePointage() : mFenetre1::bPointage());
     Erreurs::JoueSon(son(routines::SonPointage));
-    CalcSoldeBanque();
+    account_->CalcSoldeBanque();
 }
 
 void Fenetre1::ListOperation_Change()
 {
-    const int row = ListOperation.ListIndex();
+    const int row = account_->ListOperation.ListIndex();
     const bool selection = row >= 0;
     buttonModif_->setEnabled(selection);
     buttonSup_->setEnabled(selection);
     buttonPointage_->setEnabled(selection);
-    buttonPointage_->setText(selection && EstPointee(ListOperation.CellRef(row, ColPointage)) ? mFenetre1::bDePointage()
-                                                                                              : mFenetre1::bPointage());
-    boutonPrint_->setText(ListOperation.SelCount() > 1 ? mFenetre1::bPrintSelection() : mFenetre1::bPrint());
+    buttonPointage_->setText(selection && Compte::EstPointee(account_->ListOperation.CellRef(row, Compte::ColPointage))
+                                 ? mFenetre1::bDePointage()
+                                 : mFenetre1::bPointage());
+    boutonPrint_->setText(account_->ListOperation.SelCount() > 1 ? mFenetre1::bPrintSelection() : mFenetre1::bPrint());
 }
 
 // ---- Window events ----
@@ -454,7 +451,7 @@ void Fenetre1::Event_Open()
 {
     PageSetup = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                             QPageLayout::Millimeter);
-    for (int column : {ColDebit, ColCredit, ColSolde}) {
+    for (int column : {Compte::ColDebit, Compte::ColCredit, Compte::ColSolde}) {
         listOperation_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
         listOperation_->SetColumnAlignmentOffset(column, -20);
     }
@@ -484,8 +481,8 @@ void Fenetre1::Event_EnableMenuItems()
           MenuItems::OpAutoMois, MenuItems::OpAutoAnnee, MenuItems::EditClear, MenuItems::EditionChercher,
           MenuItems::EditionChercherencore})
         enable(name, true);
-    enable(MenuItems::CalculStatistiques, ListOperation.ListCount() > 1);
-    const bool plusieurs = ListOperation.SelCount() > 1;
+    enable(MenuItems::CalculStatistiques, account_->ListOperation.ListCount() > 1);
+    const bool plusieurs = account_->ListOperation.SelCount() > 1;
     enable(MenuItems::FilePrintSelect, plusieurs);
     if (framework::MenuItem* exporter = MenuBarItem(MenuItems::FileExporter))
         exporter->SetText(plusieurs ? mMenu::mExporterSelect() : mMenu::mExporter());
@@ -495,7 +492,7 @@ bool Fenetre1::Event_CancelClose(bool)
 {
     // The entry window closes with the account, once the closing is
     // certain: cancelled, what was typed there is still there.
-    if (!bmodif)
+    if (!account_->bmodif)
         return false;
     Occupe occupe(occupe_);
     Erreurs::JoueSon(son(routines::SonAlerte));
@@ -547,8 +544,8 @@ void Fenetre1::Event_Maximize()
 bool Fenetre1::Event_KeyDown(const QString&)
 {
     if (bModifSoldeInit) {
-        CalcSolde();
-        CalcSoldeBanque();
+        account_->CalcSolde();
+        account_->CalcSoldeBanque();
         bModifSoldeInit = false;
     }
     return false;
@@ -629,9 +626,22 @@ bool Fenetre1::enregistre(bool keepOrder)
 {
     Occupe occupe(occupe_);
     retientCadre();
-    const bool written = myFile.isEmpty() ? EnregistreSous() : Enregistre(keepOrder);
+    const bool written = showSaveFailure(account_->myFile().isEmpty() ? account_->EnregistreSous()
+                                                                      : account_->Enregistre(keepOrder));
     afficheTitre();
     return written;
+}
+
+bool Fenetre1::SaveAccount(bool keepOrder)
+{
+    return showSaveFailure(account_->Enregistre(keepOrder));
+}
+
+bool Fenetre1::showSaveFailure(const Compte::SaveOutcome& outcome)
+{
+    if (!outcome.failure.isEmpty())
+        Erreurs::ErreurStr(outcome.failure, this);
+    return outcome.written;
 }
 
 void Fenetre1::Timer1_Action()
@@ -641,7 +651,7 @@ void Fenetre1::Timer1_Action()
     // overwrite what another window saved to the same file.
     if (IsClosed() || occupe_ > 0 || QApplication::activeModalWidget())
         return;
-    if (!bmodif || myFile.isEmpty() || !routines::gSauvegardeAuto)
+    if (!account_->bmodif || account_->myFile().isEmpty() || !routines::gSauvegardeAuto)
         return;
     sauvegardeAuto_ = true;
     enregistre(true);
@@ -689,7 +699,7 @@ bool Fenetre1::_FileImport_Action()
 
 bool Fenetre1::_CalculSoldeBanque_Action()
 {
-    CalcSoldeBanque();
+    account_->CalcSoldeBanque();
     return false;
 }
 
@@ -697,14 +707,14 @@ bool Fenetre1::_SaveAs_Action()
 {
     Occupe occupe(occupe_);
     retientCadre();
-    EnregistreSous();
+    showSaveFailure(account_->EnregistreSous());
     afficheTitre();
     return false;
 }
 
 bool Fenetre1::_CalculSoldes_Action()
 {
-    CalcSolde();
+    account_->CalcSolde();
     return false;
 }
 
@@ -712,7 +722,7 @@ bool Fenetre1::_OpAutoMois_Action()
 {
     if (const auto& opAutoMois = Fenetre1Services::Installed().OpAutoMois)
         opAutoMois(*this);
-    MarqueModifie();
+    account_->MarqueModifie();
     return false;
 }
 
@@ -720,7 +730,7 @@ bool Fenetre1::_OpAutoAnnee_Action()
 {
     if (const auto& opAutoAnnee = Fenetre1Services::Installed().OpAutoAnnee)
         opAutoAnnee(*this);
-    MarqueModifie();
+    account_->MarqueModifie();
     return false;
 }
 
@@ -738,10 +748,10 @@ bool Fenetre1::_EditionChercher_Action()
 
 bool Fenetre1::_CalculStatistiques_Action()
 {
-    if (ListOperation.ListCount() < 1)
+    if (account_->ListOperation.ListCount() < 1)
         return false;
-    if (TriListOperation != 1)
-        TriParDateUp();
+    if (account_->TriListOperation() != 1)
+        account_->TriParDateUp();
     if (const auto& statistiques = Fenetre1Services::Installed().Statistiques)
         statistiques(*this);
     return false;
@@ -757,7 +767,7 @@ bool Fenetre1::_FileExporter_Action()
 bool Fenetre1::_FilePrint_Action()
 {
     if (const auto& imprimer = Fenetre1Services::Installed().Imprimer)
-        imprimer(*this, 1, ListOperation.ListCount());
+        imprimer(*this, 1, account_->ListOperation.ListCount());
     return false;
 }
 
@@ -772,10 +782,10 @@ void Fenetre1::BoutonPrint_Action()
     const auto& imprimer = Fenetre1Services::Installed().Imprimer;
     if (!imprimer)
         return;
-    if (ListOperation.SelCount() < 2)
-        imprimer(*this, 1, ListOperation.ListCount());
+    if (account_->ListOperation.SelCount() < 2)
+        imprimer(*this, 1, account_->ListOperation.ListCount());
     else
-        imprimer(*this, ListOperation.ListIndex() + 1, -ListOperation.SelCount());
+        imprimer(*this, account_->ListOperation.ListIndex() + 1, -account_->ListOperation.SelCount());
 }
 
 bool Fenetre1::_FileFermer_Action()

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <limits>
+#include <memory>
 #include <optional>
 
 class QMenu;
@@ -25,13 +26,14 @@ class Timer;
 } // namespace framework
 
 // The register window: one open account. The account itself (its rows,
-// automatic operations and document values) is the Compte this window is;
-// the window shows it, turns the user's clicks, keys and menu commands into
-// calls on it, and saves it every 30 seconds when asked to.
+// automatic operations and document values) is the Compte this window owns;
+// the window shows it, answers what it asks (CompteHost), turns the user's
+// clicks, keys and menu commands into calls on it, and saves it every 30
+// seconds when asked to.
 //
 // Create it with framework::Window::Create<Fenetre1>(): the form is built,
 // Event_Open runs, and the window shows, titled "Sans titre".
-class Fenetre1 : public framework::Window, public Compte
+class Fenetre1 : public framework::Window, private CompteHost
 {
     Q_OBJECT
 
@@ -39,14 +41,12 @@ public:
     Fenetre1();
     ~Fenetre1() override;
 
-    // The window's frame and title. The Compte keeps the document's copies
-    // (Compte::Left, Compte::Title...), which follow the window's.
-    using framework::Window::Height;
-    using framework::Window::Left;
-    using framework::Window::Title;
-    using framework::Window::Top;
-    using framework::Window::Width;
-    QString DocumentFile() const override { return myFile; }
+    // The account the window shows. Its frame and title are the document's
+    // copies of the window's (Compte::WindowFrame, Compte::Title), which
+    // follow the window's.
+    Compte& account() { return *account_; }
+    const Compte& account() const { return *account_; }
+    QString DocumentFile() const override { return account_->myFile(); }
 
     static constexpr int LargeurDessin = 747;
     static constexpr int HauteurDessin = 308;
@@ -57,9 +57,9 @@ public:
     static inline const QString LargeursColonnesZoom = QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%");
 
     // The controls, in creation order (which is also the focus order). The
-    // three lists show the Compte's ListOperation, FieldOpAutoMois and
-    // FieldOpAutoAnnee; the balance fields show its FieldSoldeInit and
-    // FieldSoldeBanque texts.
+    // three lists show the account's ListOperation, FieldOpAutoMois() and
+    // FieldOpAutoAnnee(); the balance fields show its FieldSoldeInit() and
+    // FieldSoldeBanque() texts.
     framework::ListView* ListOperationView() const;
     framework::ListView* FieldOpAutoMoisView() const;
     framework::Label* StaticText1() const;
@@ -139,6 +139,11 @@ public:
     void SearchOn();
     qint32 Chercher(const QString& text);
 
+    // Saves the account as the Save command of the windows serving this one
+    // does (Compte::Enregistre), showing over this window why it failed;
+    // false when not written.
+    bool SaveAccount(bool keepOrder);
+
     // Shows the account's values after a reading or a creation: the
     // balances, the frame, the title and the column layout.
     void AfficheCompte();
@@ -165,8 +170,12 @@ signals:
     void Fermeture(Fenetre1* fenetre);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     void promptDueAutomaticOperations() override;
-    QObject* errorWindow() const override;
     void balanceFieldsChanged() override;
     void modifiedChanged() override;
     QString askSaveFileName(const QString& proposedName) override;
@@ -177,11 +186,6 @@ protected:
     bool confirmOverwriteChangedFile() override;
     QStringList otherAccountFiles() const override;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void CreateControls();
     void createLists();
     void createButtons();
@@ -193,9 +197,12 @@ private:
     void afficheTitre();
     // Saves as the menu and the close check do; false when not written.
     bool enregistre(bool keepOrder);
+    // Shows over the window why a save failed; whether it wrote.
+    bool showSaveFailure(const Compte::SaveOutcome& outcome);
     void fermeSaisie();
     QString demandeSaveChanges();
 
+    std::unique_ptr<Compte> account_;
     framework::ListView* listOperation_ = nullptr;
     framework::ListView* fieldOpAutoMois_ = nullptr;
     framework::Label* staticText1_ = nullptr;

@@ -86,21 +86,21 @@ void Fenetre1::ButtonChercher_Action()
 
 void Fenetre1::ModifOperation()
 {
-    const int row = ListOperation.ListIndex();
+    const int row = account_->ListOperation.ListIndex();
     joue(routines::SonModifOpe);
     chargeSaisie(*this, row);
-    MarqueModifie();
+    account_->MarqueModifie();
 }
 
 void Fenetre1::PointageOperations()
 {
-    const int first = ListOperation.ListIndex();
+    const int first = account_->ListOperation.ListIndex();
     if (first < 0)
         return;
-    const bool pointee = PointeSelection();
+    const bool pointee = account_->PointeSelection();
     joue(routines::SonPointage);
     ButtonPointage()->setText(pointee ? mFenetre1::bDePointage() : mFenetre1::bPointage());
-    CalcSoldeBanque();
+    account_->CalcSoldeBanque();
 }
 
 void Fenetre1::SupOperations()
@@ -111,9 +111,12 @@ void Fenetre1::SupOperations()
     if (answer.compare(Suppression::Supprimer, Qt::CaseInsensitive) != 0)
         return;
     joue(routines::SonSupOpe);
-    SupprimeSelection();
-    CalcSolde();
-    CalcSoldeBanque();
+    account_->SupprimeSelection();
+    // The bank balance puts a register sorted by another column back in
+    // date order, recomputing the running balances there: those computed
+    // before in the other order would be thrown away.
+    account_->CalcSoldeBanque();
+    account_->CalcSolde();
 }
 
 void Fenetre1::doSearch()
@@ -133,16 +136,16 @@ void Fenetre1::SearchOn()
         framework::Beep();
         return;
     }
-    SelectionneOperation(hit);
+    account_->SelectionneOperation(hit);
     indexRecherche = hit + 1;
-    MontreOperation(hit);
+    account_->MontreOperation(hit);
 }
 
 qint32 Fenetre1::Chercher(const QString& text)
 {
-    for (int row = qMax(indexRecherche, 0); row < ListOperation.ListCount(); ++row) {
-        for (int column = ColPointage; column <= ColSolde; ++column) {
-            if (ListOperation.CellRef(row, column).contains(text, Qt::CaseInsensitive))
+    for (int row = qMax(indexRecherche, 0); row < account_->ListOperation.ListCount(); ++row) {
+        for (int column = Compte::ColPointage; column <= Compte::ColSolde; ++column) {
+            if (account_->ListOperation.CellRef(row, column).contains(text, Qt::CaseInsensitive))
                 return row;
         }
     }
@@ -165,7 +168,7 @@ bool Fenetre1::FieldSoldeInit_KeyDown(const QString& key)
     if (key == QStringLiteral("\r") || key == QStringLiteral("\x03")) {
         verrouille(*FieldSoldeInitEdit(), true);
         FieldSoldeInitEdit()->deselect();
-        ChangeSoldeInit(FieldSoldeInitEdit()->text());
+        account_->ChangeSoldeInit(FieldSoldeInitEdit()->text());
         bModifSoldeInit = true;
     }
     return false;

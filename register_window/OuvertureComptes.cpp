@@ -12,8 +12,6 @@
 #include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
 
-#include <QFileInfo>
-
 namespace OuvertureComptes {
 
 Fenetre1* NewDoc()
@@ -29,21 +27,10 @@ Fenetre1* NewDoc()
     fenetre->SetTop(50);
     fenetre->SetHeight(300);
 
-    fenetre->SaisieLeft = 650;
-    fenetre->SaisieTop = 50;
-    fenetre->SaisieAutoMensLeft = 650;
-    fenetre->SaisieAutoMensTop = 50;
+    fenetre->account().SetUpNew(today);
     routines::gSaisieAutoAnLeft = 650;
     routines::gSaisieAutoAnTop = 50;
-
-    fenetre->FieldSoldeInit = routines::Asc2UtilSple(QStringLiteral("123456.78"));
-    fenetre->FieldSoldeBanque = fenetre->FieldSoldeInit;
     fenetre->AfficheSoldes();
-
-    fenetre->joursaisie = jour;
-    fenetre->moissaisie = mois;
-    fenetre->anneesaisie = annee;
-    fenetre->numerocheque = QStringLiteral("123456");
 
     routines::StatJourDebut = jour;
     routines::StatMoisDebut = mois;
@@ -51,12 +38,6 @@ Fenetre1* NewDoc()
     routines::StatJourFin = jour;
     routines::statMoisFin = mois;
     routines::statAnneeFin = annee;
-
-    // In January the month part is 00: the month before January to the
-    // writing of automatic operations.
-    fenetre->gDateAuto = today.year() * 100 + today.month() - 1;
-    fenetre->TriListOperation = 1;
-    fenetre->OublieModifications();
     return fenetre;
 }
 
@@ -75,7 +56,7 @@ Fenetre1* OpenDocument(const QString& path)
         return nullptr;
     Fenetre1* fenetre = OuvreDocument(path);
     if (fenetre)
-        fenetre->TriListOperation = 1;
+        fenetre->account().AssumeDateOrder();
     return fenetre;
 }
 
@@ -89,15 +70,14 @@ Fenetre1* OuvreDocument(const QString& path)
         Erreurs::ErreurStr(Erreurs::fichierRefuse(path, stream.Outcome(), DocumentReader::MaximumFileSize), nullptr);
         return nullptr;
     }
-    if (!fenetre->Lecture(stream)) {
-        fenetre->OublieModifications();
+    if (!fenetre->account().Lecture(stream)) {
+        fenetre->account().OublieModifications();
         fenetre->Close();
         Erreurs::ErreurStr(Erreurs::tropDeLignes(path, DocumentReader::MaximumRows), nullptr);
         return nullptr;
     }
     stream.Close();
-    fenetre->myFile = QFileInfo(path).absoluteFilePath();
-    fenetre->Compte::Title = QFileInfo(path).fileName();
+    fenetre->account().SetFile(path);
     fenetre->AfficheCompte();
     framework::ReturnFreedMemory();
     return fenetre;

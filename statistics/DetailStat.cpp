@@ -100,7 +100,7 @@ void DetailStat::Get(Fenetre1* compte, qint32 first, qint32 last, const QString&
     indexdebut = first;
     indexFin = last;
     if (compte)
-        LignesDetail::Remplit(compte->ListOperation, first, last, categorie, ListOpSel);
+        LignesDetail::Remplit(compte->account().ListOperation, first, last, categorie, ListOpSel);
     else
         ListOpSel.DeleteAllRows();
 }
@@ -167,7 +167,7 @@ bool DetailStat::_FileFermer_Action()
 bool DetailStat::_FileSave_Action()
 {
     if (pCompte && !pCompte->IsClosed())
-        pCompte->Enregistre(false);
+        pCompte->SaveAccount(false);
     return false;
 }
 
@@ -176,7 +176,7 @@ void DetailStat::Print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PageSetup);
     if (pCompte)
-        RegisterPrint::ProposeFichier(printer, *pCompte, complementPdf(Title()));
+        RegisterPrint::ProposeFichier(printer, pCompte->account(), complementPdf(Title()));
     if (!PrintDialogs::OpenPrinterDialog(printer))
         return;
     PrinterGraphics g(printer);

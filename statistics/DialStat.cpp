@@ -114,11 +114,11 @@ void DialStat::createLabels()
 void DialStat::Get(Fenetre1& compte)
 {
     pcompte = &compte;
-    const framework::ListBoxModel& registre = compte.ListOperation;
+    const framework::ListBoxModel& registre = compte.account().ListOperation;
     const int count = registre.ListCount();
     int first = anneeLigne(registre, 0);
     int last = anneeLigne(registre, count - 1);
-    if (compte.TriListOperation == 0) {
+    if (compte.account().TriListOperation() == 0) {
         // Out of date order, the first row may hold the latest year.
         for (int row = 0; row < count; ++row) {
             first = std::min(first, anneeLigne(registre, row));
@@ -181,7 +181,7 @@ void DialStat::Event_EnableMenuItems()
 bool DialStat::_FileSave_Action()
 {
     if (pcompte && !pcompte->IsClosed())
-        pcompte->Enregistre(false);
+        pcompte->SaveAccount(false);
     return false;
 }
 

@@ -5,8 +5,6 @@
 #include "settings/Settings.h"
 #include "text/AmountText.h"
 
-#include <algorithm>
-
 namespace LignesBudget {
 namespace {
 
@@ -42,9 +40,7 @@ void Remplit(const Compte& compte, framework::ListBoxModel& liste)
     liste.DeleteAllRows();
     for (int i = 0; i < routines::NbCategories; ++i)
         liste.AddRow(routines::ListeCategories.value(i));
-    const int lignes = int(std::min<qsizetype>(compte.NbBudget, compte.ListeBudget.size()));
-    for (int i = 0; i < lignes; ++i) {
-        const QString& ligne = compte.ListeBudget.at(i);
+    for (const QString& ligne : compte.LignesBudget()) {
         const QString categorie = Champ(ligne, 0);
         for (int j = 0; j < liste.ListCount(); ++j) {
             if (categorie.compare(liste.CellRef(j, ColCategorie), Qt::CaseInsensitive) != 0)

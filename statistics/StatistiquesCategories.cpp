@@ -10,6 +10,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,26 +50,61 @@ struct SommesLigne
     Somme credit;
 };
 
-using LignesParCategorie = QHash<QString, std::vector<size_t>>;
-
-// The rows an operation of categorie adds to: every category row whose name
-// is categorie whatever the case (a name listed twice, each of its rows),
-// else the other-codes row, which follows them. Compared once per text: a
-// register repeats a few categories over all its operations.
-const std::vector<size_t>& lignesDe(const QString& categorie, const std::vector<QString>& noms,
-                                    LignesParCategorie& connues)
+// The rows an operation of a category adds to: every category row whose
+// name is the category whatever the case (a name listed twice, each of its
+// rows), else the other-codes row, which follows them. Compared once per
+// text: a register repeats a few categories over all its operations. The
+// rows of a register that hold the same text mostly share its characters,
+// so a text is first looked up by where its characters are and how many
+// there are, which costs no hashing of them. Each copy met is held, so no
+// other text can take its characters' place while the computation lasts,
+// even when the register changes meanwhile.
+class LignesDesCategories
 {
-    if (const auto connue = connues.constFind(categorie); connue != connues.cend())
-        return *connue;
-    std::vector<size_t> lignes;
-    for (size_t k = 0; k < noms.size(); ++k) {
-        if (memeNom(categorie, noms[k]))
-            lignes.push_back(k);
+public:
+    explicit LignesDesCategories(const std::vector<QString>& noms) : noms_(noms) {}
+
+    const std::vector<size_t>& De(const QString& categorie)
+    {
+        const Copie copie{categorie.constData(), categorie.size()};
+        if (const auto connue = parCopie_.constFind(copie); connue != parCopie_.cend())
+            return lignes_[connue->lignes];
+        const size_t texte = parTexte(categorie);
+        parCopie_.insert(copie, {categorie, texte});
+        return lignes_[texte];
     }
-    if (lignes.empty())
-        lignes.push_back(noms.size());
-    return *connues.insert(categorie, lignes);
-}
+
+private:
+    using Copie = std::pair<const QChar*, qsizetype>;
+    struct Connue
+    {
+        // Held so that its characters stay where they are.
+        QString texte;
+        size_t lignes = 0;
+    };
+
+    size_t parTexte(const QString& categorie)
+    {
+        if (const auto connue = parTexte_.constFind(categorie); connue != parTexte_.cend())
+            return *connue;
+        std::vector<size_t> lignes;
+        for (size_t k = 0; k < noms_.size(); ++k) {
+            if (memeNom(categorie, noms_[k]))
+                lignes.push_back(k);
+        }
+        if (lignes.empty())
+            lignes.push_back(noms_.size());
+        lignes_.push_back(std::move(lignes));
+        parTexte_.insert(categorie, lignes_.size() - 1);
+        return lignes_.size() - 1;
+    }
+
+    const std::vector<QString>& noms_;
+    // The rows of each text met, by the order they were met in.
+    std::vector<std::vector<size_t>> lignes_;
+    QHash<QString, size_t> parTexte_;
+    QHash<Copie, Connue> parCopie_;
+};
 
 } // namespace
 
@@ -107,9 +143,7 @@ void StatistiquesCategories::ajouteLignes(framework::ListBoxModel& liste) const
 void StatistiquesCategories::ecritBudgets(const Compte& compte, framework::ListBoxModel& liste) const
 {
     const double mois = DureeMois();
-    const int lignes = int(std::min<qsizetype>(compte.NbBudget, compte.ListeBudget.size()));
-    for (int i = 0; i < lignes; ++i) {
-        const QString& ligne = compte.ListeBudget.at(i);
+    for (const QString& ligne : compte.LignesBudget()) {
         const QString nom = ligne.section(QLatin1Char('\t'), 0, 0);
         // The budget editor stores amounts as the user typed them, with the
         // decimal separator of the day: read them as the document reads amounts.
@@ -132,7 +166,7 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
     for (int k = 0; k < routines::NbCategories; ++k)
         noms.push_back(routines::ListeCategories.value(k));
     std::vector<SommesLigne> sommes(noms.size() + 1);
-    LignesParCategorie connues;
+    LignesDesCategories categories(noms);
     // Rows that the register no longer has are not read.
     const qint32 fin = std::min(indexFin, registre.ListCount());
     const qint32 debut = std::max(indexDebut, 1);
@@ -158,7 +192,7 @@ bool StatistiquesCategories::additionne(const Compte& compte, framework::ListBox
         const double credit = compte.Montant(r - 1, Compte::ColCredit, separators);
         TotalDebit += debit;
         TotalCredit += credit;
-        for (const size_t ligne : lignesDe(categorie, noms, connues)) {
+        for (const size_t ligne : categories.De(categorie)) {
             sommes[ligne].debit.Ajoute(debit, separators, seRelit);
             sommes[ligne].credit.Ajoute(credit, separators, seRelit);
         }

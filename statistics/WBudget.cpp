@@ -105,7 +105,7 @@ void WBudget::Init(Fenetre1& compte)
         listCategories_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
         listCategories_->SetColumnAlignmentOffset(column, -20);
     }
-    LignesBudget::Remplit(compte, ListCategories);
+    LignesBudget::Remplit(compte.account(), ListCategories);
     ListCategories.SetListIndex(-1);
     videChamps();
     butBudgetModif_->setEnabled(false);
@@ -156,7 +156,7 @@ void WBudget::PushButton1_Action()
 {
     // The register window may have been closed while the editor was open.
     if (pCompte && !pCompte->IsClosed())
-        LignesBudget::Ecrit(ListCategories, *pCompte);
+        LignesBudget::Ecrit(ListCategories, pCompte->account());
     Hide();
 }
 

@@ -219,7 +219,7 @@ StatistiquesCategories::Issue WStatResult::Calcule(Fenetre1& compte, Statistique
         statistiques.indexFin = ouverte->indexFin;
     }
     framework::LongWorkProgress progress(&compte, mDialogs::bAnnuler());
-    return statistiques.Calcule(compte, liste, [&progress](qint64 operation, qint64 operations) {
+    return statistiques.Calcule(compte.account(), liste, [&progress](qint64 operation, qint64 operations) {
         if (operations < OperationsSansProgression)
             return true;
         if (operation < operations)
@@ -451,6 +451,6 @@ bool WStatResult::_FileFermer_Action()
 bool WStatResult::_FileSave_Action()
 {
     if (pCompte && !pCompte->IsClosed())
-        pCompte->Enregistre(false);
+        pCompte->SaveAccount(false);
     return false;
 }

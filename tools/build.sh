@@ -16,7 +16,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
           gstreamer1.0-plugins-good gstreamer1.0-plugins-base qt6-image-formats-plugins xvfb xauth poppler-utils
           fonts-dejavu-core fonts-dejavu-extra libgtest-dev libgmock-dev googletest libbenchmark-dev
           qt6-translations-l10n clang libclang-rt-14-dev openbox x11-utils desktop-file-utils
-          clang-format clang-tidy ccache libxcb1-dev libxcb-xtest0-dev strace procps python3)
+          clang-format clang-tidy ccache libxcb1-dev libxcb-xtest0-dev strace procps python3
+          libxcb-damage0-dev)
 
 install_missing() {
   local missing=()

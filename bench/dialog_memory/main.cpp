@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     random_account::Options options;
     options.operations = 100;
     random_account::Fill(compte, options);
-    compte.myFile = QDir(folder.path()).filePath(QStringLiteral("Compte.tvl"));
+    compte.SetFile(QDir(folder.path()).filePath(QStringLiteral("Compte.tvl")));
     if (!compte.Enregistre(false)) {
         std::fprintf(stderr, "the account could not be written\n");
         return 1;
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     framework::Timer::UseManualTime(true);
     long afterFirstFew = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
-        if (!OpenAndClose(compte.myFile)) {
+        if (!OpenAndClose(compte.myFile())) {
             std::fprintf(stderr, "the account did not open at cycle %d\n", cycle);
             return 1;
         }

@@ -32,7 +32,7 @@ int WriteDocument(const QString& path, int operations)
     options.operations = operations;
     options.seed = unsigned(operations);
     random_account::Fill(compte, options);
-    compte.myFile = path;
+    compte.SetFile(path);
     return compte.Enregistre(false) ? 0 : 1;
 }
 
@@ -75,20 +75,20 @@ int main(int argc, char** argv)
     const auto report = [&](const char* step) {
         std::printf("%d operations in a register window, after %s: peak resident memory %.1f MB, resident %.1f MB "
                     "(%.1f MB before opening)\n",
-                    fenetre->ListOperation.ListCount(), step, ProcessMemoryKilobytes("VmHWM") / 1024.0,
+                    fenetre->account().ListOperation.ListCount(), step, ProcessMemoryKilobytes("VmHWM") / 1024.0,
                     ProcessMemoryKilobytes("VmRSS") / 1024.0, before / 1024.0);
     };
     report("opening");
-    if (!fenetre->Enregistre(false)) {
+    if (!fenetre->account().Enregistre(false)) {
         std::fprintf(stderr, "the account was not saved\n");
         return 1;
     }
     report("saving");
-    fenetre->TrieRegistre(Compte::ColDescription);
+    fenetre->account().TrieRegistre(Compte::ColDescription);
     fenetre->grab();
     QCoreApplication::processEvents();
     report("sorting by description");
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
     fenetre->Close();
     return 0;
 }

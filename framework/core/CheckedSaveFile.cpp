@@ -1,8 +1,13 @@
 #include "framework/core/CheckedSaveFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace framework {
 
@@ -43,12 +48,35 @@ bool CheckedSaveFile::Commit()
         Drop();
         return false;
     }
+    // The last name of a large file gone, the system frees its blocks in
+    // the rename itself, tens of milliseconds the user would wait for: held
+    // open, they are freed when it is closed, after the save.
+    const int replaced = holdReplaced();
     errno = 0;
-    if (commit() && (!standIn_ || standIn_->PutInPlace()))
-        return true;
+    const bool committed = commit() && (!standIn_ || standIn_->PutInPlace());
     const int error = errno;
+    if (replaced >= 0)
+        ReleaseReplaced(replaced);
+    if (committed)
+        return true;
     keepError(error, error);
     return false;
+}
+
+int CheckedSaveFile::holdReplaced() const
+{
+    const QByteArray path = QFile::encodeName(fileName());
+    struct stat status
+    {
+    };
+    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+void CheckedSaveFile::ReleaseReplaced(int descriptor)
+{
+    QThreadPool::globalInstance()->start([descriptor] { ::close(descriptor); });
 }
 
 void CheckedSaveFile::Drop()
@@ -75,7 +103,26 @@ qint64 CheckedSaveFile::writeData(const char* data, qint64 length)
         const int error = errno;
         keepError(error, error);
     }
+    if (written > 0) {
+        written_ += written;
+        if (written_ - writebackFrom_ >= WritebackStep) {
+            StartWriteback(writebackFrom_, written_ - writebackFrom_);
+            writebackFrom_ = written_;
+        }
+    }
     return written;
+}
+
+void CheckedSaveFile::StartWriteback(qint64 from, qint64 length)
+{
+#ifdef Q_OS_LINUX
+    // Only a request: the flush that commit() waits for still reports any
+    // failure of these bytes.
+    static_cast<void>(::sync_file_range(handle(), from, length, SYNC_FILE_RANGE_WRITE));
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(length);
+#endif
 }
 
 void CheckedSaveFile::keepError(int systemError, int errorNumber)

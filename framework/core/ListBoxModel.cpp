@@ -173,6 +173,17 @@ const QString& ListBoxModel::StoredCellRef(int row, int column) const
     return columns_[size_t(column)].Text(row);
 }
 
+const TextColumn* ListBoxModel::StoredColumn(int column) const
+{
+    if (column < 0 || size_t(column) >= columns_.size())
+        return nullptr;
+    for (const WaitingNumbers& numbers : numberColumns_) {
+        if (numbers.Column() == column)
+            return nullptr;
+    }
+    return &columns_[size_t(column)];
+}
+
 std::optional<double> ListBoxModel::CellNumber(int row, int column) const
 {
     const WaitingNumbers* numbers = waitingNumbers(row, column);
@@ -442,11 +453,11 @@ bool ListBoxModel::sortsAfter(int a, int b, int column) const
     return QString::compare(CellRef(a, column), CellRef(b, column), Qt::CaseInsensitive) > 0;
 }
 
-void ListBoxModel::Sort()
+std::vector<int> ListBoxModel::Sort()
 {
     const int column = sortedColumn_;
     if (column < 0 || selected_.Size() < 2)
-        return;
+        return {};
     // Comparisons may answer "after" or "not after" only (never "equal"), so
     // "a before b" is taken as "b after a": a strict weak order whenever the
     // comparison is consistent, and rows that tie keep their order.
@@ -459,9 +470,10 @@ void ListBoxModel::Sort()
     // A list saved in order comes back in order: nothing moves, and the views
     // need not lay it out again.
     if (std::is_sorted(order.begin(), order.end(), sortsBefore))
-        return;
+        return {};
     std::stable_sort(order.begin(), order.end(), sortsBefore);
     Reorder(order);
+    return order;
 }
 
 void ListBoxModel::Reorder(const std::vector<int>& order)
@@ -477,11 +489,20 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
     std::vector<int> newRowOf(order.size());
     for (size_t to = 0; to < order.size(); ++to)
         newRowOf[size_t(order[to])] = int(to);
-    for (TextColumn& cells : columns_)
-        cells.Reorder(order);
-    selected_.Reorder(order);
-    for (WaitingNumbers& numbers : numberColumns_)
-        numbers.Reorder(order);
+    // Each column moves on its own, side by side: at a million rows each
+    // is a pass of its own through memory.
+    const qsizetype columns = qsizetype(columns_.size());
+    const qsizetype parts = columns + 1 + qsizetype(numberColumns_.size());
+    ParallelChunks::Run(parts, int(parts), [&](qsizetype first, qsizetype end, int) {
+        for (qsizetype part = first; part < end; ++part) {
+            if (part < columns)
+                columns_[size_t(part)].Reorder(order);
+            else if (part == columns)
+                selected_.Reorder(order);
+            else
+                numberColumns_[size_t(part - columns - 1)].Reorder(order);
+        }
+    });
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

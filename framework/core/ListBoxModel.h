@@ -98,6 +98,10 @@ public:
     // (asserted), and it reads as "" then. Read such a cell with Cell or
     // CellNumber.
     const QString& StoredCellRef(int row, int column) const;
+    // The cells of a column as they are stored, to group its rows by their
+    // texts (TextColumn::TextNumbers); nullptr for a column whose cells may
+    // wait as numbers, or beyond the columns.
+    const TextColumn* StoredColumn(int column) const;
     void SetCell(int row, int column, const QString& text);
     // SetCell of texts[i] at row firstRow + i, telling the views once for
     // the rows changed rather than once per cell.
@@ -152,12 +156,13 @@ public:
 
     // Sorting. Sort orders the rows by SortedColumn in its direction
     // (nothing without a sorted column); rows that compare equal keep
-    // their order.
+    // their order. Returns the order it gave (Reorder's), empty when no
+    // row moved.
     int ColumnSortDirection(int column) const;
     void SetColumnSortDirection(int column, int direction);
     int SortedColumn() const;
     void SetSortedColumn(int column);
-    void Sort();
+    std::vector<int> Sort();
     // Moves the rows so that row i holds what row order[i] held; order holds
     // every row once. Nothing moves when it is the present order.
     void Reorder(const std::vector<int>& order);

@@ -537,13 +537,6 @@ double CDblWith(const QString& text, const NumberSeparators& separators)
     return ParseLeadingNumber(text, separators.decimalPoint, groupingLength);
 }
 
-QString CStr(double value)
-{
-    QString text = ShortestText(value);
-    text.replace(u'.', QLocale().decimalPoint());
-    return text;
-}
-
 double Val(const QString& text)
 {
     return ParseLeadingNumber(text, u".", [](QStringView) -> qsizetype { return 0; });

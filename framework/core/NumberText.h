@@ -61,10 +61,6 @@ double CDbl(const QString& text);
 // CDbl with the given separators instead of the system's.
 double CDblWith(const QString& text, const NumberSeparators& separators);
 
-// The shortest text that reads back (CDbl) as value, with the system decimal
-// separator and no grouping: 0.1 gives "0,1" under fr_FR.
-QString CStr(double value);
-
 // Reads the leading number of a text with "." as decimal point, whatever the
 // system settings; leading blanks are skipped; 0 when there is none.
 // Val("1,00") is 1, Val("12abc") is 12, Val("abc") is 0.

@@ -60,8 +60,15 @@ public:
     void Reorder(const std::vector<int>& order);
     void Clear();
 
-private:
+    // The number of each row's text, for who groups the rows by their texts
+    // once per text rather than once per row: rows holding one number hold
+    // one text (TextOfNumber), and the numbers stay below the count of
+    // texts the column holds, so they index a table.
     using TextNumber = quint32;
+    const std::vector<TextNumber>& TextNumbers() const { return rows_; }
+    const QString& TextOfNumber(TextNumber number) const { return texts_[number]; }
+
+private:
     static constexpr size_t kRecentTexts = 512;
 
     // The number of a text seen lately equal to text, else a new one.

@@ -25,6 +25,14 @@ ShapedTexts::ShapedTexts(const QFont& font, const QPaintDevice* device, Qt::Layo
 
 std::shared_ptr<ShapedTexts::Shape> ShapedTexts::Of(const QString& text)
 {
+    Copy& copy = copies_[qHash(text.constData()) % RecentCopies];
+    if (copy.text.constData() != text.constData() || copy.text.size() != text.size() || !copy.shape)
+        copy = {text, ofText(text)};
+    return copy.shape;
+}
+
+std::shared_ptr<ShapedTexts::Shape> ShapedTexts::ofText(const QString& text)
+{
     const auto found = recent_.constFind(text);
     if (found != recent_.cend())
         return *found;

@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -38,6 +39,10 @@ public:
     // dropped as a new one starts; a text of the older one met again is
     // kept on.
     static constexpr int Kept = 8192;
+    // Copies of texts asked for lately, found again by where their
+    // characters are: a printed cell's text is measured, maybe shortened,
+    // then drawn, each time from the same copy.
+    static constexpr size_t RecentCopies = 64;
 
     ShapedTexts(const QFont& font, const QPaintDevice* device, Qt::LayoutDirection direction);
 
@@ -53,6 +58,7 @@ private:
         double advance = 0;
     };
 
+    std::shared_ptr<Shape> ofText(const QString& text);
     Shape laidOut(const QString& text) const;
     // The text from its characters' glyphs, when every character and every
     // pair of neighbours shape as glyphs side by side.
@@ -63,6 +69,14 @@ private:
     QFont font_;
     const QPaintDevice* device_;
     Qt::LayoutDirection direction_;
+    // Each holds its copy, so that no other text takes its characters'
+    // place while it is here.
+    struct Copy
+    {
+        QString text;
+        std::shared_ptr<Shape> shape;
+    };
+    std::array<Copy, RecentCopies> copies_;
     QHash<QString, std::shared_ptr<Shape>> recent_;
     QHash<QString, std::shared_ptr<Shape>> older_;
     // The main font, from the first character shaped alone.

@@ -15,6 +15,7 @@
 #include "settings/Settings.h"
 #include "tests/support/ClosingWindows.h"
 #include "tests/support/ProgressSteps.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -65,12 +66,12 @@ protected:
     {
         Fenetre1* fenetre = OuvertureComptes::NewDoc();
         fenetres << fenetre;
-        fenetre->FieldSoldeInit = routines::Dble2UtilSple(500);
-        fenetre->FieldOpAutoMois.AddRowCells(
-            {"", "10", "Virt. Auto", description, "Logement", routines::Dble2Util(debit), ""});
-        fenetre->gDateAuto = 202312;
-        fenetre->OublieModifications();
-        fenetre->RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
+        RegistreDeTest::FieldSoldeInit(fenetre->account()) = routines::Dble2UtilSple(500);
+        RegistreDeTest::FieldOpAutoMois(fenetre->account())
+            .AddRowCells({"", "10", "Virt. Auto", description, "Logement", routines::Dble2Util(debit), ""});
+        RegistreDeTest::gDateAuto(fenetre->account()) = 202312;
+        fenetre->account().OublieModifications();
+        fenetre->account().RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
         return fenetre;
     }
 
@@ -100,25 +101,25 @@ TEST_F(EcritOpAutosDialTest, EachLateAccountGetsItsOwnPrompt)
     EXPECT_EQ(promptLoyer->pcompte(), loyer);
     EXPECT_EQ(promptAssurance->pcompte(), assurance);
     EXPECT_EQ(promptLoyer->STerreur()->text(), "Voulez-vous écrire les opérations automatiques\u00A0?");
-    EXPECT_TRUE(lignes(*loyer).isEmpty()) << "nothing is written before the answer";
+    EXPECT_TRUE(lignes(loyer->account()).isEmpty()) << "nothing is written before the answer";
 
     // "OK" writes the due months into its own account only.
     promptLoyer->PushButton1()->click();
     EXPECT_FALSE(promptLoyer->isVisible());
-    EXPECT_EQ(lignes(*loyer), QStringList({"10/01/2024 Loyer " + routines::Dble2Util(400),
-                                           "10/02/2024 Loyer " + routines::Dble2Util(300),
-                                           "10/03/2024 Loyer " + routines::Dble2Util(200)}));
-    EXPECT_EQ(loyer->gDateAuto, 202403);
-    EXPECT_TRUE(loyer->bmodif);
-    EXPECT_TRUE(lignes(*assurance).isEmpty());
-    EXPECT_EQ(assurance->gDateAuto, 202312);
+    EXPECT_EQ(lignes(loyer->account()), QStringList({"10/01/2024 Loyer " + routines::Dble2Util(400),
+                                                     "10/02/2024 Loyer " + routines::Dble2Util(300),
+                                                     "10/03/2024 Loyer " + routines::Dble2Util(200)}));
+    EXPECT_EQ(loyer->account().gDateAuto(), 202403);
+    EXPECT_TRUE(loyer->account().bmodif);
+    EXPECT_TRUE(lignes(assurance->account()).isEmpty());
+    EXPECT_EQ(assurance->account().gDateAuto(), 202312);
 
     // "Annuler" writes nothing and only hides.
     promptAssurance->PushButton2()->click();
     EXPECT_FALSE(promptAssurance->isVisible());
-    EXPECT_TRUE(lignes(*assurance).isEmpty());
-    EXPECT_EQ(assurance->gDateAuto, 202312);
-    EXPECT_FALSE(assurance->bmodif);
+    EXPECT_TRUE(lignes(assurance->account()).isEmpty());
+    EXPECT_EQ(assurance->account().gDateAuto(), 202312);
+    EXPECT_FALSE(assurance->account().bmodif);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -130,20 +131,21 @@ TEST_F(EcritOpAutosDialTest, ReturnAnswersOKAndEscapeAnnuler)
     EcritOpAutosDial* promptAssurance = EcritOpAutosDial::EcritOpAutosDialDe(*assurance);
     QTest::keyClick(promptAssurance, Qt::Key_Escape);
     EXPECT_FALSE(promptAssurance->isVisible());
-    EXPECT_TRUE(lignes(*assurance).isEmpty());
+    EXPECT_TRUE(lignes(assurance->account()).isEmpty());
     QTest::keyClick(promptLoyer, Qt::Key_Return);
     EXPECT_FALSE(promptLoyer->isVisible());
-    EXPECT_EQ(lignes(*loyer).size(), 3);
+    EXPECT_EQ(lignes(loyer->account()).size(), 3);
 }
 
 TEST_F(EcritOpAutosDialTest, OneMonthLateWritesWithoutAsking)
 {
     Fenetre1* fenetre = OuvertureComptes::NewDoc();
     fenetres << fenetre;
-    fenetre->FieldOpAutoMois.AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "100,00", ""});
-    fenetre->gDateAuto = 202402;
-    fenetre->RattrapeOpAutos(202403);
-    EXPECT_EQ(lignes(*fenetre).size(), 1);
+    RegistreDeTest::FieldOpAutoMois(fenetre->account())
+        .AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "100,00", ""});
+    RegistreDeTest::gDateAuto(fenetre->account()) = 202402;
+    fenetre->account().RattrapeOpAutos(202403);
+    EXPECT_EQ(lignes(fenetre->account()).size(), 1);
     EXPECT_FALSE(EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->isVisible());
 }
 
@@ -151,7 +153,7 @@ TEST_F(EcritOpAutosDialTest, ThePromptGoesWithItsRegisterWindow)
 {
     Fenetre1* loyer = compteEnRetard("Loyer", 100);
     QPointer<EcritOpAutosDial> prompt = EcritOpAutosDial::EcritOpAutosDialDe(*loyer);
-    loyer->OublieModifications();
+    loyer->account().OublieModifications();
     loyer->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -171,8 +173,9 @@ protected:
     {
         Fenetre1* fenetre = compteEnRetard("Loyer", 1);
         for (int row = 1; qint64{row} * MoisDus < RattrapageOpAutos::OperationsSansProgression; ++row)
-            fenetre->FieldOpAutoMois.AddRowCells({"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""});
-        fenetre->gDateAuto = 200312;
+            RegistreDeTest::FieldOpAutoMois(fenetre->account())
+                .AddRowCells({"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""});
+        RegistreDeTest::gDateAuto(fenetre->account()) = 200312;
         return fenetre;
     }
 };
@@ -182,15 +185,15 @@ TEST_F(LongCatchUpTest, ShowsTheMonthsMadeThenTheWritingWithoutAnnuler)
     observe();
     Fenetre1* court = compteEnRetard("Assurance", 20);
     EcritOpAutosDial::EcritOpAutosDialDe(*court)->PushButton1()->click();
-    EXPECT_EQ(lignes(*court).size(), 3);
+    EXPECT_EQ(lignes(court->account()).size(), 3);
     EXPECT_TRUE(etapes.isEmpty()) << "a short catch-up shows nothing";
 
     Fenetre1* fenetre = compteLongtempsEnRetard();
-    const int operations = fenetre->FieldOpAutoMois.ListCount() * MoisDus;
+    const int operations = fenetre->account().FieldOpAutoMois().ListCount() * MoisDus;
     ASSERT_GE(operations, RattrapageOpAutos::OperationsSansProgression);
     EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), operations);
-    EXPECT_EQ(fenetre->gDateAuto, 202403);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), operations);
+    EXPECT_EQ(fenetre->account().gDateAuto(), 202403);
     ASSERT_EQ(etapes.size(), MoisDus + 1) << "every month, then the writing";
     EXPECT_EQ(etapes.first().text, QStringLiteral("Opérations automatiques… mois 1 sur %1").arg(MoisDus));
     EXPECT_EQ(etapes.at(MoisDus - 1).text, QStringLiteral("Opérations automatiques… mois %1 sur %1").arg(MoisDus));
@@ -206,9 +209,9 @@ TEST_F(LongCatchUpTest, StoppedCatchUpWritesNothingAndAsksAgainNextTime)
     observe(2);
     EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
     EXPECT_EQ(etapes.size(), 2) << "the run goes no further once stopped";
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
-    EXPECT_EQ(fenetre->gDateAuto, 200312);
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 0);
+    EXPECT_EQ(fenetre->account().gDateAuto(), 200312);
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_FALSE(EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->isVisible());
 }
 
@@ -227,11 +230,13 @@ TEST_F(LongCatchUpTest, ProgressShowsFromTwentyThousandOperationsDue)
         etapes.clear();
         observe();
         Fenetre1* fenetre = compteEnRetard("Loyer", 1);
-        fenetre->FieldOpAutoMois.AddRowsCells(
-            QList<QStringList>(c.parMois - 1, {"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""}));
-        fenetre->gDateAuto = qint32(Compte::CleMois(framework::Clock::Today().addMonths(-c.moisDus)));
+        RegistreDeTest::FieldOpAutoMois(fenetre->account())
+            .AddRowsCells(
+                QList<QStringList>(c.parMois - 1, {"", "12", "Virt. Auto", "Charge", "Logement", "1,00", ""}));
+        RegistreDeTest::gDateAuto(fenetre->account()) = qint32(
+            Compte::CleMois(framework::Clock::Today().addMonths(-c.moisDus)));
         EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
-        EXPECT_EQ(fenetre->ListOperation.ListCount(), c.parMois * c.moisDus);
+        EXPECT_EQ(fenetre->account().ListOperation.ListCount(), c.parMois * c.moisDus);
         EXPECT_EQ(etapes.size(), c.progression ? c.moisDus + 1 : 0);
     }
 }
@@ -245,9 +250,9 @@ TEST_F(LongCatchUpTest, AnnulerPressedAfterTheLastMonthStillStopsTheCatchUp)
     EcritOpAutosDial::EcritOpAutosDialDe(*fenetre)->PushButton1()->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(etapes.size(), MoisDus) << "the writing is never shown";
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
-    EXPECT_EQ(fenetre->gDateAuto, 200312);
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 0);
+    EXPECT_EQ(fenetre->account().gDateAuto(), 200312);
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -261,7 +266,7 @@ TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
     Fenetre1* fenetre = OuvertureComptes::NewDoc();
     fenetres << fenetre;
     fenetre->SetHeight(380);
-    fenetre->FieldSoldeInit = routines::Dble2UtilSple(1850.35);
+    RegistreDeTest::FieldSoldeInit(fenetre->account()) = routines::Dble2UtilSple(1850.35);
     const struct
     {
         const char* date;
@@ -286,12 +291,13 @@ TEST_F(EcritOpAutosDialTest, SnapshotOverTheRegisterWindow)
         ligne.code = "Divers";
         ligne.debit = routines::Dble2Util(operation.debit);
         ligne.credit = routines::Dble2Util(operation.credit);
-        fenetre->EcritOperation(ligne);
+        fenetre->account().EcritOperation(ligne);
     }
-    fenetre->FieldOpAutoMois.AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "720,00", ""});
-    fenetre->gDateAuto = 202312;
-    fenetre->RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
-    fenetre->CalcSoldeBanque();
+    RegistreDeTest::FieldOpAutoMois(fenetre->account())
+        .AddRowCells({"", "10", "Virt. Auto", "Loyer", "Logement", "720,00", ""});
+    RegistreDeTest::gDateAuto(fenetre->account()) = 202312;
+    fenetre->account().RattrapeOpAutos(Compte::CleMois(framework::Clock::Today()));
+    fenetre->account().CalcSoldeBanque();
     fenetre->AfficheSoldes();
     fenetre->Event_Activate();
     EcritOpAutosDial* prompt = EcritOpAutosDial::EcritOpAutosDialDe(*fenetre);

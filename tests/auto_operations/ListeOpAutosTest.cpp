@@ -2,6 +2,7 @@
 
 #include "framework/gui/DraggableListView.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/RegistreDeTest.h"
 
 using namespace test_support;
 
@@ -25,7 +26,7 @@ protected:
     {
         int jour = 10;
         for (const QString& description : descriptions)
-            ajoute(GetParam().store(registre),
+            ajoute(GetParam().store(registre.account()),
                    {" ", QString::number(jour++), "Virement", description, "Logement", "10,00", "", " ", "01"});
     }
 
@@ -51,8 +52,9 @@ TEST_P(ListeOpAutosTest, TheDeleteAnswerActsOnTheAccountItWasAskedAboutAfterAReb
     liste->ListOperation.SetListIndex(1);
     supprimePendant(*liste, [&] { ouvre(*second); });
 
-    EXPECT_EQ(colonne(GetParam().store(*premier), Compte::ColAutoDescription), QStringList({"A1", "A3"}));
-    EXPECT_EQ(colonne(GetParam().store(*second), Compte::ColAutoDescription), QStringList({"B1", "B2", "B3"}));
+    EXPECT_EQ(colonne(GetParam().store(premier->account()), Compte::ColAutoDescription), QStringList({"A1", "A3"}));
+    EXPECT_EQ(colonne(GetParam().store(second->account()), Compte::ColAutoDescription),
+              QStringList({"B1", "B2", "B3"}));
     EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList({"B1", "B2", "B3"}));
 }
 
@@ -78,7 +80,7 @@ TEST_P(ListeOpAutosTest, TheDeleteAnswerFollowsItsLineAndDropsOneThatIsGone)
         ouvre(*second);
         premier->Close();
     });
-    EXPECT_EQ(colonne(GetParam().store(*second), Compte::ColAutoDescription), QStringList({"B1", "B2"}));
+    EXPECT_EQ(colonne(GetParam().store(second->account()), Compte::ColAutoDescription), QStringList({"B1", "B2"}));
 }
 
 TEST_P(ListeOpAutosTest, ADraggedOrderReachesTheStoreWhenTheListIsRebound)
@@ -90,7 +92,8 @@ TEST_P(ListeOpAutosTest, ADraggedOrderReachesTheStoreWhenTheListIsRebound)
     ASSERT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList({"A2", "A3", "A1"}));
 
     ouvre(*second);
-    EXPECT_EQ(colonne(GetParam().store(*premier), Compte::ColAutoDescription), QStringList({"A2", "A3", "A1"}));
+    EXPECT_EQ(colonne(GetParam().store(premier->account()), Compte::ColAutoDescription),
+              QStringList({"A2", "A3", "A1"}));
     EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList{"B1"});
 }
 
@@ -98,31 +101,37 @@ TEST_P(ListeOpAutosTest, ADraggedOrderIsKeptWhenTheRegisterWindowClosesFirst)
 {
     remplit(*premier, {"A1", "A2", "A3"});
     ListeOpAutos* liste = ouvre(*premier);
-    premier->OublieModifications();
+    premier->account().OublieModifications();
     liste->ListOperationView()->MoveRow(0, 2);
 
     // The close question must see the change, and the store that a save writes must hold it.
-    EXPECT_TRUE(premier->bmodif);
-    EXPECT_EQ(colonne(GetParam().store(*premier), Compte::ColAutoDescription), QStringList({"A2", "A3", "A1"}));
+    EXPECT_TRUE(premier->account().bmodif);
+    EXPECT_EQ(colonne(GetParam().store(premier->account()), Compte::ColAutoDescription),
+              QStringList({"A2", "A3", "A1"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LesDeuxListes, ListeOpAutosTest,
-    ::testing::Values(Liste{"Mois", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoMois; },
-                            [](Registre& registre) -> ListeOpAutos* {
-                                WAutoMois* liste = WAutoMois::Shared();
-                                liste->Show();
-                                liste->Get(registre);
-                                return liste;
-                            }},
-                      Liste{"Annee", [](Compte& compte) -> framework::ListBoxModel& { return compte.FieldOpAutoAnnee; },
-                            [](Registre& registre) -> ListeOpAutos* {
-                                WAutoAnnee* liste = WAutoAnnee::Shared();
-                                liste->Show();
-                                liste->get(registre);
-                                return liste;
-                            }}),
-    [](const ::testing::TestParamInfo<Liste>& test) { return std::string(test.param.nom); });
+INSTANTIATE_TEST_SUITE_P(LesDeuxListes, ListeOpAutosTest,
+                         ::testing::Values(Liste{"Mois",
+                                                 [](Compte& compte) -> framework::ListBoxModel& {
+                                                     return RegistreDeTest::FieldOpAutoMois(compte);
+                                                 },
+                                                 [](Registre& registre) -> ListeOpAutos* {
+                                                     WAutoMois* liste = WAutoMois::Shared();
+                                                     liste->Show();
+                                                     liste->Get(registre);
+                                                     return liste;
+                                                 }},
+                                           Liste{"Annee",
+                                                 [](Compte& compte) -> framework::ListBoxModel& {
+                                                     return RegistreDeTest::FieldOpAutoAnnee(compte);
+                                                 },
+                                                 [](Registre& registre) -> ListeOpAutos* {
+                                                     WAutoAnnee* liste = WAutoAnnee::Shared();
+                                                     liste->Show();
+                                                     liste->get(registre);
+                                                     return liste;
+                                                 }}),
+                         [](const ::testing::TestParamInfo<Liste>& test) { return std::string(test.param.nom); });
 
 } // namespace
 } // namespace opautos_test

@@ -22,6 +22,7 @@
 #include "settings/Settings.h"
 #include "tests/support/KnownSettings.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/Erreurs.h"
 #include "text/MenuItems.h"
 
@@ -108,11 +109,11 @@ protected:
     Registre* cree()
     {
         auto* registre = framework::Window::Create<Registre>();
-        registre->joursaisie = "7";
-        registre->moissaisie = "03";
-        registre->anneesaisie = "2024";
-        registre->SaisieAutoMensLeft = 650;
-        registre->SaisieAutoMensTop = 50;
+        RegistreDeTest::joursaisie(registre->account()) = "7";
+        RegistreDeTest::moissaisie(registre->account()) = "03";
+        RegistreDeTest::anneesaisie(registre->account()) = "2024";
+        RegistreDeTest::SaisieAutoMensLeft(registre->account()) = 650;
+        RegistreDeTest::SaisieAutoMensTop(registre->account()) = 50;
         registres << registre;
         return registre;
     }

@@ -4,6 +4,7 @@
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "register_window/OuvertureComptes.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 #include "text/MenuItems.h"
 
@@ -45,7 +46,7 @@ QString montant(double value)
 
 TEST_F(OpAutosSnapshotTest, TheMonthlyListAndItsEntryWindowOnALine)
 {
-    framework::ListBoxModel& store = premier->FieldOpAutoMois;
+    framework::ListBoxModel& store = RegistreDeTest::FieldOpAutoMois(premier->account());
     ajoute(store, {" ", "01", "Virement", "Loyer appartement", "Logement", montant(720), ""});
     ajoute(store, {" ", "05", "Virt. Auto", "Électricité EDF", "Logement", montant(64), ""});
     ajoute(store, {" ", "10", "Carte", "Abonnement téléphone", "Loisirs", montant(19.99), ""});
@@ -65,7 +66,7 @@ TEST_F(OpAutosSnapshotTest, TheMonthlyListAndItsEntryWindowOnALine)
 
 TEST_F(OpAutosSnapshotTest, TheYearlyListAndItsEntryWindowOnALine)
 {
-    framework::ListBoxModel& store = premier->FieldOpAutoAnnee;
+    framework::ListBoxModel& store = RegistreDeTest::FieldOpAutoAnnee(premier->account());
     ajoute(store, {"", "15", "Virement", "Taxe foncière", "Logement", montant(912), "", "", "10"});
     ajoute(store, {"\u266A", "05", "Virt. Auto", "Impôt sur le revenu", "Logement", montant(240), "", "",
                    "0102030405060708091011"});
@@ -89,10 +90,11 @@ TEST_F(OpAutosSnapshotTest, TheRegisterWindowsMenuCommandsOpenTheListsAndMarkThe
     WAutoAnnee::Installe(Fenetre1Services::Installed());
     QPointer<Fenetre1> fenetre = OuvertureComptes::NewDoc();
     ASSERT_TRUE(fenetre);
-    fenetre->FieldOpAutoMois.AddRowCells({" ", "05", "Virement", "Loyer", "Logement", montant(650), ""});
-    fenetre->FieldOpAutoAnnee.AddRowCells(
-        {"", "05 J...........", "Virement", "Impots", "Logement", montant(80), "", "", "01"});
-    fenetre->OublieModifications();
+    RegistreDeTest::FieldOpAutoMois(fenetre->account())
+        .AddRowCells({" ", "05", "Virement", "Loyer", "Logement", montant(650), ""});
+    RegistreDeTest::FieldOpAutoAnnee(fenetre->account())
+        .AddRowCells({"", "05 J...........", "Virement", "Impots", "Logement", montant(80), "", "", "01"});
+    fenetre->account().OublieModifications();
 
     fenetre->HandleMenu(MenuItems::OpAutoMois);
     WAutoMois* mois = WAutoMois::Existing();
@@ -100,17 +102,17 @@ TEST_F(OpAutosSnapshotTest, TheRegisterWindowsMenuCommandsOpenTheListsAndMarkThe
     EXPECT_TRUE(mois->isVisible());
     EXPECT_EQ(mois->pWindow(), fenetre.data());
     EXPECT_EQ(mois->ListOperation.Cell(0, Compte::ColAutoDescription), QLatin1String("Loyer"));
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
 
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
     fenetre->HandleMenu(MenuItems::OpAutoAnnee);
     WAutoAnnee* annee = WAutoAnnee::Existing();
     ASSERT_NE(annee, nullptr);
     EXPECT_EQ(annee->pWindow(), fenetre.data());
     EXPECT_EQ(annee->ListOperation.Cell(0, Compte::ColAutoMoisChoisis), QLatin1String("01"));
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
 
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
     fenetre->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #include "OpAutosFixture.h"
 
 #include "framework/gui/Label.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 
 #include <tuple>
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         OpAutosTest::SetUp();
-        ajoute(premier->FieldOpAutoAnnee,
+        ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()),
                {"\u266A", "05 J....J......", "Virement", "Impots", "Logement", "80,00", "", "", "0106"});
         liste = ouvreAnnee(*premier);
         sonsJoues();
@@ -71,7 +72,7 @@ TEST_F(SaisieAutoAnneeTest, ANewLineOpensWithTheLastEntryMonthTickedWhenItHasTwo
     EXPECT_EQ(saisie->MenuType()->Text(), QLatin1String("Virt. Auto"));
     EXPECT_EQ(saisie->MenuCategorie()->ListIndex(), -1);
 
-    premier->moissaisie = "6";
+    RegistreDeTest::moissaisie(premier->account()) = "6";
     liste->Boutonsaisie()->click();
     EXPECT_TRUE(coches().isEmpty());
     saisie->FieldLibelle()->setText("Taxe");
@@ -185,14 +186,15 @@ TEST_F(SaisieAutoAnneeTest, ANewLineIsPlacedByItsKeyWithTheMonthsAscendingAndThe
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(sonsJoues(), QStringList{"Glass.mp3"});
     EXPECT_FALSE(saisie->isVisible());
-    EXPECT_EQ(lignes(premier->FieldOpAutoAnnee, 9),
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoAnnee(), 9),
               QStringList({"\u266A|02 J..........D|Carte|Assurance|Loisirs||||0112",
                            "\u266A|05 J....J......|Virement|Impots|Logement|80,00|||0106"}));
 }
 
 TEST_F(SaisieAutoAnneeTest, AModifiedLineIsRewrittenWhereItStandsAndLosesAMarkThatIsNoBeep)
 {
-    ajoute(premier->FieldOpAutoAnnee, {" ", "10 ..M.........", "Carte", "Musée", "Loisirs", "9,00", "", "", "03"});
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()),
+           {" ", "10 ..M.........", "Carte", "Musée", "Loisirs", "9,00", "", "", "03"});
     liste = ouvreAnnee(*premier);
     liste->ListOperation.SetListIndex(1);
     liste->ModifOperation();
@@ -200,7 +202,7 @@ TEST_F(SaisieAutoAnneeTest, AModifiedLineIsRewrittenWhereItStandsAndLosesAMarkTh
     saisie->FieldJour()->setText("1");
     coche({1});
     ok();
-    EXPECT_EQ(lignes(premier->FieldOpAutoAnnee, 9),
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoAnnee(), 9),
               QStringList({"\u266A|05 J....J......|Virement|Impots|Logement|80,00|||0106",
                            "|01 J...........|Carte|Musée|Loisirs|9,00|||01"}));
 }
@@ -215,8 +217,8 @@ TEST_F(SaisieAutoAnneeTest, ALineOfAListReopenedMeanwhileIsNotWritten)
     EXPECT_FALSE(saisie->isVisible());
     coche({4});
     saisie->PushButton1_Action();
-    EXPECT_EQ(second->FieldOpAutoAnnee.ListCount(), 0);
-    EXPECT_EQ(premier->FieldOpAutoAnnee.Cell(0, Compte::ColAutoMoisChoisis), QLatin1String("0106"));
+    EXPECT_EQ(second->account().FieldOpAutoAnnee().ListCount(), 0);
+    EXPECT_EQ(premier->account().FieldOpAutoAnnee().Cell(0, Compte::ColAutoMoisChoisis), QLatin1String("0106"));
 }
 
 TEST_F(SaisieAutoAnneeTest, DayArrowsAndTodayLeaveTheMonthsAlone)

@@ -1,6 +1,7 @@
 #include "OpAutosFixture.h"
 
 #include "framework/gui/UpDownArrows.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 
 using namespace test_support;
@@ -16,8 +17,10 @@ protected:
     void SetUp() override
     {
         OpAutosTest::SetUp();
-        ajoute(premier->FieldOpAutoMois, {" ", "05", "Virement", "Loyer", "Logement", "650,00", ""});
-        ajoute(premier->FieldOpAutoMois, {"*", "28", "Virement", "Paie", "Salaire", "", "2 100,50"});
+        ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()),
+               {" ", "05", "Virement", "Loyer", "Logement", "650,00", ""});
+        ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()),
+               {"*", "28", "Virement", "Paie", "Salaire", "", "2 100,50"});
         liste = ouvreMois(*premier);
         sonsJoues();
         liste->Boutonsaisie()->click();
@@ -64,8 +67,8 @@ TEST_F(SaisieAutoMoisTest, ANewLineOpensOnTheLastEntryDayWhereTheAccountKeepsThe
     EXPECT_EQ(saisie->MenuLibelle()->Rows(), QStringList({"Loyer", "Paie", "Sans champs", "Inconnu"}));
     EXPECT_EQ(saisie->MenuType()->Rows(), routines::ListeNature);
     // Placing the window is no move by the user.
-    EXPECT_EQ(premier->SaisieAutoMensLeft, 650);
-    EXPECT_FALSE(premier->bmodif);
+    EXPECT_EQ(premier->account().SaisieAutoMensLeft(), 650);
+    EXPECT_FALSE(premier->account().bmodif);
 }
 
 TEST_F(SaisieAutoMoisTest, OkHandsANewLineToTheListInDayOrderAndHides)
@@ -74,12 +77,12 @@ TEST_F(SaisieAutoMoisTest, OkHandsANewLineToTheListInDayOrderAndHides)
     remplit("12", "Carte", "Assurance", "Logement", "23,45");
     ok();
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7),
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoMois(), 7),
               QStringList({" |05|Virement|Loyer|Logement|650,00|", " |12|Carte|Assurance|Logement|23,45|",
                            "*|28|Virement|Paie|Salaire||2 100,50"}));
     EXPECT_EQ(sonsJoues(), QStringList{"Glass.mp3"});
     EXPECT_FALSE(saisie->isVisible());
-    EXPECT_FALSE(premier->bmodif);
+    EXPECT_FALSE(premier->account().bmodif);
 }
 
 TEST_F(SaisieAutoMoisTest, AModifiedLineKeepsItsMarkAndItsRow)
@@ -96,7 +99,7 @@ TEST_F(SaisieAutoMoisTest, AModifiedLineKeepsItsMarkAndItsRow)
     saisie->FieldJour()->setText("1");
     saisie->FieldCredit()->setText("2200");
     ok();
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7),
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoMois(), 7),
               QStringList({" |05|Virement|Loyer|Logement|650,00|",
                            "*|01|Virement|Paie|Salaire||" + routines::Dble2Util(2200)}));
 }
@@ -135,17 +138,17 @@ TEST_F(SaisieAutoMoisTest, OkChecksTheFormInItsOrder)
         liste->Boutonsaisie()->click();
         remplit(each.jour, "Carte", QString::fromUtf8(each.description), each.categorie, each.debit, each.credit);
         erreurs.clear();
-        const int avant = premier->FieldOpAutoMois.ListCount();
+        const int avant = premier->account().FieldOpAutoMois().ListCount();
         ok();
         if (*each.erreur) {
             EXPECT_EQ(messages(), QStringList{each.erreur});
             ASSERT_EQ(erreurs.size(), 1u);
             EXPECT_EQ(erreurs[0].fenetre, saisie);
             EXPECT_TRUE(saisie->isVisible());
-            EXPECT_EQ(premier->FieldOpAutoMois.ListCount(), avant);
+            EXPECT_EQ(premier->account().FieldOpAutoMois().ListCount(), avant);
         } else {
             EXPECT_TRUE(messages().isEmpty());
-            const QStringList stored = lignes(premier->FieldOpAutoMois, 7);
+            const QStringList stored = lignes(premier->account().FieldOpAutoMois(), 7);
             QStringList found;
             for (const QString& row : stored)
                 found << row.section(u'|', 1);
@@ -173,8 +176,9 @@ TEST_F(SaisieAutoMoisTest, ANatureOutsideTheListIsStoredEmpty)
     saisie->SelCategorie("LOISIRS");
     saisie->FieldDebit()->setText("4");
     ok();
-    EXPECT_TRUE(premier->FieldOpAutoMois.RowCells(1).join(u'|').startsWith(QLatin1String(" |07||Inconnu|Loisirs|4,00")))
-        << premier->FieldOpAutoMois.RowCells(1).join(u'|').toStdString();
+    EXPECT_TRUE(premier->account().FieldOpAutoMois().RowCells(1).join(u'|').startsWith(
+        QLatin1String(" |07||Inconnu|Loisirs|4,00")))
+        << premier->account().FieldOpAutoMois().RowCells(1).join(u'|').toStdString();
 }
 
 TEST_F(SaisieAutoMoisTest, ALineWhoseRowWasDeletedMeanwhileIsNotWrittenAnywhere)
@@ -188,14 +192,15 @@ TEST_F(SaisieAutoMoisTest, ALineWhoseRowWasDeletedMeanwhileIsNotWrittenAnywhere)
     EXPECT_TRUE(saisie->isVisible());
     saisie->FieldLibelle()->setText("Loyer juin");
     ok();
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7), QStringList{" |05|Virement|Loyer juin|Logement|650,00|"});
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoMois(), 7),
+              QStringList{" |05|Virement|Loyer juin|Logement|650,00|"});
 
     liste->ListOperation.SetListIndex(0);
     liste->ModifOperation();
     repondSuppression(true, [&] { liste->SupOperations(); });
     EXPECT_FALSE(saisie->isVisible());
     saisie->PushButton1_Action();
-    EXPECT_EQ(premier->FieldOpAutoMois.ListCount(), 0);
+    EXPECT_EQ(premier->account().FieldOpAutoMois().ListCount(), 0);
     EXPECT_EQ(liste->ListOperation.ListCount(), 0);
 }
 
@@ -277,20 +282,20 @@ TEST_F(SaisieAutoMoisTest, MovingTheWindowRemembersItsPlaceInTheAccountServed)
 {
     saisie->move(300, 200);
     QApplication::processEvents();
-    EXPECT_EQ(premier->SaisieAutoMensLeft, saisie->Left());
-    EXPECT_EQ(premier->SaisieAutoMensTop, saisie->Top());
-    EXPECT_NE(premier->SaisieAutoMensLeft, 650);
-    EXPECT_FALSE(premier->bmodif);
+    EXPECT_EQ(premier->account().SaisieAutoMensLeft(), saisie->Left());
+    EXPECT_EQ(premier->account().SaisieAutoMensTop(), saisie->Top());
+    EXPECT_NE(premier->account().SaisieAutoMensLeft(), 650);
+    EXPECT_FALSE(premier->account().bmodif);
 
     // The second account opens the window where it keeps it.
-    second->SaisieAutoMensLeft = 40;
-    second->SaisieAutoMensTop = 60;
+    RegistreDeTest::SaisieAutoMensLeft(second->account()) = 40;
+    RegistreDeTest::SaisieAutoMensTop(second->account()) = 60;
     ouvreMois(*second);
     liste->Boutonsaisie()->click();
     EXPECT_EQ(saisie->Left(), 40);
     EXPECT_EQ(saisie->Top(), 60);
-    EXPECT_EQ(second->SaisieAutoMensLeft, 40);
-    EXPECT_NE(premier->SaisieAutoMensLeft, 40);
+    EXPECT_EQ(second->account().SaisieAutoMensLeft(), 40);
+    EXPECT_NE(premier->account().SaisieAutoMensLeft(), 40);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/gui/MenuItem.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 using namespace test_support;
@@ -40,11 +41,12 @@ oLigne ligne(const QString& jour, const QString& mois, const QString& descriptio
 
 TEST_F(WAutoAnneeTest, OpeningSortsTheRowsByFirstMonthAndDayAndRebuildsTheirMonthMarks)
 {
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "12 .....J......", "Juin", "06"));
-    ajoute(premier->FieldOpAutoAnnee, rangee("\u266A", "05 ..........", "Janvier", "0106"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("", "12 .....J......", "Juin", "06"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("\u266A", "05 ..........", "Janvier", "0106"));
     // The oldest documents hold the day alone and one month.
-    ajoute(premier->FieldOpAutoAnnee, rangee(" ", "15", "Mars", "03"));
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "20 ..M.........", "Mars et janvier", "0301"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee(" ", "15", "Mars", "03"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()),
+           rangee("", "20 ..M.........", "Mars et janvier", "0301"));
     WAutoAnnee* liste = ouvreAnnee(*premier);
 
     EXPECT_EQ(liste->Title(), QStringLiteral("Opérations automatiques annuelles"));
@@ -54,15 +56,15 @@ TEST_F(WAutoAnneeTest, OpeningSortsTheRowsByFirstMonthAndDayAndRebuildsTheirMont
                            "|20 J.M.........|Virement|Mars et janvier|Logement|10,00|||0301",
                            "|12 .....J......|Virement|Juin|Logement|10,00|||06"}));
     // Nothing is written back before a change or the closing.
-    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription),
+    EXPECT_EQ(colonne(premier->account().FieldOpAutoAnnee(), Compte::ColAutoDescription),
               QStringList({"Juin", "Janvier", "Mars", "Mars et janvier"}));
     liste->Close();
-    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription),
+    EXPECT_EQ(colonne(premier->account().FieldOpAutoAnnee(), Compte::ColAutoDescription),
               QStringList({"Janvier", "Mars", "Mars et janvier", "Juin"}));
-    EXPECT_EQ(premier->FieldOpAutoAnnee.Cell(1, Compte::ColAutoJour), QLatin1String("15 ..M........."));
+    EXPECT_EQ(premier->account().FieldOpAutoAnnee().Cell(1, Compte::ColAutoJour), QLatin1String("15 ..M........."));
     // Column 7 is nothing the list carries.
-    EXPECT_TRUE(premier->FieldOpAutoAnnee.Cell(1, Compte::ColAutoVide).isEmpty());
-    EXPECT_FALSE(premier->bmodif);
+    EXPECT_TRUE(premier->account().FieldOpAutoAnnee().Cell(1, Compte::ColAutoVide).isEmpty());
+    EXPECT_FALSE(premier->account().bmodif);
 }
 
 TEST_F(WAutoAnneeTest, MonthMarksComeFromTheWellFormedMonthsOnly)
@@ -84,9 +86,9 @@ TEST_F(WAutoAnneeTest, MonthMarksComeFromTheWellFormedMonthsOnly)
 
 TEST_F(WAutoAnneeTest, NewLinesArePlacedByTheirKeyAndASameKeyGoesBeforeTheRowFound)
 {
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "05", "Janvier 5", "01"));
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "20", "Mars 20", "03"));
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "12", "Juin 12", "06"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("", "05", "Janvier 5", "01"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("", "20", "Mars 20", "03"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("", "12", "Juin 12", "06"));
     WAutoAnnee* liste = ouvreAnnee(*premier);
 
     struct Cas
@@ -115,14 +117,14 @@ TEST_F(WAutoAnneeTest, NewLinesArePlacedByTheirKeyAndASameKeyGoesBeforeTheRowFou
 
 TEST_F(WAutoAnneeTest, ARewrittenLineStaysAtItsRowWithItsMarksRebuilt)
 {
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "05", "Janvier", "01"));
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "12", "Juin", "06"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("", "05", "Janvier", "01"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("", "12", "Juin", "06"));
     WAutoAnnee* liste = ouvreAnnee(*premier);
     oLigne line = ligne("28", "1112", "Fin d'année");
     line.pointage = Compte::MarqueBip;
     liste->EcritOperation(0, line);
     liste->CopyOpAuto();
-    EXPECT_EQ(lignes(premier->FieldOpAutoAnnee, 9),
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoAnnee(), 9),
               QStringList({"\u266A|28 ..........ND|Carte|Fin d'année|Loisirs||5,00||1112",
                            "|12 .....J......|Virement|Juin|Logement|10,00|||06"}));
     liste->EcritOperation(2, line);
@@ -132,8 +134,8 @@ TEST_F(WAutoAnneeTest, ARewrittenLineStaysAtItsRowWithItsMarksRebuilt)
 
 TEST_F(WAutoAnneeTest, DeletionAsksInASheetOfThisWindowAndHidesTheEntryWindow)
 {
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "05", "Janvier", "01"));
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "12", "Juin", "06"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("", "05", "Janvier", "01"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("", "12", "Juin", "06"));
     WAutoAnnee* liste = ouvreAnnee(*premier);
     liste->ListOperation.SetListIndex(1);
     liste->Boutonsaisie()->click();
@@ -151,15 +153,15 @@ TEST_F(WAutoAnneeTest, DeletionAsksInASheetOfThisWindowAndHidesTheEntryWindow)
     EXPECT_TRUE(surLaListe);
     EXPECT_EQ(sonsJoues(), QStringList({"Sosumi.mp3", "Basso.mp3"}));
     EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList{"Janvier"});
-    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription), QStringList{"Janvier"});
+    EXPECT_EQ(colonne(premier->account().FieldOpAutoAnnee(), Compte::ColAutoDescription), QStringList{"Janvier"});
     EXPECT_FALSE(SaisieAutoAnnee::Existing()->isVisible());
     EXPECT_FALSE(liste->ButtonModif()->isEnabled());
 }
 
 TEST_F(WAutoAnneeTest, MenusAndBindingFollowTheRegisterWindowThatOpenedItLast)
 {
-    ajoute(premier->FieldOpAutoAnnee, rangee("", "05", "Premier", "01"));
-    ajoute(second->FieldOpAutoAnnee, rangee("", "05", "Second", "01"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee("", "05", "Premier", "01"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(second->account()), rangee("", "05", "Second", "01"));
     WAutoAnnee* liste = ouvreAnnee(*premier);
     framework::MenuItem* opening = liste->MenuBarItem(MenuItems::OpAutoAnnee);
     framework::MenuItem* monthly = liste->MenuBarItem(MenuItems::OpAutoMois);
@@ -175,7 +177,8 @@ TEST_F(WAutoAnneeTest, MenusAndBindingFollowTheRegisterWindowThatOpenedItLast)
     liste->CopyOpAuto();
     EXPECT_EQ(ouvreAnnee(*second), liste);
     EXPECT_EQ(colonne(liste->ListOperation, Compte::ColAutoDescription), QStringList{"Second"});
-    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription), QStringList({"Premier", "Ajout"}));
+    EXPECT_EQ(colonne(premier->account().FieldOpAutoAnnee(), Compte::ColAutoDescription),
+              QStringList({"Premier", "Ajout"}));
     liste->HandleMenu(MenuItems::FileSave);
     EXPECT_EQ(second->sauvegardes, 1);
     EXPECT_EQ(premier->sauvegardes, 0);
@@ -184,7 +187,8 @@ TEST_F(WAutoAnneeTest, MenusAndBindingFollowTheRegisterWindowThatOpenedItLast)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WAutoAnnee::Existing(), nullptr);
-    EXPECT_EQ(colonne(premier->FieldOpAutoAnnee, Compte::ColAutoDescription), QStringList({"Premier", "Ajout"}));
+    EXPECT_EQ(colonne(premier->account().FieldOpAutoAnnee(), Compte::ColAutoDescription),
+              QStringList({"Premier", "Ajout"}));
 }
 
 } // namespace

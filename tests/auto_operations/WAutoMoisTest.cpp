@@ -2,6 +2,7 @@
 
 #include "framework/gui/DraggableListView.h"
 #include "framework/gui/MenuItem.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 #include <QMenu>
@@ -32,10 +33,10 @@ oLigne ligne(const QString& jour, const QString& description)
 
 TEST_F(WAutoMoisTest, OpensOnTheStoreInItsOwnOrderAndWritesItBackWhole)
 {
-    ajoute(premier->FieldOpAutoMois, loyer);
-    ajoute(premier->FieldOpAutoMois, paie);
-    ajoute(premier->FieldOpAutoMois, assurance);
-    premier->FieldOpAutoMois.SetCell(2, Compte::ColAutoVide, QStringLiteral("stray"));
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), loyer);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), paie);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), assurance);
+    RegistreDeTest::FieldOpAutoMois(premier->account()).SetCell(2, Compte::ColAutoVide, QStringLiteral("stray"));
     WAutoMois* liste = ouvreMois(*premier);
 
     EXPECT_EQ(liste->pWindow(), premier.data());
@@ -50,14 +51,15 @@ TEST_F(WAutoMoisTest, OpensOnTheStoreInItsOwnOrderAndWritesItBackWhole)
     // would a row the list does not have.
     liste->ListOperation.RemoveRow(1);
     liste->CopyOpAuto();
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 8), QStringList({loyer.join(u'|') + "|", assurance.join(u'|') + "|"}));
-    EXPECT_FALSE(premier->bmodif);
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoMois(), 8),
+              QStringList({loyer.join(u'|') + "|", assurance.join(u'|') + "|"}));
+    EXPECT_FALSE(premier->account().bmodif);
 }
 
 TEST_F(WAutoMoisTest, NewLinesArePlacedByTheirDay)
 {
-    ajoute(premier->FieldOpAutoMois, {" ", "10", "Carte", "Dix", "Loisirs", "1,00", ""});
-    ajoute(premier->FieldOpAutoMois, {" ", "20", "Carte", "Vingt", "Loisirs", "1,00", ""});
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), {" ", "10", "Carte", "Dix", "Loisirs", "1,00", ""});
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), {" ", "20", "Carte", "Vingt", "Loisirs", "1,00", ""});
     WAutoMois* liste = ouvreMois(*premier);
 
     struct Cas
@@ -74,7 +76,8 @@ TEST_F(WAutoMoisTest, NewLinesArePlacedByTheirDay)
         liste->EcritOperation(line);
     }
     const QStringList jours{"05", "10", "15", "20", "25"};
-    for (const framework::ListBoxModel* list : {&liste->ListOperation, &premier->FieldOpAutoMois}) {
+    for (const framework::ListBoxModel* list :
+         {&liste->ListOperation, &RegistreDeTest::FieldOpAutoMois(premier->account())}) {
         ASSERT_EQ(list->ListCount(), 5);
         for (int row = 0; row < 5; ++row)
             EXPECT_EQ(list->Cell(row, Compte::ColAutoJour), jours[row]);
@@ -84,13 +87,13 @@ TEST_F(WAutoMoisTest, NewLinesArePlacedByTheirDay)
 
 TEST_F(WAutoMoisTest, ASameDayLineGoesBeforeTheRowFoundAndADamagedPositionStaysInTheList)
 {
-    ajoute(premier->FieldOpAutoMois, loyer);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), loyer);
     WAutoMois* liste = ouvreMois(*premier);
     oLigne line = ligne("5", "Nouveau");
     liste->EcritOperation(line);
     EXPECT_EQ(line.jour, QLatin1String("05"));
-    EXPECT_EQ(premier->FieldOpAutoMois.Cell(0, Compte::ColAutoDescription), QLatin1String("Nouveau"));
-    EXPECT_EQ(premier->FieldOpAutoMois.Cell(1, Compte::ColAutoDescription), QLatin1String("Loyer"));
+    EXPECT_EQ(premier->account().FieldOpAutoMois().Cell(0, Compte::ColAutoDescription), QLatin1String("Nouveau"));
+    EXPECT_EQ(premier->account().FieldOpAutoMois().Cell(1, Compte::ColAutoDescription), QLatin1String("Loyer"));
 
     for (qint32 position : {-3, 0, 99}) {
         oLigne extra = ligne("09", QString::number(position));
@@ -103,13 +106,13 @@ TEST_F(WAutoMoisTest, ASameDayLineGoesBeforeTheRowFoundAndADamagedPositionStaysI
 
 TEST_F(WAutoMoisTest, AModifiedLineKeepsItsPlaceWhateverItsDay)
 {
-    ajoute(premier->FieldOpAutoMois, loyer);
-    ajoute(premier->FieldOpAutoMois, assurance);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), loyer);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), assurance);
     WAutoMois* liste = ouvreMois(*premier);
     oLigne line = ligne("25", "Loyer augmenté");
     line.pointage = QStringLiteral("*");
     liste->RemplaceOperation(0, line);
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7),
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoMois(), 7),
               QStringList({"*|25|Carte|Loyer augmenté|Loisirs|10,00|", assurance.join(u'|')}));
     // A row outside the list is no row to replace.
     liste->RemplaceOperation(2, line);
@@ -119,8 +122,8 @@ TEST_F(WAutoMoisTest, AModifiedLineKeepsItsPlaceWhateverItsDay)
 
 TEST_F(WAutoMoisTest, DeletionAsksInAPlainModalWindowThenRemovesTheSelectedRowFromListAndStore)
 {
-    ajoute(premier->FieldOpAutoMois, loyer);
-    ajoute(premier->FieldOpAutoMois, paie);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), loyer);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), paie);
     WAutoMois* liste = ouvreMois(*premier);
     liste->ListOperation.SetListIndex(1);
     EXPECT_TRUE(liste->ButtonModif()->isEnabled());
@@ -129,7 +132,7 @@ TEST_F(WAutoMoisTest, DeletionAsksInAPlainModalWindowThenRemovesTheSelectedRowFr
     sonsJoues();
     repondSuppression(false, [&] { liste->ButtonSup()->click(); });
     EXPECT_EQ(sonsJoues(), QStringList{"Sosumi.mp3"});
-    EXPECT_EQ(premier->FieldOpAutoMois.ListCount(), 2);
+    EXPECT_EQ(premier->account().FieldOpAutoMois().ListCount(), 2);
 
     bool sansParent = false;
     QTimer::singleShot(0, [&] { sansParent = Suppression::Shared()->parentWidget() == nullptr; });
@@ -137,17 +140,17 @@ TEST_F(WAutoMoisTest, DeletionAsksInAPlainModalWindowThenRemovesTheSelectedRowFr
     EXPECT_TRUE(sansParent);
     EXPECT_EQ(sonsJoues(), QStringList({"Sosumi.mp3", "Basso.mp3"}));
     EXPECT_EQ(lignes(liste->ListOperation, 7), QStringList{loyer.join(u'|')});
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7), QStringList{loyer.join(u'|')});
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoMois(), 7), QStringList{loyer.join(u'|')});
     EXPECT_FALSE(liste->ButtonSup()->isEnabled());
 
     liste->ListOperation.SetListIndex(0);
     repondSuppression(true, [&] { liste->SupOperations(); });
-    EXPECT_EQ(premier->FieldOpAutoMois.ListCount(), 0);
+    EXPECT_EQ(premier->account().FieldOpAutoMois().ListCount(), 0);
 }
 
 TEST_F(WAutoMoisTest, ContextualCommandsWithoutASelectedRowDoNothing)
 {
-    ajoute(premier->FieldOpAutoMois, loyer);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), loyer);
     WAutoMois* liste = ouvreMois(*premier);
     QMenu menu;
     EXPECT_TRUE(liste->Event_ConstructContextualMenu(menu, 10, 10));
@@ -160,7 +163,7 @@ TEST_F(WAutoMoisTest, ContextualCommandsWithoutASelectedRowDoNothing)
     EXPECT_FALSE(liste->Event_ContextualMenuAction(QStringLiteral("supprimer")));
     EXPECT_TRUE(sonsJoues().isEmpty());
     EXPECT_EQ(SaisieAutoMois::Existing(), nullptr);
-    EXPECT_EQ(premier->FieldOpAutoMois.ListCount(), 1);
+    EXPECT_EQ(premier->account().FieldOpAutoMois().ListCount(), 1);
 
     liste->ListOperation.SetListIndex(0);
     liste->Event_ContextualMenuAction(QStringLiteral("modifier"));
@@ -193,7 +196,7 @@ TEST_F(WAutoMoisTest, MenusWhileInFrontSaveTheAccountServedAndCloseThisWindow)
     liste->HandleMenu(MenuItems::FileFermer);
     EXPECT_TRUE(liste->IsClosed());
     EXPECT_FALSE(premier->IsClosed());
-    EXPECT_EQ(lignes(second->FieldOpAutoMois, 7), QStringList{loyer.join(u'|')});
+    EXPECT_EQ(lignes(second->account().FieldOpAutoMois(), 7), QStringList{loyer.join(u'|')});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WAutoMois::Existing(), nullptr);
     // The next opening makes a new window, its buttons disabled again.
@@ -203,8 +206,8 @@ TEST_F(WAutoMoisTest, MenusWhileInFrontSaveTheAccountServedAndCloseThisWindow)
 
 TEST_F(WAutoMoisTest, OpeningFromAnotherAccountShowsItsLinesAndTheFirstKeepsItsOwn)
 {
-    ajoute(premier->FieldOpAutoMois, loyer);
-    ajoute(second->FieldOpAutoMois, paie);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), loyer);
+    ajoute(RegistreDeTest::FieldOpAutoMois(second->account()), paie);
     WAutoMois* liste = ouvreMois(*premier);
     oLigne line = ligne("9", "Ajout");
     liste->EcritOperation(line);
@@ -215,13 +218,13 @@ TEST_F(WAutoMoisTest, OpeningFromAnotherAccountShowsItsLinesAndTheFirstKeepsItsO
     EXPECT_EQ(ouvreMois(*second), liste);
     EXPECT_FALSE(SaisieAutoMois::Existing()->isVisible());
     EXPECT_EQ(lignes(liste->ListOperation, 7), QStringList{paie.join(u'|')});
-    EXPECT_EQ(premier->FieldOpAutoMois.ListCount(), 2);
-    EXPECT_EQ(second->FieldOpAutoMois.ListCount(), 1);
+    EXPECT_EQ(premier->account().FieldOpAutoMois().ListCount(), 2);
+    EXPECT_EQ(second->account().FieldOpAutoMois().ListCount(), 1);
 }
 
 TEST_F(WAutoMoisTest, TheWindowClosesWithTheRegisterWindowItServes)
 {
-    ajoute(premier->FieldOpAutoMois, loyer);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), loyer);
     WAutoMois* liste = ouvreMois(*premier);
     liste->ListOperation.SetListIndex(0);
     liste->ModifOperation();
@@ -243,9 +246,9 @@ TEST_F(WAutoMoisTest, TheWindowClosesWithTheRegisterWindowItServes)
 
 TEST_F(WAutoMoisTest, DraggedRowsReachTheStoreAtTheNextWriteBack)
 {
-    ajoute(premier->FieldOpAutoMois, loyer);
-    ajoute(premier->FieldOpAutoMois, assurance);
-    ajoute(premier->FieldOpAutoMois, paie);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), loyer);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), assurance);
+    ajoute(RegistreDeTest::FieldOpAutoMois(premier->account()), paie);
     WAutoMois* liste = ouvreMois(*premier);
     liste->resize(745, 378);
     QApplication::processEvents();
@@ -274,9 +277,9 @@ TEST_F(WAutoMoisTest, DraggedRowsReachTheStoreAtTheNextWriteBack)
 
     EXPECT_EQ(liste->ListOperation.Cell(2, Compte::ColAutoDescription), QLatin1String("Assurance"));
     EXPECT_EQ(liste->ListOperation.ListIndex(), 2);
-    EXPECT_EQ(premier->FieldOpAutoMois.Cell(0, Compte::ColAutoDescription), QLatin1String("Loyer"));
+    EXPECT_EQ(premier->account().FieldOpAutoMois().Cell(0, Compte::ColAutoDescription), QLatin1String("Loyer"));
     liste->Close();
-    EXPECT_EQ(lignes(premier->FieldOpAutoMois, 7),
+    EXPECT_EQ(lignes(premier->account().FieldOpAutoMois(), 7),
               QStringList({loyer.join(u'|'), paie.join(u'|'), assurance.join(u'|')}));
 }
 

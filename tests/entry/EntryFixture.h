@@ -14,6 +14,7 @@
 #include "settings/Settings.h"
 #include "tests/support/KnownSettings.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
 
@@ -53,16 +54,16 @@ protected:
         framework::Clock::SetTodaySource([] { return QDate(2024, 3, 7); });
 
         registre = framework::Window::Create<Registre>();
-        registre->joursaisie = "7";
-        registre->moissaisie = "3";
-        registre->anneesaisie = "2024";
-        registre->numerocheque = "123456";
-        registre->FieldSoldeInit = "1000,00";
-        registre->gDateAuto = 202402;
-        registre->SaisieLeft = 650;
-        registre->SaisieTop = 50;
-        registre->Descriptions.Change("Loyer", 1);
-        registre->Descriptions.Change("Lotissement", 1);
+        RegistreDeTest::joursaisie(registre->account()) = "7";
+        RegistreDeTest::moissaisie(registre->account()) = "3";
+        RegistreDeTest::anneesaisie(registre->account()) = "2024";
+        RegistreDeTest::numerocheque(registre->account()) = "123456";
+        RegistreDeTest::FieldSoldeInit(registre->account()) = "1000,00";
+        RegistreDeTest::gDateAuto(registre->account()) = 202402;
+        RegistreDeTest::SaisieLeft(registre->account()) = 650;
+        RegistreDeTest::SaisieTop(registre->account()) = 50;
+        RegistreDeTest::Descriptions(registre->account()).Change("Loyer", 1);
+        RegistreDeTest::Descriptions(registre->account()).Change("Lotissement", 1);
         saisie = framework::Window::Create<wSaisie>();
         saisie->Set(*registre);
         saisie->Show();
@@ -99,7 +100,7 @@ protected:
     QStringList lignes() const
     {
         QStringList rows;
-        const framework::ListBoxModel& list = registre->ListOperation;
+        const framework::ListBoxModel& list = registre->account().ListOperation;
         for (int row = 0; row < list.ListCount(); ++row)
             rows << QStringList{list.Cell(row, Compte::ColPointage),      list.Cell(row, Compte::ColDate),
                                 list.Cell(row, Compte::ColNature),        list.Cell(row, Compte::ColDescription),

@@ -38,8 +38,8 @@ protected:
         ligne.pointage = QStringLiteral(" ");
         ligne.description = QStringLiteral("Loyer");
         ligne.debit = routines::Dble2Util(720);
-        fenetre->EcritOperation(ligne);
-        fenetre->OublieModifications();
+        fenetre->account().EcritOperation(ligne);
+        fenetre->account().OublieModifications();
     }
 
     void TearDown() override
@@ -128,13 +128,13 @@ TEST_F(RegisterEntryWindowTest, TheNewEntryWindowIsShownOnceAboveItsRegister)
 
 TEST_F(RegisterEntryWindowTest, ModifLoadsTheSelectedOperation)
 {
-    fenetre->SelectionneOperation(0);
+    fenetre->account().SelectionneOperation(0);
     fenetre->ButtonModif()->click();
     auto* saisie = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
     ASSERT_TRUE(saisie);
     EXPECT_EQ(saisie->pNumOp, 0);
     EXPECT_EQ(saisie->FieldDebit()->text(), routines::Dble2Util(720));
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
 }
 
 TEST_F(RegisterEntryWindowTest, ClosingTheRegisterWindowClosesItsEntryWindow)

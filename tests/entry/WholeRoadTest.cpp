@@ -84,27 +84,27 @@ TEST_F(WholeRoadTest, NewAccountThreeOperationsSavedAndOpenedAgain)
     saisitAuClavier(fenetre, {"5", "3", "2024", "Garage", "80", false, 1, 3});
     saisitAuClavier(fenetre, {"05", "03", "2024", "Courses", "42,10", false, 4, 1});
     ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
-    ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
-    EXPECT_EQ(fenetre->numerocheque, "0123457");
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 3);
+    EXPECT_EQ(fenetre->account().numerocheque(), "0123457");
 
     active(fenetre);
     touche(fenetre, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(fenetre->myFile, path);
-    EXPECT_FALSE(fenetre->bmodif);
+    ASSERT_EQ(fenetre->account().myFile(), path);
+    EXPECT_FALSE(fenetre->account().bmodif);
     fenetre->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     Fenetre1* relu = OuvertureComptes::OpenDocument(path);
     ASSERT_TRUE(relu);
     fenetres << relu;
-    EXPECT_EQ(lignes(*relu),
+    EXPECT_EQ(lignes(relu->account()),
               // A mark "x" of this session is saved as "X".
               QStringList(
                   {" |05/03/2024|0123456|Garage|Loisirs|" + montant(80) + "||" + montant(initial - 80) + "|1",
                    " |05/03/2024|Carte|Courses|Alimentation|" + montant(42.1) + "||" + montant(initial - 122.1) + "|2",
                    "X|12/03/2024|Virement|Loyer|Logement|" + montant(650) + "||" + montant(initial - 772.1) + "|1"}));
-    EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeBanque), initial - 650);
-    EXPECT_EQ(relu->numerocheque, "0123457");
+    EXPECT_EQ(routines::Util2Dble(relu->account().FieldSoldeBanque()), initial - 650);
+    EXPECT_EQ(relu->account().numerocheque(), "0123457");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
 }
 

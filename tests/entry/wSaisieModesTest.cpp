@@ -23,11 +23,11 @@ protected:
     void SetUp() override
     {
         EntryTest::SetUp();
-        ajoute(*registre, "X", "02/01/2024", "Virement", "Loyer", "Logement", "650,00");
-        ajoute(*registre, " ", "03/01/2024", "004567", "Librairie", "Loisirs", "23,10");
-        ajoute(*registre, "x", "04/01/2024", "virement", "Retrait", "Inconnue", "40,00");
-        ajoute(*registre, "", "05/01/2024", "Troc", "Echange", "Loisirs", "5,00");
-        registre->TriListOperation = 1;
+        ajoute(registre->account(), "X", "02/01/2024", "Virement", "Loyer", "Logement", "650,00");
+        ajoute(registre->account(), " ", "03/01/2024", "004567", "Librairie", "Loisirs", "23,10");
+        ajoute(registre->account(), "x", "04/01/2024", "virement", "Retrait", "Inconnue", "40,00");
+        ajoute(registre->account(), "", "05/01/2024", "Troc", "Echange", "Loisirs", "5,00");
+        RegistreDeTest::TriListOperation(registre->account()) = 1;
     }
 
     QString formulaire() const
@@ -97,13 +97,13 @@ TEST_F(ModesTest, ModificationReplacesTheOperationAndReturnsToNewOperations)
     ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
     EXPECT_EQ(lignes().last(),
               " |06/01/2024|004567|Librairie|Loisirs|23,10||" + montant(1000 - 650 - 40 - 5 - 23.1) + "|#1");
-    EXPECT_EQ(registre->ListOperation.ListCount(), 4);
+    EXPECT_EQ(registre->account().ListOperation.ListCount(), 4);
     EXPECT_EQ(saisie->pNumOp, -1);
-    EXPECT_EQ(registre->numerocheque, "123456") << "a modification leaves the next cheque number";
+    EXPECT_EQ(registre->account().numerocheque(), "123456") << "a modification leaves the next cheque number";
     EXPECT_EQ(saisie->FieldCheque()->text(), "0123456");
     remplit("6", "1", "2024", "Carte", "Pain", "Alimentation", "1");
     ok();
-    EXPECT_EQ(registre->ListOperation.ListCount(), 5) << "the next OK adds";
+    EXPECT_EQ(registre->account().ListOperation.ListCount(), 5) << "the next OK adds";
 }
 
 TEST_F(ModesTest, ModificationSurvivesASortAndTheDeletionOfAnotherRow)
@@ -112,28 +112,28 @@ TEST_F(ModesTest, ModificationSurvivesASortAndTheDeletionOfAnotherRow)
     saisie->FieldLibelle()->SetText("Librairie du port");
     // Meanwhile the register is sorted by description, descending, and
     // the row above is deleted.
-    registre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    registre->TriListOperation = 0;
-    const int loyer = registre->ListOperation.Cell(0, Compte::ColDescription) == "Retrait" ? 1 : 0;
-    ASSERT_EQ(registre->ListOperation.Cell(loyer, Compte::ColDescription), "Loyer");
-    RegistreDeTest::Liste(*registre).RemoveRow(loyer);
+    registre->account().TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
+    RegistreDeTest::TriListOperation(registre->account()) = 0;
+    const int loyer = registre->account().ListOperation.Cell(0, Compte::ColDescription) == "Retrait" ? 1 : 0;
+    ASSERT_EQ(registre->account().ListOperation.Cell(loyer, Compte::ColDescription), "Loyer");
+    RegistreDeTest::Liste(registre->account()).RemoveRow(loyer);
     ok();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
-    const QStringList descriptions = colonne(registre->ListOperation, Compte::ColDescription);
+    const QStringList descriptions = colonne(registre->account().ListOperation, Compte::ColDescription);
     EXPECT_EQ(descriptions, QStringList({"Librairie du port", "Retrait", "Echange"}));
 }
 
 TEST_F(ModesTest, ModificationOfADeletedOperationWritesNothing)
 {
     saisie->Get(1);
-    RegistreDeTest::Liste(*registre).RemoveRow(1);
-    registre->OublieModifications();
+    RegistreDeTest::Liste(registre->account()).RemoveRow(1);
+    registre->account().OublieModifications();
     const QStringList before = lignes();
     ok();
     EXPECT_EQ(errors, QStringList{wSaisie::OperationDisparue()});
     EXPECT_EQ(errors.value(0), QString::fromUtf8("L'opération modifiée n'est plus dans le registre."));
     EXPECT_EQ(lignes(), before);
-    EXPECT_FALSE(registre->bmodif);
+    EXPECT_FALSE(registre->account().bmodif);
     EXPECT_TRUE(sounds.played.isEmpty());
 }
 
@@ -142,20 +142,20 @@ TEST_F(ModesTest, AfterItsOperationLeftTheRegisterTheWindowAddsWhatWasTyped)
     saisie->Get(1);
     saisie->FieldLibelle()->SetText("Librairie du port");
     saisie->FieldDebit()->setText("42,50");
-    RegistreDeTest::Liste(*registre).RemoveRow(1);
-    const int rows = registre->ListOperation.ListCount();
+    RegistreDeTest::Liste(registre->account()).RemoveRow(1);
+    const int rows = registre->account().ListOperation.ListCount();
     ok();
     EXPECT_EQ(errors, QStringList{wSaisie::OperationDisparue()});
     EXPECT_EQ(saisie->pNumOp, -1) << "back to a new operation";
     EXPECT_EQ(saisie->FieldLibelle()->Text(), "Librairie du port") << "the typed fields are kept";
     EXPECT_EQ(saisie->FieldDebit()->text(), "42,50");
-    EXPECT_EQ(registre->ListOperation.ListCount(), rows);
+    EXPECT_EQ(registre->account().ListOperation.ListCount(), rows);
 
     errors.clear();
     ok();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
-    ASSERT_EQ(registre->ListOperation.ListCount(), rows + 1) << "the next OK adds them";
-    const QStringList descriptions = colonne(registre->ListOperation, Compte::ColDescription);
+    ASSERT_EQ(registre->account().ListOperation.ListCount(), rows + 1) << "the next OK adds them";
+    const QStringList descriptions = colonne(registre->account().ListOperation, Compte::ColDescription);
     EXPECT_TRUE(descriptions.contains("Librairie du port"));
 }
 
@@ -175,18 +175,18 @@ TEST_F(ModesTest, PointageMarks)
         {"not pointed, box ticked", 1, true, "x"},
     };
     for (const Case& test : cases) {
-        const int rowsBefore = registre->ListOperation.ListCount();
-        const QString description = registre->ListOperation.Cell(test.row, Compte::ColDescription);
+        const int rowsBefore = registre->account().ListOperation.ListCount();
+        const QString description = registre->account().ListOperation.Cell(test.row, Compte::ColDescription);
         saisie->Get(test.row);
         saisie->SelCategorie("Loisirs");
         saisie->SelType("Carte");
         if (test.clickBox)
             saisie->CBpointage()->click();
         ok();
-        ASSERT_EQ(registre->ListOperation.ListCount(), rowsBefore) << test.name;
+        ASSERT_EQ(registre->account().ListOperation.ListCount(), rowsBefore) << test.name;
         for (int row = 0; row < rowsBefore; ++row) {
-            if (registre->ListOperation.Cell(row, Compte::ColDescription) == description)
-                EXPECT_EQ(registre->ListOperation.Cell(row, Compte::ColPointage), test.stored) << test.name;
+            if (registre->account().ListOperation.Cell(row, Compte::ColDescription) == description)
+                EXPECT_EQ(registre->account().ListOperation.Cell(row, Compte::ColPointage), test.stored) << test.name;
         }
     }
 }
@@ -203,10 +203,11 @@ TEST_F(ModesTest, TheXMarkDoesNotCarryIntoTheNextNewOperation)
     remplit("9", "1", "2024", "Carte", "Plus tard", "Loisirs", "1");
     saisie->CBpointage()->click();
     ok();
-    for (int row = 0; row < registre->ListOperation.ListCount(); ++row) {
-        const QString description = registre->ListOperation.Cell(row, Compte::ColDescription);
+    for (int row = 0; row < registre->account().ListOperation.ListCount(); ++row) {
+        const QString description = registre->account().ListOperation.Cell(row, Compte::ColDescription);
         if (description == "Après" || description == "Plus tard")
-            EXPECT_EQ(registre->ListOperation.Cell(row, Compte::ColPointage), "x") << description.toStdString();
+            EXPECT_EQ(registre->account().ListOperation.Cell(row, Compte::ColPointage), "x")
+                << description.toStdString();
     }
 }
 
@@ -253,42 +254,42 @@ TEST_F(ModesTest, PlacementAndMoves)
 {
     EXPECT_EQ(saisie->Left(), 650);
     EXPECT_EQ(saisie->Top(), 50);
-    EXPECT_FALSE(registre->bmodif) << "placing the window is no change of the account";
+    EXPECT_FALSE(registre->account().bmodif) << "placing the window is no change of the account";
     // Moved by the user: a place the program did not ask for.
     saisie->windowHandle()->setPosition(300, 200);
     QApplication::processEvents();
-    EXPECT_TRUE(registre->bmodif);
-    EXPECT_EQ(registre->SaisieLeft, 300);
-    EXPECT_EQ(registre->SaisieTop, 200);
+    EXPECT_TRUE(registre->account().bmodif);
+    EXPECT_EQ(registre->account().SaisieLeft(), 300);
+    EXPECT_EQ(registre->account().SaisieTop(), 200);
 
     // Closed and made again, the window opens where it was left, without drift.
     saisie->Close();
-    registre->OublieModifications();
+    registre->account().OublieModifications();
     saisie = framework::Window::Create<wSaisie>();
     saisie->Set(*registre);
     EXPECT_EQ(saisie->Left(), 300);
     EXPECT_EQ(saisie->Top(), 200);
     saisie->Close();
-    EXPECT_EQ(registre->SaisieLeft, 300);
-    EXPECT_EQ(registre->SaisieTop, 200);
-    EXPECT_FALSE(registre->bmodif);
+    EXPECT_EQ(registre->account().SaisieLeft(), 300);
+    EXPECT_EQ(registre->account().SaisieTop(), 200);
+    EXPECT_FALSE(registre->account().bmodif);
 }
 
 TEST_F(ModesTest, EachRegisterWindowHasItsOwnEntryWindow)
 {
     QPointer<Registre> autre = framework::Window::Create<Registre>();
-    autre->SaisieLeft = 100;
-    autre->SaisieTop = 120;
-    autre->numerocheque = "0000009";
+    RegistreDeTest::SaisieLeft(autre->account()) = 100;
+    RegistreDeTest::SaisieTop(autre->account()) = 120;
+    RegistreDeTest::numerocheque(autre->account()) = "0000009";
     QPointer<wSaisie> saisieAutre = framework::Window::Create<wSaisie>();
     saisieAutre->Set(*autre);
     saisieAutre->Show();
     saisieAutre->Get(-1);
     saisieAutre->windowHandle()->setPosition(110, 120);
     QApplication::processEvents();
-    EXPECT_EQ(autre->SaisieLeft, 110);
-    EXPECT_EQ(registre->SaisieLeft, 650);
-    EXPECT_FALSE(registre->bmodif);
+    EXPECT_EQ(autre->account().SaisieLeft(), 110);
+    EXPECT_EQ(registre->account().SaisieLeft(), 650);
+    EXPECT_FALSE(registre->account().bmodif);
     EXPECT_EQ(saisieAutre->FieldCheque()->text(), "0000009");
     delete saisieAutre.data();
     delete autre.data();

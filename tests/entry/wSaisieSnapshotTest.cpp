@@ -39,8 +39,8 @@ TEST_F(SnapshotTest, NewOperation)
 // A pointed cheque loaded for modification.
 TEST_F(SnapshotTest, Modification)
 {
-    RegistreDeTest::Liste(*registre).AddRowCells(
-        {"X", "18/03/2024", "1234569", "Garage du Centre", "Loisirs", montant(412.3), "", "", "1"});
+    RegistreDeTest::Liste(registre->account())
+        .AddRowCells({"X", "18/03/2024", "1234569", "Garage du Centre", "Loisirs", montant(412.3), "", "", "1"});
     saisie->Get(0);
     enregistre("entry_window_modification.png");
     EXPECT_EQ(saisie->MenuType()->Text(), "Cheque");

@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "tests/support/ListColumn.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/ErreursTexts.h"
 
 #include <QMouseEvent>
@@ -135,10 +136,11 @@ protected:
     void SetUp() override
     {
         SteppersTest::SetUp();
-        registre->FieldOpAutoMois.AddRowCells({"", "15", "Virt. Auto", "Assurance", "Logement", "30,00", ""});
+        RegistreDeTest::FieldOpAutoMois(registre->account())
+            .AddRowCells({"", "15", "Virt. Auto", "Assurance", "Logement", "30,00", ""});
     }
 
-    QStringList dates() const { return colonne(registre->ListOperation, Compte::ColDate); }
+    QStringList dates() const { return colonne(registre->account().ListOperation, Compte::ColDate); }
 };
 
 TEST_F(MonthButtonTest, WrongMonthOrYearWritesNothing)
@@ -161,9 +163,9 @@ TEST_F(MonthButtonTest, WrongMonthOrYearWritesNothing)
         EXPECT_EQ(errors, QStringList{test.message()}) << test.mois << "/" << test.annee;
         EXPECT_TRUE(boutonMois());
     }
-    EXPECT_EQ(registre->ListOperation.ListCount(), 0);
-    EXPECT_EQ(registre->gDateAuto, 202402);
-    EXPECT_EQ(registre->moissaisie, "3");
+    EXPECT_EQ(registre->account().ListOperation.ListCount(), 0);
+    EXPECT_EQ(registre->account().gDateAuto(), 202402);
+    EXPECT_EQ(registre->account().moissaisie(), "3");
 }
 
 TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
@@ -171,12 +173,12 @@ TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
     date("9", "5", "2024");
     saisie->EcritOpMens()->click();
     EXPECT_EQ(dates(), QStringList{"15/05/2024"});
-    EXPECT_EQ(registre->gDateAuto, 202405);
-    EXPECT_EQ(registre->moissaisie, "5");
-    EXPECT_EQ(registre->anneesaisie, "2024");
-    EXPECT_EQ(registre->joursaisie, "7") << "the day is left alone";
+    EXPECT_EQ(registre->account().gDateAuto(), 202405);
+    EXPECT_EQ(registre->account().moissaisie(), "5");
+    EXPECT_EQ(registre->account().anneesaisie(), "2024");
+    EXPECT_EQ(registre->account().joursaisie(), "7") << "the day is left alone";
     EXPECT_FALSE(boutonMois());
-    EXPECT_EQ(registre->ListOperation.Cell(0, Compte::ColSolde), montant(970)) << "balances recomputed";
+    EXPECT_EQ(registre->account().ListOperation.Cell(0, Compte::ColSolde), montant(970)) << "balances recomputed";
 
     // An earlier month, with the button enabled by the wheel: written, but
     // the months after it are not due again.
@@ -184,14 +186,14 @@ TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
     saisie->EcritOpMens()->setEnabled(true);
     saisie->EcritOpMens()->click();
     EXPECT_EQ(dates(), QStringList({"15/03/2005", "15/05/2024"}));
-    EXPECT_EQ(registre->gDateAuto, 202405);
-    EXPECT_EQ(registre->moissaisie, "3");
+    EXPECT_EQ(registre->account().gDateAuto(), 202405);
+    EXPECT_EQ(registre->account().moissaisie(), "3");
 
     date("1", "12", "2100");
     saisie->EcritOpMens()->setEnabled(true);
     saisie->EcritOpMens()->click();
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(registre->gDateAuto, 210012);
+    EXPECT_EQ(registre->account().gDateAuto(), 210012);
 }
 
 // The pointer and the wheel reach the disabled button through the window,

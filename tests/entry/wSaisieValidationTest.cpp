@@ -84,21 +84,21 @@ TEST_P(ValidationTest, FirstFailedCheckReportsAndWritesNothing)
 {
     const ValidationCase& test = GetParam();
     const Form& f = test.form;
-    const QStringList known = registre->Descriptions.Texts();
+    const QStringList known = registre->account().Descriptions().Texts();
     remplit(f.jour, f.mois, f.annee, f.nature, f.description, f.categorie, f.debit, f.credit);
     ok();
     const QString expected = test.message();
     if (!expected.isEmpty()) {
         EXPECT_EQ(errors, QStringList{expected});
-        EXPECT_EQ(registre->ListOperation.ListCount(), 0);
-        EXPECT_FALSE(registre->bmodif);
-        EXPECT_EQ(registre->numerocheque, "123456");
-        EXPECT_EQ(registre->Descriptions.Texts(), known);
+        EXPECT_EQ(registre->account().ListOperation.ListCount(), 0);
+        EXPECT_FALSE(registre->account().bmodif);
+        EXPECT_EQ(registre->account().numerocheque(), "123456");
+        EXPECT_EQ(registre->account().Descriptions().Texts(), known);
         EXPECT_EQ(saisie->FieldLibelle()->Text(), QString(f.description)) << "the form stays as typed";
         EXPECT_TRUE(sounds.played.isEmpty()) << "no validation sound";
     } else {
         EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
-        EXPECT_EQ(registre->ListOperation.ListCount(), 1);
+        EXPECT_EQ(registre->account().ListOperation.ListCount(), 1);
         EXPECT_EQ(sounds.played, QStringList{"Glass.mp3"});
     }
 }
@@ -116,9 +116,9 @@ TEST_F(EntryTest, DatePartsThatPassedAreZeroFilledAndRememberedBeforeALaterFailu
     ok();
     EXPECT_EQ(errors, QStringList{Erreurs::erreur03()});
     EXPECT_EQ(saisie->FieldJour()->text(), "05");
-    EXPECT_EQ(registre->joursaisie, "05");
+    EXPECT_EQ(registre->account().joursaisie(), "05");
     EXPECT_EQ(saisie->FieldMois()->text(), "13");
-    EXPECT_EQ(registre->moissaisie, "3");
+    EXPECT_EQ(registre->account().moissaisie(), "3");
 }
 
 TEST_F(EntryTest, DebitOfOneBlankIsEmptiedBeforeTheAmountCheck)
@@ -144,11 +144,13 @@ TEST_F(EntryTest, NewOperationLandsAfterTheOperationsOfItsDate)
                             " |05/03/2024|Carte|Courses|Alimentation|" + montant(12.5) + "||" + montant(2987.5) + "|#1",
                             "|05/03/2024|123|Loyer|Logement|" + montant(650) + "||" + montant(2337.5) + "|#2",
                         }));
-    EXPECT_TRUE(registre->bmodif);
-    EXPECT_EQ(registre->numerocheque, "0000124");
+    EXPECT_TRUE(registre->account().bmodif);
+    EXPECT_EQ(registre->account().numerocheque(), "0000124");
     EXPECT_EQ(saisie->FieldCheque()->text(), "0000124");
     EXPECT_EQ(sounds.played, QStringList({"Glass.mp3", "Glass.mp3", "Glass.mp3"}));
-    EXPECT_EQ(registre->joursaisie + "/" + registre->moissaisie + "/" + registre->anneesaisie, "05/03/2024");
+    EXPECT_EQ(registre->account().joursaisie() + "/" + registre->account().moissaisie() + "/"
+                  + registre->account().anneesaisie(),
+              "05/03/2024");
     // Left for the next operation: the zero-filled date, the nature and the
     // next cheque number; the rest is cleared.
     EXPECT_EQ(saisie->FieldJour()->text() + saisie->FieldMois()->text() + saisie->FieldAnnee()->text(), "05032024");
@@ -159,7 +161,7 @@ TEST_F(EntryTest, NewOperationLandsAfterTheOperationsOfItsDate)
     EXPECT_EQ(saisie->FieldDebit()->text() + saisie->FieldCredit()->text() + saisie->FieldPointage()->text(), "");
     EXPECT_FALSE(saisie->CBpointage()->Value());
     EXPECT_EQ(saisie->pNumOp, -1);
-    EXPECT_EQ(registre->Descriptions.Texts(), QStringList({"Courses", "Lotissement", "Loyer", "Paie"}));
+    EXPECT_EQ(registre->account().Descriptions().Texts(), QStringList({"Courses", "Lotissement", "Loyer", "Paie"}));
 }
 
 TEST_F(EntryTest, ChequeNumberFollowsTheNature)
@@ -181,8 +183,10 @@ TEST_F(EntryTest, ChequeNumberFollowsTheNature)
         remplit("5", "3", "2024", row.nature, "Courses", "Alimentation", "1");
         saisie->FieldCheque()->setText(row.cheque);
         ok();
-        EXPECT_EQ(registre->ListOperation.Cell(registre->ListOperation.ListCount() - 1, Compte::ColNature), row.stored);
-        EXPECT_EQ(registre->numerocheque, row.numero) << row.nature;
+        EXPECT_EQ(registre->account().ListOperation.Cell(registre->account().ListOperation.ListCount() - 1,
+                                                         Compte::ColNature),
+                  row.stored);
+        EXPECT_EQ(registre->account().numerocheque(), row.numero) << row.nature;
         EXPECT_EQ(saisie->FieldCheque()->text(), row.field) << row.nature;
     }
 }
@@ -192,8 +196,8 @@ TEST_F(EntryTest, TabsAndLineEndsBecomeSpaces)
     remplit("5", "3", "2024", "Cheque", "Loyer\tde\nmars", "Logement", "650");
     saisie->FieldCheque()->setText("12\t3");
     ok();
-    EXPECT_EQ(registre->ListOperation.Cell(0, Compte::ColDescription), "Loyer de mars");
-    EXPECT_EQ(registre->ListOperation.Cell(0, Compte::ColNature), "12 3");
+    EXPECT_EQ(registre->account().ListOperation.Cell(0, Compte::ColDescription), "Loyer de mars");
+    EXPECT_EQ(registre->account().ListOperation.Cell(0, Compte::ColNature), "12 3");
 }
 
 TEST_F(EntryTest, DescriptionIncludesTheGreyProposal)
@@ -202,7 +206,7 @@ TEST_F(EntryTest, DescriptionIncludesTheGreyProposal)
     QTest::keyClicks(saisie->FieldLibelle(), "lo");
     ASSERT_EQ(saisie->FieldLibelle()->ProposedText(), "tissement");
     ok();
-    EXPECT_EQ(registre->ListOperation.Cell(0, Compte::ColDescription), "Lotissement");
+    EXPECT_EQ(registre->account().ListOperation.Cell(0, Compte::ColDescription), "Lotissement");
 }
 
 TEST_F(EntryTest, ReturnInTheFloatingWindowPressesOK)
@@ -211,10 +215,10 @@ TEST_F(EntryTest, ReturnInTheFloatingWindowPressesOK)
     saisie->activateWindow();
     saisie->FieldCredit()->setFocus();
     QTest::keyClick(saisie->FieldCredit(), Qt::Key_Return);
-    EXPECT_EQ(registre->ListOperation.ListCount(), 1);
+    EXPECT_EQ(registre->account().ListOperation.ListCount(), 1);
     remplit("5", "3", "2024", "Carte", "Courses", "Alimentation", "1");
     QTest::keyClick(saisie->FieldLibelle(), Qt::Key_Enter);
-    EXPECT_EQ(registre->ListOperation.ListCount(), 2);
+    EXPECT_EQ(registre->account().ListOperation.ListCount(), 2);
 }
 
 } // namespace

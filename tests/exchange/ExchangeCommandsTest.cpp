@@ -6,6 +6,7 @@
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/register_window/FenetreFixture.h"
 #include "tests/support/ProgressSteps.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/ErreursTexts.h"
 #include "text/mFenetre1.h"
 
@@ -28,11 +29,11 @@ protected:
         FenetreTest::SetUp();
         ExchangeCommands::Install();
         fenetre = nouvelle();
-        remplit(*fenetre, {{"01/03/2024", "x", "un", 10, 0},
-                           {"02/03/2024", " ", "deux", 0, 20},
-                           {"03/03/2024", " ", "trois", 30, 0},
-                           {"04/03/2024", " ", "quatre", 0, 40}});
-        fenetre->OublieModifications();
+        remplit(fenetre->account(), {{"01/03/2024", "x", "un", 10, 0},
+                                     {"02/03/2024", " ", "deux", 0, 20},
+                                     {"03/03/2024", " ", "trois", 30, 0},
+                                     {"04/03/2024", " ", "quatre", 0, 40}});
+        fenetre->account().OublieModifications();
     }
 
     void TearDown() override
@@ -44,9 +45,9 @@ protected:
 
     void selectionne(std::initializer_list<int> rows)
     {
-        fenetre->SelectionneOperation(-1);
+        fenetre->account().SelectionneOperation(-1);
         for (int row : rows)
-            fenetre->ChangeSelection(row, true);
+            fenetre->account().ChangeSelection(row, true);
     }
 
     // The save dialog answers this path and remembers what it was offered.
@@ -96,8 +97,8 @@ TEST_F(ExchangeCommandsTest, ExportLeavesTheMarksOfRowsPointedInThisWindow)
         const QString path = dossier.filePath(QString::fromLatin1(cas.name));
         enregistreSous(path);
         EXPECT_FALSE(fenetre->_FileExporter_Action());
-        EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColPointage), "x") << cas.name;
-        EXPECT_EQ(CouleursLignes::Texte(fenetre->ListOperation, 0), routines::gColorPointage) << cas.name;
+        EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColPointage), "x") << cas.name;
+        EXPECT_EQ(CouleursLignes::Texte(fenetre->account().ListOperation, 0), routines::gColorPointage) << cas.name;
         EXPECT_TRUE(ReadFile(path).startsWith(cas.start)) << cas.name << ": " << ReadFile(path).left(40).toStdString();
         EXPECT_TRUE(erreurs.isEmpty()) << cas.name;
     }
@@ -129,7 +130,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheSelectionOnlyWhenSeveralRowsAreSelec
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].contains("\tdeux\t"));
     EXPECT_TRUE(lines[1].contains("\tquatre\t"));
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
@@ -163,11 +164,11 @@ TEST_F(ExchangeCommandsTest, ExportNeverWritesOverAnOpenAccount)
     const QString other = dossier.filePath("autre.tvl");
     ASSERT_TRUE(WriteFile(own, "le compte"));
     ASSERT_TRUE(WriteFile(other, "un autre compte"));
-    fenetre->myFile = own;
-    fenetre->Compte::Title = "compte.tvl";
+    RegistreDeTest::myFile(fenetre->account()) = own;
+    RegistreDeTest::Title(fenetre->account()) = "compte.tvl";
     fenetre->SetTitle("compte.tvl");
     Fenetre1* autre = nouvelle();
-    autre->myFile = other;
+    RegistreDeTest::myFile(autre->account()) = other;
 
     // The account's name typed under the document kind gets its suffix.
     enregistreSousFiltre("compte", "*.tvl");
@@ -181,7 +182,7 @@ TEST_F(ExchangeCommandsTest, ExportNeverWritesOverAnOpenAccount)
     ASSERT_EQ(erreurs.size(), 2);
     EXPECT_TRUE(erreurs[0].contains("compte.tvl")) << erreurs[0].toStdString();
     EXPECT_TRUE(erreurs[1].contains("autre.tvl")) << erreurs[1].toStdString();
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
 }
 
 // Entrée in the export dialog as it opens writes an exchange file, never
@@ -190,8 +191,8 @@ TEST_F(ExchangeCommandsTest, DialogsAreTitledAndExportStartsOnTheCsvKind)
 {
     const QString own = dossier.filePath("Courant.tvl");
     ASSERT_TRUE(WriteFile(own, "le compte"));
-    fenetre->myFile = own;
-    fenetre->Compte::Title = "Courant.tvl";
+    RegistreDeTest::myFile(fenetre->account()) = own;
+    RegistreDeTest::Title(fenetre->account()) = "Courant.tvl";
     fenetre->SetTitle("Courant.tvl");
     framework::FileDialogs::SaveQuestion asked;
     framework::FileDialogs::SetSaveFilterAnswer([&](const framework::FileDialogs::SaveQuestion& question) {
@@ -223,10 +224,10 @@ TEST_F(ExchangeCommandsTest, CancelledDialogsChangeNothing)
     enregistreSous(QString());
     fenetre->_FileExporter_Action();
     fenetre->_FileImport_Action();
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4);
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(erreurs.isEmpty());
-    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColPointage), "x");
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColPointage), "x");
 }
 
 TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
@@ -246,14 +247,14 @@ TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
     EXPECT_TRUE(filtre.contains("*.txt") && filtre.contains("*.csv") && !filtre.contains("*.tvl"))
         << filtre.toStdString();
     EXPECT_TRUE(filtre.endsWith(";;Tous les fichiers (*)")) << filtre.toStdString();
-    ASSERT_EQ(fenetre->ListOperation.ListCount(), 5);
-    EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColDescription), "Marché");
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 5);
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(4, Compte::ColDescription), "Marché");
     // The balances follow from the register, not from the file's 845,30.
-    const double debit = routines::Util2Dble(fenetre->ListOperation.Cell(4, Compte::ColDebit));
-    EXPECT_EQ(fenetre->ListOperation.Cell(4, Compte::ColSolde),
+    const double debit = routines::Util2Dble(fenetre->account().ListOperation.Cell(4, Compte::ColDebit));
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(4, Compte::ColSolde),
               routines::Dble2Util(123456.78 + 20 + 40 - 10 - 30 - debit));
-    EXPECT_EQ(fenetre->FieldSoldeBanque, routines::Dble2Util(123456.78 - 10 - debit));
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->account().FieldSoldeBanque(), routines::Dble2Util(123456.78 - 10 - debit));
+    EXPECT_TRUE(fenetre->account().bmodif);
 }
 
 // What a progress window showed at each step.
@@ -276,21 +277,21 @@ TEST_F(LongImportTest, LongFileShowsTheLinesReadThenTheAddingWithoutAnnuler)
 {
     const qint64 lines = ExchangeCommands::LignesImportSansProgression;
     importe(lines);
-    ASSERT_EQ(fenetre->ListOperation.ListCount(), 4 + lines);
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 4 + lines);
     ASSERT_EQ(etapes.size(), 101) << "every hundredth of the file, then the adding";
     EXPECT_EQ(etapes.first().text, QStringLiteral("Importation… ligne 1 sur %1").arg(lines));
     EXPECT_EQ(etapes.at(99).text, QStringLiteral("Importation… ligne %1 sur %2").arg(lines / 100 * 99 + 1).arg(lines));
     EXPECT_TRUE(etapes.first().cancel);
     EXPECT_EQ(etapes.last().text, QStringLiteral("Importation… ajout des opérations au registre"));
     EXPECT_FALSE(etapes.last().cancel) << "the rows are added whole or not at all";
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
 TEST_F(LongImportTest, ShorterFileShowsNothing)
 {
     importe(ExchangeCommands::LignesImportSansProgression - 1);
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4 + ExchangeCommands::LignesImportSansProgression - 1);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4 + ExchangeCommands::LignesImportSansProgression - 1);
     EXPECT_TRUE(etapes.isEmpty());
 }
 
@@ -298,9 +299,9 @@ TEST_F(LongImportTest, StoppedImportLeavesTheAccountAsItWas)
 {
     importe(ExchangeCommands::LignesImportSansProgression, 2);
     EXPECT_EQ(etapes.size(), 2) << "the reading goes no further once stopped";
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4);
-    EXPECT_EQ(fenetre->ListOperation.Cell(3, Compte::ColDescription), "quatre");
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(3, Compte::ColDescription), "quatre");
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(erreurs.isEmpty()) << "stopping is no error";
 }
 
@@ -308,8 +309,8 @@ TEST_F(LongImportTest, AnnulerAtTheLastStepStillStopsTheImport)
 {
     importe(ExchangeCommands::LignesImportSansProgression, 100);
     EXPECT_EQ(etapes.size(), 100) << "Annuler at the last step of the reading";
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4);
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
@@ -329,8 +330,8 @@ TEST_F(LongImportTest, AnnulerPressedAfterTheLastStepStillStopsTheImport)
     });
     fenetre->_FileImport_Action();
     QCoreApplication::processEvents();
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), 4);
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(erreurs.isEmpty());
 }
 

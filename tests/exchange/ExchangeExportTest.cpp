@@ -3,6 +3,7 @@
 #include "framework/core/WriteFailure.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/ErreursTexts.h"
 
 #include <QDir>
@@ -163,7 +164,7 @@ TEST_F(ExchangeExportTest, DocumentFormSortsTheRegisterAndKeepsItsChangedFlag)
     Compte desordre;
     ligne(desordre, " ", "09/03/2009", "CB", "second", "Divers", 2, 0, 0);
     ligne(desordre, " ", "01/03/2009", "CB", "premier", "Divers", 1, 0, 0);
-    desordre.TriListOperation = 0;
+    RegistreDeTest::TriListOperation(desordre) = 0;
     for (bool modifie : {true, false}) {
         if (modifie)
             desordre.MarqueModifie();
@@ -173,7 +174,7 @@ TEST_F(ExchangeExportTest, DocumentFormSortsTheRegisterAndKeepsItsChangedFlag)
         ASSERT_TRUE(ExchangeExport::Exporter(desordre, path, 1, 2, nullptr));
         EXPECT_EQ(desordre.bmodif, modifie);
         EXPECT_EQ(desordre.ListOperation.Cell(0, Compte::ColDescription), "premier");
-        EXPECT_TRUE(desordre.myFile.isEmpty());
+        EXPECT_TRUE(desordre.myFile().isEmpty());
 
         Compte relu;
         framework::TextInputStream stream;
@@ -215,7 +216,7 @@ TEST_F(ExchangeExportTest, NeverWritesOverAFileOpenAsAnAccount)
     ASSERT_TRUE(WriteFile(own, "le compte"));
     ASSERT_TRUE(WriteFile(other, "un autre compte"));
     ASSERT_TRUE(QFile::link(other, dossier.filePath("lien.txt")));
-    compte.myFile = own;
+    RegistreDeTest::myFile(compte) = own;
     const QStringList ouverts = {own, other};
     for (const QString& path : {own, dossier.path() + "/./compte.tvl", other, dossier.filePath("lien.txt")}) {
         erreurs.clear();

@@ -2,6 +2,7 @@
 #include "exchange/ExchangeMessages.h"
 #include "framework/core/MacRoman.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
@@ -23,40 +24,6 @@ protected:
     Compte compte;
 };
 
-TEST(ExtraireChampTest, FieldsAndNextPositions)
-{
-    const struct
-    {
-        const char* line;
-        qint32 position;
-        const char* field;
-        qint32 next;
-    } cases[] = {
-        {"\"X\",\"05\",", 1, "X", 5},
-        {"\"X\",\"05\",", 5, "05", 10},
-        {"\"X\",\"05\",", 10, "", 10}, // past the end: stays there
-        {"plain,next", 1, "plain", 7},
-        {"plain", 1, "plain", 6},              // last plain field without a comma
-        {"\"open ended", 1, "open ended", 12}, // quoted field without its closing quote
-        {"\"\",x", 1, "", 4},                  // empty quoted field
-        {"\"a\"b,\"c\",", 1, "a", 5},          // the character after the closing quote is skipped
-        {"\"Le \"Bon\" coin\",", 1, "Le ", 7}, // a lone quote ends the field
-        {"\"Le \"\"Bon\"\" coin\",", 1, "Le \"Bon\" coin", 19},
-        {"\"\"\"\",", 1, "\"", 6},
-        {"12,50", 1, "12", 4}, // an unquoted decimal comma splits
-        {",,", 2, "", 3},
-        {"", 1, "", 1},
-        {"abc", 0, "abc", 4}, // a position below 1 starts at the first character
-        {"abc", 9, "", 4},
-    };
-    for (const auto& c : cases) {
-        qint32 position = c.position;
-        EXPECT_EQ(ExchangeImport::ExtraireChamp(QString::fromLatin1(c.line), position), QString::fromLatin1(c.field))
-            << c.line << " at " << c.position;
-        EXPECT_EQ(position, c.next) << c.line << " at " << c.position;
-    }
-}
-
 TEST_F(ExchangeImportTest, WorkedCsvLineBecomesARegisterRow)
 {
     EXPECT_TRUE(importeCSV("\"X\",\"05\",\"03\",\"2009\",\"Carte\",\"Super March\x8E\",\"D\x8Epense ordinaire\","
@@ -70,7 +37,7 @@ TEST_F(ExchangeImportTest, WorkedCsvLineBecomesARegisterRow)
 TEST_F(ExchangeImportTest, TxtLinesAppendRowsAfterTheRegisterWithoutSorting)
 {
     ligne(compte, " ", "10/03/2009", "CB", "existante", "Divers", 1, 0, -1);
-    compte.TriListOperation = 1;
+    RegistreDeTest::TriListOperation(compte) = 1;
     EXPECT_TRUE(importeTXT("x\t5\t3\t9\tCB\tNo\x91l\tCadeaux\t-1 234,56\t\t0\t\r\n"
                            "\n"
                            "X\t123\t12\t2024\t\tsept champs\tDivers\r\n"
@@ -83,9 +50,9 @@ TEST_F(ExchangeImportTest, TxtLinesAppendRowsAfterTheRegisterWithoutSorting)
               QStringList({"X", "23/12/2024", "", "sept champs", "Divers", "", "", routines::Dble2Util(1233.56), ""}));
     EXPECT_EQ(rangee(compte, 3), QStringList({" ", "01/02/2009", "CB", "onze", "Divers", "1,00", "2,00",
                                               routines::Dble2Util(1234.56), ""}));
-    EXPECT_EQ(compte.TriListOperation, 1);
+    EXPECT_EQ(compte.TriListOperation(), 1);
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), routines::Dble2Util(-1)) << "from the register";
-    EXPECT_EQ(compte.FieldSoldeBanque, routines::Dble2Util(1234.56));
+    EXPECT_EQ(compte.FieldSoldeBanque(), routines::Dble2Util(1234.56));
 }
 
 TEST_F(ExchangeImportTest, EmptyInputAddsNothing)
@@ -290,10 +257,10 @@ protected:
     void SetUp() override
     {
         ExchangeTest::SetUp();
-        compte.FieldSoldeInit = "100,00";
+        RegistreDeTest::FieldSoldeInit(compte) = "100,00";
         ligne(compte, "X", "01/02/2024", "CB", "existante", "Divers", 10, 0, 90);
-        compte.FieldSoldeBanque = "90,00";
-        compte.TriListOperation = 1;
+        RegistreDeTest::FieldSoldeBanque(compte) = "90,00";
+        RegistreDeTest::TriListOperation(compte) = 1;
     }
 
     void importe(const char* name, const QByteArray& content)
@@ -323,7 +290,7 @@ TEST_F(ExchangeImportFileTest, BalancesAreComputedFromTheRegisterNotTakenFromThe
     ASSERT_EQ(compte.ListOperation.ListCount(), 3);
     EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColSolde), "85,00");
     EXPECT_EQ(compte.ListOperation.Cell(2, Compte::ColSolde), "105,00");
-    EXPECT_EQ(compte.FieldSoldeBanque, "85,00");
+    EXPECT_EQ(compte.FieldSoldeBanque(), "85,00");
     EXPECT_TRUE(compte.bmodif);
 }
 
@@ -350,7 +317,7 @@ TEST_F(ExchangeImportFileTest, BadLineAddsNothingAndNamesItsLine)
     for (const auto& c : cases) {
         importe(c.name, c.content);
         EXPECT_EQ(registre(), avant) << c.name;
-        EXPECT_EQ(compte.FieldSoldeBanque, "90,00") << c.name;
+        EXPECT_EQ(compte.FieldSoldeBanque(), "90,00") << c.name;
         EXPECT_FALSE(compte.bmodif) << c.name;
         ASSERT_EQ(erreurs.size(), 1) << c.name;
         EXPECT_TRUE(erreurs[0].contains(QStringLiteral("ligne %1").arg(c.line))) << erreurs[0].toStdString();

@@ -1,6 +1,7 @@
 #include "exchange/ExchangeExport.h"
 #include "exchange/ExchangeImport.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <QStringDecoder>
 
@@ -20,8 +21,8 @@ protected:
         ligne(compte, " ", "01/01/2010", "CB", "Œuvre € ß ≠ ∞", "Loisirs", 99999999.99, 0, -99999999.99);
         ligne(compte, "X", "02/01/2010", "Łódź", "Ça coûte 5 €; « très » cher, dit-il: \"non\"", "Crédit ✓ 😀", 0, 3, 0);
         // The balances as the register computes them: an import computes its own.
-        compte.FieldSoldeInit = "1000,00";
-        compte.TriListOperation = 1;
+        RegistreDeTest::FieldSoldeInit(compte) = "1000,00";
+        RegistreDeTest::TriListOperation(compte) = 1;
         compte.CalcSolde();
     }
 };
@@ -39,8 +40,8 @@ TEST_P(ExchangeRoundTripTest, ExportedRowsReadBackEqual)
         ASSERT_TRUE(ExchangeImport::Texte(ReadFile(path), text));
         EXPECT_EQ(text.toUtf8(), ReadFile(path)) << "written as UTF-8";
         Compte copie;
-        copie.FieldSoldeInit = "1000,00";
-        copie.TriListOperation = 1;
+        RegistreDeTest::FieldSoldeInit(copie) = "1000,00";
+        RegistreDeTest::TriListOperation(copie) = 1;
         ExchangeImport::Importer(copie, path, nullptr);
         EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
         ASSERT_EQ(copie.ListOperation.ListCount(), source.ListOperation.ListCount());

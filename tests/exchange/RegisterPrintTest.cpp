@@ -46,10 +46,10 @@ protected:
     {
         ExchangeTest::SetUp();
         framework::Clock::SetTodaySource([] { return QDate(2024, 3, 5); });
-        compte.Title = QStringLiteral("Compte courant.tvl");
+        RegistreDeTest::Title(compte) = QStringLiteral("Compte courant.tvl");
         RegistreDeTest::Liste(compte).SetHeading(mFenetre1::efentete());
-        compte.FieldSoldeInit = QStringLiteral("1500,00");
-        compte.FieldSoldeBanque = routines::Dble2Util(1234.56);
+        RegistreDeTest::FieldSoldeInit(compte) = QStringLiteral("1500,00");
+        RegistreDeTest::FieldSoldeBanque(compte) = routines::Dble2Util(1234.56);
         pageSetup = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                 QPageLayout::Millimeter);
         UseEveryRowColour();
@@ -741,7 +741,7 @@ TEST_F(RegisterPrintTest, ThePrintDialogProposesAPdfFileNamedAfterTheAccount)
         proposed = printer.outputFileName();
         return false;
     });
-    compte.myFile = dossier.filePath(QStringLiteral("Compte courant.tvl"));
+    RegistreDeTest::myFile(compte) = dossier.filePath(QStringLiteral("Compte courant.tvl"));
     RegisterPrint::Print(compte, pageSetup, 1, 3);
     EXPECT_EQ(proposed, dossier.filePath(QStringLiteral("Compte courant.pdf")));
 }
@@ -771,7 +771,7 @@ TEST_F(RegisterPrintTest, AnotherPrintoutProposesItsOwnPdfFileBesideTheAccount)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        compte.myFile = dossier.filePath(c.account + u".tvl"_s);
+        RegistreDeTest::myFile(compte) = dossier.filePath(c.account + u".tvl"_s);
         QPrinter printer;
         RegisterPrint::ProposeFichier(printer, compte, c.complement);
         EXPECT_EQ(printer.outputFileName(), dossier.filePath(c.name));

@@ -127,22 +127,6 @@ TEST_P(NumberTextTest, CDblReadsTypedTextsLenientlyAndNeverGivesInfOrNaN)
     }
 }
 
-TEST_P(NumberTextTest, CStrUsesSystemDecimalSeparatorAndReadsBack)
-{
-    const FormatCase cases[] = {
-        {0.1, "", {u"0,1", u"0.1", u"0.1"}},
-        {-1234.5, "", {u"-1234,5", u"-1234.5", u"-1234.5"}},
-        {2000000000, "", {u"2000000000", u"2000000000", u"2000000000"}},
-        {-0.0, "", {u"0", u"0", u"0"}},
-        {kNaN, "", {u"0", u"0", u"0"}},
-        {kInfinity, "", {u"0", u"0", u"0"}},
-    };
-    for (const FormatCase& test : cases)
-        EXPECT_EQ(CStr(test.value), QString::fromUtf16(test.expected[GetParam()])) << test.value;
-    for (double value : {0.1, 1234.56, -0.3, 1e20, 1.5e-7, 123456789.123})
-        EXPECT_DOUBLE_EQ(CDbl(CStr(value)), value) << value;
-}
-
 TEST_P(NumberTextTest, ValAndStrUseThePointWhateverTheSystem)
 {
     const ReadCase cases[] = {

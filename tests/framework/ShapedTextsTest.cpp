@@ -121,4 +121,25 @@ TEST(ShapedTextsTest, AShapeHeldStaysValidWhileOtherTextsAreShaped)
     EXPECT_EQ(shapedTexts.Of(QStringLiteral("Électricité"))->advance, advance) << "shaped again alike";
 }
 
+// A text is found again by where its characters are: a text that is the
+// start of another's characters is another text all the same.
+TEST(ShapedTextsTest, ATextStartingAnotherOnesCharactersIsShapedAsItself)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ShapedTexts shapedTexts(QFont(), &printer, Qt::LeftToRight);
+    ShapedTexts fresh(QFont(), &printer, Qt::LeftToRight);
+    const auto glyphCount = [](const ShapedTexts::Shape& shape) {
+        qsizetype count = 0;
+        for (const QGlyphRun& run : shape.runs)
+            count += run.glyphIndexes().size();
+        return count;
+    };
+    const QString whole = QStringLiteral("1 234,56");
+    shapedTexts.Of(whole);
+    const QString start = QString::fromRawData(whole.constData(), 3);
+    EXPECT_EQ(glyphCount(*shapedTexts.Of(start)), 3);
+    EXPECT_EQ(shapedTexts.Of(start)->advance, fresh.Of(QStringLiteral("1 2"))->advance);
+}
+
 } // namespace

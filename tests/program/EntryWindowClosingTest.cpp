@@ -64,7 +64,7 @@ TEST_F(EntryWindowClosing, TheAccountClosesItsEntryWindowOnlyOnceTheClosingIsCer
 {
     QPointer<wSaisie> entree = saisieCommencee();
     ASSERT_TRUE(entree);
-    compte->MarqueModifie();
+    compte->account().MarqueModifie();
     active(compte);
     repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Cancel(); });
     touche(compte, Qt::Key_W, Qt::ControlModifier);

@@ -16,6 +16,7 @@
 #include "statistics/WBudget.h"
 #include "statistics/WStatResult.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/TestFiles.h"
 #include "text/MenuItems.h"
 
@@ -49,10 +50,10 @@ public:
         ProgramTest::SetUp();
         document = dossier.filePath("Petit compte.tvl");
         Compte compte;
-        compte.FieldSoldeInit = routines::Dble2UtilSple(1000);
-        compte.numerocheque = QStringLiteral("1234567");
-        compte.gDateAuto = 202403;
-        compte.TriListOperation = 1;
+        RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(1000);
+        RegistreDeTest::numerocheque(compte) = QStringLiteral("1234567");
+        RegistreDeTest::gDateAuto(compte) = 202403;
+        RegistreDeTest::TriListOperation(compte) = 1;
         ecritOperation(compte, "01/03/2024", " ", "Carte", "Boulangerie", "Depense ordinaire", montantOuRien(7.8),
                        montantOuRien(0));
         ecritOperation(compte, "02/03/2024", "X", "Virement", "Salaire", "Operation Profes.", montantOuRien(0),
@@ -60,7 +61,7 @@ public:
         ecritOperation(compte, "04/03/2024", " ", "Carte", "Essence", "Voiture", montantOuRien(60), montantOuRien(0));
         compte.CalcSolde();
         compte.CalcSoldeBanque();
-        compte.myFile = document;
+        RegistreDeTest::myFile(compte) = document;
         ASSERT_TRUE(compte.Enregistre(false));
 
         capp->Event_OpenDocument(document);
@@ -69,7 +70,7 @@ public:
         active(fenetre);
     }
 
-    QStringList descriptions() const { return colonne(fenetre->ListOperation, Compte::ColDescription); }
+    QStringList descriptions() const { return colonne(fenetre->account().ListOperation, Compte::ColDescription); }
 
     // The print dialog answered "Imprimer" into a PDF file; the text of the
     // pages once printed.
@@ -159,7 +160,7 @@ const Commande commandes[] = {
      [](ProgramCommands&, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          clique(f.ButtonPointage());
-         EXPECT_EQ(f.ListOperation.Cell(0, Compte::ColPointage), "x");
+         EXPECT_EQ(f.account().ListOperation.Cell(0, Compte::ColPointage), "x");
          EXPECT_EQ(f.FieldSoldeBanqueEdit()->text(), ProgramTest::montant(3100 - 7.8));
      }},
     {"BoutonSupprimer",
@@ -174,7 +175,7 @@ const Commande commandes[] = {
          ProgramTest::cliqueLigne(f.ListOperationView(), 0);
          t.repondra<Suppression>([](Suppression& sheet) { return sheet.Cancel(); });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::EditClear));
-         EXPECT_EQ(f.ListOperation.ListCount(), 3);
+         EXPECT_EQ(f.account().ListOperation.ListCount(), 3);
      }},
     {"BoutonChercher",
      [](ProgramCommands&, Fenetre1& f) {
@@ -184,7 +185,7 @@ const Commande commandes[] = {
          active(palette);
          tape(palette, QStringLiteral("ess"));
          touche(palette, Qt::Key_Return);
-         EXPECT_EQ(f.ListOperation.ListIndex(), 2);
+         EXPECT_EQ(f.account().ListOperation.ListIndex(), 2);
          EXPECT_FALSE(palette->isVisible());
      }},
     {"ChercherPuisChercherEncore",
@@ -195,10 +196,10 @@ const Commande commandes[] = {
          active(palette);
          tape(palette, QStringLiteral("alai"));
          clique(palette->PushButton1());
-         EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "Salaire";
+         EXPECT_EQ(f.account().ListOperation.ListIndex(), 1) << "Salaire";
          active(&f);
          touche(&f, Qt::Key_G, Qt::ControlModifier);
-         EXPECT_EQ(f.ListOperation.ListIndex(), 1) << "no other row holds it";
+         EXPECT_EQ(f.account().ListOperation.ListIndex(), 1) << "no other row holds it";
      }},
     {"BoutonImprimer",
      [](ProgramCommands& t, Fenetre1& f) {
@@ -237,11 +238,11 @@ const Commande commandes[] = {
          framework::FileDialogs::SetSaveAnswer([echange](const QString&, const QString&) { return echange; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileExporter));
          EXPECT_EQ(ReadFile(echange).count('\n'), 3);
-         EXPECT_FALSE(f.bmodif);
+         EXPECT_FALSE(f.account().bmodif);
          framework::FileDialogs::SetOpenAnswer([echange](const QString&, const QString&) { return echange; });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileImport));
-         EXPECT_EQ(f.ListOperation.ListCount(), 6);
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_EQ(f.account().ListOperation.ListCount(), 6);
+         EXPECT_TRUE(f.account().bmodif);
      }},
     {"EnregistrerSous",
      [](ProgramCommands& t, Fenetre1& f) {
@@ -256,16 +257,16 @@ const Commande commandes[] = {
      [](ProgramCommands& t, Fenetre1& f) {
          ProgramTest::cliqueLigne(f.ListOperationView(), 2);
          clique(f.ButtonPointage());
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_TRUE(f.account().bmodif);
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileSave));
-         EXPECT_FALSE(f.bmodif);
+         EXPECT_FALSE(f.account().bmodif);
          EXPECT_TRUE(t.pointeeDansLeFichier("Essence"));
      }},
     {"CalculDesSoldes",
      [](ProgramCommands&, Fenetre1& f) {
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculSoldes));
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculSoldeBanque));
-         EXPECT_EQ(f.ListOperation.Cell(2, Compte::ColSolde), ProgramTest::montant(1000 - 7.8 + 2100 - 60));
+         EXPECT_EQ(f.account().ListOperation.Cell(2, Compte::ColSolde), ProgramTest::montant(1000 - 7.8 + 2100 - 60));
          EXPECT_EQ(f.FieldSoldeBanqueEdit()->text(), ProgramTest::montant(3100));
      }},
     {"Statistiques",
@@ -310,15 +311,16 @@ const Commande commandes[] = {
          clique(budget->ButBudgetModif());
          clique(budget->PushButton1());
          EXPECT_FALSE(budget->isVisible());
-         EXPECT_TRUE(f.ListeBudget.join(u'|').contains("Voiture\t")) << f.ListeBudget.join(u'|').toStdString();
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_TRUE(f.account().ListeBudget().join(u'|').contains("Voiture\t"))
+             << f.account().ListeBudget().join(u'|').toStdString();
+         EXPECT_TRUE(f.account().bmodif);
      }},
     {"OperationsAutomatiquesMensuelles",
      [](ProgramCommands& t, Fenetre1& f) {
          t.ajouteLoyerMensuel();
-         EXPECT_EQ(f.FieldOpAutoMois.ListCount(), 1);
-         EXPECT_EQ(f.FieldOpAutoMois.Cell(0, 3), "Loyer");
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_EQ(f.account().FieldOpAutoMois().ListCount(), 1);
+         EXPECT_EQ(f.account().FieldOpAutoMois().Cell(0, 3), "Loyer");
+         EXPECT_TRUE(f.account().bmodif);
      }},
     {"OperationsAutomatiquesAnnuelles",
      [](ProgramCommands& t, Fenetre1& f) {
@@ -336,7 +338,7 @@ const Commande commandes[] = {
          clique(saisie->PushButton1());
          ASSERT_TRUE(ProgramTest::sansErreur()) << ProgramTest::erreurAffichee().toStdString();
          EXPECT_EQ(liste->ListOperation.ListCount(), 1);
-         EXPECT_EQ(f.FieldOpAutoAnnee.ListCount(), 1);
+         EXPECT_EQ(f.account().FieldOpAutoAnnee().ListCount(), 1);
          EXPECT_EQ(WAutoAnnee::DateMarquee("10", "06"), liste->ListOperation.Cell(0, 1));
      }},
     {"OperationsAutomatiquesDuesALaReouverture",
@@ -361,9 +363,9 @@ const Commande commandes[] = {
          EXPECT_EQ(question->Left() + question->Width() / 2, relu->Left() + relu->Width() / 2);
          clique(question->PushButton1());
          EXPECT_FALSE(question->isVisible());
-         EXPECT_EQ(relu->ListOperation.ListCount(), 5);
-         EXPECT_EQ(relu->ListOperation.Cell(4, Compte::ColDate), "15/05/2024");
-         EXPECT_EQ(relu->gDateAuto, 202405);
+         EXPECT_EQ(relu->account().ListOperation.ListCount(), 5);
+         EXPECT_EQ(relu->account().ListOperation.Cell(4, Compte::ColDate), "15/05/2024");
+         EXPECT_EQ(relu->account().gDateAuto(), 202405);
      }},
     {"Preferences",
      [](ProgramCommands& t, Fenetre1& f) {
@@ -414,7 +416,7 @@ const Commande commandes[] = {
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Cancel(); });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileFermer));
          ASSERT_FALSE(f.IsClosed());
-         EXPECT_TRUE(f.bmodif);
+         EXPECT_TRUE(f.account().bmodif);
          const QPointer<Fenetre1> garde = &f;
          t.repondra<SaveChanges>([](SaveChanges& sheet) { return sheet.Save(); });
          EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::FileFermer));

@@ -95,7 +95,7 @@ public:
         garde.stop();
         for (framework::Window* window : framework::Window::Stack()) {
             if (auto* fenetre = qobject_cast<Fenetre1*>(window))
-                fenetre->OublieModifications();
+                fenetre->account().OublieModifications();
         }
         guitest::destroyAllWindows();
         capp.reset();

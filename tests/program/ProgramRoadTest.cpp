@@ -61,8 +61,8 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     saisit(fenetre, {"12", "03", "2024", "Loyer", "650", false, 3, 5});
     saisit(fenetre, {"5", "3", "2024", "Garage", "80", false, 1, 3});
     saisit(fenetre, {"05", "03", "2024", "Courses", "42,10", false, 4, 1});
-    ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
-    EXPECT_EQ(fenetre->numerocheque, "0123457") << "the cheque used its number";
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 3);
+    EXPECT_EQ(fenetre->account().numerocheque(), "0123457") << "the cheque used its number";
     auto* entree = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
     ASSERT_TRUE(entree);
     EXPECT_TRUE(entree->isVisible()) << "the entry window stays for the next operation";
@@ -70,12 +70,12 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
 
     // The rent is pointed with a double click on its row.
     framework::ListView* liste = fenetre->ListOperationView();
-    ASSERT_EQ(fenetre->ListOperation.Cell(2, Compte::ColDescription), "Loyer");
+    ASSERT_EQ(fenetre->account().ListOperation.Cell(2, Compte::ColDescription), "Loyer");
     QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                        liste->viewport()->mapTo(fenetre, liste->CellRect(2, Compte::ColDescription).center()));
-    EXPECT_EQ(fenetre->ListOperation.Cell(2, Compte::ColPointage), "x");
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(2, Compte::ColPointage), "x");
     EXPECT_EQ(routines::Util2Dble(fenetre->FieldSoldeBanqueEdit()->text()), initial - 650);
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
 
     // Ctrl+S asks for a name, as the window has no file yet.
     const QString path = dossier.filePath("Compte courant.tvl");
@@ -89,7 +89,7 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     QCoreApplication::processEvents();
     EXPECT_EQ(nomPropose, "Sans titre.tvl");
     ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_EQ(fenetre->Title(), "Compte courant.tvl — Tarvelin");
     framework::FileDialogs::SetSaveAnswer([](const QString&, const QString&) { return QString(); });
 
@@ -110,7 +110,7 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
     Fenetre1* relu = registre();
     ASSERT_TRUE(relu);
     EXPECT_EQ(relu->Title(), "Compte courant.tvl — Tarvelin");
-    EXPECT_EQ(lignes(*relu),
+    EXPECT_EQ(lignes(relu->account()),
               // The mark "x" of the session is written as "X".
               QStringList(
                   {" |05/03/2024|0123456|Garage|Voiture|" + montant(80) + "||" + montant(initial - 80) + "|1",
@@ -119,14 +119,14 @@ TEST_F(ProgramRoad, NewAccountTypedPointedSavedClosedAndOpenedAgain)
                    "X|12/03/2024|Virement|Loyer|Maison|" + montant(650) + "||" + montant(initial - 772.1) + "|1"}));
     EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeBanqueEdit()->text()), initial - 650);
     EXPECT_EQ(routines::Util2Dble(relu->FieldSoldeInitEdit()->text()), initial);
-    EXPECT_EQ(relu->numerocheque, "0123457");
+    EXPECT_EQ(relu->account().numerocheque(), "0123457");
     EXPECT_EQ(colonneAffichee(relu->ListOperationView(), Compte::ColDescription),
               QStringList({"Garage", "Courses", "Loyer"}));
     // The dates are read whole in their column, not cut.
     framework::ListView* vue = relu->ListOperationView();
     EXPECT_LE(QFontMetrics(vue->font()).horizontalAdvance("12/03/2024") + 2 * framework::ListViewDelegate::TextMargin,
               vue->columnWidth(Compte::ColDate));
-    EXPECT_FALSE(relu->bmodif);
+    EXPECT_FALSE(relu->account().bmodif);
     EXPECT_TRUE(sansErreur()) << erreurAffichee().toStdString();
 
     // Ctrl+Q: nothing to save, every window goes and the preferences are
@@ -157,16 +157,16 @@ TEST_F(ProgramRoad, DocumentOfTheCommandLineOpensAndCtrlSWritesTheCurrentLayout)
     Fenetre1* fenetre = registres().value(0);
     ASSERT_TRUE(fenetre);
     EXPECT_EQ(fenetre->Title(), "Ancien compte.tvl — Tarvelin");
-    const int operations = fenetre->ListOperation.ListCount();
+    const int operations = fenetre->account().ListOperation.ListCount();
     EXPECT_GE(operations, 6);
     // Its automatic operations are months late: the question comes first.
     EcritOpAutosDial* question = EcritOpAutosDial::EcritOpAutosDialDe(*fenetre);
     ASSERT_TRUE(question->isVisible());
     clique(question->PushButton2());
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), operations) << "Annuler writes nothing";
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), operations) << "Annuler writes nothing";
     active(fenetre);
     touche(fenetre, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readLine(), "-300\n");
@@ -177,7 +177,7 @@ TEST_F(ProgramRoad, DocumentOfTheCommandLineOpensAndCtrlSWritesTheCurrentLayout)
     capp->Event_OpenDocument(path);
     Fenetre1* relu = registres().value(0);
     ASSERT_TRUE(relu);
-    EXPECT_EQ(relu->ListOperation.ListCount(), operations);
+    EXPECT_EQ(relu->account().ListOperation.ListCount(), operations);
     EXPECT_TRUE(sansErreur()) << erreurAffichee().toStdString();
 }
 

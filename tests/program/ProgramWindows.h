@@ -48,10 +48,10 @@ public:
             ligne.description = QStringLiteral("Essence");
             ligne.code = QStringLiteral("Voiture");
             ligne.debit = montant(60);
-            fenetre->EcritOperation(ligne);
+            fenetre->account().EcritOperation(ligne);
         }
-        fenetre->CalcSolde();
-        fenetre->CalcSoldeBanque();
+        fenetre->account().CalcSolde();
+        fenetre->account().CalcSoldeBanque();
         test_support::active(fenetre);
     }
 

@@ -2,6 +2,7 @@
 #include "framework/core/SoundPlayer.h"
 #include "register/Compte.h"
 #include "tests/register/CompteRows.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <QDate>
 #include <algorithm>
@@ -22,13 +23,15 @@ public:
 };
 
 // An account whose catch-up prompt is answered at once.
-class CompteAvecReponse : public Compte
+class CompteAvecReponse : public Compte, private CompteHost
 {
 public:
+    CompteAvecReponse() { SetHost(this); }
+
     bool accepte = false;
     int questions = 0;
 
-protected:
+private:
     void promptDueAutomaticOperations() override
     {
         ++questions;
@@ -51,14 +54,16 @@ protected:
 
     static void mensuelle(Compte& compte, const QString& jour, const QString& description, double debit)
     {
-        compte.FieldOpAutoMois.AddRowCells({" ", jour, "PRLV", description, "Maison", Dble2Util(debit), ""});
+        RegistreDeTest::FieldOpAutoMois(compte).AddRowCells(
+            {" ", jour, "PRLV", description, "Maison", Dble2Util(debit), ""});
     }
 
     static void annuelle(Compte& compte, const QString& jour, const QString& moisChoisis, const QString& description,
                          double debit, bool bip = false)
     {
-        compte.FieldOpAutoAnnee.AddRowCells({bip ? Compte::MarqueBip : QString(), jour + " J....J......", "VIR",
-                                             description, "Impots", Dble2Util(debit), "", "", moisChoisis});
+        RegistreDeTest::FieldOpAutoAnnee(compte).AddRowCells({bip ? Compte::MarqueBip : QString(),
+                                                              jour + " J....J......", "VIR", description, "Impots",
+                                                              Dble2Util(debit), "", "", moisChoisis});
     }
 
     // What reading a document does once its stores and month key are in.
@@ -90,9 +95,9 @@ TEST_F(OpAuto, EmptyStoresWriteNothingAskNothingAndBringTheKeyUpToLastMonth)
     for (const Case& c : {Case{201801, 202405}, Case{202405, 202405}, Case{202406, 202406}, Case{202503, 202503}}) {
         CompteAvecReponse compte;
         compte.accepte = true;
-        compte.gDateAuto = c.key;
+        RegistreDeTest::gDateAuto(compte) = c.key;
         lit(compte);
-        EXPECT_EQ(compte.gDateAuto, c.expected) << c.key;
+        EXPECT_EQ(compte.gDateAuto(), c.expected) << c.key;
         EXPECT_EQ(compte.questions, 0);
         EXPECT_EQ(compte.ListOperation.ListCount(), 0);
         EXPECT_FALSE(compte.bmodif);
@@ -103,14 +108,14 @@ TEST_F(OpAuto, LastMonthWrittenTheCurrentOneIsWrittenWithoutAsking)
 {
     aujourdhui(2024, 6, 15);
     CompteAvecReponse compte;
-    compte.FieldSoldeInit = routines::Dble2UtilSple(1000);
-    compte.gDateAuto = 202405;
+    RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(1000);
+    RegistreDeTest::gDateAuto(compte) = 202405;
     mensuelle(compte, "10", "loyer", 600);
     annuelle(compte, "10", "06", "taxe", 100);
     annuelle(compte, "03", "01", "janvier seulement", 1);
     lit(compte);
     EXPECT_EQ(compte.questions, 0);
-    EXPECT_EQ(compte.gDateAuto, 202406);
+    EXPECT_EQ(compte.gDateAuto(), 202406);
     EXPECT_EQ(registre(compte), QStringList({"10/06/2024 taxe", "10/06/2024 loyer"}));
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), QStringList({Dble2Util(900), Dble2Util(300)}));
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColPointage), QStringList({"", ""}));
@@ -125,13 +130,13 @@ TEST_F(OpAuto, KeyAtOrAfterTheCurrentMonthWritesNothingButBalancesAreRecomputed)
     for (qint32 key : {202406, 202407, 202501}) {
         CompteAvecReponse compte;
         compte.accepte = true;
-        compte.FieldSoldeInit = routines::Dble2UtilSple(50);
+        RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(50);
         ajouteLigne(compte, "01/06/2024", "1", "hand", Dble2Util(20));
-        compte.gDateAuto = key;
+        RegistreDeTest::gDateAuto(compte) = key;
         mensuelle(compte, "10", "loyer", 600);
         lit(compte);
         EXPECT_EQ(compte.questions, 0);
-        EXPECT_EQ(compte.gDateAuto, key);
+        EXPECT_EQ(compte.gDateAuto(), key);
         EXPECT_EQ(registre(compte), QStringList({"01/06/2024 hand"}));
         EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), Dble2Util(30));
     }
@@ -141,18 +146,18 @@ TEST_F(OpAuto, SeveralMonthsBehindAskFirstAndWriteEachMonthInOrderOnOk)
 {
     aujourdhui(2024, 2, 20);
     CompteAvecReponse compte;
-    compte.gDateAuto = 202311;
+    RegistreDeTest::gDateAuto(compte) = 202311;
     mensuelle(compte, "05", "mensuelle", 10);
     annuelle(compte, "05", "010212", "annuelle", 1);
     lit(compte);
     EXPECT_EQ(compte.questions, 1);
     EXPECT_EQ(compte.ListOperation.ListCount(), 0) << "nothing before the answer";
-    EXPECT_EQ(compte.gDateAuto, 202311);
+    EXPECT_EQ(compte.gDateAuto(), 202311);
 
     compte.accepte = true;
     lit(compte);
     EXPECT_EQ(compte.questions, 2);
-    EXPECT_EQ(compte.gDateAuto, 202402);
+    EXPECT_EQ(compte.gDateAuto(), 202402);
     EXPECT_EQ(registre(compte), QStringList({"05/12/2023 annuelle", "05/12/2023 mensuelle", "05/01/2024 annuelle",
                                              "05/01/2024 mensuelle", "05/02/2024 annuelle", "05/02/2024 mensuelle"}));
     EXPECT_EQ(compte.ListOperation.Cell(5, Compte::ColSolde), Dble2Util(-33));
@@ -163,12 +168,12 @@ TEST_F(OpAuto, DecemberWrittenThenOpenedInJanuaryAsks)
     aujourdhui(2025, 1, 2);
     CompteAvecReponse compte;
     compte.accepte = true;
-    compte.gDateAuto = 202412;
+    RegistreDeTest::gDateAuto(compte) = 202412;
     mensuelle(compte, "01", "m", 1);
     lit(compte);
     EXPECT_EQ(compte.questions, 1);
     EXPECT_EQ(registre(compte), QStringList({"01/01/2025 m"}));
-    EXPECT_EQ(compte.gDateAuto, 202501);
+    EXPECT_EQ(compte.gDateAuto(), 202501);
 }
 
 TEST_F(OpAuto, AKeyThatIsNoMonthLeavesOnlyTheCurrentMonthDue)
@@ -177,11 +182,11 @@ TEST_F(OpAuto, AKeyThatIsNoMonthLeavesOnlyTheCurrentMonthDue)
     for (qint32 key : {0, -5, 12, 202313, 189912, 210101, 2147483647}) {
         CompteAvecReponse compte;
         compte.accepte = true;
-        compte.gDateAuto = key;
+        RegistreDeTest::gDateAuto(compte) = key;
         mensuelle(compte, "10", "loyer", 600);
         lit(compte);
         EXPECT_EQ(compte.questions, 0) << key;
-        EXPECT_EQ(compte.gDateAuto, 202406) << key;
+        EXPECT_EQ(compte.gDateAuto(), 202406) << key;
         EXPECT_EQ(registre(compte), QStringList({"10/06/2024 loyer"})) << key;
     }
 }
@@ -190,13 +195,13 @@ TEST_F(OpAuto, JanuaryKeyStepsOverTheInvalidMonthsBetweenTwoYears)
 {
     aujourdhui(2024, 1, 10);
     Compte compte;
-    compte.gDateAuto = 202300;
+    RegistreDeTest::gDateAuto(compte) = 202300;
     mensuelle(compte, "15", "m", 1);
     compte.AjouteOpAuto();
     EXPECT_EQ(compte.ListOperation.ListCount(), 13);
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDate), "15/01/2023");
     EXPECT_EQ(compte.ListOperation.Cell(12, Compte::ColDate), "15/01/2024");
-    EXPECT_EQ(compte.gDateAuto, 202401);
+    EXPECT_EQ(compte.gDateAuto(), 202401);
 }
 
 // The months told are those written, counted over the turn of the year;
@@ -218,7 +223,7 @@ TEST_F(OpAuto, TheProgressOfACatchUpCountsItsMonthsAndCanStopIt)
     };
     for (const auto& c : cases) {
         Compte compte;
-        compte.gDateAuto = c.key;
+        RegistreDeTest::gDateAuto(compte) = c.key;
         mensuelle(compte, "15", "m", 1);
         QList<std::pair<int, int>> told;
         compte.AjouteOpAuto(202402, [&](int mois, int moisDus) {
@@ -227,7 +232,7 @@ TEST_F(OpAuto, TheProgressOfACatchUpCountsItsMonthsAndCanStopIt)
         });
         EXPECT_EQ(told, c.told) << c.key << " " << c.stopAt;
         EXPECT_EQ(compte.ListOperation.ListCount(), c.stopAt ? 0 : int(c.told.size())) << c.key << " " << c.stopAt;
-        EXPECT_EQ(compte.gDateAuto, c.stopAt ? c.key : 202402) << c.key << " " << c.stopAt;
+        EXPECT_EQ(compte.gDateAuto(), c.stopAt ? c.key : 202402) << c.key << " " << c.stopAt;
         EXPECT_EQ(compte.bmodif, !c.stopAt && !c.told.isEmpty()) << c.key << " " << c.stopAt;
     }
 }
@@ -236,7 +241,7 @@ TEST_F(OpAuto, YearlyOperationIsWrittenInItsChosenMonthsOnlyAndRingsEachTime)
 {
     aujourdhui(2024, 12, 31);
     Compte compte;
-    compte.gDateAuto = 202312;
+    RegistreDeTest::gDateAuto(compte) = 202312;
     annuelle(compte, "07", "0106", "sonne", 5, true);
     annuelle(compte, "08", "0106", "muette", 5);
     compte.AjouteOpAuto();
@@ -244,7 +249,7 @@ TEST_F(OpAuto, YearlyOperationIsWrittenInItsChosenMonthsOnlyAndRingsEachTime)
               QStringList({"07/01/2024 sonne", "08/01/2024 muette", "07/06/2024 sonne", "08/06/2024 muette"}));
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColPointage), QStringList({"", "", "", ""}));
     EXPECT_EQ(player.played, QStringList({"Blow.mp3", "Blow.mp3"}));
-    EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoMarque), Compte::MarqueBip);
+    EXPECT_EQ(compte.FieldOpAutoAnnee().Cell(0, Compte::ColAutoMarque), Compte::MarqueBip);
 }
 
 TEST_F(OpAuto, AOneDigitMonthMatchesItsTwoDigitChoice)
@@ -276,15 +281,15 @@ TEST_F(OpAuto, ADayTheMonthLacksFallsOnItsLastDayAndTheStoreKeepsIt)
         EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDate), expected) << c.month << "/" << c.year;
         if (QString(c.month) != "01")
             EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColDate), expected);
-        EXPECT_EQ(compte.FieldOpAutoMois.Cell(0, Compte::ColAutoJour), "31");
-        EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoJour), "31 J....J......");
+        EXPECT_EQ(compte.FieldOpAutoMois().Cell(0, Compte::ColAutoJour), "31");
+        EXPECT_EQ(compte.FieldOpAutoAnnee().Cell(0, Compte::ColAutoJour), "31 J....J......");
     }
 }
 
 TEST_F(OpAuto, MonthlyWritingLeavesBalancesToTheCallerAndYearlyWritingRecomputesThem)
 {
     Compte compte;
-    compte.FieldSoldeInit = routines::Dble2UtilSple(10);
+    RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(10);
     mensuelle(compte, "02", "m", 1);
     compte.EcritOpAutoMois("03", "2024");
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColSolde), "");
@@ -303,7 +308,7 @@ void ecritUneAUne(Compte& compte, qint64 cleMoisCourant)
     const auto jour = [](const QString& cellule, int mois, int annee) {
         return QString::number(std::min(cellule.left(2).toInt(), QDate(annee, mois, 1).daysInMonth()));
     };
-    for (qint64 cle = compte.gDateAuto + 1; cle <= cleMoisCourant; ++cle) {
+    for (qint64 cle = compte.gDateAuto() + 1; cle <= cleMoisCourant; ++cle) {
         const int mois = int(cle % 100);
         const int annee = int(cle / 100);
         if (mois < 1 || mois > 12)
@@ -320,18 +325,18 @@ void ecritUneAUne(Compte& compte, qint64 cleMoisCourant)
             ligne.credit = store.Cell(row, Compte::ColAutoCredit);
             compte.EcritOperation(ligne);
         };
-        for (int row = 0; row < compte.FieldOpAutoAnnee.ListCount(); ++row) {
-            const QString choisis = compte.FieldOpAutoAnnee.Cell(row, Compte::ColAutoMoisChoisis);
+        for (int row = 0; row < compte.FieldOpAutoAnnee().ListCount(); ++row) {
+            const QString choisis = compte.FieldOpAutoAnnee().Cell(row, Compte::ColAutoMoisChoisis);
             for (qsizetype at = 0; at < choisis.size(); at += 2) {
                 if (choisis.mid(at, 2).toInt() == mois)
-                    ecrit(compte.FieldOpAutoAnnee, row);
+                    ecrit(compte.FieldOpAutoAnnee(), row);
             }
         }
-        for (int row = 0; row < compte.FieldOpAutoMois.ListCount(); ++row)
-            ecrit(compte.FieldOpAutoMois, row);
+        for (int row = 0; row < compte.FieldOpAutoMois().ListCount(); ++row)
+            ecrit(compte.FieldOpAutoMois(), row);
         compte.CalcSolde();
     }
-    compte.gDateAuto = qint32(cleMoisCourant);
+    RegistreDeTest::gDateAuto(compte) = qint32(cleMoisCourant);
 }
 
 QStringList lignes(const Compte& compte)
@@ -351,8 +356,8 @@ QStringList lignes(const Compte& compte)
 TEST_F(OpAuto, CatchingUpYearsAtOnceGivesWhatWritingOneOperationAtATimeGives)
 {
     const auto prepare = [](Compte& compte, bool enOrdre, bool avecApres) {
-        compte.FieldSoldeInit = routines::Dble2UtilSple(100);
-        compte.gDateAuto = 202210;
+        RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(100);
+        RegistreDeTest::gDateAuto(compte) = 202210;
         // Days out of order, one the short months lack, and a run of
         // operations on one date.
         mensuelle(compte, "20", "vingt", 1.5);
@@ -386,9 +391,9 @@ TEST_F(OpAuto, CatchingUpYearsAtOnceGivesWhatWritingOneOperationAtATimeGives)
 
         EXPECT_EQ(lignes(enUneFois), lignes(uneAUne)) << enOrdre << avecApres;
         EXPECT_EQ(enUneFois.ListOperation.ListCount(), (avecApres ? 5 : 4) + 18 * 4 + 2 * 2 + 4) << enOrdre;
-        EXPECT_EQ(enUneFois.gDateAuto, 202404) << enOrdre;
+        EXPECT_EQ(enUneFois.gDateAuto(), 202404) << enOrdre;
         EXPECT_TRUE(enUneFois.bmodif) << enOrdre;
-        EXPECT_EQ(enUneFois.TriListOperation, 1) << enOrdre;
+        EXPECT_EQ(enUneFois.TriListOperation(), 1) << enOrdre;
         EXPECT_EQ(player.played, QStringList(4, "Blow.mp3")) << enOrdre;
         player.played.clear();
     }

@@ -61,7 +61,7 @@ TEST(Compte, RankFollowsThePreviousRowsRankWhateverItsForm)
     for (const Case& c : {Case{"", "1"}, Case{"1,00", "2"}, Case{"4.00", "5"}, Case{"7", "8"}}) {
         Compte compte;
         ajouteLigne(compte, "05/03/2024", c.previousRank);
-        compte.TriListOperation = 1;
+        RegistreDeTest::TriListOperation(compte) = 1;
         ecrit(compte, "05/03/2024");
         EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColRangJour), c.expected) << c.previousRank.toStdString();
     }
@@ -109,7 +109,7 @@ TEST(Compte, AnOperationGoesAfterItsDayWrittenInAnotherForm)
             ajouteLigne(compte, "01/03?/2024", "77");
             if (laterRow)
                 ajouteLigne(compte, "02/03/2024", "1");
-            compte.TriListOperation = 1;
+            RegistreDeTest::TriListOperation(compte) = 1;
             if (alone) {
                 ecrit(compte, "01/03/2024");
             } else {
@@ -122,7 +122,7 @@ TEST(Compte, AnOperationGoesAfterItsDayWrittenInAnotherForm)
                 expected << "02/03/2024#1";
             const std::string which = std::string(alone ? "alone" : "several") + (laterRow ? ", later row" : "");
             EXPECT_EQ(datesEtRangs(compte), expected) << which;
-            compte.TriListOperation = 0;
+            RegistreDeTest::TriListOperation(compte) = 0;
             compte.TriParDateUp();
             EXPECT_EQ(datesEtRangs(compte), expected) << which << ", sorted again";
         }
@@ -133,7 +133,7 @@ TEST(Compte, CalIndexFindsThePlaceAfterTheOperationsOfTheSameDate)
 {
     Compte compte;
     EXPECT_EQ(compte.CalIndex("05", "03", "2024"), 1);
-    EXPECT_EQ(compte.TriListOperation, 0) << "an empty register is not sorted";
+    EXPECT_EQ(compte.TriListOperation(), 0) << "an empty register is not sorted";
     for (const char* date : {"01/03/2024", "02/03/2024", "02/03/2024", "03/03/2024", "03/03/2024", "03/03/2024"})
         ecrit(compte, date);
     struct Case
@@ -154,10 +154,10 @@ TEST(Compte, CalIndexPutsAnUnsortedRegisterBackInDateOrderFirst)
     ecrit(compte, "02/03/2024", "b");
     ecrit(compte, "03/03/2024", "c");
     compte.TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    ASSERT_EQ(compte.TriListOperation, 0);
+    ASSERT_EQ(compte.TriListOperation(), 0);
     ASSERT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c", "b", "a"}));
     EXPECT_EQ(compte.CalIndex("02", "03", "2024"), 3);
-    EXPECT_EQ(compte.TriListOperation, 1);
+    EXPECT_EQ(compte.TriListOperation(), 1);
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"a", "b", "c"}));
 }
 
@@ -191,13 +191,13 @@ TEST(Compte, RemplaceOperationMovesTheOperationAfterItsDateAndLeavesAGap)
     ecrit(compte, "05/03/2024", "b");
     ecrit(compte, "06/03/2024", "c");
     compte.OublieModifications();
-    compte.NumOpEdit = 0;
+    RegistreDeTest::NumOpEdit(compte) = 0;
     oLigne edited = operation("05/03/2024", "a2");
     compte.RemplaceOperation(0, edited);
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"b", "a2", "c"}));
     EXPECT_EQ(datesEtRangs(compte), QStringList({"05/03/2024#2", "05/03/2024#3", "06/03/2024#1"}));
     EXPECT_TRUE(compte.bmodif);
-    EXPECT_EQ(compte.NumOpEdit, -1);
+    EXPECT_EQ(compte.NumOpEdit(), -1);
 
     oLigne moved = operation("01/01/2024", "c2");
     compte.RemplaceOperation(2, moved);
@@ -255,7 +255,7 @@ TEST(Compte, AmountComparisonCountsAnEmptyCellAsZero)
     ajouteLigne(compte, "01/01/2024", "4", "d", routines::Dble2Util(20));
     compte.TrieRegistre(Compte::ColDebit);
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"c", "b", "d", "a"}));
-    EXPECT_EQ(compte.TriListOperation, 0);
+    EXPECT_EQ(compte.TriListOperation(), 0);
 }
 
 TEST(Compte, FarApartDatesSortInCalendarOrderFromAnyStart)
@@ -335,24 +335,24 @@ TEST(Compte, ClassementKeepsAPositionOutsideTheRegisterWithinIt)
 TEST(Compte, HeadingPressKeepsTheDateOrderFlagAndTheBalances)
 {
     Compte compte;
-    compte.FieldSoldeInit = routines::Dble2UtilSple(100);
+    RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(100);
     ajouteLigne(compte, "02/01/2024", "1", "b", routines::Dble2Util(10));
     ajouteLigne(compte, "01/01/2024", "1", "a", routines::Dble2Util(1));
 
     compte.TrieRegistre(Compte::ColDate, framework::ListBoxModel::SortDescending);
     EXPECT_TRUE(compte.ListOperation_HeaderPressed(Compte::ColDate));
-    EXPECT_EQ(compte.TriListOperation, 0);
+    EXPECT_EQ(compte.TriListOperation(), 0);
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde), QStringList({"", ""})) << "not recomputed";
 
     compte.TrieRegistre(Compte::ColDate, framework::ListBoxModel::SortAscending);
-    EXPECT_EQ(compte.TriListOperation, 1);
+    EXPECT_EQ(compte.TriListOperation(), 1);
     EXPECT_EQ(compte.ListOperation.SortedColumn(), Compte::ColDate);
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDescription), QStringList({"a", "b"}));
     EXPECT_EQ(colonne(compte.ListOperation, Compte::ColSolde),
               QStringList({routines::Dble2Util(99), routines::Dble2Util(89)}));
 
     compte.TrieRegistre(Compte::ColDescription);
-    EXPECT_EQ(compte.TriListOperation, 0);
+    EXPECT_EQ(compte.TriListOperation(), 0);
 }
 
 TEST(Compte, TriParDateUpOrdersAHundredThousandRows)
@@ -369,7 +369,7 @@ TEST(Compte, TriParDateUpOrdersAHundredThousandRows)
     }
     compte.TriParDateUp();
     ASSERT_EQ(compte.ListOperation.ListCount(), count);
-    EXPECT_EQ(compte.TriListOperation, 1);
+    EXPECT_EQ(compte.TriListOperation(), 1);
     for (int row = 1; row < count; ++row) {
         const qint64 before = Compte::CleDate(compte.ListOperation.Cell(row - 1, Compte::ColDate));
         const qint64 after = Compte::CleDate(compte.ListOperation.Cell(row, Compte::ColDate));
@@ -396,7 +396,7 @@ TEST(Compte, DateKeysAreWiderThanThirtyTwoBits)
 TEST(Compte, ADayWithoutItsLeadingZeroSortsByItsDay)
 {
     Compte compte;
-    compte.FieldSoldeInit = routines::Dble2UtilSple(10000);
+    RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(10000);
     ajouteLigne(compte, "31/01/2024", "1", "a", routines::Dble2Util(1));
     ajouteLigne(compte, " 1/02/2024", "1", "b", routines::Dble2Util(10));
     ajouteLigne(compte, "02/02/2024", "1", "c", routines::Dble2Util(100));

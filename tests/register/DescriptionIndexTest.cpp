@@ -126,23 +126,23 @@ TEST(DescriptionIndex, FollowsTheRegisterRows)
     ecrit(compte, "07/03/2024", "Loyer");
     compte_rows::ajouteLigne(compte, "09/03/2024", "1", "Paie");
     list.AddRowsByColumn({{" ", " "}, {"10/03/2024", "11/03/2024"}, {"", ""}, {"Impôts", "Impôts"}});
-    EXPECT_EQ(compte.Descriptions.Texts(), QStringList({"Courses", "Impôts", "Loyer", "Paie"}));
+    EXPECT_EQ(compte.Descriptions().Texts(), QStringList({"Courses", "Impôts", "Loyer", "Paie"}));
 
     list.SetCell(0, Compte::ColDescription, "courses du mois");
     list.RemoveRow(list.ListCount() - 1);
-    EXPECT_EQ(compte.Descriptions.Texts(), QStringList({"courses du mois", "Impôts", "Loyer", "Paie"}));
+    EXPECT_EQ(compte.Descriptions().Texts(), QStringList({"courses du mois", "Impôts", "Loyer", "Paie"}));
     list.PressHeader(Compte::ColDescription);
     list.RemoveRow(list.ListCount() - 1);
     list.RemoveRow(list.ListCount() - 1);
-    EXPECT_EQ(compte.Descriptions.Texts(), QStringList({"courses du mois", "Impôts", "Loyer"})) << "one Loyer left";
+    EXPECT_EQ(compte.Descriptions().Texts(), QStringList({"courses du mois", "Impôts", "Loyer"})) << "one Loyer left";
 
     oLigne ligne = compte_rows::operation("02/03/2024", "Cinéma");
     compte.RemplaceOperation(0, ligne);
-    EXPECT_EQ(compte.Descriptions.Texts(), QStringList({"Cinéma", "Impôts", "Loyer"}));
+    EXPECT_EQ(compte.Descriptions().Texts(), QStringList({"Cinéma", "Impôts", "Loyer"}));
     list.InsertRow(1);
-    EXPECT_EQ(compte.Descriptions.Texts(), QStringList({"", "Cinéma", "Impôts", "Loyer"})) << "a row without one";
+    EXPECT_EQ(compte.Descriptions().Texts(), QStringList({"", "Cinéma", "Impôts", "Loyer"})) << "a row without one";
     list.DeleteAllRows();
-    EXPECT_TRUE(compte.Descriptions.Texts().isEmpty());
+    EXPECT_TRUE(compte.Descriptions().Texts().isEmpty());
 }
 
 } // namespace

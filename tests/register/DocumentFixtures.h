@@ -229,9 +229,11 @@ inline LineEnd sampleLineEnd(qint32 version)
 
 // An account with the hooks a reading needs: the catch-up question is
 // answered by `acceptPrompt`, the save dialog by `saveDialog`.
-class FixtureCompte : public Compte
+class FixtureCompte : public Compte, private CompteHost
 {
 public:
+    FixtureCompte() { SetHost(this); }
+
     int prompts = 0;
     bool acceptPrompt = false;
     QStringList proposedNames;
@@ -244,7 +246,7 @@ public:
         Lecture(stream);
     }
 
-protected:
+private:
     void promptDueAutomaticOperations() override
     {
         ++prompts;
@@ -284,30 +286,30 @@ inline QString describe(const Compte& compte)
 {
     QString text;
     text += describeList(QStringLiteral("operations"), compte.ListOperation, 9, Compte::ColRangJour);
-    text += describeList(QStringLiteral("monthly"), compte.FieldOpAutoMois, 8);
-    text += describeList(QStringLiteral("yearly"), compte.FieldOpAutoAnnee, 9);
+    text += describeList(QStringLiteral("monthly"), compte.FieldOpAutoMois(), 8);
+    text += describeList(QStringLiteral("yearly"), compte.FieldOpAutoAnnee(), 9);
     const QStringList values = {
-        QStringLiteral("soldes ") + compte.FieldSoldeInit + QStringLiteral(" | ") + compte.FieldSoldeBanque,
-        QStringLiteral("saisie ") + compte.joursaisie + u'/' + compte.moissaisie + u'/' + compte.anneesaisie,
-        QStringLiteral("cheque ") + compte.numerocheque,
+        QStringLiteral("soldes ") + compte.FieldSoldeInit() + QStringLiteral(" | ") + compte.FieldSoldeBanque(),
+        QStringLiteral("saisie ") + compte.joursaisie() + u'/' + compte.moissaisie() + u'/' + compte.anneesaisie(),
+        QStringLiteral("cheque ") + compte.numerocheque(),
         QStringLiteral("statistiques ")
             + QStringList{routines::StatJourDebut, routines::StatMoisDebut, routines::statAnneeDebut,
                           routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin}
                   .join(u'/'),
         QStringLiteral("fenetre ")
-            + QStringList{QString::number(compte.Left), QString::number(compte.Top), QString::number(compte.Width),
-                          QString::number(compte.Height)}
+            + QStringList{QString::number(compte.WindowFrame().left), QString::number(compte.WindowFrame().top),
+                          QString::number(compte.WindowFrame().width), QString::number(compte.WindowFrame().height)}
                   .join(u','),
         QStringLiteral("saisies ")
-            + QStringList{QString::number(compte.SaisieLeft), QString::number(compte.SaisieTop),
-                          QString::number(compte.SaisieAutoMensLeft), QString::number(compte.SaisieAutoMensTop),
+            + QStringList{QString::number(compte.SaisieLeft()), QString::number(compte.SaisieTop()),
+                          QString::number(compte.SaisieAutoMensLeft()), QString::number(compte.SaisieAutoMensTop()),
                           QString::number(routines::gSaisieAutoAnLeft), QString::number(routines::gSaisieAutoAnTop)}
                   .join(u','),
-        QStringLiteral("dateauto ") + QString::number(compte.gDateAuto),
-        QStringLiteral("tri ") + QString::number(compte.TriListOperation),
-        QStringLiteral("budget ") + QString::number(compte.NbBudget) + QStringLiteral(" [")
-            + compte.ListeBudget.mid(0, compte.NbBudget).join(u'|') + u']',
-        QStringLiteral("index [") + compte.Descriptions.Texts().join(u'|') + u']',
+        QStringLiteral("dateauto ") + QString::number(compte.gDateAuto()),
+        QStringLiteral("tri ") + QString::number(compte.TriListOperation()),
+        QStringLiteral("budget ") + QString::number(compte.NbBudget()) + QStringLiteral(" [")
+            + compte.ListeBudget().mid(0, compte.NbBudget()).join(u'|') + u']',
+        QStringLiteral("index [") + compte.Descriptions().Texts().join(u'|') + u']',
     };
     return text + values.join(u'\n') + u'\n';
 }

@@ -91,10 +91,10 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
         QStringList distinct = expected;
         std::sort(distinct.begin(), distinct.end(), DescriptionIndex::Before);
         distinct.removeDuplicates();
-        EXPECT_EQ(compte.Descriptions.Texts(), distinct);
+        EXPECT_EQ(compte.Descriptions().Texts(), distinct);
         EXPECT_EQ(list.Cell(rowOf(compte, "Café crème"), Compte::ColRangJour),
                   routines::File2Util(band.rankFromFile ? "2" : "1"));
-        EXPECT_EQ(compte.TriListOperation, 1);
+        EXPECT_EQ(compte.TriListOperation(), 1);
 
         EXPECT_EQ(list.Cell(rowOf(compte, "Café crème"), Compte::ColPointage), " ");
         EXPECT_EQ(list.Cell(rowOf(compte, "Garage"), Compte::ColPointage), "X");
@@ -119,11 +119,11 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
         const QStringList widths = band.codesReplaced ? base.mid(0, 4) + QStringList{"72"} + base.mid(5, 3) : base;
         EXPECT_EQ(list.ColumnWidths(), widthsText(widths));
 
-        EXPECT_EQ(compte.FieldOpAutoMois.ListCount(), 2);
-        EXPECT_EQ(rowCells(compte.FieldOpAutoMois, 0, 8),
+        EXPECT_EQ(compte.FieldOpAutoMois().ListCount(), 2);
+        EXPECT_EQ(rowCells(compte.FieldOpAutoMois(), 0, 8),
                   (QStringList{" ", "05", "Virt. Auto", "Loyer payé", band.codesReplaced ? "Maison" : "MA", "650,00",
                                "", ""}));
-        EXPECT_EQ(compte.FieldOpAutoAnnee.ListCount(), 2);
+        EXPECT_EQ(compte.FieldOpAutoAnnee().ListCount(), 2);
         const QStringList yearly =
             band.currentYearly
                 ? QStringList{"♪",
@@ -137,27 +137,29 @@ TEST_F(DocumentReaderTest, EveryLayoutBandReadsToItsState)
                               "0106"}
                 : QStringList{" ", "15", "Virement", "Taxe foncière", band.codesReplaced ? "Maison" : "MA", "300,00",
                               "",  " ",  "03"};
-        EXPECT_EQ(rowCells(compte.FieldOpAutoAnnee, 0, 9), yearly);
+        EXPECT_EQ(rowCells(compte.FieldOpAutoAnnee(), 0, 9), yearly);
 
-        EXPECT_EQ(compte.FieldSoldeInit, "1000,00");
-        EXPECT_EQ(compte.FieldSoldeBanque, "950,50");
-        EXPECT_EQ(compte.joursaisie + "/" + compte.moissaisie + "/" + compte.anneesaisie, "15/2/2024");
-        EXPECT_EQ(compte.numerocheque, "0000012");
+        EXPECT_EQ(compte.FieldSoldeInit(), "1000,00");
+        EXPECT_EQ(compte.FieldSoldeBanque(), "950,50");
+        EXPECT_EQ(compte.joursaisie() + "/" + compte.moissaisie() + "/" + compte.anneesaisie(), "15/2/2024");
+        EXPECT_EQ(compte.numerocheque(), "0000012");
         EXPECT_EQ(QStringList({routines::StatJourDebut, routines::StatMoisDebut, routines::statAnneeDebut,
                                routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin}),
                   QStringList({"1", "1", "2024", "31", "12", "2024"}));
-        EXPECT_EQ(QList<qint32>({compte.Left, compte.Top, compte.Width, compte.Height, compte.SaisieLeft,
-                                 compte.SaisieTop, compte.SaisieAutoMensLeft, compte.SaisieAutoMensTop,
-                                 routines::gSaisieAutoAnLeft, routines::gSaisieAutoAnTop}),
+        EXPECT_EQ(QList<qint32>({compte.WindowFrame().left, compte.WindowFrame().top, compte.WindowFrame().width,
+                                 compte.WindowFrame().height, compte.SaisieLeft(), compte.SaisieTop(),
+                                 compte.SaisieAutoMensLeft(), compte.SaisieAutoMensTop(), routines::gSaisieAutoAnLeft,
+                                 routines::gSaisieAutoAnTop}),
                   QList<qint32>({5, 38, 0, 400, 5, 50, 60, 50, 700, 50}));
 
-        EXPECT_EQ(compte.gDateAuto, band.dateAuto);
+        EXPECT_EQ(compte.gDateAuto(), band.dateAuto);
         EXPECT_EQ(compte.prompts, band.asked ? 1 : 0);
         EXPECT_EQ(compte.bmodif, !band.asked);
 
-        EXPECT_EQ(compte.NbBudget, band.budget ? 2 : 0);
+        EXPECT_EQ(compte.NbBudget(), band.budget ? 2 : 0);
         if (band.budget) {
-            EXPECT_EQ(compte.ListeBudget.mid(0, 2), QStringList({"Voiture\t100.00\t1200.00", "Maison\t50.00\t600.00"}));
+            EXPECT_EQ(compte.ListeBudget().mid(0, 2),
+                      QStringList({"Voiture\t100.00\t1200.00", "Maison\t50.00\t600.00"}));
         }
     }
 }
@@ -230,11 +232,11 @@ TEST_F(DocumentReaderTest, ThresholdsOnBothSides)
     Document budget;
     budget.version = -289;
     budget.trailing = {"1", "Voiture\t1.00\t12.00"};
-    EXPECT_EQ(read(budget)->NbBudget, 0);
+    EXPECT_EQ(read(budget)->NbBudget(), 0);
     budget.version = -290;
     budget.trailing.clear();
     budget.budget = {"Voiture\t1.00\t12.00"};
-    EXPECT_EQ(read(budget)->ListeBudget.at(0), "Voiture\t1.00\t12.00");
+    EXPECT_EQ(read(budget)->ListeBudget().at(0), "Voiture\t1.00\t12.00");
 
     // -279 / -280: codes become names up to -279 only; the category column
     // then gets its fixed width.
@@ -260,7 +262,7 @@ TEST_F(DocumentReaderTest, ThresholdsOnBothSides)
     key.monthKey = "202312";
     key.version = -209;
     const auto flag = read(key);
-    EXPECT_EQ(flag->gDateAuto, 202403);
+    EXPECT_EQ(flag->gDateAuto(), 202403);
     EXPECT_EQ(flag->prompts, 0);
     key.monthly.clear();
     EXPECT_EQ(read(key)->ListOperation.Cell(0, Compte::ColSolde), "90,00");
@@ -272,7 +274,7 @@ TEST_F(DocumentReaderTest, ThresholdsOnBothSides)
     EXPECT_EQ(read(lone)->ListOperation.Cell(0, Compte::ColSolde), "75,50");
     key.monthly = {Fields{" ", "05", "", "m", "", "1.00", ""}};
     const auto direct = read(key);
-    EXPECT_EQ(direct->gDateAuto, 202312);
+    EXPECT_EQ(direct->gDateAuto(), 202312);
     EXPECT_EQ(direct->prompts, 1);
 
     // -179 / -180: the column widths line exists from -180 on.
@@ -293,10 +295,10 @@ TEST_F(DocumentReaderTest, ThresholdsOnBothSides)
     yearly.yearly = {Fields{" ", "15/03/2004", "n", "d", "", "1", "", "x", "0106"}};
     yearly.monthKey = "1";
     yearly.version = -169;
-    EXPECT_EQ(rowCells(read(yearly)->FieldOpAutoAnnee, 0, 9),
+    EXPECT_EQ(rowCells(read(yearly)->FieldOpAutoAnnee(), 0, 9),
               QStringList({" ", "15", "n", "d", "", "1,00", "", " ", "03"}));
     yearly.version = -170;
-    EXPECT_EQ(rowCells(read(yearly)->FieldOpAutoAnnee, 0, 9),
+    EXPECT_EQ(rowCells(read(yearly)->FieldOpAutoAnnee(), 0, 9),
               QStringList({" ", "15/03/2004", "n", "d", "", "1,00", "", "x", "0106"}));
 }
 
@@ -323,7 +325,7 @@ TEST_F(DocumentReaderTest, OlderMonthKeyFromTheEntryDate)
         document.monthKey = item.flag;
         FixtureCompte compte;
         compte.read(bytes(document));
-        EXPECT_EQ(compte.gDateAuto, item.expected);
+        EXPECT_EQ(compte.gDateAuto(), item.expected);
     }
 
     // With automatic operations the computed key stands: flag 1 with the
@@ -336,7 +338,7 @@ TEST_F(DocumentReaderTest, OlderMonthKeyFromTheEntryDate)
     january.monthly = {Fields{" ", "05", "", "m", "", "1.00", ""}};
     FixtureCompte compte;
     compte.read(bytes(january));
-    EXPECT_EQ(compte.gDateAuto, 202400);
+    EXPECT_EQ(compte.gDateAuto(), 202400);
     EXPECT_EQ(compte.prompts, 1);
 }
 
@@ -358,9 +360,10 @@ TEST_F(DocumentReaderTest, FramesAndPositionsAreBounded)
         document.frames = item.frames;
         FixtureCompte compte;
         compte.read(bytes(document));
-        EXPECT_EQ(QList<qint32>({compte.Left, compte.Top, compte.Width, compte.Height, compte.SaisieLeft,
-                                 compte.SaisieTop, compte.SaisieAutoMensLeft, compte.SaisieAutoMensTop,
-                                 routines::gSaisieAutoAnLeft, routines::gSaisieAutoAnTop}),
+        EXPECT_EQ(QList<qint32>({compte.WindowFrame().left, compte.WindowFrame().top, compte.WindowFrame().width,
+                                 compte.WindowFrame().height, compte.SaisieLeft(), compte.SaisieTop(),
+                                 compte.SaisieAutoMensLeft(), compte.SaisieAutoMensTop(), routines::gSaisieAutoAnLeft,
+                                 routines::gSaisieAutoAnTop}),
                   item.expected);
     }
 }
@@ -397,14 +400,14 @@ TEST_F(DocumentReaderTest, OpeningPositionAndEntryDate)
         FixtureCompte compte;
         compte.read(bytes(item.document));
         EXPECT_EQ(compte.ListOperation.ScrollPosition(), item.scroll);
-        EXPECT_EQ(compte.TriListOperation, 1);
+        EXPECT_EQ(compte.TriListOperation(), 1);
     }
 
     // One row: neither positioned nor sorted.
     routines::gDebutOrFin = routines::PositionFinListe;
     FixtureCompte single;
     single.read(bytes(document({" "}, {"01/01/2024"})));
-    EXPECT_EQ(single.TriListOperation, 0);
+    EXPECT_EQ(single.TriListOperation(), 0);
 
     // The entry date becomes today, after the older month key was computed
     // from the file's entry date.
@@ -418,8 +421,8 @@ TEST_F(DocumentReaderTest, OpeningPositionAndEntryDate)
     older.monthly = {Fields{" ", "05", "", "m", "", "1.00", ""}};
     FixtureCompte today;
     today.read(bytes(older));
-    EXPECT_EQ(today.joursaisie + "/" + today.moissaisie + "/" + today.anneesaisie, "15/3/2024");
-    EXPECT_EQ(today.gDateAuto, 202403);
+    EXPECT_EQ(today.joursaisie() + "/" + today.moissaisie() + "/" + today.anneesaisie(), "15/3/2024");
+    EXPECT_EQ(today.gDateAuto(), 202403);
     EXPECT_EQ(today.ListOperation.ListCount(), 1);
 }
 
@@ -459,7 +462,7 @@ TEST_F(DocumentReaderTest, CatchUpOfAutomaticOperations)
         compte.acceptPrompt = item.accept;
         compte.read(bytes(document));
         EXPECT_EQ(compte.prompts, item.prompts);
-        EXPECT_EQ(compte.gDateAuto, item.dateAuto);
+        EXPECT_EQ(compte.gDateAuto(), item.dateAuto);
         EXPECT_EQ(colonne(compte.ListOperation, Compte::ColDate), item.dates);
         EXPECT_EQ(compte.bmodif, !item.dates.isEmpty());
     }
@@ -495,7 +498,7 @@ TEST_F(DocumentReaderTest, OperationsWrittenAtOnceGetCategoryNamesAndBalances)
     EXPECT_EQ(compte.ListOperation.Cell(loyer, Compte::ColPointage), "");
     // 941.81 after the file's rows, then the rent.
     EXPECT_EQ(compte.ListOperation.Cell(loyer, Compte::ColSolde), "291,81");
-    EXPECT_EQ(compte.Descriptions.FirstBeginningWith("as"), "Assurance") << "written on reading";
+    EXPECT_EQ(compte.Descriptions().FirstBeginningWith("as"), "Assurance") << "written on reading";
 }
 
 TEST_F(DocumentReaderTest, CategoryCodes)
@@ -531,8 +534,8 @@ TEST_F(DocumentReaderTest, CategoryCodes)
     compte.read(bytes(document));
     for (int row = 0; row < int(std::size(cases)); ++row)
         EXPECT_EQ(compte.ListOperation.Cell(row, Compte::ColCategorie), cases[row].expected) << row;
-    EXPECT_EQ(compte.FieldOpAutoMois.Cell(0, Compte::ColAutoCategorie), "Voiture");
-    EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoCategorie), "Maison");
+    EXPECT_EQ(compte.FieldOpAutoMois().Cell(0, Compte::ColAutoCategorie), "Voiture");
+    EXPECT_EQ(compte.FieldOpAutoAnnee().Cell(0, Compte::ColAutoCategorie), "Maison");
 
     // A category name of one letter equals an empty cell's two letters only
     // when it is itself empty.
@@ -549,19 +552,19 @@ TEST_F(DocumentReaderTest, EmptyFileIsAnEmptyAccount)
     FixtureCompte compte;
     compte.read(QByteArray());
     EXPECT_EQ(compte.ListOperation.ListCount(), 0);
-    EXPECT_EQ(compte.FieldSoldeInit, "0,00");
-    EXPECT_EQ(compte.FieldSoldeBanque, "");
-    EXPECT_EQ(compte.joursaisie + compte.moissaisie + compte.anneesaisie, "");
-    EXPECT_EQ(compte.numerocheque, "0000000");
-    EXPECT_EQ(compte.FieldOpAutoMois.ListCount() + compte.FieldOpAutoAnnee.ListCount(), 0);
-    EXPECT_EQ(compte.Left, 0);
-    EXPECT_EQ(compte.Top, 38);
-    EXPECT_EQ(compte.SaisieTop, 50);
-    EXPECT_EQ(compte.SaisieAutoMensTop, 50);
+    EXPECT_EQ(compte.FieldSoldeInit(), "0,00");
+    EXPECT_EQ(compte.FieldSoldeBanque(), "");
+    EXPECT_EQ(compte.joursaisie() + compte.moissaisie() + compte.anneesaisie(), "");
+    EXPECT_EQ(compte.numerocheque(), "0000000");
+    EXPECT_EQ(compte.FieldOpAutoMois().ListCount() + compte.FieldOpAutoAnnee().ListCount(), 0);
+    EXPECT_EQ(compte.WindowFrame().left, 0);
+    EXPECT_EQ(compte.WindowFrame().top, 38);
+    EXPECT_EQ(compte.SaisieTop(), 50);
+    EXPECT_EQ(compte.SaisieAutoMensTop(), 50);
     EXPECT_EQ(routines::gSaisieAutoAnTop, 50);
-    EXPECT_EQ(compte.gDateAuto, 202402);
-    EXPECT_EQ(compte.NbBudget, 0);
-    EXPECT_TRUE(compte.Descriptions.Texts().isEmpty());
+    EXPECT_EQ(compte.gDateAuto(), 202402);
+    EXPECT_EQ(compte.NbBudget(), 0);
+    EXPECT_TRUE(compte.Descriptions().Texts().isEmpty());
     EXPECT_EQ(compte.ListOperation.ColumnWidths(), "2%,10%,8%,1*,72,10%,10%,10%,");
     EXPECT_FALSE(compte.bmodif);
 }
@@ -595,17 +598,17 @@ TEST_F(DocumentReaderTest, DamagedDocumentsReadWithoutCrashOrHang)
         document.budgetCount = count;
         FixtureCompte stores;
         stores.read(bytes(document));
-        EXPECT_LE(stores.FieldOpAutoMois.ListCount(), 40);
-        EXPECT_LE(stores.FieldOpAutoAnnee.ListCount(), 40);
-        EXPECT_GE(stores.NbBudget, 0);
-        EXPECT_LE(stores.NbBudget, 43);
-        EXPECT_GE(stores.ListeBudget.size(), stores.NbBudget);
+        EXPECT_LE(stores.FieldOpAutoMois().ListCount(), 40);
+        EXPECT_LE(stores.FieldOpAutoAnnee().ListCount(), 40);
+        EXPECT_GE(stores.NbBudget(), 0);
+        EXPECT_LE(stores.NbBudget(), 43);
+        EXPECT_GE(stores.ListeBudget().size(), stores.NbBudget());
     }
     Document negative = sample(-300);
     negative.budgetCount = "-5";
     FixtureCompte budget;
     budget.read(bytes(negative));
-    EXPECT_EQ(budget.NbBudget, 0);
+    EXPECT_EQ(budget.NbBudget(), 0);
 
     // Oldest layout whose count is huge: its first line.
     FixtureCompte huge;
@@ -617,9 +620,9 @@ TEST_F(DocumentReaderTest, DamagedDocumentsReadWithoutCrashOrHang)
     FixtureCompte text;
     text.read("Bonjour\nle monde\n12\n");
     EXPECT_EQ(text.ListOperation.ListCount(), 0);
-    EXPECT_EQ(text.FieldSoldeInit, "0,00");
-    EXPECT_EQ(text.FieldSoldeBanque, "12,00");
-    EXPECT_EQ(text.joursaisie, "");
+    EXPECT_EQ(text.FieldSoldeInit(), "0,00");
+    EXPECT_EQ(text.FieldSoldeBanque(), "12,00");
+    EXPECT_EQ(text.joursaisie(), "");
 
     // Numbers that overflow 32 bits saturate; nothing becomes inf or nan.
     const QByteArray hugeAmount(400, '9');
@@ -638,9 +641,9 @@ TEST_F(DocumentReaderTest, DamagedDocumentsReadWithoutCrashOrHang)
     bigLines[leftLine + 3] = "1e400";
     FixtureCompte overflow;
     overflow.read(join(bigLines));
-    EXPECT_EQ(overflow.Left, 2147483647);
-    EXPECT_EQ(overflow.Width, -2147483647 - 1);
-    EXPECT_EQ(overflow.Height, 0);
+    EXPECT_EQ(overflow.WindowFrame().left, 2147483647);
+    EXPECT_EQ(overflow.WindowFrame().width, -2147483647 - 1);
+    EXPECT_EQ(overflow.WindowFrame().height, 0);
     const QString shown = describe(overflow).toLower();
     EXPECT_FALSE(shown.contains("inf") || shown.contains("nan") || shown.contains(QChar(0x221E)))
         << shown.toStdString();
@@ -670,8 +673,8 @@ TEST_F(DocumentReaderTest, MoreRowsThanAnAccountCanHoldAreRefused)
         framework::TextInputStream stream(content);
         EXPECT_FALSE(compte.Lecture(stream));
         EXPECT_EQ(compte.ListOperation.ListCount(), 0);
-        EXPECT_EQ(compte.FieldOpAutoMois.ListCount(), 0);
-        EXPECT_EQ(compte.NbBudget, 0);
+        EXPECT_EQ(compte.FieldOpAutoMois().ListCount(), 0);
+        EXPECT_EQ(compte.NbBudget(), 0);
     }
 
     FixtureCompte lying;
@@ -702,7 +705,7 @@ TEST_F(DocumentReaderTest, AsManyRowsAsAnAccountCanHoldAreRead)
         FixtureCompte budget;
         framework::TextInputStream budgetLines("-300\n\n0\n" + balancesAndDate + "0\n0\n" + afterYearly + full);
         EXPECT_TRUE(budget.Lecture(budgetLines));
-        EXPECT_EQ(budget.NbBudget, cap);
+        EXPECT_EQ(budget.NbBudget(), cap);
     }
 }
 
@@ -795,8 +798,8 @@ TEST_F(DocumentReaderTest, ShortLinesLeaveCellsEmpty)
     ASSERT_EQ(compte.ListOperation.ListCount(), 2);
     EXPECT_EQ(rowCells(compte.ListOperation, 0, 9), QStringList({"X", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(rowCells(compte.ListOperation, 1, 9), QStringList({"", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(rowCells(compte.FieldOpAutoMois, 0, 8), QStringList({" ", "05", "", "", "", "", "", ""}));
-    EXPECT_EQ(compte.FieldOpAutoAnnee.ListCount(), 1);
+    EXPECT_EQ(rowCells(compte.FieldOpAutoMois(), 0, 8), QStringList({" ", "05", "", "", "", "", "", ""}));
+    EXPECT_EQ(compte.FieldOpAutoAnnee().ListCount(), 1);
 }
 
 // A byte order mark is the first bytes of a file only: anywhere else it is
@@ -817,9 +820,9 @@ TEST_F(DocumentReaderTest, TextsStartingWithAByteOrderMarkKeepIt)
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColNature), bom + "CB");
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), bom + "Boulangerie");
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColCategorie), bom + "Divers");
-    ASSERT_EQ(compte.FieldOpAutoAnnee.ListCount(), 1);
-    EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoDescription), bom + "Assurance");
-    EXPECT_EQ(compte.FieldOpAutoAnnee.Cell(0, Compte::ColAutoMoisChoisis), bom + "03");
+    ASSERT_EQ(compte.FieldOpAutoAnnee().ListCount(), 1);
+    EXPECT_EQ(compte.FieldOpAutoAnnee().Cell(0, Compte::ColAutoDescription), bom + "Assurance");
+    EXPECT_EQ(compte.FieldOpAutoAnnee().Cell(0, Compte::ColAutoMoisChoisis), bom + "03");
 
     const QStringList written = DocumentWriter(compte).Lines(1, 1, true);
     FixtureCompte again;
@@ -886,7 +889,7 @@ TEST_F(DocumentReaderTest, AmountsReadWaitAsNumbersAndActAsTheirTexts)
         return ::testing::AssertionSuccess();
     };
     EXPECT_TRUE(sameLines(DocumentWriter(*waiting).Lines(1, rows, true), DocumentWriter(*made).Lines(1, rows, true)));
-    EXPECT_EQ(waiting->FieldSoldeBanque, made->FieldSoldeBanque);
+    EXPECT_EQ(waiting->FieldSoldeBanque(), made->FieldSoldeBanque());
     {
         ScopedDefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
         EXPECT_TRUE(
@@ -923,11 +926,11 @@ TEST_F(DocumentReaderTest, ALastFieldWithoutATabIsKept)
     ASSERT_EQ(compte.ListOperation.ListCount(), 1);
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColCredit), routines::Dble2Util(1500));
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDebit), routines::Dble2Util(0));
-    ASSERT_EQ(compte.FieldOpAutoMois.ListCount(), 1);
-    EXPECT_EQ(rowCells(compte.FieldOpAutoMois, 0, 7),
+    ASSERT_EQ(compte.FieldOpAutoMois().ListCount(), 1);
+    EXPECT_EQ(rowCells(compte.FieldOpAutoMois(), 0, 7),
               QStringList({" ", "05", "Carte", "Loyer", "Maison", "", "20,50"}));
-    ASSERT_EQ(compte.FieldOpAutoAnnee.ListCount(), 1);
-    EXPECT_EQ(rowCells(compte.FieldOpAutoAnnee, 0, 9),
+    ASSERT_EQ(compte.FieldOpAutoAnnee().ListCount(), 1);
+    EXPECT_EQ(rowCells(compte.FieldOpAutoAnnee(), 0, 9),
               QStringList({" ", "05 J....J......", "Carte", "Impôts", "", "120,00", "", " ", "0106"}));
 }
 

@@ -56,17 +56,17 @@ protected:
 TEST_F(DocumentWriterTest, WritesTheCurrentLayoutLineByLine)
 {
     FixtureCompte compte;
-    compte.FieldSoldeInit = "1000,00";
-    compte.FieldSoldeBanque = "955,00";
+    RegistreDeTest::FieldSoldeInit(compte) = "1000,00";
+    RegistreDeTest::FieldSoldeBanque(compte) = "955,00";
     addRow(compte, {"X", "01/02/2024", "Carte", "Pain", "Maison", "45,00", "", "955,00", "1"});
     addRow(compte, {" ", "01/02/2024", "0000012", "Garage", "Voiture", "", "1 234,50", "2 189,50", "2,00"});
-    compte.TriListOperation = 1;
-    compte.joursaisie = "1";
-    compte.moissaisie = "2";
-    compte.anneesaisie = "2024";
-    compte.numerocheque = "13";
-    compte.FieldOpAutoMois.AddRowCells({" ", "05", "Virt. Auto", "Loyer", "Maison", "650,00", ""});
-    compte.FieldOpAutoAnnee.AddRowCells(
+    RegistreDeTest::TriListOperation(compte) = 1;
+    RegistreDeTest::joursaisie(compte) = "1";
+    RegistreDeTest::moissaisie(compte) = "2";
+    RegistreDeTest::anneesaisie(compte) = "2024";
+    RegistreDeTest::numerocheque(compte) = "13";
+    RegistreDeTest::FieldOpAutoMois(compte).AddRowCells({" ", "05", "Virt. Auto", "Loyer", "Maison", "650,00", ""});
+    RegistreDeTest::FieldOpAutoAnnee(compte).AddRowCells(
         {"♪", "05 J....J......", "Virement", "Impôts", "Maison", "", "1 000,00", "", "0106"});
     routines::StatJourDebut = "1";
     routines::StatMoisDebut = "1";
@@ -74,19 +74,19 @@ TEST_F(DocumentWriterTest, WritesTheCurrentLayoutLineByLine)
     routines::StatJourFin = "31";
     routines::statMoisFin = "12";
     routines::statAnneeFin = "2024";
-    compte.Left = 10;
-    compte.Top = 50;
-    compte.Width = 747;
-    compte.Height = 300;
-    compte.SaisieLeft = 650;
-    compte.SaisieTop = 51;
-    compte.SaisieAutoMensLeft = 652;
-    compte.SaisieAutoMensTop = 53;
+    RegistreDeTest::Frame(compte).left = 10;
+    RegistreDeTest::Frame(compte).top = 50;
+    RegistreDeTest::Frame(compte).width = 747;
+    RegistreDeTest::Frame(compte).height = 300;
+    RegistreDeTest::SaisieLeft(compte) = 650;
+    RegistreDeTest::SaisieTop(compte) = 51;
+    RegistreDeTest::SaisieAutoMensLeft(compte) = 652;
+    RegistreDeTest::SaisieAutoMensTop(compte) = 53;
     routines::gSaisieAutoAnLeft = 654;
     routines::gSaisieAutoAnTop = 55;
-    compte.gDateAuto = 202402;
-    compte.NbBudget = 1;
-    compte.ListeBudget[0] = "Maison\t100.00\t1200.00";
+    RegistreDeTest::gDateAuto(compte) = 202402;
+    RegistreDeTest::NbBudget(compte) = 1;
+    RegistreDeTest::ListeBudget(compte)[0] = "Maison\t100.00\t1200.00";
 
     const QStringList expected = {
         "-300",
@@ -136,15 +136,15 @@ TEST_F(DocumentWriterTest, EmptyRegisterAndLineCounts)
     const Case cases[] = {{0, 0, 0}, {2, 0, 0}, {0, 3, 0}, {1, 1, 4}};
     for (const Case& item : cases) {
         FixtureCompte compte;
-        compte.FieldSoldeInit = "12,50";
-        compte.FieldSoldeBanque = "";
+        RegistreDeTest::FieldSoldeInit(compte) = "12,50";
+        RegistreDeTest::FieldSoldeBanque(compte) = "";
         for (int row = 0; row < item.monthly; ++row)
-            compte.FieldOpAutoMois.AddRowCells({" ", "05", "", "", "", "", ""});
+            RegistreDeTest::FieldOpAutoMois(compte).AddRowCells({" ", "05", "", "", "", "", ""});
         for (int row = 0; row < item.yearly; ++row)
-            compte.FieldOpAutoAnnee.AddRowCells({"", "05", "", "", "", "", "", "", "01"});
-        compte.NbBudget = item.budget;
-        if (compte.ListeBudget.size() < item.budget)
-            compte.ListeBudget.resize(item.budget);
+            RegistreDeTest::FieldOpAutoAnnee(compte).AddRowCells({"", "05", "", "", "", "", "", "", "01"});
+        RegistreDeTest::NbBudget(compte) = item.budget;
+        if (compte.ListeBudget().size() < item.budget)
+            RegistreDeTest::ListeBudget(compte).resize(item.budget);
         const QStringList lines = writeAll(compte);
         EXPECT_EQ(lines.size(), item.monthly + item.yearly + item.budget + 29);
         EXPECT_EQ(lines.at(2), "0");
@@ -163,9 +163,9 @@ TEST_F(DocumentWriterTest, RowLinesEndWithATabAndEmptyAmountsAreZero)
     FixtureCompte compte;
     addRow(compte, {"", "01/02/2024", "", "", "", "", "", "", ""});
     addRow(compte, {"x", "02/02/2024", "n", "d", "c", "1,5", "", "-3,25", "7,00"});
-    compte.TriListOperation = 1;
-    compte.FieldOpAutoMois.AddRowCells({});
-    compte.FieldOpAutoAnnee.AddRowCells({});
+    RegistreDeTest::TriListOperation(compte) = 1;
+    RegistreDeTest::FieldOpAutoMois(compte).AddRowCells({});
+    RegistreDeTest::FieldOpAutoAnnee(compte).AddRowCells({});
     const QStringList lines = writeAll(compte, true);
     EXPECT_EQ(lines.at(3), "\t01/02/2024\t\t\t\t0.00\t0.00\t0.00\t0\t");
     EXPECT_EQ(lines.at(4), "x\t02/02/2024\tn\td\tc\t1.50\t0.00\t-3.25\t7\t");
@@ -213,7 +213,7 @@ TEST_F(DocumentWriterTest, RankIsTheWholeNumberItsCellReadsAs)
     FixtureCompte compte;
     for (const auto& [cell, written] : cases)
         addRow(compte, {" ", "01/02/2024", "", "", "", "1,00", "", "", cell});
-    compte.TriListOperation = 1;
+    RegistreDeTest::TriListOperation(compte) = 1;
     const QStringList lines = writeAll(compte, true);
     for (int row = 0; row < int(std::size(cases)); ++row)
         EXPECT_EQ(lines.at(3 + row).split(u'\t').at(8), cases[row].second) << cases[row].first.toStdString();
@@ -227,7 +227,7 @@ TEST_F(DocumentWriterTest, ChequeNumberHasSevenDigits)
     };
     for (const auto& [held, written] : cases) {
         FixtureCompte compte;
-        compte.numerocheque = held;
+        RegistreDeTest::numerocheque(compte) = held;
         EXPECT_EQ(writeAll(compte).at(8), written) << held.toStdString();
     }
 }
@@ -236,13 +236,13 @@ TEST_F(DocumentWriterTest, SeparatorsInsideCellsBecomeSpaces)
 {
     FixtureCompte compte;
     addRow(compte, {" ", "01/02/2024", "a\tb", "line\none", "cr\rlf\r\n", "1,00", "", "", "1"});
-    compte.TriListOperation = 1;
-    compte.FieldOpAutoMois.AddRowCells({" ", "05", "n\t", "d\n", "c", "", ""});
-    compte.FieldOpAutoAnnee.AddRowCells({"", "05", "", "x\ry", "", "", "", "\t", "01\n"});
-    compte.joursaisie = "1\n";
+    RegistreDeTest::TriListOperation(compte) = 1;
+    RegistreDeTest::FieldOpAutoMois(compte).AddRowCells({" ", "05", "n\t", "d\n", "c", "", ""});
+    RegistreDeTest::FieldOpAutoAnnee(compte).AddRowCells({"", "05", "", "x\ry", "", "", "", "\t", "01\n"});
+    RegistreDeTest::joursaisie(compte) = "1\n";
     routines::StatJourDebut = "2\r";
-    compte.NbBudget = 1;
-    compte.ListeBudget[0] = "Maison\t1.00\n\t2.00";
+    RegistreDeTest::NbBudget(compte) = 1;
+    RegistreDeTest::ListeBudget(compte)[0] = "Maison\t1.00\n\t2.00";
     const QStringList lines = writeAll(compte);
     EXPECT_EQ(lines.at(3), " \t01/02/2024\ta b\tline one\tcr lf  \t1.00\t0.00\t0.00\t1\t");
     EXPECT_EQ(lines.at(6), "1 ");
@@ -254,9 +254,9 @@ TEST_F(DocumentWriterTest, SeparatorsInsideCellsBecomeSpaces)
     FixtureCompte back;
     back.read(documentBytes(lines));
     EXPECT_EQ(back.ListOperation.Cell(0, Compte::ColDescription), "line one");
-    EXPECT_EQ(back.FieldOpAutoAnnee.Cell(0, Compte::ColAutoMoisChoisis), "01 ");
+    EXPECT_EQ(back.FieldOpAutoAnnee().Cell(0, Compte::ColAutoMoisChoisis), "01 ");
     EXPECT_EQ(routines::StatJourDebut, "2 ");
-    EXPECT_EQ(back.NbBudget, 1);
+    EXPECT_EQ(back.NbBudget(), 1);
 }
 
 // A save makes the bytes of its rows itself, chunk by chunk: they must be
@@ -278,7 +278,7 @@ TEST_F(DocumentWriterTest, SavedRowsAreTheBytesOfTheirLines)
     // Enough rows for chunks built side by side.
     for (int row = 0; row < 2 * 4096 + 5; ++row)
         addRow(compte, rows[row % std::size(rows)]);
-    compte.TriListOperation = 1;
+    RegistreDeTest::TriListOperation(compte) = 1;
     const QString path = folder.filePath("Compte.tvl");
     framework::TextOutputStream stream;
     ASSERT_TRUE(stream.Create(path));
@@ -312,13 +312,13 @@ TEST_F(DocumentWriterTest, BalancesWaitingAsNumbersAreWrittenAsTheirTexts)
         {"12\u202F345\u202F678\u202F901,23", ""},
     };
     const auto account = [&amounts](FixtureCompte& compte) {
-        compte.FieldSoldeInit = "0,1";
+        RegistreDeTest::FieldSoldeInit(compte) = "0,1";
         // Enough rows for chunks written side by side.
         for (int row = 0; row < 2 * 4096 + 5; ++row) {
             const auto& [debit, credit] = amounts[size_t(row) % std::size(amounts)];
             addRow(compte, {" ", "01/02/2024", "", "", "", debit, credit, "", "1"});
         }
-        compte.TriListOperation = 1;
+        RegistreDeTest::TriListOperation(compte) = 1;
         compte.CalcSolde();
     };
     const auto textsMade = [](FixtureCompte& compte) {
@@ -367,7 +367,7 @@ TEST_F(DocumentWriterTest, DateOrderUnlessTheOrderIsKept)
         addRow(compte, {" ", "01/02/2024", "", "c", "", "", "", "", "1"});
         addRow(compte, {" ", "03/02/2024", "", "a", "", "", "", "", "1"});
         compte.TrieRegistre(Compte::ColDescription);
-        ASSERT_EQ(compte.TriListOperation, 0);
+        ASSERT_EQ(compte.TriListOperation(), 0);
         ASSERT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), "a");
     };
     const auto descriptions = [](const QStringList& lines) {
@@ -378,20 +378,20 @@ TEST_F(DocumentWriterTest, DateOrderUnlessTheOrderIsKept)
     FixtureCompte kept;
     account(kept);
     EXPECT_EQ(descriptions(writeAll(kept, true)), QStringList({"a", "b", "c"}));
-    EXPECT_EQ(kept.TriListOperation, 0);
+    EXPECT_EQ(kept.TriListOperation(), 0);
     EXPECT_EQ(kept.ListOperation.Cell(0, Compte::ColDescription), "a");
 
     FixtureCompte sorted;
     account(sorted);
     EXPECT_EQ(descriptions(writeAll(sorted, false)), QStringList({"c", "b", "a"}));
-    EXPECT_EQ(sorted.TriListOperation, 1);
+    EXPECT_EQ(sorted.TriListOperation(), 1);
     EXPECT_EQ(sorted.ListOperation.Cell(0, Compte::ColDescription), "c");
 }
 
 TEST_F(DocumentWriterTest, PartOfTheRegister)
 {
     FixtureCompte compte;
-    compte.FieldSoldeInit = "100,00";
+    RegistreDeTest::FieldSoldeInit(compte) = "100,00";
     addRow(compte, {"X", "01/02/2024", "", "r1", "", "10,00", "", "", "1"});
     addRow(compte, {" ", "02/02/2024", "", "r2", "", "", "50,00", "", "1"});
     addRow(compte, {"x", "03/02/2024", "", "r3", "", "5,00", "", "", "1"});
@@ -399,7 +399,7 @@ TEST_F(DocumentWriterTest, PartOfTheRegister)
     addRow(compte, {" ", "05/02/2024", "", "r5", "", "2,00", "", "", "1"});
     compte.TriParDateUp();
     compte.CalcSoldeBanque();
-    ASSERT_EQ(compte.FieldSoldeBanque, "86,00");
+    ASSERT_EQ(compte.FieldSoldeBanque(), "86,00");
     compte.MarqueModifie();
 
     // Rows 2 and 4 selected: the document holds those, opens with the
@@ -418,7 +418,7 @@ TEST_F(DocumentWriterTest, PartOfTheRegister)
     back.read(documentBytes(selection));
     EXPECT_EQ(back.ListOperation.Cell(0, Compte::ColSolde), compte.ListOperation.Cell(1, Compte::ColSolde));
     back.CalcSoldeBanque();
-    EXPECT_EQ(back.FieldSoldeBanque, "91,00");
+    EXPECT_EQ(back.FieldSoldeBanque(), "91,00");
 
     // A range: rows 2 to 3; the whole register: the field's balance.
     const QStringList range = DocumentWriter(compte).Lines(2, 3, false);
@@ -442,7 +442,7 @@ TEST_F(DocumentWriterTest, PartOfTheRegister)
 TEST_F(DocumentWriterTest, PartOfTheRegisterCarriesTheBankBalanceOfItsOwnRows)
 {
     FixtureCompte compte;
-    compte.FieldSoldeInit = "100,00";
+    RegistreDeTest::FieldSoldeInit(compte) = "100,00";
     addRow(compte, {" ", "01/02/2024", "", "r1", "", "40,00", "", "", "1"});
     addRow(compte, {"X", "02/02/2024", "", "r2", "", "", "10,00", "", "1"});
     addRow(compte, {"XX", "03/02/2024", "", "r3", "", "3,00", "", "", "1"});
@@ -450,7 +450,7 @@ TEST_F(DocumentWriterTest, PartOfTheRegisterCarriesTheBankBalanceOfItsOwnRows)
     addRow(compte, {"-", "05/02/2024", "", "r5", "", "", "7,00", "", "1"});
     compte.TriParDateUp();
     compte.CalcSoldeBanque();
-    ASSERT_EQ(compte.FieldSoldeBanque, "108,00");
+    ASSERT_EQ(compte.FieldSoldeBanque(), "108,00");
     const struct
     {
         const char* what;
@@ -476,7 +476,7 @@ TEST_F(DocumentWriterTest, PartOfTheRegisterCarriesTheBankBalanceOfItsOwnRows)
         FixtureCompte back;
         back.read(documentBytes(lines));
         back.CalcSoldeBanque();
-        EXPECT_EQ(routines::Util2File(back.FieldSoldeBanque), c.bank);
+        EXPECT_EQ(routines::Util2File(back.FieldSoldeBanque()), c.bank);
     }
 }
 
@@ -491,7 +491,7 @@ TEST_F(DocumentWriterTest, PartOfALongRegisterWritesEachRowWithItsOwnMark)
     for (int row = 0; row < count; ++row)
         addRow(compte, {marks[row % std::size(marks)], "01/02/2024", "", QString::number(row), "", "1,00", "", "",
                         QString::number(row + 1)});
-    compte.TriListOperation = 1;
+    RegistreDeTest::TriListOperation(compte) = 1;
     // Two rows of every three, from the second on: enough rows for chunks
     // built side by side.
     QList<int> selected;
@@ -522,7 +522,7 @@ TEST_F(DocumentWriterTest, BudgetCountIsBoundedByTheLines)
     const std::pair<qint32, QString> cases[] = {{-5, "0"}, {0, "0"}, {2, "2"}, {2000000000, "6"}};
     for (const auto& [count, written] : cases) {
         FixtureCompte compte;
-        compte.NbBudget = count;
+        RegistreDeTest::NbBudget(compte) = count;
         const QStringList lines = writeAll(compte);
         EXPECT_EQ(lines.at(28), written);
         EXPECT_EQ(lines.size(), 29 + written.toInt());
@@ -535,23 +535,26 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
     addRow(compte, {" ", "01/02/2024", "", "r1", "", "10,00", "", "", "1"});
     compte.MarqueModifie();
 
-    // Cancelled: nothing changes, not even the title.
-    EXPECT_FALSE(compte.Enregistre(false));
+    // Cancelled: nothing changes, not even the title, and nothing is wrong.
+    const Compte::SaveOutcome cancelled = compte.Enregistre(false);
+    EXPECT_FALSE(cancelled.written);
     EXPECT_EQ(compte.proposedNames, QStringList({"Sans titre.tvl"}));
-    EXPECT_EQ(compte.Title, "Sans titre");
-    EXPECT_TRUE(compte.myFile.isEmpty());
+    EXPECT_EQ(compte.Title(), "Sans titre");
+    EXPECT_TRUE(compte.myFile().isEmpty());
     EXPECT_TRUE(compte.bmodif);
+    EXPECT_TRUE(cancelled.failure.isEmpty());
     EXPECT_TRUE(errors.isEmpty());
 
     // Into a folder that cannot exist (its parent is a file): reported.
     const QString blocker = folder.filePath("blocker");
     ASSERT_TRUE(writeFile(blocker, "not a folder"));
     compte.saveDialog = [&](const QString&) { return blocker + "/Compte.tvl"; };
-    EXPECT_FALSE(compte.EnregistreSous());
-    EXPECT_EQ(errors,
-              QStringList({WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing)}));
-    EXPECT_EQ(compte.Title, "Sans titre");
-    EXPECT_TRUE(compte.myFile.isEmpty());
+    const Compte::SaveOutcome outcome = compte.EnregistreSous();
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.failure, WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing));
+    EXPECT_TRUE(errors.isEmpty()) << "the window showing the account shows why";
+    EXPECT_EQ(compte.Title(), "Sans titre");
+    EXPECT_TRUE(compte.myFile().isEmpty());
     EXPECT_TRUE(compte.bmodif);
     EXPECT_EQ(ReadFile(blocker), "not a folder");
 
@@ -559,18 +562,18 @@ TEST_F(DocumentWriterTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten)
     const QString path = folder.filePath("Compte.tvl");
     compte.saveDialog = [&](const QString&) { return path; };
     EXPECT_TRUE(compte.EnregistreSous());
-    EXPECT_EQ(compte.myFile, path);
-    EXPECT_EQ(compte.Title, "Compte.tvl");
+    EXPECT_EQ(compte.myFile(), path);
+    EXPECT_EQ(compte.Title(), "Compte.tvl");
     EXPECT_FALSE(compte.bmodif);
     EXPECT_EQ(ReadFile(path), documentBytes(writeAll(compte)));
 
     // A title that already has the extension, in any case, is proposed as is.
-    compte.Title = "Compte.TVL";
+    RegistreDeTest::Title(compte) = "Compte.TVL";
     compte.saveDialog = nullptr;
     compte.proposedNames.clear();
     EXPECT_FALSE(compte.EnregistreSous());
     EXPECT_EQ(compte.proposedNames, QStringList({"Compte.TVL"}));
-    EXPECT_EQ(compte.Title, "Compte.TVL");
+    EXPECT_EQ(compte.Title(), "Compte.TVL");
 }
 
 TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
@@ -580,25 +583,26 @@ TEST_F(DocumentWriterTest, SaveReplacesTheFileOrLeavesItAsItWas)
     FixtureCompte compte;
     for (int row = 0; row < 3; ++row)
         addRow(compte, {" ", "01/02/2024", "Carte", QString("operation %1").arg(row), "", "1,00", "", "", "1"});
-    compte.TriListOperation = 1;
+    RegistreDeTest::TriListOperation(compte) = 1;
     compte.MarqueModifie();
 
     // The document's own file in a folder that cannot exist (its parent is a
     // file), which fails even for the administrator.
     const QString blocker = folder.filePath("blocker");
     ASSERT_TRUE(writeFile(blocker, "not a folder"));
-    compte.myFile = blocker + "/Compte.tvl";
-    EXPECT_FALSE(compte.Enregistre(true));
-    EXPECT_EQ(errors,
-              QStringList({WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing)}));
+    RegistreDeTest::myFile(compte) = blocker + "/Compte.tvl";
+    const Compte::SaveOutcome outcome = compte.Enregistre(true);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.failure, WriteFailure::Message(blocker + "/Compte.tvl", WriteFailure::Cause::FolderMissing));
+    EXPECT_TRUE(errors.isEmpty()) << "the window showing the account shows why";
     EXPECT_TRUE(compte.bmodif);
-    EXPECT_EQ(compte.myFile, blocker + "/Compte.tvl");
+    EXPECT_EQ(compte.myFile(), blocker + "/Compte.tvl");
     EXPECT_EQ(ReadFile(blocker), "not a folder");
     EXPECT_TRUE(compte.proposedNames.isEmpty());
 
     // Saved: the file holds the document; only now the account is unchanged.
     errors.clear();
-    compte.myFile = path;
+    RegistreDeTest::myFile(compte) = path;
     EXPECT_TRUE(compte.Enregistre(true));
     EXPECT_FALSE(compte.bmodif);
     EXPECT_TRUE(errors.isEmpty());
@@ -621,8 +625,8 @@ TEST_F(DocumentWriterTest, WithoutAWindowASaveLeavesAFileChangedOnDiskAlone)
     const QString path = folder.filePath("Compte.tvl");
     FixtureCompte compte;
     addRow(compte, {" ", "01/02/2024", "Carte", "operation", "", "1,00", "", "", "1"});
-    compte.TriListOperation = 1;
-    compte.myFile = path;
+    RegistreDeTest::TriListOperation(compte) = 1;
+    RegistreDeTest::myFile(compte) = path;
     compte.MarqueModifie();
     ASSERT_TRUE(compte.Enregistre(false));
 
@@ -631,7 +635,7 @@ TEST_F(DocumentWriterTest, WithoutAWindowASaveLeavesAFileChangedOnDiskAlone)
     ASSERT_TRUE(stream.Open(path));
     ASSERT_TRUE(read.Lecture(stream));
     stream.Close();
-    read.myFile = path;
+    RegistreDeTest::myFile(read) = path;
 
     for (FixtureCompte* seen : {&compte, &read}) {
         SCOPED_TRACE(seen == &compte ? "written" : "read");
@@ -656,32 +660,36 @@ TEST_F(DocumentWriterTest, SaveFailingWhileWritingKeepsTheOldFile)
     const QString path = folder.filePath("Compte.tvl");
     ASSERT_TRUE(writeFile(path, "old content\n"));
     FixtureCompte compte;
-    compte.myFile = path;
+    RegistreDeTest::myFile(compte) = path;
     for (int row = 0; row < 300; ++row)
         addRow(compte, {" ", "01/02/2024", "Carte", QString("operation %1").arg(row), "", "1,00", "", "", "1"});
-    compte.TriListOperation = 1;
+    RegistreDeTest::TriListOperation(compte) = 1;
     compte.MarqueModifie();
 
     // Every write beyond 1 KiB fails, even for the administrator.
     FileSizeLimit limit(1024);
     ASSERT_TRUE(limit.Holds());
-    const bool written = compte.Enregistre(false);
+    const Compte::SaveOutcome outcome = compte.Enregistre(false);
     limit.Lift();
 
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(outcome.written);
     EXPECT_EQ(ReadFile(path), "old content\n");
     EXPECT_TRUE(compte.bmodif);
-    EXPECT_EQ(errors, QStringList({WriteFailure::Message(path, WriteFailure::Cause::FileTooLarge)}));
+    // The account tells why; the window showing it shows it.
+    EXPECT_EQ(outcome.failure, WriteFailure::Message(path, WriteFailure::Cause::FileTooLarge));
+    EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Compte.tvl"}));
 
     // The account's folder removed while it is open.
     errors.clear();
     const QString gone = folder.filePath("gone");
     ASSERT_TRUE(QDir().mkpath(gone));
-    compte.myFile = QDir(gone).filePath("Compte.tvl");
+    RegistreDeTest::myFile(compte) = QDir(gone).filePath("Compte.tvl");
     ASSERT_TRUE(QDir(gone).removeRecursively());
-    EXPECT_FALSE(compte.Enregistre(false));
-    EXPECT_EQ(errors, QStringList({WriteFailure::Message(compte.myFile, WriteFailure::Cause::FolderMissing)}));
+    const Compte::SaveOutcome goneOutcome = compte.Enregistre(false);
+    EXPECT_FALSE(goneOutcome.written);
+    EXPECT_EQ(goneOutcome.failure, WriteFailure::Message(compte.myFile(), WriteFailure::Cause::FolderMissing));
+    EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(compte.bmodif);
 }
 

@@ -26,7 +26,7 @@ Balances fullPass(const Compte& compte)
 {
     const auto& list = compte.ListOperation;
     Balances expected;
-    double solde = routines::Util2Dble(compte.FieldSoldeInit);
+    double solde = routines::Util2Dble(compte.FieldSoldeInit());
     double bank = solde;
     for (int row = 0; row < list.ListCount(); ++row) {
         const double debit = routines::Util2Dble(list.CellRef(row, Compte::ColDebit));
@@ -73,7 +73,7 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
     ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};
     std::mt19937 random(20241212);
     Compte compte;
-    compte.FieldSoldeInit = QStringLiteral("1000,00");
+    RegistreDeTest::FieldSoldeInit(compte) = QStringLiteral("1000,00");
     // More rows than the balances are written by at a time.
     for (int row = 0; row < 2500; ++row) {
         oLigne ligne = operation(date(random), QStringLiteral("op"), 0, 0, random() % 3 ? " " : "X");
@@ -106,7 +106,7 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
             list.SetCell(row, Compte::ColSolde, random() % 2 ? QString() : QStringLiteral("faux"));
             break;
         case 5:
-            compte.FieldSoldeInit = amount(random);
+            RegistreDeTest::FieldSoldeInit(compte) = amount(random);
             break;
         case 6:
             list.SetCell(row, Compte::ColPointage, random() % 2 ? "X" : " ");
@@ -131,7 +131,7 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
         compte.CalcSoldeBanque();
         const Balances expected = fullPass(compte);
         ASSERT_EQ(colonne(list, Compte::ColSolde), expected.rows) << "step " << step;
-        ASSERT_EQ(compte.FieldSoldeBanque, expected.bank) << "step " << step;
+        ASSERT_EQ(compte.FieldSoldeBanque(), expected.bank) << "step " << step;
         if (step % 25 == 0) {
             const QStringList saved = DocumentWriter(compte).Lines(1, list.ListCount(), true);
             for (int shown = 0; shown < list.ListCount(); ++shown)
@@ -147,7 +147,7 @@ TEST(RunningBalances, FewerColumnsThanTheBalanceMeanAFullPassEachTime)
 {
     ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};
     Compte compte;
-    compte.FieldSoldeInit = QStringLiteral("10,00");
+    RegistreDeTest::FieldSoldeInit(compte) = QStringLiteral("10,00");
     for (const char* date : {"01/01/2024", "02/01/2024", "03/01/2024"}) {
         oLigne ligne = operation(QString::fromLatin1(date), QString(), 1);
         compte.EcritOperation(ligne);
@@ -180,7 +180,7 @@ TEST(RunningBalances, AmountsHandedOverAreTakenForRowsNotReadYet)
     };
     for (const auto& test : cases) {
         Compte compte;
-        compte.FieldSoldeInit = QStringLiteral("10,00");
+        RegistreDeTest::FieldSoldeInit(compte) = QStringLiteral("10,00");
         if (test.readFirst)
             compte.CalcSolde();
         const int first = compte.ListOperation.ListCount();

@@ -51,21 +51,21 @@ protected:
         for (int row = 0; row < count; ++row) {
             const QByteArray date = QStringLiteral("%1/03/2024").arg(row + 1, 2, 10, QLatin1Char('0')).toLatin1();
             const QByteArray description = QStringLiteral("Ligne %1").arg(row).toUtf8();
-            ajoute(*fenetre, {date.constData(), " ", description.constData(), (row + 1) * 10.0, 0});
+            ajoute(fenetre->account(), {date.constData(), " ", description.constData(), (row + 1) * 10.0, 0});
         }
-        fenetre->FieldSoldeInit = routines::Dble2UtilSple(1000);
-        fenetre->CalcSolde();
-        fenetre->CalcSoldeBanque();
+        RegistreDeTest::FieldSoldeInit(fenetre->account()) = routines::Dble2UtilSple(1000);
+        fenetre->account().CalcSolde();
+        fenetre->account().CalcSoldeBanque();
         fenetre->AfficheSoldes();
-        fenetre->OublieModifications();
+        fenetre->account().OublieModifications();
         return fenetre;
     }
 
     static void selectionne(Fenetre1& fenetre, std::initializer_list<int> rows)
     {
-        fenetre.SelectionneOperation(-1);
+        fenetre.account().SelectionneOperation(-1);
         for (int row : rows)
-            fenetre.ChangeSelection(row, true);
+            fenetre.account().ChangeSelection(row, true);
     }
 
     // Presses the delete button and answers the sheet with action.
@@ -82,38 +82,38 @@ protected:
 TEST_F(CommandesTest, PointingMarksEverySelectedRowFromTheFirstOnesMark)
 {
     Fenetre1* fenetre = registre(8);
-    RegistreDeTest::Liste(*fenetre).SetCell(5, Compte::ColPointage, QStringLiteral("X"));
-    RegistreDeTest::Liste(*fenetre).SetCell(3, Compte::ColPointage, QStringLiteral("X"));
-    fenetre->CalcSoldeBanque();
+    RegistreDeTest::Liste(fenetre->account()).SetCell(5, Compte::ColPointage, QStringLiteral("X"));
+    RegistreDeTest::Liste(fenetre->account()).SetCell(3, Compte::ColPointage, QStringLiteral("X"));
+    fenetre->account().CalcSoldeBanque();
     selectionne(*fenetre, {2, 5, 6});
     ASSERT_TRUE(fenetre->ButtonPointage()->isEnabled());
 
     fenetre->ButtonPointage()->click();
-    EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColPointage),
+    EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColPointage),
               QStringList({" ", " ", "x", "X", " ", "x", "x", " "}));
     EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dépointage"));
     // Rows 2, 3, 5 and 6 pointed: debits 30, 40, 60 and 70.
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 200));
     EXPECT_EQ(sons.joues, QStringList{son(routines::SonPointage)});
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
 
     fenetre->ButtonPointage()->click();
-    EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColPointage),
+    EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColPointage),
               QStringList({" ", " ", " ", "X", " ", " ", " ", " "}));
     EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Pointage"));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 40));
     EXPECT_EQ(sons.joues.size(), 2);
     // Pointing leaves the running balances alone.
-    EXPECT_EQ(fenetre->ListOperation.Cell(7, Compte::ColSolde), Dble2Util(1000 - 360));
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(7, Compte::ColSolde), Dble2Util(1000 - 360));
 }
 
 TEST_F(CommandesTest, PointingWithoutASelectionDoesNothing)
 {
     Fenetre1* fenetre = registre(3);
     fenetre->PointageOperations();
-    EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColPointage), QStringList({" ", " ", " "}));
+    EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColPointage), QStringList({" ", " ", " "}));
     EXPECT_TRUE(sons.joues.isEmpty());
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
 }
 
 TEST_F(CommandesTest, DeletingTakesTheSelectedRowsAfterConfirmationOnly)
@@ -142,17 +142,17 @@ TEST_F(CommandesTest, DeletingTakesTheSelectedRowsAfterConfirmationOnly)
         supprime(*fenetre, each.reponse);
 
         if (each.supprime) {
-            EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColDescription),
+            EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColDescription),
                       QStringList({"Ligne 0", "Ligne 3", "Ligne 5"}));
-            EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColSolde),
+            EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColSolde),
                       QStringList({Dble2Util(990), Dble2Util(950), Dble2Util(890)}));
             EXPECT_EQ(sons.joues, QStringList({son(routines::SonAlerte), son(routines::SonSupOpe)}));
-            EXPECT_TRUE(fenetre->bmodif);
+            EXPECT_TRUE(fenetre->account().bmodif);
         } else {
-            EXPECT_EQ(fenetre->ListOperation.ListCount(), 6);
-            EXPECT_EQ(fenetre->ListOperation.SelCount(), 3);
+            EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 6);
+            EXPECT_EQ(fenetre->account().ListOperation.SelCount(), 3);
             EXPECT_EQ(sons.joues, QStringList{son(routines::SonAlerte)});
-            EXPECT_FALSE(fenetre->bmodif);
+            EXPECT_FALSE(fenetre->account().bmodif);
         }
     }
 }
@@ -196,7 +196,7 @@ TEST_F(CommandesTest, EveryWayToDeleteAsksTheSameQuestion)
         // The answer of a question never asked is dropped here.
         QCoreApplication::processEvents();
         EXPECT_EQ(demandee, each.demande);
-        EXPECT_EQ(fenetre->ListOperation.ListCount(), each.demande ? 2 : 4);
+        EXPECT_EQ(fenetre->account().ListOperation.ListCount(), each.demande ? 2 : 4);
     }
 }
 
@@ -204,8 +204,8 @@ TEST_F(CommandesTest, DeletingRecomputesTheBankBalance)
 {
     Fenetre1* fenetre = registre(4);
     for (int row : {0, 2})
-        RegistreDeTest::Liste(*fenetre).SetCell(row, Compte::ColPointage, QStringLiteral("X"));
-    fenetre->CalcSoldeBanque();
+        RegistreDeTest::Liste(fenetre->account()).SetCell(row, Compte::ColPointage, QStringLiteral("X"));
+    fenetre->account().CalcSoldeBanque();
     ASSERT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 40));
     selectionne(*fenetre, {2, 3});
     supprime(*fenetre, [](Suppression& sheet) { sheet.Save()->click(); });
@@ -215,11 +215,11 @@ TEST_F(CommandesTest, DeletingRecomputesTheBankBalance)
 TEST_F(CommandesTest, DeletingWithoutASelectionStillAsksAndRecomputes)
 {
     Fenetre1* fenetre = registre(3);
-    RegistreDeTest::Liste(*fenetre).SetCell(1, Compte::ColSolde, QString());
+    RegistreDeTest::Liste(fenetre->account()).SetCell(1, Compte::ColSolde, QString());
     supprime(*fenetre, [](Suppression& sheet) { sheet.Save()->click(); });
-    EXPECT_EQ(fenetre->ListOperation.ListCount(), 3);
-    EXPECT_EQ(fenetre->ListOperation.Cell(1, Compte::ColSolde), Dble2Util(970));
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 3);
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(1, Compte::ColSolde), Dble2Util(970));
+    EXPECT_TRUE(fenetre->account().bmodif);
 }
 
 TEST_F(CommandesTest, DeletingAfterTheRegisterShrankUnderTheSheetStopsAtTheLastRow)
@@ -229,11 +229,12 @@ TEST_F(CommandesTest, DeletingAfterTheRegisterShrankUnderTheSheetStopsAtTheLastR
     Fenetre1* fenetre = registre(6);
     selectionne(*fenetre, {3, 4, 5});
     supprime(*fenetre, [fenetre](Suppression& sheet) {
-        RegistreDeTest::Liste(*fenetre).RemoveRow(5);
-        RegistreDeTest::Liste(*fenetre).RemoveRow(4);
+        RegistreDeTest::Liste(fenetre->account()).RemoveRow(5);
+        RegistreDeTest::Liste(fenetre->account()).RemoveRow(4);
         sheet.Save()->click();
     });
-    EXPECT_EQ(colonne(fenetre->ListOperation, Compte::ColDescription), QStringList({"Ligne 0", "Ligne 1", "Ligne 2"}));
+    EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColDescription),
+              QStringList({"Ligne 0", "Ligne 1", "Ligne 2"}));
 }
 
 TEST_F(CommandesTest, TheFirstSaveChangesQuestionRingsTwiceLaterOnesOnce)
@@ -244,7 +245,7 @@ TEST_F(CommandesTest, TheFirstSaveChangesQuestionRingsTwiceLaterOnesOnce)
     for (int expected : {2, 1}) {
         sons.joues.clear();
         Fenetre1* fenetre = registre(2);
-        fenetre->MarqueModifie();
+        fenetre->account().MarqueModifie();
         QTimer::singleShot(0, [] {
             if (SaveChanges* sheet = framework::SharedWindow<SaveChanges>::Existing())
                 sheet->NoSave()->click();
@@ -262,9 +263,10 @@ protected:
     Fenetre1* registreRecherche()
     {
         Fenetre1* fenetre = registre(11);
-        RegistreDeTest::Liste(*fenetre).SetCell(3, Compte::ColDescription, QStringLiteral("Courses ordinaires"));
-        RegistreDeTest::Liste(*fenetre).SetCell(9, Compte::ColCategorie, QStringLiteral("ORDINAIRE"));
-        RegistreDeTest::Liste(*fenetre).SetCell(6, Compte::ColRangJour, QStringLiteral("Ordinaire"));
+        RegistreDeTest::Liste(fenetre->account())
+            .SetCell(3, Compte::ColDescription, QStringLiteral("Courses ordinaires"));
+        RegistreDeTest::Liste(fenetre->account()).SetCell(9, Compte::ColCategorie, QStringLiteral("ORDINAIRE"));
+        RegistreDeTest::Liste(fenetre->account()).SetCell(6, Compte::ColRangJour, QStringLiteral("Ordinaire"));
         return fenetre;
     }
 
@@ -288,17 +290,17 @@ TEST_F(RechercheTest, FindThenFindAgainWalksDownTheHitsAndBeepsAtTheEnd)
 {
     Fenetre1* fenetre = registreRecherche();
     cherche(*fenetre, QStringLiteral("ordinaire"));
-    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 3);
-    EXPECT_EQ(fenetre->ListOperation.SelCount(), 1);
+    EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), 3);
+    EXPECT_EQ(fenetre->account().ListOperation.SelCount(), 1);
     EXPECT_EQ(fenetre->indexRecherche, 4);
 
     chercheEncore(*fenetre);
-    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 9);
+    EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), 9);
     EXPECT_EQ(beeps, 0);
 
     chercheEncore(*fenetre);
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 9);
+    EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), 9);
     EXPECT_EQ(fenetre->indexRecherche, 10);
 
     // The find command starts at the first row again, the previous text
@@ -308,38 +310,38 @@ TEST_F(RechercheTest, FindThenFindAgainWalksDownTheHitsAndBeepsAtTheEnd)
     EXPECT_EQ(palette->FieldChercher()->text(), QStringLiteral("ordinaire"));
     EXPECT_EQ(palette->FieldChercher()->selectedText(), QStringLiteral("ordinaire"));
     palette->PushButton1()->click();
-    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 3);
+    EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), 3);
     EXPECT_EQ(beeps, 1);
 }
 
 TEST_F(RechercheTest, AHitBelowTheRowsShownIsBroughtIntoView)
 {
     Fenetre1* fenetre = registre(60);
-    RegistreDeTest::Liste(*fenetre).SetCell(45, Compte::ColDescription, QStringLiteral("ordinaire"));
-    RegistreDeTest::Liste(*fenetre).SetCell(47, Compte::ColDescription, QStringLiteral("ordinaire"));
-    fenetre->DefileRegistre(0);
-    const int shown = fenetre->ListOperation.VisibleRowCount();
+    RegistreDeTest::Liste(fenetre->account()).SetCell(45, Compte::ColDescription, QStringLiteral("ordinaire"));
+    RegistreDeTest::Liste(fenetre->account()).SetCell(47, Compte::ColDescription, QStringLiteral("ordinaire"));
+    fenetre->account().DefileRegistre(0);
+    const int shown = fenetre->account().ListOperation.VisibleRowCount();
     ASSERT_GT(shown, 2);
     ASSERT_LT(shown, 45);
     cherche(*fenetre, QStringLiteral("ordinaire"));
-    const int first = fenetre->ListOperation.ScrollPosition();
+    const int first = fenetre->account().ListOperation.ScrollPosition();
     EXPECT_LE(first, 45);
     EXPECT_GT(first + shown, 45);
     // The next hit is already in view: the list stays where it is.
     chercheEncore(*fenetre);
-    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 47);
-    EXPECT_EQ(fenetre->ListOperation.ScrollPosition(), first);
+    EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), 47);
+    EXPECT_EQ(fenetre->account().ListOperation.ScrollPosition(), first);
 }
 
 TEST_F(RechercheTest, TheHiddenRankColumnIsNotSearched)
 {
     Fenetre1* fenetre = registreRecherche();
-    RegistreDeTest::Liste(*fenetre).SetCell(3, Compte::ColDescription, QStringLiteral("Courses"));
-    RegistreDeTest::Liste(*fenetre).SetCell(9, Compte::ColCategorie, QStringLiteral("Divers"));
-    fenetre->SelectionneOperation(1);
+    RegistreDeTest::Liste(fenetre->account()).SetCell(3, Compte::ColDescription, QStringLiteral("Courses"));
+    RegistreDeTest::Liste(fenetre->account()).SetCell(9, Compte::ColCategorie, QStringLiteral("Divers"));
+    fenetre->account().SelectionneOperation(1);
     cherche(*fenetre, QStringLiteral("ordinaire"));
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 1);
+    EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), 1);
 }
 
 TEST_F(RechercheTest, EveryShownColumnIsSearchedWhateverTheCase)
@@ -347,9 +349,9 @@ TEST_F(RechercheTest, EveryShownColumnIsSearchedWhateverTheCase)
     for (int column = Compte::ColPointage; column <= Compte::ColSolde; ++column) {
         SCOPED_TRACE(column);
         Fenetre1* fenetre = registre(5);
-        RegistreDeTest::Liste(*fenetre).SetCell(2, column, QStringLiteral("..OrDiNaIrE.."));
+        RegistreDeTest::Liste(fenetre->account()).SetCell(2, column, QStringLiteral("..OrDiNaIrE.."));
         cherche(*fenetre, QStringLiteral("ordinaire"));
-        EXPECT_EQ(fenetre->ListOperation.ListIndex(), 2);
+        EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), 2);
     }
     EXPECT_EQ(beeps, 0);
 }
@@ -357,12 +359,12 @@ TEST_F(RechercheTest, EveryShownColumnIsSearchedWhateverTheCase)
 TEST_F(RechercheTest, AnEmptyTextSearchesNothingAndDoesNotBeep)
 {
     Fenetre1* fenetre = registreRecherche();
-    fenetre->SelectionneOperation(5);
+    fenetre->account().SelectionneOperation(5);
     fenetre->gLastSearch = QStringLiteral("ordinaire");
     cherche(*fenetre, QString());
     EXPECT_EQ(fenetre->gLastSearch, QString());
     chercheEncore(*fenetre);
-    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 5);
+    EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), 5);
     EXPECT_EQ(beeps, 0);
 }
 
@@ -376,14 +378,14 @@ TEST_F(RechercheTest, ReturnInThePalettePressesOK)
     EXPECT_EQ(palette->FieldChercher()->text(), QStringLiteral("ordinaire"));
     QTest::keyClick(palette->windowHandle(), Qt::Key_Return);
     EXPECT_FALSE(palette->isVisible());
-    EXPECT_EQ(fenetre->ListOperation.ListIndex(), 3);
+    EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), 3);
 }
 
 TEST_F(RechercheTest, EachRegisterWindowKeepsItsOwnLastSearch)
 {
     Fenetre1* a = registreRecherche();
     Fenetre1* b = registreRecherche();
-    RegistreDeTest::Liste(*b).SetCell(7, Compte::ColDescription, QStringLiteral("Loyer"));
+    RegistreDeTest::Liste(b->account()).SetCell(7, Compte::ColDescription, QStringLiteral("Loyer"));
     cherche(*a, QStringLiteral("ordinaire"));
 
     b->HandleMenu(MenuItems::EditionChercher);
@@ -392,13 +394,13 @@ TEST_F(RechercheTest, EachRegisterWindowKeepsItsOwnLastSearch)
     EXPECT_EQ(palette->FieldChercher()->text(), QString());
     palette->FieldChercher()->setText(QStringLiteral("loyer"));
     palette->PushButton1()->click();
-    EXPECT_EQ(b->ListOperation.ListIndex(), 7);
-    EXPECT_EQ(a->ListOperation.ListIndex(), 3);
+    EXPECT_EQ(b->account().ListOperation.ListIndex(), 7);
+    EXPECT_EQ(a->account().ListOperation.ListIndex(), 3);
 
     // A goes on from its own hit with its own text.
     chercheEncore(*a);
-    EXPECT_EQ(a->ListOperation.ListIndex(), 9);
-    EXPECT_EQ(b->ListOperation.ListIndex(), 7);
+    EXPECT_EQ(a->account().ListOperation.ListIndex(), 9);
+    EXPECT_EQ(b->account().ListOperation.ListIndex(), 7);
     a->ButtonChercher()->click();
     EXPECT_EQ(palette->pCompte, a);
     EXPECT_EQ(palette->FieldChercher()->text(), QStringLiteral("ordinaire"));
@@ -423,7 +425,7 @@ TEST_F(RechercheTest, OKAfterTheRegisterWindowClosedOnlyHidesThePalette)
         EXPECT_FALSE(palette->isVisible());
         EXPECT_EQ(beeps, 0);
         if (!detruite) {
-            EXPECT_EQ(fenetre->ListOperation.ListIndex(), -1);
+            EXPECT_EQ(fenetre->account().ListOperation.ListIndex(), -1);
             EXPECT_EQ(fenetre->gLastSearch, QString());
         }
     }
@@ -537,7 +539,7 @@ TEST_F(SoldeInitialTest, TheFirstClickNeverUnlocksEvenWhenTheTickCounterHasJustS
 TEST_F(SoldeInitialTest, ReturnRelocksAndTheNextKeyRecomputesBothBalances)
 {
     Fenetre1* fenetre = registre(3);
-    RegistreDeTest::Liste(*fenetre).SetCell(0, Compte::ColPointage, QStringLiteral("X"));
+    RegistreDeTest::Liste(fenetre->account()).SetCell(0, Compte::ColPointage, QStringLiteral("X"));
     framework::TextField* field = fenetre->FieldSoldeInitEdit();
     clic(*fenetre);
     ticks += 10;
@@ -547,17 +549,17 @@ TEST_F(SoldeInitialTest, ReturnRelocksAndTheNextKeyRecomputesBothBalances)
     field->setFocus();
     field->selectAll();
     tape(fenetre, QStringLiteral("250"));
-    EXPECT_EQ(fenetre->FieldSoldeInit, QStringLiteral("250"));
+    EXPECT_EQ(fenetre->account().FieldSoldeInit(), QStringLiteral("250"));
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
     EXPECT_FALSE(deverrouille(*fenetre));
     EXPECT_FALSE(field->hasSelectedText());
-    EXPECT_EQ(fenetre->ListOperation.Cell(2, Compte::ColSolde), Dble2Util(1000 - 60));
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(2, Compte::ColSolde), Dble2Util(1000 - 60));
 
     // Typing into the locked field changes nothing but brings the balances.
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_A);
     EXPECT_FALSE(fenetre->bModifSoldeInit);
     EXPECT_EQ(field->text(), QStringLiteral("250"));
-    EXPECT_EQ(fenetre->ListOperation.Cell(2, Compte::ColSolde), Dble2Util(250 - 60));
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(2, Compte::ColSolde), Dble2Util(250 - 60));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(250 - 10));
 }
 
@@ -571,10 +573,10 @@ TEST_F(SoldeInitialTest, AConfirmedInitialBalanceMarksTheAccountSoClosingAsks)
     field->setFocus();
     field->selectAll();
     tape(fenetre, QStringLiteral("1600,00"));
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
-    EXPECT_EQ(fenetre->FieldSoldeInit, QStringLiteral("1600,00"));
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->account().FieldSoldeInit(), QStringLiteral("1600,00"));
+    EXPECT_TRUE(fenetre->account().bmodif);
 
     int questions = 0;
     Fenetre1Services::Installed().SaveChanges = [&](Fenetre1&) {
@@ -584,7 +586,7 @@ TEST_F(SoldeInitialTest, AConfirmedInitialBalanceMarksTheAccountSoClosingAsks)
     EXPECT_FALSE(fenetre->Close());
     EXPECT_EQ(questions, 1);
     Fenetre1Services::Installed().SaveChanges = {};
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
 }
 
 TEST_F(SoldeInitialTest, LeavingTheFieldRelocksItWithoutRecomputing)
@@ -601,7 +603,7 @@ TEST_F(SoldeInitialTest, LeavingTheFieldRelocksItWithoutRecomputing)
     EXPECT_FALSE(deverrouille(*fenetre));
     EXPECT_FALSE(fenetre->bModifSoldeInit);
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_Down);
-    EXPECT_EQ(fenetre->ListOperation.Cell(2, Compte::ColSolde), Dble2Util(1000 - 60));
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(2, Compte::ColSolde), Dble2Util(1000 - 60));
 }
 
 class SaisieTest : public CommandesTest
@@ -639,7 +641,7 @@ TEST_F(SaisieTest, SaisieTwiceReusesTheEntryWindowUntilItCloses)
     EXPECT_TRUE(saisie->isVisible());
     EXPECT_EQ(chargees, (QList<QPair<framework::Window*, int>>{{saisie, -1}, {saisie, -1}}));
     EXPECT_EQ(sons.joues, QStringList({son(routines::SonOpenSaisie), son(routines::SonOpenSaisie)}));
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
 
     saisie->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -658,9 +660,9 @@ TEST_F(SaisieTest, ModifLoadsTheFirstSelectedRowAndMarksTheAccountChanged)
     EXPECT_TRUE(creees.at(0).first->isVisible());
     EXPECT_EQ(chargees, (QList<QPair<framework::Window*, int>>{{creees.at(0).first, 2}}));
     EXPECT_EQ(sons.joues, QStringList{son(routines::SonModifOpe)});
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
 
-    fenetre->SelectionneOperation(-1);
+    fenetre->account().SelectionneOperation(-1);
     fenetre->ModifOperation();
     EXPECT_EQ(chargees.last().second, -1);
     EXPECT_EQ(creees.size(), 1);

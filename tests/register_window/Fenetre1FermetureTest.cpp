@@ -2,6 +2,7 @@
 
 #include "framework/gui/ListView.h"
 #include "register_window/SaveChanges.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 #include <QDir>
@@ -29,9 +30,9 @@ protected:
     Fenetre1* modifiee(const QString& path)
     {
         Fenetre1* fenetre = nouvelle();
-        remplit(*fenetre, {{"01/03/2024", " ", "Achat", 10, 0}});
-        fenetre->myFile = path;
-        fenetre->MarqueModifie();
+        remplit(fenetre->account(), {{"01/03/2024", " ", "Achat", 10, 0}});
+        RegistreDeTest::myFile(fenetre->account()) = path;
+        fenetre->account().MarqueModifie();
         return fenetre;
     }
 };
@@ -71,9 +72,9 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
                                  : dossier.filePath(QStringLiteral("absent/Compte.tvl"));
         Fenetre1* fenetre = modifiee(path);
         if (each.modifie)
-            fenetre->MarqueModifie();
+            fenetre->account().MarqueModifie();
         else
-            fenetre->OublieModifications();
+            fenetre->account().OublieModifications();
         framework::Window* entree = saisie(*fenetre);
         QPointer<framework::Window> gardeEntree(entree);
         sons.joues.clear();
@@ -103,7 +104,7 @@ TEST_F(Fenetre1FermetureTest, TheCloseCheckActsOnTheAnswer)
         EXPECT_EQ(QFile::exists(ecrit), each.ecrit);
         EXPECT_EQ(erreurs.size(), each.fichier == Fichier::Impossible ? 1 : 0);
         if (each.resteOuverte) {
-            EXPECT_TRUE(fenetre->bmodif || !each.modifie);
+            EXPECT_TRUE(fenetre->account().bmodif || !each.modifie);
             fermeSansQuestion(fenetre);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -161,14 +162,14 @@ TEST_F(Fenetre1FermetureTest, AutoSaveWritesOnlyAChangedAccountWithAFileWhenAske
 
         Fenetre1* fenetre = modifiee(each.fichier ? path : QString());
         if (each.modifie)
-            fenetre->MarqueModifie();
+            fenetre->account().MarqueModifie();
         else
-            fenetre->OublieModifications();
+            fenetre->account().OublieModifications();
         framework::Timer::Advance(29999);
         EXPECT_EQ(ReadFile(path), QByteArray("repere"));
         framework::Timer::Advance(1);
         EXPECT_EQ(ReadFile(path).startsWith("-300"), each.ecrit);
-        EXPECT_EQ(fenetre->bmodif, each.modifie && !each.ecrit);
+        EXPECT_EQ(fenetre->account().bmodif, each.modifie && !each.ecrit);
         EXPECT_EQ(dialogues, 0);
         EXPECT_TRUE(erreurs.isEmpty());
         fermeSansQuestion(fenetre);
@@ -181,14 +182,14 @@ TEST_F(Fenetre1FermetureTest, AutoSaveKeepsTheRowOrderAndRepeats)
     routines::gSauvegardeAuto = true;
     const QString path = dossier.filePath(QStringLiteral("Ordre.tvl"));
     Fenetre1* fenetre = modifiee(path);
-    remplit(*fenetre, {{"02/03/2024", " ", "Deuxieme", 5, 0}});
-    fenetre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortAscending);
+    remplit(fenetre->account(), {{"02/03/2024", " ", "Deuxieme", 5, 0}});
+    fenetre->account().TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortAscending);
     framework::Timer::Advance(30000);
     const QByteArray premier = ReadFile(path);
     EXPECT_LT(premier.indexOf("Achat"), premier.indexOf("Deuxieme"));
     // Sorted the other way: the next period writes that order as it stands.
-    fenetre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    fenetre->MarqueModifie();
+    fenetre->account().TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
+    fenetre->account().MarqueModifie();
     framework::Timer::Advance(30000);
     const QByteArray second = ReadFile(path);
     EXPECT_GT(second.indexOf("Achat"), second.indexOf("Deuxieme"));
@@ -220,7 +221,7 @@ TEST_F(Fenetre1FermetureTest, AutoSaveWaitsWhileTheSaveAsDialogIsOpen)
     });
     fenetre->HandleMenu(MenuItems::SaveAs);
     EXPECT_FALSE(QFile::exists(ancien));
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
 }
 
 TEST_F(Fenetre1FermetureTest, SaveFromTheMenuNamesTheWindowAfterItsNewFile)
@@ -230,7 +231,7 @@ TEST_F(Fenetre1FermetureTest, SaveFromTheMenuNamesTheWindowAfterItsNewFile)
         [&](const QString&, const QString&) { return dossier.filePath(QStringLiteral("Epargne.tvl")); });
     fenetre->HandleMenu(MenuItems::FileSave);
     EXPECT_EQ(fenetre->Title(), QStringLiteral("Epargne.tvl — Tarvelin"));
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(ReadFile(dossier.filePath(QStringLiteral("Epargne.tvl"))).startsWith("-300"));
 }
 
@@ -252,19 +253,19 @@ TEST_F(Fenetre1FermetureTest, TheTitleNamesTheFileAndMarksUnsavedChanges)
     const Cas cas[] = {
         {"an operation",
          [](Fenetre1& f) {
-             remplit(f, {{"01/03/2024", " ", "Achat", 10, 0}});
+             remplit(f.account(), {{"01/03/2024", " ", "Achat", 10, 0}});
          },
          "Sans titre* — Tarvelin"},
         {"save", [](Fenetre1& f) { f.HandleMenu(MenuItems::FileSave); }, "Courant.tvl — Tarvelin"},
-        {"pointing", [](Fenetre1& f) { f.ChangePointage(0, true); }, "Courant.tvl* — Tarvelin"},
-        {"nothing to save", [](Fenetre1& f) { f.OublieModifications(); }, "Courant.tvl — Tarvelin"},
-        {"an edit opened", [](Fenetre1& f) { f.MarqueModifie(); }, "Courant.tvl* — Tarvelin"},
+        {"pointing", [](Fenetre1& f) { f.account().ChangePointage(0, true); }, "Courant.tvl* — Tarvelin"},
+        {"nothing to save", [](Fenetre1& f) { f.account().OublieModifications(); }, "Courant.tvl — Tarvelin"},
+        {"an edit opened", [](Fenetre1& f) { f.account().MarqueModifie(); }, "Courant.tvl* — Tarvelin"},
         {"save again", [](Fenetre1& f) { f.HandleMenu(MenuItems::FileSave); }, "Courant.tvl — Tarvelin"},
     };
     for (const Cas& each : cas) {
         each.fait(*fenetre);
         EXPECT_EQ(fenetre->Title(), QString::fromUtf8(each.titre)) << each.geste;
-        EXPECT_EQ(fenetre->Modified(), bool(fenetre->bmodif)) << each.geste;
+        EXPECT_EQ(fenetre->Modified(), bool(fenetre->account().bmodif)) << each.geste;
     }
 }
 
@@ -297,7 +298,7 @@ TEST_F(Fenetre1FermetureTest, ANameChosenWithoutSuffixIsSavedAsAnAccountFile)
                 EXPECT_TRUE(fenetre->Close());
             } else {
                 fenetre->HandleMenu(MenuItems::SaveAs);
-                EXPECT_EQ(fenetre->myFile, ecrit);
+                EXPECT_EQ(fenetre->account().myFile(), ecrit);
                 EXPECT_EQ(fenetre->Title(), QFileInfo(ecrit).fileName() + QStringLiteral(" — Tarvelin"));
                 fenetre->Close();
             }

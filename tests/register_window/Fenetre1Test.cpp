@@ -113,8 +113,8 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
     EXPECT_EQ(fenetre->FieldSoldeInitEdit()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
     framework::ListView* liste = fenetre->ListOperationView();
-    EXPECT_EQ(fenetre->ListOperation.ColumnCount(), 8);
-    EXPECT_EQ(fenetre->ListOperation.Heading(),
+    EXPECT_EQ(fenetre->account().ListOperation.ColumnCount(), 8);
+    EXPECT_EQ(fenetre->account().ListOperation.Heading(),
               QStringLiteral("P\tDate\tType\tDescription\tCatégorie\tDébit\tCrédit\tSolde"));
     EXPECT_EQ(liste->ColumnWidths(), QStringLiteral("2%,10%,8%,1*,10%,10%,10%,10%,0"));
     EXPECT_TRUE(liste->MultipleSelection());
@@ -128,12 +128,12 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
     // The two stores of automatic operations are lists nobody sees.
     EXPECT_FALSE(fenetre->FieldOpAutoMoisView()->isVisible());
     EXPECT_EQ(fenetre->FieldOpAutoMoisView()->geometry(), QRect(4, 114, 567, 70));
-    EXPECT_EQ(fenetre->FieldOpAutoMois.ColumnWidths(), QStringLiteral("15,75,65,160,20,72,72,72"));
+    EXPECT_EQ(fenetre->account().FieldOpAutoMois().ColumnWidths(), QStringLiteral("15,75,65,160,20,72,72,72"));
     EXPECT_FALSE(fenetre->FieldOpAutoMoisView()->HasHeading());
     EXPECT_FALSE(fenetre->FieldOpAutoAnneeView()->isVisible());
     EXPECT_EQ(fenetre->FieldOpAutoAnneeView()->geometry(), QRect(7, 227, 608, 70));
-    EXPECT_EQ(fenetre->FieldOpAutoAnnee.ColumnCount(), 9);
-    EXPECT_EQ(fenetre->FieldOpAutoAnnee.ColumnWidths(), QStringLiteral("15,75,65,160,20,72,72,72,50"));
+    EXPECT_EQ(fenetre->account().FieldOpAutoAnnee().ColumnCount(), 9);
+    EXPECT_EQ(fenetre->account().FieldOpAutoAnnee().ColumnWidths(), QStringLiteral("15,75,65,160,20,72,72,72,50"));
 
     EXPECT_EQ(fenetre->Timer1()->Period(), 30000);
     EXPECT_EQ(fenetre->Timer1()->TimerMode(), framework::Timer::Mode::Multiple);
@@ -194,11 +194,11 @@ TEST_F(Fenetre1Test, MenuItemsFollowTheRowAndSelectionCounts)
         {3, 3, true, true, "&Exporter la sélection…"},
     };
     for (const Cas& each : cas) {
-        RegistreDeTest::Liste(*fenetre).DeleteAllRows();
+        RegistreDeTest::Liste(fenetre->account()).DeleteAllRows();
         for (int row = 0; row < each.lignes; ++row)
-            ajoute(*fenetre, {"01/03/2024", " ", "Ligne", 10, 0});
+            ajoute(fenetre->account(), {"01/03/2024", " ", "Ligne", 10, 0});
         for (int row = 0; row < each.choisies; ++row)
-            fenetre->ChangeSelection(row, true);
+            fenetre->account().ChangeSelection(row, true);
         etat();
         SCOPED_TRACE(each.lignes * 10 + each.choisies);
         EXPECT_EQ(actif(MenuItems::CalculStatistiques), each.statistiques);
@@ -223,14 +223,14 @@ TEST_F(Fenetre1Test, RowColoursFollowTheSettings)
     routines::gColorPaires = Color(230, 230, 230);
     routines::gColorPointees = Color(200, 255, 200);
     Fenetre1* fenetre = nouvelle();
-    remplit(*fenetre, {{"01/03/2024", " ", "Debit pair", 10, 0},
-                       {"02/03/2024", " ", "Debit impair", 10, 0},
-                       {"03/03/2024", "X", "Debit pair pointe", 10, 0},
-                       {"04/03/2024", "x", "Credit impair pointe", 0, 10},
-                       {"05/03/2024", " ", "Les deux pair", 10, 10},
-                       {"06/03/2024", " ", "Rien impair", 0, 0},
-                       {"07/03/2024", " ", "Choisie", 10, 0}});
-    fenetre->SelectionneOperation(6);
+    remplit(fenetre->account(), {{"01/03/2024", " ", "Debit pair", 10, 0},
+                                 {"02/03/2024", " ", "Debit impair", 10, 0},
+                                 {"03/03/2024", "X", "Debit pair pointe", 10, 0},
+                                 {"04/03/2024", "x", "Credit impair pointe", 0, 10},
+                                 {"05/03/2024", " ", "Les deux pair", 10, 10},
+                                 {"06/03/2024", " ", "Rien impair", 0, 0},
+                                 {"07/03/2024", " ", "Choisie", 10, 0}});
+    fenetre->account().SelectionneOperation(6);
     const std::optional<Color> attendu[] = {
         Color(230, 175, 175), Color(255, 200, 200), Color(175, 175, 120), Color(145, 200, 200),
         Color(230, 230, 230), Color(255, 255, 255), std::nullopt,
@@ -238,33 +238,33 @@ TEST_F(Fenetre1Test, RowColoursFollowTheSettings)
     QApplication::processEvents();
     for (int row = 0; row < 7; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_EQ(CouleursLignes::Fond(fenetre->ListOperation, row), attendu[row]);
+        EXPECT_EQ(CouleursLignes::Fond(fenetre->account().ListOperation, row), attendu[row]);
         if (attendu[row])
             EXPECT_EQ(pixelDeLigne(*fenetre, row), CouleursLignes::VersQColor(*attendu[row]));
         else
             EXPECT_EQ(pixelDeLigne(*fenetre, row), fenetre->ListOperationView()->palette().color(QPalette::Highlight));
     }
-    EXPECT_EQ(CouleursLignes::Fond(fenetre->ListOperation, 7), std::nullopt);
+    EXPECT_EQ(CouleursLignes::Fond(fenetre->account().ListOperation, 7), std::nullopt);
 
     // A blend below 0 draws as 0; every selected row shows the selection.
     routines::gColorPaires = Color(20, 20, 20);
-    EXPECT_EQ(CouleursLignes::Fond(fenetre->ListOperation, 0), Color(20, 0, 0));
-    fenetre->ChangeSelection(0, true);
-    fenetre->ChangeSelection(2, true);
-    EXPECT_EQ(CouleursLignes::Fond(fenetre->ListOperation, 0), std::nullopt);
-    EXPECT_EQ(CouleursLignes::Fond(fenetre->ListOperation, 2), std::nullopt);
+    EXPECT_EQ(CouleursLignes::Fond(fenetre->account().ListOperation, 0), Color(20, 0, 0));
+    fenetre->account().ChangeSelection(0, true);
+    fenetre->account().ChangeSelection(2, true);
+    EXPECT_EQ(CouleursLignes::Fond(fenetre->account().ListOperation, 0), std::nullopt);
+    EXPECT_EQ(CouleursLignes::Fond(fenetre->account().ListOperation, 2), std::nullopt);
     EXPECT_EQ(pixelDeLigne(*fenetre, 2), fenetre->ListOperationView()->palette().color(QPalette::Highlight));
 }
 
 TEST_F(Fenetre1Test, OnlyRowsMarkedWithALowercaseXHaveRedText)
 {
     Fenetre1* fenetre = nouvelle();
-    remplit(*fenetre, {{"01/03/2024", "X", "Lu", 10, 0},
-                       {"02/03/2024", "x", "Pointee ici", 10, 0},
-                       {"03/03/2024", " ", "Non", 10, 0}});
-    EXPECT_EQ(CouleursLignes::Texte(fenetre->ListOperation, 0), std::nullopt);
-    EXPECT_EQ(CouleursLignes::Texte(fenetre->ListOperation, 1), Color(255, 0, 0));
-    EXPECT_EQ(CouleursLignes::Texte(fenetre->ListOperation, 2), std::nullopt);
+    remplit(fenetre->account(), {{"01/03/2024", "X", "Lu", 10, 0},
+                                 {"02/03/2024", "x", "Pointee ici", 10, 0},
+                                 {"03/03/2024", " ", "Non", 10, 0}});
+    EXPECT_EQ(CouleursLignes::Texte(fenetre->account().ListOperation, 0), std::nullopt);
+    EXPECT_EQ(CouleursLignes::Texte(fenetre->account().ListOperation, 1), Color(255, 0, 0));
+    EXPECT_EQ(CouleursLignes::Texte(fenetre->account().ListOperation, 2), std::nullopt);
 
     const auto rouge = [&](int row) {
         framework::ListView* liste = fenetre->ListOperationView();
@@ -283,37 +283,37 @@ TEST_F(Fenetre1Test, OnlyRowsMarkedWithALowercaseXHaveRedText)
     EXPECT_FALSE(rouge(2));
     // Selected, the row keeps its red text, dark enough to read on the
     // selection.
-    fenetre->SelectionneOperation(1);
+    fenetre->account().SelectionneOperation(1);
     EXPECT_TRUE(rouge(1));
 }
 
 TEST_F(Fenetre1Test, DoubleClickPointsAndUnpointsTheFirstSelectedRow)
 {
     Fenetre1* fenetre = nouvelle();
-    remplit(*fenetre, {{"01/03/2024", "X", "Lu", 100, 0}, {"02/03/2024", " ", "Autre", 50, 0}});
-    const QString soldeInitial = fenetre->FieldSoldeBanque;
-    const framework::ListBoxModel& liste = fenetre->ListOperation;
+    remplit(fenetre->account(), {{"01/03/2024", "X", "Lu", 100, 0}, {"02/03/2024", " ", "Autre", 50, 0}});
+    const QString soldeInitial = fenetre->account().FieldSoldeBanque();
+    const framework::ListBoxModel& liste = fenetre->account().ListOperation;
 
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
     fenetre->ListOperation_DoubleClick();
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(sons.joues.isEmpty());
 
-    fenetre->SelectionneOperation(0);
-    fenetre->OublieModifications();
+    fenetre->account().SelectionneOperation(0);
+    fenetre->account().OublieModifications();
     fenetre->ListOperation_DoubleClick();
     EXPECT_EQ(liste.Cell(0, Compte::ColPointage), QLatin1String(" "));
     EXPECT_EQ(fenetre->ButtonPointage()->text(), QLatin1String("Pointage"));
     EXPECT_EQ(sons.joues, QStringList{QStringLiteral("Tink.mp3")});
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), routines::Dble2Util(123456.78));
 
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
     fenetre->ListOperation_DoubleClick();
     EXPECT_EQ(liste.Cell(0, Compte::ColPointage), QLatin1String("x"));
     EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dépointage"));
     EXPECT_EQ(sons.joues.size(), 2);
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), soldeInitial);
 
     // Through the list itself: a double click on the second row.
@@ -328,10 +328,10 @@ TEST_F(Fenetre1Test, DoubleClickPointsAndUnpointsTheFirstSelectedRow)
 TEST_F(Fenetre1Test, TheSelectionDrivesTheRowButtons)
 {
     Fenetre1* fenetre = nouvelle();
-    remplit(*fenetre, {{"01/03/2024", " ", "Un", 1, 0},
-                       {"02/03/2024", "X", "Deux", 2, 0},
-                       {"03/03/2024", "x", "Trois", 3, 0},
-                       {"04/03/2024", " ", "Quatre", 4, 0}});
+    remplit(fenetre->account(), {{"01/03/2024", " ", "Un", 1, 0},
+                                 {"02/03/2024", "X", "Deux", 2, 0},
+                                 {"03/03/2024", "x", "Trois", 3, 0},
+                                 {"04/03/2024", " ", "Quatre", 4, 0}});
     const auto boutons = [fenetre] {
         return QStringList{fenetre->ButtonModif()->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"),
                            fenetre->ButtonSup()->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"),
@@ -339,23 +339,23 @@ TEST_F(Fenetre1Test, TheSelectionDrivesTheRowButtons)
                            fenetre->ButtonPointage()->text(), fenetre->BoutonPrint()->text()};
     };
     using L = QStringList;
-    fenetre->SelectionneOperation(1);
+    fenetre->account().SelectionneOperation(1);
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer"}));
-    fenetre->SelectionneOperation(0);
+    fenetre->account().SelectionneOperation(0);
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer"}));
-    fenetre->ChangeSelection(1, true);
-    fenetre->ChangeSelection(2, true);
+    fenetre->account().ChangeSelection(1, true);
+    fenetre->account().ChangeSelection(2, true);
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer la sélection…"}));
-    fenetre->ChangeSelection(0, false);
+    fenetre->account().ChangeSelection(0, false);
     EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer la sélection…"}));
-    fenetre->SelectionneOperation(-1);
+    fenetre->account().SelectionneOperation(-1);
     EXPECT_EQ(boutons(), (L{"off", "off", "off", "Pointage", "Imprimer"}));
 }
 
 TEST_F(Fenetre1Test, AHeadingClickSortsTheRegister)
 {
     Fenetre1* fenetre = nouvelle();
-    remplit(*fenetre,
+    remplit(fenetre->account(),
             {{"01/03/2024", " ", "B", 30, 0}, {"02/03/2024", " ", "A", 10, 0}, {"03/03/2024", " ", "C", 20, 0}});
     QHeaderView* entete = fenetre->ListOperationView()->horizontalHeader();
     const auto clique = [entete](int column) {
@@ -363,11 +363,11 @@ TEST_F(Fenetre1Test, AHeadingClickSortsTheRegister)
                           QPoint(entete->sectionViewportPosition(column) + 5, entete->height() / 2));
     };
     clique(Compte::ColDebit);
-    EXPECT_EQ(fenetre->TriListOperation, 0);
-    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("A"));
+    EXPECT_EQ(fenetre->account().TriListOperation(), 0);
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColDescription), QLatin1String("A"));
     clique(Compte::ColDate);
-    EXPECT_EQ(fenetre->TriListOperation, 1);
-    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("B"));
+    EXPECT_EQ(fenetre->account().TriListOperation(), 1);
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColDescription), QLatin1String("B"));
     EXPECT_EQ(entete->sortIndicatorSection(), Compte::ColDate);
 }
 
@@ -415,14 +415,14 @@ TEST_F(Fenetre1Test, TheContextualMenuOffersThreeCommandsWhateverIsSelected)
 TEST_F(Fenetre1Test, KeysRecomputeTheBalancesOnceAfterTheInitialBalanceWasConfirmed)
 {
     Fenetre1* fenetre = nouvelle();
-    remplit(*fenetre, {{"01/03/2024", "X", "Un", 100, 0}});
-    fenetre->FieldSoldeInit = routines::Dble2UtilSple(500);
+    remplit(fenetre->account(), {{"01/03/2024", "X", "Un", 100, 0}});
+    RegistreDeTest::FieldSoldeInit(fenetre->account()) = routines::Dble2UtilSple(500);
     EXPECT_FALSE(fenetre->Event_KeyDown(QStringLiteral("a")));
-    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColSolde), routines::Dble2Util(123456.78 - 100));
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColSolde), routines::Dble2Util(123456.78 - 100));
     fenetre->bModifSoldeInit = true;
     EXPECT_FALSE(fenetre->Event_KeyDown(QStringLiteral("a")));
     EXPECT_FALSE(fenetre->bModifSoldeInit);
-    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColSolde), routines::Dble2Util(400));
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColSolde), routines::Dble2Util(400));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), routines::Dble2Util(400));
 }
 
@@ -432,28 +432,29 @@ TEST_F(Fenetre1Test, StatisticsPutTheRegisterInDateOrderFirst)
     int appels = 0;
     Fenetre1Services::Installed().Statistiques = [&](Fenetre1& compte) {
         ++appels;
-        EXPECT_EQ(compte.TriListOperation, 1);
+        EXPECT_EQ(compte.account().TriListOperation(), 1);
     };
     fenetre->HandleMenu(MenuItems::CalculStatistiques);
     EXPECT_EQ(appels, 0);
-    remplit(*fenetre, {{"02/03/2024", " ", "B", 1, 0}, {"01/03/2024", " ", "A", 1, 0}});
-    fenetre->TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
-    ASSERT_EQ(fenetre->TriListOperation, 0);
-    ASSERT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("B"));
+    remplit(fenetre->account(), {{"02/03/2024", " ", "B", 1, 0}, {"01/03/2024", " ", "A", 1, 0}});
+    fenetre->account().TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
+    ASSERT_EQ(fenetre->account().TriListOperation(), 0);
+    ASSERT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColDescription), QLatin1String("B"));
     fenetre->HandleMenu(MenuItems::CalculStatistiques);
     EXPECT_EQ(appels, 1);
-    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("A"));
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColDescription), QLatin1String("A"));
 }
 
 TEST_F(Fenetre1Test, PrintingTakesTheSelectionOnlyWhenSeveralRowsAreSelected)
 {
     Fenetre1* fenetre = nouvelle();
-    remplit(*fenetre, {{"01/03/2024", " ", "A", 1, 0}, {"02/03/2024", " ", "B", 1, 0}, {"03/03/2024", " ", "C", 1, 0}});
+    remplit(fenetre->account(),
+            {{"01/03/2024", " ", "A", 1, 0}, {"02/03/2024", " ", "B", 1, 0}, {"03/03/2024", " ", "C", 1, 0}});
     QList<QPair<int, int>> impressions;
     Fenetre1Services::Installed().Imprimer = [&](Fenetre1&, int first, int last) { impressions.append({first, last}); };
-    fenetre->SelectionneOperation(1);
+    fenetre->account().SelectionneOperation(1);
     fenetre->HandleMenu(MenuItems::FilePrintSelect);
-    fenetre->ChangeSelection(2, true);
+    fenetre->account().ChangeSelection(2, true);
     fenetre->HandleMenu(MenuItems::FilePrintSelect);
     fenetre->BoutonPrint()->click();
     fenetre->HandleMenu(MenuItems::FilePrint);
@@ -467,10 +468,10 @@ TEST_F(Fenetre1Test, OpeningAnAutomaticOperationsListMarksTheAccountChanged)
     Fenetre1Services::Installed().OpAutoMois = [&](Fenetre1&) { montres.append(QStringLiteral("mois")); };
     Fenetre1Services::Installed().OpAutoAnnee = [&](Fenetre1&) { montres.append(QStringLiteral("annee")); };
     fenetre->HandleMenu(MenuItems::OpAutoMois);
-    EXPECT_TRUE(fenetre->bmodif);
-    fenetre->OublieModifications();
+    EXPECT_TRUE(fenetre->account().bmodif);
+    fenetre->account().OublieModifications();
     fenetre->HandleMenu(MenuItems::OpAutoAnnee);
-    EXPECT_TRUE(fenetre->bmodif);
+    EXPECT_TRUE(fenetre->account().bmodif);
     EXPECT_EQ(montres, (QStringList{"mois", "annee"}));
 }
 
@@ -488,8 +489,8 @@ TEST_F(Fenetre1Test, TheListViewsGoBeforeTheListsTheyShow)
                                                          fenetre->FieldOpAutoAnneeView()})
         QObject::connect(view, &QObject::destroyed, [&ordre] { ordre << QStringLiteral("vue"); });
     for (const QObject* model :
-         std::initializer_list<const QObject*>{&fenetre->ListOperation, &fenetre->FieldOpAutoMois,
-                                               &fenetre->FieldOpAutoAnnee})
+         std::initializer_list<const QObject*>{&fenetre->account().ListOperation, &fenetre->account().FieldOpAutoMois(),
+                                               &fenetre->account().FieldOpAutoAnnee()})
         QObject::connect(model, &QObject::destroyed, [&ordre] { ordre << QStringLiteral("liste"); });
     delete fenetre;
     EXPECT_EQ(ordre, QStringList({"vue", "vue", "vue", "liste", "liste", "liste"}));

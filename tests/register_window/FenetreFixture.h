@@ -14,6 +14,7 @@
 #include "tests/support/ClosingWindows.h"
 #include "tests/support/KnownSettings.h"
 #include "tests/support/RegisterRows.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/TestFiles.h"
 #include "text/AmountText.h"
 #include "text/Erreurs.h"
@@ -108,13 +109,13 @@ protected:
     QString document(const QString& name, std::initializer_list<Operation> operations)
     {
         Compte compte;
-        compte.FieldSoldeInit = routines::Dble2UtilSple(1000);
-        compte.numerocheque = QStringLiteral("1234567");
-        compte.gDateAuto = 202402;
+        RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(1000);
+        RegistreDeTest::numerocheque(compte) = QStringLiteral("1234567");
+        RegistreDeTest::gDateAuto(compte) = 202402;
         remplit(compte, operations);
-        compte.myFile = dossier.filePath(name);
+        RegistreDeTest::myFile(compte) = dossier.filePath(name);
         EXPECT_TRUE(compte.Enregistre(false));
-        return compte.myFile;
+        return compte.myFile();
     }
 
     QDate aujourdhui = QDate(2024, 3, 5);

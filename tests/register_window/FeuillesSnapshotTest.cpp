@@ -8,6 +8,7 @@
 #include "register_window/FichierModifie.h"
 #include "register_window/SaveChanges.h"
 #include "register_window/Suppression.h"
+#include "tests/support/RegistreDeTest.h"
 
 using namespace test_support;
 
@@ -19,15 +20,15 @@ protected:
     Fenetre1* registreExemple()
     {
         Fenetre1* fenetre = nouvelle();
-        fenetre->FieldSoldeInit = routines::Dble2UtilSple(1520.40);
-        remplit(*fenetre, {{"02/03/2024", "X", "Salaire de février", 0, 2140.00},
-                           {"04/03/2024", "X", "Loyer", 720.00, 0},
-                           {"05/03/2024", " ", "Courses ordinaires", 86.35, 0},
-                           {"08/03/2024", " ", "Électricité", 64.10, 0},
-                           {"11/03/2024", " ", "Remboursement mutuelle", 0, 23.50}});
+        RegistreDeTest::FieldSoldeInit(fenetre->account()) = routines::Dble2UtilSple(1520.40);
+        remplit(fenetre->account(), {{"02/03/2024", "X", "Salaire de février", 0, 2140.00},
+                                     {"04/03/2024", "X", "Loyer", 720.00, 0},
+                                     {"05/03/2024", " ", "Courses ordinaires", 86.35, 0},
+                                     {"08/03/2024", " ", "Électricité", 64.10, 0},
+                                     {"11/03/2024", " ", "Remboursement mutuelle", 0, 23.50}});
         fenetre->AfficheSoldes();
-        fenetre->SelectionneOperation(2);
-        fenetre->OublieModifications();
+        fenetre->account().SelectionneOperation(2);
+        fenetre->account().OublieModifications();
         return fenetre;
     }
 

@@ -50,8 +50,8 @@ protected:
     // The account changed by an operation named description.
     static void change(Fenetre1& fenetre, const char* description)
     {
-        remplit(fenetre, {{"04/03/2024", " ", description, 12, 0}});
-        fenetre.MarqueModifie();
+        remplit(fenetre.account(), {{"04/03/2024", " ", description, 12, 0}});
+        fenetre.account().MarqueModifie();
     }
 
     enum class Sauvegarde { Menu, Fermeture, Automatique };
@@ -121,7 +121,7 @@ TEST_F(FichierModifieTest, ASaveAsksBeforeWritingOverWhatAnotherWindowSaved)
         } else {
             EXPECT_EQ(ReadFile(path), ecritParLaPremiere);
         }
-        EXPECT_EQ(seconde->bmodif, !ecrit);
+        EXPECT_EQ(seconde->account().bmodif, !ecrit);
         // Kept from closing, the window stays open with its changes.
         EXPECT_EQ(seconde->IsClosed(), each.sauvegarde == Sauvegarde::Fermeture && ecrit);
 
@@ -178,7 +178,7 @@ TEST_F(FichierModifieTest, OnlyAFileChangedSinceItWasSeenIsAskedAbout)
             if (apresEcriture) {
                 change(*fenetre, "Premier");
                 fenetre->HandleMenu(MenuItems::FileSave);
-                ASSERT_FALSE(fenetre->bmodif);
+                ASSERT_FALSE(fenetre->account().bmodif);
             }
             each.changement(path);
             change(*fenetre, "Ensuite");
@@ -186,7 +186,7 @@ TEST_F(FichierModifieTest, OnlyAFileChangedSinceItWasSeenIsAskedAbout)
             fenetre->HandleMenu(MenuItems::FileSave);
             EXPECT_EQ(questions.size(), each.demande ? 1 : 0);
             EXPECT_EQ(ReadFile(path).contains("Ensuite"), !each.demande);
-            EXPECT_EQ(fenetre->bmodif, each.demande);
+            EXPECT_EQ(fenetre->account().bmodif, each.demande);
             questions.clear();
             fermeSansQuestion(fenetre);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -210,7 +210,7 @@ TEST_F(FichierModifieTest, TheAutomaticSaveAsksOnceForEachChangeOnDisk)
     framework::Timer::Advance(3 * Fenetre1::PeriodeSauvegarde);
     EXPECT_EQ(questions.size(), 1);
     EXPECT_FALSE(ReadFile(path).contains("Par la seconde"));
-    EXPECT_TRUE(seconde->bmodif);
+    EXPECT_TRUE(seconde->account().bmodif);
 
     // Changed once more: asked again.
     change(*premiere, "Encore la premiere");
@@ -229,8 +229,8 @@ TEST_F(FichierModifieTest, TheAutomaticSaveAsksOnceForEachChangeOnDisk)
     framework::Timer::Advance(Fenetre1::PeriodeSauvegarde);
     EXPECT_EQ(questions.size(), 3);
     EXPECT_TRUE(ReadFile(path).contains("Plus tard"));
-    EXPECT_FALSE(seconde->bmodif);
-    premiere->OublieModifications();
+    EXPECT_FALSE(seconde->account().bmodif);
+    premiere->account().OublieModifications();
 }
 
 // Written over, the other account would pass for saved: its window would
@@ -272,16 +272,16 @@ TEST_F(FichierModifieTest, SaveAsOntoTheFileOfAnotherOpenAccountIsRefused)
             EXPECT_EQ(erreurs, QStringList{Erreurs::fichierDUnAutreCompte(QString::fromLatin1(nomme))});
             EXPECT_EQ(ReadFile(autre), avant);
             EXPECT_EQ(ReadFile(cible), cibleAvant);
-            EXPECT_TRUE(nouveau->myFile.isEmpty());
-            EXPECT_EQ(nouveau->Compte::Title, QStringLiteral("Sans titre"));
-            EXPECT_TRUE(nouveau->bmodif);
+            EXPECT_TRUE(nouveau->account().myFile().isEmpty());
+            EXPECT_EQ(nouveau->account().Title(), QStringLiteral("Sans titre"));
+            EXPECT_TRUE(nouveau->account().bmodif);
             EXPECT_FALSE(nouveau->IsClosed());
             Fenetre1Services::Installed().SaveChanges = {};
             fermeSansQuestion(nouveau);
         }
     }
     EXPECT_TRUE(questions.isEmpty());
-    EXPECT_FALSE(ouverte->bmodif);
+    EXPECT_FALSE(ouverte->account().bmodif);
 }
 
 TEST_F(FichierModifieTest, SaveAsOntoItsOwnFileOrAClosedAccountsFileWrites)
@@ -297,8 +297,8 @@ TEST_F(FichierModifieTest, SaveAsOntoItsOwnFileOrAClosedAccountsFileWrites)
         fenetre->HandleMenu(MenuItems::SaveAs);
         EXPECT_TRUE(erreurs.isEmpty());
         EXPECT_TRUE(ReadFile(choisi).contains("Change"));
-        EXPECT_EQ(fenetre->myFile, choisi);
-        EXPECT_FALSE(fenetre->bmodif);
+        EXPECT_EQ(fenetre->account().myFile(), choisi);
+        EXPECT_FALSE(fenetre->account().bmodif);
     }
     EXPECT_TRUE(questions.isEmpty());
 }

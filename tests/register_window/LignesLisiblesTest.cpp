@@ -5,6 +5,7 @@
 #include "framework/gui/TextField.h"
 #include "register_window/CouleursLignes.h"
 #include "tests/support/Readability.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/RowColours.h"
 
 #include <QDir>
@@ -64,11 +65,11 @@ TEST_F(LignesLisiblesTest, EveryKindOfRowReadsUnderEveryPalette)
             reglages.applique();
             Fenetre1* fenetre = nouvelle();
             for (const auto& ligne : lignes)
-                ajoute(*fenetre, {"01/03/2024", ligne.pointage, Blocs, ligne.debit, ligne.credit});
+                ajoute(fenetre->account(), {"01/03/2024", ligne.pointage, Blocs, ligne.debit, ligne.credit});
             fenetre->SetHeight(620);
-            fenetre->SelectionneOperation(choisies[0]);
-            fenetre->ChangeSelection(choisies[1], true);
-            fenetre->DefileRegistre(0);
+            fenetre->account().SelectionneOperation(choisies[0]);
+            fenetre->account().ChangeSelection(choisies[1], true);
+            fenetre->account().DefileRegistre(0);
             QApplication::processEvents();
 
             framework::ListView* liste = fenetre->ListOperationView();
@@ -79,7 +80,7 @@ TEST_F(LignesLisiblesTest, EveryKindOfRowReadsUnderEveryPalette)
                             texte] = readability::twoCommonestColours(image,
                                                                       liste->CellRect(row, Compte::ColDescription));
                 const bool rouge = QString::fromLatin1(lignes[row].pointage) == QStringLiteral("x");
-                if (fenetre->ListOperation.Selected(row)) {
+                if (fenetre->account().ListOperation.Selected(row)) {
                     EXPECT_EQ(fond, liste->palette().color(QPalette::Highlight));
                     if (!rouge) {
                         // The palette's own pair, however well it reads.
@@ -87,7 +88,8 @@ TEST_F(LignesLisiblesTest, EveryKindOfRowReadsUnderEveryPalette)
                         continue;
                     }
                 } else {
-                    EXPECT_EQ(fond, CouleursLignes::VersQColor(*CouleursLignes::Fond(fenetre->ListOperation, row)));
+                    EXPECT_EQ(fond,
+                              CouleursLignes::VersQColor(*CouleursLignes::Fond(fenetre->account().ListOperation, row)));
                 }
                 EXPECT_GE(ratio(texte, fond), framework::Contrast::Readable)
                     << "text " << texte.name().toStdString() << " on " << fond.name().toStdString();
@@ -96,7 +98,7 @@ TEST_F(LignesLisiblesTest, EveryKindOfRowReadsUnderEveryPalette)
                         << "the pointing mark stays red: " << texte.name().toStdString();
             }
             if (std::string(theme.name) == "dark" && std::string(reglages.nom) == "light colours") {
-                fenetre->FieldSoldeInit = routines::Dble2UtilSple(1850.35);
+                RegistreDeTest::FieldSoldeInit(fenetre->account()) = routines::Dble2UtilSple(1850.35);
                 fenetre->AfficheSoldes();
                 QDir().mkpath(QStringLiteral(TARVELIN_TEST_OUTPUT));
                 EXPECT_TRUE(
@@ -119,8 +121,8 @@ TEST_F(LignesLisiblesTest, BalancesAndTitleReadUnderEveryPalette)
         Fenetre1* nouvelleFenetre = nouvelle();
         for (Fenetre1* fenetre : {ouverte, nouvelleFenetre}) {
             SCOPED_TRACE(std::string(theme.name) + (fenetre == ouverte ? ", already open" : ", opened"));
-            fenetre->FieldSoldeInit = routines::Dble2UtilSple(1850.35);
-            fenetre->FieldSoldeBanque = routines::Dble2UtilSple(-1234.5);
+            RegistreDeTest::FieldSoldeInit(fenetre->account()) = routines::Dble2UtilSple(1850.35);
+            RegistreDeTest::FieldSoldeBanque(fenetre->account()) = routines::Dble2UtilSple(-1234.5);
             fenetre->AfficheSoldes();
             QApplication::processEvents();
             QWidget* const textes[] = {fenetre->FieldSoldeInitEdit(), fenetre->FieldSoldeBanqueEdit(),

@@ -45,41 +45,41 @@ TEST_F(OuvertureComptesTest, NewDocStartsFromOneReadingOfToday)
         Fenetre1* fenetre = nouvelle();
         EXPECT_EQ(lectures, 1);
 
-        EXPECT_EQ(fenetre->joursaisie, QLatin1String(each.jourTexte));
-        EXPECT_EQ(fenetre->moissaisie, QLatin1String(each.moisTexte));
-        EXPECT_EQ(fenetre->anneesaisie, QLatin1String(each.anneeTexte));
+        EXPECT_EQ(fenetre->account().joursaisie(), QLatin1String(each.jourTexte));
+        EXPECT_EQ(fenetre->account().moissaisie(), QLatin1String(each.moisTexte));
+        EXPECT_EQ(fenetre->account().anneesaisie(), QLatin1String(each.anneeTexte));
         for (const QString* debut : {&routines::StatJourDebut, &routines::StatJourFin})
             EXPECT_EQ(*debut, QLatin1String(each.jourTexte));
         for (const QString* mois : {&routines::StatMoisDebut, &routines::statMoisFin})
             EXPECT_EQ(*mois, QLatin1String(each.moisTexte));
         for (const QString* annee : {&routines::statAnneeDebut, &routines::statAnneeFin})
             EXPECT_EQ(*annee, QLatin1String(each.anneeTexte));
-        EXPECT_EQ(fenetre->gDateAuto, each.dateAuto);
+        EXPECT_EQ(fenetre->account().gDateAuto(), each.dateAuto);
 
         EXPECT_EQ(fenetre->Left(), 10);
         EXPECT_EQ(fenetre->Top(), 50);
         EXPECT_EQ(fenetre->Width(), 747);
         EXPECT_EQ(fenetre->Height(), 300);
-        EXPECT_EQ(fenetre->SaisieLeft, 650);
-        EXPECT_EQ(fenetre->SaisieTop, 50);
-        EXPECT_EQ(fenetre->SaisieAutoMensLeft, 650);
-        EXPECT_EQ(fenetre->SaisieAutoMensTop, 50);
+        EXPECT_EQ(fenetre->account().SaisieLeft(), 650);
+        EXPECT_EQ(fenetre->account().SaisieTop(), 50);
+        EXPECT_EQ(fenetre->account().SaisieAutoMensLeft(), 650);
+        EXPECT_EQ(fenetre->account().SaisieAutoMensTop(), 50);
         EXPECT_EQ(routines::gSaisieAutoAnLeft, 650);
         EXPECT_EQ(routines::gSaisieAutoAnTop, 50);
 
         // The plain form of 123456.78 in both balance fields.
         const QString solde = routines::Dble2UtilSple(123456.78);
-        EXPECT_EQ(fenetre->FieldSoldeInit, solde);
-        EXPECT_EQ(fenetre->FieldSoldeBanque, solde);
+        EXPECT_EQ(fenetre->account().FieldSoldeInit(), solde);
+        EXPECT_EQ(fenetre->account().FieldSoldeBanque(), solde);
         EXPECT_EQ(fenetre->FieldSoldeInitEdit()->text(), solde);
         EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), solde);
 
-        EXPECT_EQ(fenetre->numerocheque, QLatin1String("123456"));
-        EXPECT_EQ(fenetre->TriListOperation, 1);
-        EXPECT_FALSE(fenetre->bmodif);
-        EXPECT_TRUE(fenetre->myFile.isEmpty());
+        EXPECT_EQ(fenetre->account().numerocheque(), QLatin1String("123456"));
+        EXPECT_EQ(fenetre->account().TriListOperation(), 1);
+        EXPECT_FALSE(fenetre->account().bmodif);
+        EXPECT_TRUE(fenetre->account().myFile().isEmpty());
         EXPECT_EQ(fenetre->Title(), QStringLiteral("Sans titre — Tarvelin"));
-        EXPECT_EQ(fenetre->ListOperation.ListCount(), 0);
+        EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 0);
         EXPECT_TRUE(fenetre->isVisible());
         EXPECT_TRUE(sons.joues.isEmpty());
     }
@@ -111,12 +111,12 @@ TEST_F(OuvertureComptesTest, OpeningThroughTheDialogReadsTheDocumentIntoANewWind
     // A file named otherwise can still be chosen.
     EXPECT_TRUE(filtre.endsWith(QLatin1String(";;Tous les fichiers (*)"))) << filtre.toStdString();
     EXPECT_EQ(fenetre->Title(), QStringLiteral("Courant.tvl — Tarvelin"));
-    EXPECT_EQ(fenetre->myFile, QFileInfo(path).absoluteFilePath());
-    ASSERT_EQ(fenetre->ListOperation.ListCount(), 3);
-    EXPECT_EQ(fenetre->ListOperation.Cell(0, Compte::ColDescription), QLatin1String("Salaire"));
+    EXPECT_EQ(fenetre->account().myFile(), QFileInfo(path).absoluteFilePath());
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 3);
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColDescription), QLatin1String("Salaire"));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), routines::Dble2Util(1000 - 12.5));
-    EXPECT_EQ(fenetre->FieldSoldeInitEdit()->text(), fenetre->FieldSoldeInit);
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_EQ(fenetre->FieldSoldeInitEdit()->text(), fenetre->account().FieldSoldeInit());
+    EXPECT_FALSE(fenetre->account().bmodif);
     EXPECT_TRUE(fenetre->isVisible());
 }
 
@@ -128,29 +128,30 @@ TEST_F(OuvertureComptesTest, TheTwoOpenPathsDifferOnlyInTheDateOrderFlagOfShortD
     Fenetre1* lancement = garde(OuvertureComptes::OpenDocument(path));
     ASSERT_NE(dialogue, nullptr);
     ASSERT_NE(lancement, nullptr);
-    EXPECT_EQ(dialogue->TriListOperation, 0);
-    EXPECT_EQ(lancement->TriListOperation, 1);
+    EXPECT_EQ(dialogue->account().TriListOperation(), 0);
+    EXPECT_EQ(lancement->account().TriListOperation(), 1);
     EXPECT_EQ(lancement->Title(), QStringLiteral("Court.tvl — Tarvelin"));
-    EXPECT_EQ(dialogue->ListOperation.RowCells(0), lancement->ListOperation.RowCells(0));
+    EXPECT_EQ(dialogue->account().ListOperation.RowCells(0), lancement->account().ListOperation.RowCells(0));
 }
 
 TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
 {
     Compte compte;
-    compte.FieldSoldeInit = routines::Dble2UtilSple(10);
-    compte.Left = 120;
-    compte.Top = 140;
-    compte.Width = 800;
-    compte.Height = 420;
+    RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(10);
+    RegistreDeTest::Frame(compte).left = 120;
+    RegistreDeTest::Frame(compte).top = 140;
+    RegistreDeTest::Frame(compte).width = 800;
+    RegistreDeTest::Frame(compte).height = 420;
     RegistreDeTest::Liste(compte).SetColumnWidths(QStringLiteral("3%,11%,9%,1*,11%,12%,13%,14%,0"));
     remplit(compte, {{"02/03/2024", " ", "Une", 10, 0}, {"03/03/2024", " ", "Deux", 10, 0}});
-    compte.myFile = dossier.filePath(QStringLiteral("Cadre.tvl"));
+    RegistreDeTest::myFile(compte) = dossier.filePath(QStringLiteral("Cadre.tvl"));
     ASSERT_TRUE(compte.Enregistre(false));
 
-    Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(compte.myFile));
+    Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(compte.myFile()));
     ASSERT_NE(fenetre, nullptr);
     EXPECT_EQ(QRect(fenetre->Left(), fenetre->Top(), fenetre->Width(), fenetre->Height()), QRect(120, 140, 800, 420));
-    EXPECT_EQ(QRect(fenetre->Compte::Left, fenetre->Compte::Top, fenetre->Compte::Width, fenetre->Compte::Height),
+    EXPECT_EQ(QRect(fenetre->account().WindowFrame().left, fenetre->account().WindowFrame().top,
+                    fenetre->account().WindowFrame().width, fenetre->account().WindowFrame().height),
               QRect(120, 140, 800, 420));
     EXPECT_TRUE(
         fenetre->ListOperationView()->ColumnWidths().startsWith(QStringLiteral("3%,11%,9%,1*,11%,12%,13%,14%,0")));
@@ -162,10 +163,10 @@ TEST_F(OuvertureComptesTest, TheWindowTakesTheFrameAndColumnsTheDocumentHolds)
     fenetre->HandleMenu(MenuItems::FileSave);
     Compte relu;
     framework::TextInputStream stream;
-    ASSERT_TRUE(stream.Open(compte.myFile));
+    ASSERT_TRUE(stream.Open(compte.myFile()));
     relu.Lecture(stream);
-    EXPECT_EQ(relu.Left, 200);
-    EXPECT_EQ(relu.Width, 800);
+    EXPECT_EQ(relu.WindowFrame().left, 200);
+    EXPECT_EQ(relu.WindowFrame().width, 800);
 }
 
 TEST_F(OuvertureComptesTest, FileDialogsStartInTheFolderOfTheAccountInFront)
@@ -262,7 +263,7 @@ TEST_F(OuvertureComptesTest, TextsOfBytesThatAreNotUtf8AreShownAndSavedBack)
     }
     Fenetre1* fenetre = garde(OuvertureComptes::OpenDocument(path));
     ASSERT_NE(fenetre, nullptr);
-    EXPECT_TRUE(fenetre->ListOperation.Cell(0, Compte::ColDescription).startsWith(QLatin1String("Caf")));
+    EXPECT_TRUE(fenetre->account().ListOperation.Cell(0, Compte::ColDescription).startsWith(QLatin1String("Caf")));
     EXPECT_FALSE(fenetre->grab().isNull());
     fenetre->HandleMenu(MenuItems::FileSave);
     EXPECT_TRUE(ReadFile(path).contains("\tCaf\xE9 cr\xE8me\t"));

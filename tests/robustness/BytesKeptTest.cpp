@@ -7,6 +7,7 @@
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/robustness/RandomAccount.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/TestFiles.h"
 #include "text/Erreurs.h"
 
@@ -86,15 +87,15 @@ protected:
         options.operations = 40;
         options.seed = seed;
         random_account::Fill(original, options);
-        original.myFile = Path(QStringLiteral("first.tvl"));
+        RegistreDeTest::myFile(original) = Path(QStringLiteral("first.tvl"));
         EXPECT_TRUE(original.Enregistre(false));
         Compte read;
         framework::TextInputStream stream;
-        EXPECT_TRUE(stream.Open(original.myFile));
+        EXPECT_TRUE(stream.Open(original.myFile()));
         EXPECT_TRUE(read.Lecture(stream));
-        read.myFile = Path(QStringLiteral("canonical.tvl"));
+        RegistreDeTest::myFile(read) = Path(QStringLiteral("canonical.tvl"));
         EXPECT_TRUE(read.Enregistre(false));
-        QList<QByteArray> lines = ReadFile(read.myFile).split('\n');
+        QList<QByteArray> lines = ReadFile(read.myFile()).split('\n');
         lines.removeLast();
         return lines;
     }
@@ -132,9 +133,9 @@ TEST_F(BytesKeptTest, AnAccountReadAndSavedKeepsEveryByteOfItsTexts)
         framework::TextInputStream stream;
         ASSERT_TRUE(stream.Open(path));
         ASSERT_TRUE(compte.Lecture(stream));
-        compte.myFile = Path(QStringLiteral("saved.tvl"));
+        RegistreDeTest::myFile(compte) = Path(QStringLiteral("saved.tvl"));
         ASSERT_TRUE(compte.Enregistre(false));
-        const QList<QByteArray> saved = ReadFile(compte.myFile).split('\n');
+        const QList<QByteArray> saved = ReadFile(compte.myFile()).split('\n');
         const QList<QByteArray> expected = content.split('\n');
         ASSERT_EQ(saved.size(), expected.size());
         for (qsizetype line = 0; line < saved.size(); ++line)

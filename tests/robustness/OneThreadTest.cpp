@@ -8,6 +8,7 @@
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/robustness/RandomAccount.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/TestFiles.h"
 #include "text/Erreurs.h"
 
@@ -67,19 +68,19 @@ Trip SaveReadSave(const QString& folder, const QString& name)
     options.operations = operations;
     options.seed = 7;
     random_account::Fill(written, options);
-    written.myFile = QDir(folder).filePath(name + QStringLiteral("-1.tvl"));
+    RegistreDeTest::myFile(written) = QDir(folder).filePath(name + QStringLiteral("-1.tvl"));
     EXPECT_TRUE(written.Enregistre(true));
-    trip.first = ReadFile(written.myFile);
+    trip.first = ReadFile(written.myFile());
 
     Compte read;
     framework::TextInputStream stream;
-    EXPECT_TRUE(stream.Open(written.myFile));
+    EXPECT_TRUE(stream.Open(written.myFile()));
     read.Lecture(stream);
-    read.myFile = QDir(folder).filePath(name + QStringLiteral("-2.tvl"));
+    RegistreDeTest::myFile(read) = QDir(folder).filePath(name + QStringLiteral("-2.tvl"));
     read.CalcSoldeBanque();
-    trip.bankBalance = read.FieldSoldeBanque;
+    trip.bankBalance = read.FieldSoldeBanque();
     EXPECT_TRUE(read.Enregistre(true));
-    trip.second = ReadFile(read.myFile);
+    trip.second = ReadFile(read.myFile());
     return trip;
 }
 

@@ -11,6 +11,7 @@
 #include "register/DocumentWriter.h"
 #include "register/oLigne.h"
 #include "settings/Settings.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 
 #include <QByteArray>
@@ -48,25 +49,25 @@ public:
 
     void Fill(Compte& compte)
     {
-        compte.TriListOperation = 1;
-        compte.FieldSoldeInit = routines::Dble2UtilSple(static_cast<double>(Cents(0, 500000)) / 100.0);
+        RegistreDeTest::TriListOperation(compte) = 1;
+        RegistreDeTest::FieldSoldeInit(compte) = routines::Dble2UtilSple(static_cast<double>(Cents(0, 500000)) / 100.0);
         AddOperations(compte);
         compte.CalcSolde();
         compte.CalcSoldeBanque();
         AddAutomaticOperations(compte);
         AddBudget(compte);
-        compte.numerocheque = QStringLiteral("%1").arg(chequeNumber_ + 1, 7, 10, QLatin1Char('0'));
-        compte.joursaisie = QString::number(Today().day());
-        compte.moissaisie = QString::number(Today().month());
-        compte.anneesaisie = QString::number(Today().year());
-        compte.gDateAuto = qint32(Compte::CleMois(Today()));
+        RegistreDeTest::numerocheque(compte) = QStringLiteral("%1").arg(chequeNumber_ + 1, 7, 10, QLatin1Char('0'));
+        RegistreDeTest::joursaisie(compte) = QString::number(Today().day());
+        RegistreDeTest::moissaisie(compte) = QString::number(Today().month());
+        RegistreDeTest::anneesaisie(compte) = QString::number(Today().year());
+        RegistreDeTest::gDateAuto(compte) = qint32(Compte::CleMois(Today()));
         // Frames where the windows were left, all on screen.
-        compte.Left = 10;
-        compte.Top = 50;
-        compte.SaisieLeft = 120;
-        compte.SaisieTop = 140;
-        compte.SaisieAutoMensLeft = 60;
-        compte.SaisieAutoMensTop = 80;
+        RegistreDeTest::Frame(compte).left = 10;
+        RegistreDeTest::Frame(compte).top = 50;
+        RegistreDeTest::SaisieLeft(compte) = 120;
+        RegistreDeTest::SaisieTop(compte) = 140;
+        RegistreDeTest::SaisieAutoMensLeft(compte) = 60;
+        RegistreDeTest::SaisieAutoMensTop(compte) = 80;
         routines::gSaisieAutoAnLeft = 650;
         routines::gSaisieAutoAnTop = 60;
         compte.OublieModifications();
@@ -154,30 +155,31 @@ private:
             const QString day = QStringLiteral("%1").arg(1 + 6 * i, 2, 10, QLatin1Char('0'));
             const QString debit = salary ? QString() : Amount(Cents(1000, 90000));
             const QString credit = salary ? Amount(Cents(150000, 350000)) : QString();
-            compte.FieldOpAutoMois.AddRowCells({QStringLiteral(" "), day, QStringLiteral("Virement"),
-                                                Text({monthly.at(i)}), QStringLiteral("Maison"), debit, credit});
+            RegistreDeTest::FieldOpAutoMois(compte).AddRowCells({QStringLiteral(" "), day, QStringLiteral("Virement"),
+                                                                 Text({monthly.at(i)}), QStringLiteral("Maison"), debit,
+                                                                 credit});
         }
-        compte.FieldOpAutoAnnee.AddRowCells({Compte::MarqueBip, QStringLiteral("05 J....J......"),
-                                             QStringLiteral("Virement"), Text({QStringLiteral("Impôts")}),
-                                             QStringLiteral("Impôts"), Amount(Cents(10000, 200000)), QString(),
-                                             QString(), QStringLiteral("0106")});
-        compte.FieldOpAutoAnnee.AddRowCells({QStringLiteral(" "), QStringLiteral("15 ..M........."),
-                                             QStringLiteral("Carte"), Text({QStringLiteral("Vignette")}),
-                                             QStringLiteral("Voiture"), QString(), Amount(Cents(1000, 9000)),
-                                             QStringLiteral(" "), QStringLiteral("03")});
+        RegistreDeTest::FieldOpAutoAnnee(compte).AddRowCells(
+            {Compte::MarqueBip, QStringLiteral("05 J....J......"), QStringLiteral("Virement"),
+             Text({QStringLiteral("Impôts")}), QStringLiteral("Impôts"), Amount(Cents(10000, 200000)), QString(),
+             QString(), QStringLiteral("0106")});
+        RegistreDeTest::FieldOpAutoAnnee(compte).AddRowCells(
+            {QStringLiteral(" "), QStringLiteral("15 ..M........."), QStringLiteral("Carte"),
+             Text({QStringLiteral("Vignette")}), QStringLiteral("Voiture"), QString(), Amount(Cents(1000, 9000)),
+             QStringLiteral(" "), QStringLiteral("03")});
     }
 
     void AddBudget(Compte& compte)
     {
         static const QStringList categories = {QStringLiteral("Alimentation"), QStringLiteral("Maison"),
                                                QStringLiteral("Voiture"), QStringLiteral("Loisirs")};
-        compte.ListeBudget.clear();
+        RegistreDeTest::ListeBudget(compte).clear();
         for (const QString& category : categories) {
             const qint64 monthly = Cents(5000, 80000);
-            compte.ListeBudget << category + u'\t' + routines::Dble2File(double(monthly) / 100.0) + u'\t'
-                                      + routines::Dble2File(double(monthly * 12) / 100.0);
+            RegistreDeTest::ListeBudget(compte) << category + u'\t' + routines::Dble2File(double(monthly) / 100.0)
+                                                       + u'\t' + routines::Dble2File(double(monthly * 12) / 100.0);
         }
-        compte.NbBudget = qint32(compte.ListeBudget.size());
+        RegistreDeTest::NbBudget(compte) = qint32(compte.ListeBudget().size());
     }
 
     Options options_;

@@ -7,6 +7,7 @@
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/robustness/RandomAccount.h"
+#include "tests/support/RegistreDeTest.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "tests/support/TestFiles.h"
 #include "text/Erreurs.h"
@@ -59,7 +60,7 @@ protected:
         framework::TextInputStream stream;
         EXPECT_TRUE(stream.Open(path)) << path.toStdString();
         compte->Lecture(stream);
-        compte->myFile = path;
+        RegistreDeTest::myFile(*compte) = path;
         return compte;
     }
 
@@ -106,18 +107,18 @@ TEST_P(RoundTripTest, WriteReadWriteGivesTheSameBytes)
         Compte original;
         random_account::Fill(original, Options(operations, seed));
         QList<QList<QByteArray>> writes;
-        original.myFile = Path(QStringLiteral("save-0.tvl"));
+        RegistreDeTest::myFile(original) = Path(QStringLiteral("save-0.tvl"));
         ASSERT_TRUE(original.Enregistre(false));
-        ASSERT_EQ(ReadFile(original.myFile), random_account::DocumentBytes(original))
+        ASSERT_EQ(ReadFile(original.myFile()), random_account::DocumentBytes(original))
             << "a file holds the lines the writer gives";
-        writes << ReadFile(original.myFile).split('\n');
-        QString previous = original.myFile;
+        writes << ReadFile(original.myFile()).split('\n');
+        QString previous = original.myFile();
         for (int round = 1; round <= 2; ++round) {
             const std::unique_ptr<Compte> read = Read(previous);
-            read->myFile = Path(QStringLiteral("save-%1.tvl").arg(round));
+            RegistreDeTest::myFile(*read) = Path(QStringLiteral("save-%1.tvl").arg(round));
             ASSERT_TRUE(read->Enregistre(false));
-            writes << ReadFile(read->myFile).split('\n');
-            previous = read->myFile;
+            writes << ReadFile(read->myFile()).split('\n');
+            previous = read->myFile();
         }
         ASSERT_GT(writes[0].size(), 1);
         for (int round = 1; round <= 2; ++round) {
@@ -140,19 +141,19 @@ TEST_P(RoundTripTest, ReadingRestoresDateOrderWithTheSameOperationsAndBalances)
         Compte original;
         random_account::Fill(original, Options(operations, seed));
         const QList<QStringList> inDateOrder = Rows(original.ListOperation, 9, true);
-        const QString bankBalance = original.FieldSoldeBanque;
+        const QString bankBalance = original.FieldSoldeBanque();
 
         // Sorted by description, then saved the way the automatic save does:
         // in the order the list shows.
         original.TrieRegistre(Compte::ColDescription);
-        ASSERT_EQ(original.TriListOperation, 0);
-        original.myFile = Path(QStringLiteral("by-description.tvl"));
+        ASSERT_EQ(original.TriListOperation(), 0);
+        RegistreDeTest::myFile(original) = Path(QStringLiteral("by-description.tvl"));
         ASSERT_TRUE(original.Enregistre(true));
 
-        const std::unique_ptr<Compte> read = Read(original.myFile);
+        const std::unique_ptr<Compte> read = Read(original.myFile());
         // A register of one row or none is in order whatever its flag says.
         if (operations > 1) {
-            EXPECT_EQ(read->TriListOperation, 1);
+            EXPECT_EQ(read->TriListOperation(), 1);
         }
         const QList<QStringList> rows = Rows(read->ListOperation, 9, false);
         ASSERT_EQ(rows.size(), inDateOrder.size());
@@ -161,8 +162,8 @@ TEST_P(RoundTripTest, ReadingRestoresDateOrderWithTheSameOperationsAndBalances)
             EXPECT_EQ(rows[row].mid(0, 8), inDateOrder[row].mid(0, 8)) << "row " << row;
             EXPECT_EQ(routines::Util2Dble(rows[row][8]), routines::Util2Dble(inDateOrder[row][8])) << "row " << row;
         }
-        EXPECT_EQ(read->FieldSoldeInit, original.FieldSoldeInit);
-        EXPECT_EQ(read->FieldSoldeBanque, bankBalance);
+        EXPECT_EQ(read->FieldSoldeInit(), original.FieldSoldeInit());
+        EXPECT_EQ(read->FieldSoldeBanque(), bankBalance);
     }
 }
 
@@ -172,12 +173,12 @@ TEST_P(RoundTripTest, BalancesAfterReadingAddUpToTheCent)
 {
     Compte original;
     random_account::Fill(original, Options(3000, 11));
-    original.myFile = Path(QStringLiteral("balances.tvl"));
+    RegistreDeTest::myFile(original) = Path(QStringLiteral("balances.tvl"));
     ASSERT_TRUE(original.Enregistre(false));
-    const std::unique_ptr<Compte> read = Read(original.myFile);
+    const std::unique_ptr<Compte> read = Read(original.myFile());
 
     const auto cents = [](const QString& amount) { return qRound64(routines::Util2Dble(amount) * 100); };
-    qint64 balance = cents(read->FieldSoldeInit);
+    qint64 balance = cents(read->FieldSoldeInit());
     qint64 bank = balance;
     const auto& list = read->ListOperation;
     for (int row = 0; row < list.ListCount(); ++row) {
@@ -187,7 +188,7 @@ TEST_P(RoundTripTest, BalancesAfterReadingAddUpToTheCent)
             bank += change;
         ASSERT_EQ(cents(list.Cell(row, Compte::ColSolde)), balance) << "row " << row;
     }
-    EXPECT_EQ(cents(read->FieldSoldeBanque), bank);
+    EXPECT_EQ(cents(read->FieldSoldeBanque()), bank);
 }
 
 TEST_P(RoundTripTest, TextsNeverShiftAField)
@@ -196,20 +197,20 @@ TEST_P(RoundTripTest, TextsNeverShiftAField)
         SCOPED_TRACE(testing::Message() << operations << " operations, seed " << seed);
         Compte original;
         random_account::Fill(original, Options(operations, seed));
-        original.myFile = Path(QStringLiteral("texts.tvl"));
+        RegistreDeTest::myFile(original) = Path(QStringLiteral("texts.tvl"));
         ASSERT_TRUE(original.Enregistre(false));
-        const std::unique_ptr<Compte> read = Read(original.myFile);
+        const std::unique_ptr<Compte> read = Read(original.myFile());
 
         const QList<QStringList> rows = Rows(read->ListOperation, 8, false);
         const QList<QStringList> expected = Rows(original.ListOperation, 8, true);
         ASSERT_EQ(rows.size(), expected.size());
         for (qsizetype row = 0; row < rows.size(); ++row)
             ASSERT_EQ(rows[row], expected[row]) << "row " << row;
-        EXPECT_EQ(Rows(read->FieldOpAutoMois, 7, false), Rows(original.FieldOpAutoMois, 7, true));
-        EXPECT_EQ(Rows(read->FieldOpAutoAnnee, 9, false), Rows(original.FieldOpAutoAnnee, 9, true));
-        EXPECT_EQ(read->ListeBudget.mid(0, read->NbBudget), original.ListeBudget.mid(0, original.NbBudget));
-        EXPECT_EQ(read->numerocheque, original.numerocheque);
-        EXPECT_EQ(read->gDateAuto, original.gDateAuto);
+        EXPECT_EQ(Rows(read->FieldOpAutoMois(), 7, false), Rows(original.FieldOpAutoMois(), 7, true));
+        EXPECT_EQ(Rows(read->FieldOpAutoAnnee(), 9, false), Rows(original.FieldOpAutoAnnee(), 9, true));
+        EXPECT_EQ(read->ListeBudget().mid(0, read->NbBudget()), original.ListeBudget().mid(0, original.NbBudget()));
+        EXPECT_EQ(read->numerocheque(), original.numerocheque());
+        EXPECT_EQ(read->gDateAuto(), original.gDateAuto());
     }
 }
 

@@ -13,6 +13,8 @@
 #include "settings/PreferencesFile.h"
 #include "settings/Settings.h"
 #include "tests/robustness/RandomAccount.h"
+#include "tests/support/RegistreDeTest.h"
+#include "text/Erreurs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,15 +78,18 @@ std::function<bool(int)> MakeDocumentSaver(const QString& folder, QString& targe
     random_account::Options options;
     options.operations = documentOperations;
     random_account::Fill(*compte, options);
-    compte->myFile = target;
-    const std::array<QString, 2> initialBalances = {compte->FieldSoldeInit,
-                                                    routines::Dble2UtilSple(routines::Util2Dble(compte->FieldSoldeInit)
-                                                                            + 100)};
+    RegistreDeTest::myFile(*compte) = target;
+    const std::array<QString, 2> initialBalances = {compte->FieldSoldeInit(),
+                                                    routines::Dble2UtilSple(
+                                                        routines::Util2Dble(compte->FieldSoldeInit()) + 100)};
     return [compte, initialBalances](int which) {
-        compte->FieldSoldeInit = initialBalances[size_t(which)];
+        RegistreDeTest::FieldSoldeInit(*compte) = initialBalances[size_t(which)];
         compte->CalcSolde();
         compte->CalcSoldeBanque();
-        return compte->Enregistre(true);
+        const Compte::SaveOutcome outcome = compte->Enregistre(true);
+        if (!outcome.failure.isEmpty())
+            Erreurs::ErreurStr(outcome.failure, nullptr);
+        return outcome.written;
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/gui/ListView.h"
 #include "statistics/LignesDetail.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 #include <QPrinter>
@@ -31,7 +32,7 @@ protected:
     DetailStat* detail(const QString& categorie = QStringLiteral("Loisirs"))
     {
         DetailStat* window = DetailStat::Shared();
-        window->Get(fenetre, 1, fenetre->ListOperation.ListCount(), categorie);
+        window->Get(fenetre, 1, fenetre->account().ListOperation.ListCount(), categorie);
         window->Show();
         return window;
     }
@@ -153,7 +154,8 @@ TEST_F(DetailStatTest, ALongDetailGoesOnOverPagesAndOnlyThePagesChosenArePrinted
         for (int n = 0; n < 4; ++n) {
             const QByteArray date = QStringLiteral("%1/02/2005").arg(day, 2, 10, QChar(u'0')).toLatin1();
             const QByteArray description = QStringLiteral("Sortie %1-%2").arg(day).arg(n).toUtf8();
-            statistiques_test::ajoute(*fenetre, {date.constData(), "Loisirs", 1.25, 0, description.constData()});
+            statistiques_test::ajoute(fenetre->account(),
+                                      {date.constData(), "Loisirs", 1.25, 0, description.constData()});
         }
     }
     DetailStat* window = detail();
@@ -192,7 +194,7 @@ TEST_F(DetailStatTest, ACancelledPrintDialogPrintsNothing)
 // own, so that it does not replace the register's printout.
 TEST_F(DetailStatTest, ThePrintDialogProposesAPdfFileOfItsOwnBesideTheAccount)
 {
-    fenetre->myFile = dossier.filePath(QStringLiteral("Compte courant.tvl"));
+    RegistreDeTest::myFile(fenetre->account()) = dossier.filePath(QStringLiteral("Compte courant.tvl"));
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("Loisirs"), QStringLiteral("Compte courant \u2013 détail Loisirs.pdf")},
         {QStringLiteral("Auto/Moto"), QStringLiteral("Compte courant \u2013 détail Auto-Moto.pdf")},

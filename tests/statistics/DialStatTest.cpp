@@ -1,8 +1,10 @@
 #include "FenetresFixture.h"
 
 #include "framework/core/ListBoxModel.h"
+#include "framework/core/WriteFailure.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
 using namespace test_support;
@@ -92,8 +94,8 @@ TEST_F(DialStatTest, ARegisterSortedByAnotherColumnStillGivesItsEarliestAndLates
         {"21/11/2007", "Logement", 600, 0, "Azur"},
         {"03/07/2004", "Loisirs", 40, 0, "Concert"},
     });
-    fenetre->ListOperation_HeaderPressed(Compte::ColDescription);
-    fenetre->TriListOperation = 0;
+    fenetre->account().ListOperation_HeaderPressed(Compte::ColDescription);
+    RegistreDeTest::TriListOperation(fenetre->account()) = 0;
     periode("1", "1", "2004", "1", "1", "2004");
     DialStat* sheet = DialStat::Shared();
     sheet->Get(*fenetre);
@@ -116,7 +118,7 @@ TEST_F(DialStatTest, OkStoresThePeriodAsChosenAndShowsTheStatistics)
                            routines::StatJourFin, routines::statMoisFin, routines::statAnneeFin}),
               QStringList({"31", "2", "2004", "31", "12", "2005"}));
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_FALSE(fenetre->account().bmodif);
     WStatResult* statistiques = framework::SharedWindow<WStatResult>::Existing();
     ASSERT_NE(statistiques, nullptr);
     EXPECT_TRUE(statistiques->isVisible());
@@ -159,12 +161,32 @@ TEST_F(DialStatTest, AReversedPeriodIsStoredAndReportedByTheStatistics)
 TEST_F(DialStatTest, SaveWritesTheBoundAccount)
 {
     Fenetre1* fenetre = troisAnnees();
-    fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
-    fenetre->MarqueModifie();
+    RegistreDeTest::myFile(fenetre->account()) = dossier.filePath(QStringLiteral("compte.tvl"));
+    fenetre->account().MarqueModifie();
     DialStat* sheet = ouvre(fenetre);
     sheet->HandleMenu(MenuItems::FileSave);
-    EXPECT_TRUE(QFile::exists(fenetre->myFile));
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(QFile::exists(fenetre->account().myFile()));
+    EXPECT_FALSE(fenetre->account().bmodif);
+}
+
+TEST_F(DialStatTest, ASaveThatFailsIsShownOverTheRegisterWindow)
+{
+    Fenetre1* fenetre = troisAnnees();
+    // A folder that cannot exist, its parent being a file: the write fails
+    // even for the administrator.
+    const QString blocker = dossier.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = blocker + QStringLiteral("/compte.tvl");
+    RegistreDeTest::myFile(fenetre->account()) = path;
+    fenetre->account().MarqueModifie();
+    DialStat* sheet = ouvre(fenetre);
+    sheet->HandleMenu(MenuItems::FileSave);
+    EXPECT_EQ(erreurs,
+              QStringList({framework::WriteFailure::Message(path, framework::WriteFailure::Cause::FolderMissing)}));
+    EXPECT_EQ(fenetresErreurs, QList<QObject*>({fenetre}));
+    EXPECT_TRUE(fenetre->account().bmodif);
 }
 
 TEST_F(DialStatTest, InFrontTheSheetEnablesSave)

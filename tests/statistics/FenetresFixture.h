@@ -81,8 +81,8 @@ protected:
     {
         Fenetre1* fenetre = OuvertureComptes::NewDoc();
         fenetres.append(fenetre);
-        statistiques_test::remplit(*fenetre, operations);
-        fenetre->OublieModifications();
+        statistiques_test::remplit(fenetre->account(), operations);
+        fenetre->account().OublieModifications();
         return fenetre;
     }
 

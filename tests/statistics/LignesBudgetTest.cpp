@@ -3,6 +3,7 @@
 #include "framework/core/ListBoxModel.h"
 #include "framework/core/TextInputStream.h"
 #include "statistics/LignesBudget.h"
+#include "tests/support/RegistreDeTest.h"
 
 #include <QTemporaryDir>
 
@@ -27,10 +28,10 @@ protected:
 
 TEST_F(LignesBudgetTest, TheListShowsEveryCategoryWithTheAmountsOfItsLastBudgetLine)
 {
-    compte.ListeBudget = {QStringLiteral("LOISIRS\t20\t"), QStringLiteral("Supprimée\t5\t60"),
-                          QStringLiteral("Loisirs\t30\t300"), QStringLiteral("Logement\t \t"),
-                          QStringLiteral("Alimentation\t1\t1")};
-    compte.NbBudget = 4;
+    RegistreDeTest::ListeBudget(compte) = {QStringLiteral("LOISIRS\t20\t"), QStringLiteral("Supprimée\t5\t60"),
+                                           QStringLiteral("Loisirs\t30\t300"), QStringLiteral("Logement\t \t"),
+                                           QStringLiteral("Alimentation\t1\t1")};
+    RegistreDeTest::NbBudget(compte) = 4;
     LignesBudget::Remplit(compte, liste);
     ASSERT_EQ(liste.ListCount(), 3);
     EXPECT_EQ(ligne(liste, 0), QStringList({"Alimentation", "", ""}));
@@ -63,20 +64,20 @@ TEST_F(LignesBudgetTest, AValidatedAmountTakesTheDisplayFormOrIsKeptAsTypedWithA
 
 TEST_F(LignesBudgetTest, OkRebuildsTheLinesFromTheFilledRowsAndMarksTheAccountChanged)
 {
-    compte.ListeBudget = {QStringLiteral("Supprimée\t5\t60"), QStringLiteral("loisirs\t30\t")};
-    compte.NbBudget = 2;
+    RegistreDeTest::ListeBudget(compte) = {QStringLiteral("Supprimée\t5\t60"), QStringLiteral("loisirs\t30\t")};
+    RegistreDeTest::NbBudget(compte) = 2;
     LignesBudget::Remplit(compte, liste);
     liste.SetCell(2, LignesBudget::ColMensuel, QStringLiteral(" "));
     liste.SetCell(2, LignesBudget::ColAnnuel, QStringLiteral(" "));
     LignesBudget::Ecrit(liste, compte);
-    EXPECT_EQ(compte.NbBudget, 2);
-    EXPECT_EQ(compte.ListeBudget, QStringList({"Loisirs\t30.00\t", "Logement\t \t ", ""}));
+    EXPECT_EQ(compte.NbBudget(), 2);
+    EXPECT_EQ(compte.ListeBudget(), QStringList({"Loisirs\t30.00\t", "Logement\t \t ", ""}));
     EXPECT_TRUE(compte.bmodif);
 
     framework::ListBoxModel vide(LignesBudget::NbColonnes);
     compte.OublieModifications();
     LignesBudget::Ecrit(vide, compte);
-    EXPECT_EQ(compte.NbBudget, 0);
+    EXPECT_EQ(compte.NbBudget(), 0);
     EXPECT_TRUE(compte.bmodif);
 }
 
@@ -89,15 +90,15 @@ TEST_F(LignesBudgetTest, BudgetLinesComeBackFromTheAccountDocument)
     liste.SetCell(1, LignesBudget::ColAnnuel, montant(1200));
     liste.SetCell(2, LignesBudget::ColMensuel, QStringLiteral(" "));
     LignesBudget::Ecrit(liste, compte);
-    compte.myFile = dossier.filePath(QStringLiteral("budget.tvl"));
+    RegistreDeTest::myFile(compte) = dossier.filePath(QStringLiteral("budget.tvl"));
     ASSERT_TRUE(compte.Enregistre(false));
 
     Compte relu;
     framework::TextInputStream stream;
-    ASSERT_TRUE(stream.Open(compte.myFile));
+    ASSERT_TRUE(stream.Open(compte.myFile()));
     relu.Lecture(stream);
-    EXPECT_EQ(relu.NbBudget, 3);
-    EXPECT_EQ(relu.ListeBudget.mid(0, 3),
+    EXPECT_EQ(relu.NbBudget(), 3);
+    EXPECT_EQ(relu.ListeBudget().mid(0, 3),
               QStringList({"Alimentation\t250.50\t", "Loisirs\t\t1200.00", "Logement\t \t"}));
     framework::ListBoxModel reliste(LignesBudget::NbColonnes);
     LignesBudget::Remplit(relu, reliste);
@@ -109,9 +110,9 @@ TEST_F(LignesBudgetTest, BudgetLinesComeBackFromTheAccountDocument)
 // shows them as the statistics read them, and writes them back in file form.
 TEST_F(LignesBudgetTest, StoredAmountsShowInDisplayFormAndGoBackInFileForm)
 {
-    compte.ListeBudget = {QStringLiteral("Alimentation\t1200\t1500,5"), QStringLiteral("Loisirs\t12-5\t0"),
-                          QStringLiteral("Logement\t \t1 012,25")};
-    compte.NbBudget = 3;
+    RegistreDeTest::ListeBudget(compte) = {QStringLiteral("Alimentation\t1200\t1500,5"),
+                                           QStringLiteral("Loisirs\t12-5\t0"), QStringLiteral("Logement\t \t1 012,25")};
+    RegistreDeTest::NbBudget(compte) = 3;
     LignesBudget::Remplit(compte, liste);
     EXPECT_EQ(ligne(liste, 0), QStringList({"Alimentation", montant(1200), montant(1500.5)}));
     EXPECT_EQ(ligne(liste, 1), QStringList({"Loisirs", montant(125), "0"}));

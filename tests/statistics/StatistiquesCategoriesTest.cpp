@@ -4,6 +4,7 @@
 #include "framework/core/TextInputStream.h"
 #include "statistics/StatistiquesCategories.h"
 #include "tests/robustness/RandomAccount.h"
+#include "tests/support/RegistreDeTest.h"
 #include "text/ErreursTexts.h"
 #include "text/mDialogs.h"
 
@@ -237,26 +238,27 @@ TEST_F(StatistiquesCategoriesTest, ASecondComputationReplacesTheRows)
 TEST_F(StatistiquesCategoriesTest, ARegisterSortedByAnotherColumnIsPutBackInDateOrderFirst)
 {
     compte.ListOperation_HeaderPressed(Compte::ColDebit);
-    compte.TriListOperation = 0;
+    RegistreDeTest::TriListOperation(compte) = 0;
     periode("1", "1", "2005", "31", "1", "2005");
     ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
-    EXPECT_EQ(compte.TriListOperation, 1);
+    EXPECT_EQ(compte.TriListOperation(), 1);
     EXPECT_EQ(sommes(), QStringList({"10,00/", "20,00/", "/", "/", "30,00/"}));
 }
 
 TEST_F(StatistiquesCategoriesTest, TheBudgetColumnHoldsEachCategorysBudgetForThePeriod)
 {
-    compte.ListeBudget = {QStringLiteral("Alimentation\t100\t"), QStringLiteral("loisirs\t\t1200"),
-                          QStringLiteral("Alimentation\t50\t"),  QStringLiteral("Inconnue\t10\t10"),
-                          QStringLiteral("Logement\t1500,5\t"),  mDialogs::AutresCodes() + QStringLiteral("\t1\t"),
-                          QStringLiteral("Logement\t \t "),      QStringLiteral("beyond the count\t1\t1")};
-    compte.NbBudget = 7;
+    RegistreDeTest::ListeBudget(
+        compte) = {QStringLiteral("Alimentation\t100\t"), QStringLiteral("loisirs\t\t1200"),
+                   QStringLiteral("Alimentation\t50\t"),  QStringLiteral("Inconnue\t10\t10"),
+                   QStringLiteral("Logement\t1500,5\t"),  mDialogs::AutresCodes() + QStringLiteral("\t1\t"),
+                   QStringLiteral("Logement\t \t "),      QStringLiteral("beyond the count\t1\t1")};
+    RegistreDeTest::NbBudget(compte) = 7;
     periode("1", "1", "2005", "31", "12", "2005");
     ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
     EXPECT_EQ(colonne(liste, StatistiquesCategories::ColBudget),
               QStringList({montant(600), montant(1200), "", montant(12), ""}));
 
-    compte.NbBudget = 5;
+    RegistreDeTest::NbBudget(compte) = 5;
     periode("1", "7", "2005", "31", "12", "2005");
     ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
     EXPECT_EQ(colonne(liste, StatistiquesCategories::ColBudget),
@@ -275,8 +277,9 @@ TEST_F(StatistiquesCategoriesTest, BudgetAmountsKeepTheirCentsWhateverTheSeparat
                          Cas{"en_US", "12.50", 150}, Cas{"C", "1 012,25", 12147}, Cas{"fr_FR", " ", 0}}) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.mensuel);
         const ScopedDefaultLocale reglages{QLocale(QString::fromLatin1(c.locale))};
-        compte.ListeBudget = {QStringLiteral("Alimentation\t") + QString::fromLatin1(c.mensuel) + u'\t'};
-        compte.NbBudget = 1;
+        RegistreDeTest::ListeBudget(compte) = {QStringLiteral("Alimentation\t") + QString::fromLatin1(c.mensuel)
+                                               + u'\t'};
+        RegistreDeTest::NbBudget(compte) = 1;
         periode("1", "1", "2005", "31", "12", "2005");
         ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
         EXPECT_EQ(liste.Cell(0, StatistiquesCategories::ColBudget), montant(c.attendu));
@@ -296,8 +299,8 @@ TEST_F(StatistiquesCategoriesTest, APeriodCountsBothItsFirstAndItsLastDay)
     periode("", "", "", "1", "5", "2005");
     EXPECT_DOUBLE_EQ(StatistiquesCategories::DureeMois(), 0);
 
-    compte.ListeBudget = {QStringLiteral("Alimentation\t100\t1200")};
-    compte.NbBudget = 1;
+    RegistreDeTest::ListeBudget(compte) = {QStringLiteral("Alimentation\t100\t1200")};
+    RegistreDeTest::NbBudget(compte) = 1;
     periode("1", "1", "2005", "31", "12", "2005");
     ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);
     EXPECT_EQ(liste.Cell(0, StatistiquesCategories::ColBudget), montant(1200));
@@ -355,8 +358,8 @@ TEST_F(StatistiquesCategoriesTest, APeriodCountsItsWholeCalendarMonthsThenTheDay
 // The year 2024 has 366 days; its budget is still the annual one.
 TEST_F(StatistiquesCategoriesTest, AWholeLeapYearShowsTheAnnualBudgetAndAWholeMonthTheMonthlyOne)
 {
-    compte.ListeBudget = {QStringLiteral("Alimentation\t\t1200"), QStringLiteral("Loisirs\t31\t")};
-    compte.NbBudget = 2;
+    RegistreDeTest::ListeBudget(compte) = {QStringLiteral("Alimentation\t\t1200"), QStringLiteral("Loisirs\t31\t")};
+    RegistreDeTest::NbBudget(compte) = 2;
     remplit(compte, {{"10/02/2024", "Loisirs", 10}});
     periode("1", "1", "2024", "31", "12", "2024");
     ASSERT_EQ(statistiques.Calcule(compte, liste), Issue::Calculee);

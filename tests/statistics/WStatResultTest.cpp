@@ -281,12 +281,12 @@ TEST_F(WStatResultTest, TheLegendLinesStandApartWhateverTheFont)
 
 TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
 {
-    fenetre->myFile = dossier.filePath(QStringLiteral("compte.tvl"));
-    fenetre->MarqueModifie();
+    RegistreDeTest::myFile(fenetre->account()) = dossier.filePath(QStringLiteral("compte.tvl"));
+    fenetre->account().MarqueModifie();
     WStatResult* w = calcule();
     w->HandleMenu(MenuItems::FileSave);
-    EXPECT_TRUE(QFile::exists(fenetre->myFile));
-    EXPECT_FALSE(fenetre->bmodif);
+    EXPECT_TRUE(QFile::exists(fenetre->account().myFile()));
+    EXPECT_FALSE(fenetre->account().bmodif);
 
     w->HandleMenu(MenuItems::FileFermer);
     EXPECT_EQ(framework::SharedWindow<WStatResult>::Existing(), nullptr);
@@ -394,8 +394,8 @@ protected:
         const QStringList cells = {" ", "15/01/2024", "CB", "Sortie", "Loisirs", "1,00", "", "", "1"};
         for (int column = 0; column <= Compte::ColRangJour; ++column)
             columns[column] = QStringList(Operations, cells.at(column));
-        RegistreDeTest::Liste(*grand).AddRowsByColumn(std::move(columns));
-        grand->TriListOperation = 1;
+        RegistreDeTest::Liste(grand->account()).AddRowsByColumn(std::move(columns));
+        RegistreDeTest::TriListOperation(grand->account()) = 1;
         // A new account sets the period afresh.
         periode("1", "1", "2024", "31", "1", "2024");
         return grand;

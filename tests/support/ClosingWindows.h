@@ -14,7 +14,7 @@ inline void fermeSansQuestion(Fenetre1* fenetre)
 {
     if (!fenetre || fenetre->IsClosed())
         return;
-    fenetre->OublieModifications();
+    fenetre->account().OublieModifications();
     fenetre->Close();
 }
 

@@ -3,6 +3,7 @@
 #include "preferences/Preferences.h"
 #include "register_window/OuvertureComptes.h"
 #include "tests/support/ClosingWindows.h"
+#include "tests/support/RegistreDeTest.h"
 
 using namespace test_support;
 
@@ -18,10 +19,10 @@ TEST_F(UnderWindowManager, AnAccountOpensAtItsStoredFrame)
     const QRect stored(60, 90, 700, 350);
     for (int round = 0; round < 5; ++round) {
         auto* fenetre = framework::Window::Create<Fenetre1>();
-        fenetre->Compte::Left = stored.x();
-        fenetre->Compte::Top = stored.y();
-        fenetre->Compte::Width = stored.width();
-        fenetre->Compte::Height = stored.height();
+        RegistreDeTest::Frame(fenetre->account()).left = stored.x();
+        RegistreDeTest::Frame(fenetre->account()).top = stored.y();
+        RegistreDeTest::Frame(fenetre->account()).width = stored.width();
+        RegistreDeTest::Frame(fenetre->account()).height = stored.height();
         fenetre->AfficheCompte();
         ASSERT_TRUE(montree(fenetre)) << "round " << round;
         const auto montre = [fenetre] {
@@ -40,10 +41,10 @@ TEST_F(UnderWindowManager, AFrameStoredOffTheScreenOpensOnIt)
 {
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     auto* fenetre = framework::Window::Create<Fenetre1>();
-    fenetre->Compte::Left = 5000;
-    fenetre->Compte::Top = 5000;
-    fenetre->Compte::Width = 700;
-    fenetre->Compte::Height = 350;
+    RegistreDeTest::Frame(fenetre->account()).left = 5000;
+    RegistreDeTest::Frame(fenetre->account()).top = 5000;
+    RegistreDeTest::Frame(fenetre->account()).width = 700;
+    RegistreDeTest::Frame(fenetre->account()).height = 350;
     fenetre->AfficheCompte();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre, Patience));
     EXPECT_TRUE(arrive([&] { return ecran.contains(fenetre->frameGeometry()); }, Patience))
@@ -69,8 +70,8 @@ TEST_F(UnderWindowManager, WindowsPlacedOffTheScreenOpenOnIt)
     const Ouverture ouvertures[] = {
         {"entry window",
          [&]() -> QWidget* {
-             compte->SaisieLeft = 5000;
-             compte->SaisieTop = 4000;
+             RegistreDeTest::SaisieLeft(compte->account()) = 5000;
+             RegistreDeTest::SaisieTop(compte->account()) = 4000;
              clique(compte->Boutonsaisie());
              return compte->myWsaisie.data();
          }},

@@ -5,6 +5,7 @@
 #include "statistics/Statistiques.h"
 #include "statistics/WStatResult.h"
 #include "tests/support/ClosingWindows.h"
+#include "tests/support/RegistreDeTest.h"
 
 using namespace test_support;
 
@@ -17,22 +18,24 @@ TEST_F(UnderWindowManager, OpeningTheEntryWindowLeavesTheAccountUnchanged)
 {
     for (int round = 0; round < 4; ++round) {
         Fenetre1* fenetre = OuvertureComptes::NewDoc();
-        fenetre->SaisieLeft = 450;
+        RegistreDeTest::SaisieLeft(fenetre->account()) = 450;
         ASSERT_TRUE(montree(fenetre));
         active(fenetre);
-        ASSERT_FALSE(fenetre->bmodif);
+        ASSERT_FALSE(fenetre->account().bmodif);
         clique(fenetre->Boutonsaisie());
         QPointer<framework::Window> entree = fenetre->myWsaisie.data();
         ASSERT_TRUE(entree);
         ASSERT_TRUE(montree(entree));
-        EXPECT_FALSE(arrive([&] { return bool(fenetre->bmodif); })) << "round " << round;
+        EXPECT_FALSE(arrive([&] { return bool(fenetre->account().bmodif); })) << "round " << round;
         EXPECT_EQ(QPoint(entree->Left(), entree->Top()), QPoint(450, 50));
-        EXPECT_EQ(QPoint(fenetre->SaisieLeft, fenetre->SaisieTop), QPoint(450, 50));
+        EXPECT_EQ(QPoint(fenetre->account().SaisieLeft(), fenetre->account().SaisieTop()), QPoint(450, 50));
 
         // Moved by the user, the window marks the account and keeps its place.
         entree->windowHandle()->setPosition(entree->windowHandle()->position() + QPoint(40, 30));
-        EXPECT_TRUE(arrive([&] { return bool(fenetre->bmodif); })) << "round " << round;
-        EXPECT_TRUE(arrive([&] { return QPoint(fenetre->SaisieLeft, fenetre->SaisieTop) == QPoint(490, 80); }));
+        EXPECT_TRUE(arrive([&] { return bool(fenetre->account().bmodif); })) << "round " << round;
+        EXPECT_TRUE(arrive([&] {
+            return QPoint(fenetre->account().SaisieLeft(), fenetre->account().SaisieTop()) == QPoint(490, 80);
+        }));
         fermeSansQuestion(fenetre);
     }
 }
@@ -56,10 +59,10 @@ TEST_F(UnderWindowManager, WindowsOpenWhollyOnTheScreen)
     for (const Cadre& cadre : cadres) {
         auto* fenetre = framework::Window::Create<Fenetre1>();
         ASSERT_TRUE(montree(fenetre));
-        fenetre->Compte::Left = cadre.stored.x();
-        fenetre->Compte::Top = cadre.stored.y();
-        fenetre->Compte::Width = cadre.stored.width();
-        fenetre->Compte::Height = cadre.stored.height();
+        RegistreDeTest::Frame(fenetre->account()).left = cadre.stored.x();
+        RegistreDeTest::Frame(fenetre->account()).top = cadre.stored.y();
+        RegistreDeTest::Frame(fenetre->account()).width = cadre.stored.width();
+        RegistreDeTest::Frame(fenetre->account()).height = cadre.stored.height();
         fenetre->AfficheCompte();
         EXPECT_TRUE(arrive([&] { return ecran.contains(fenetre->frameGeometry()); }, Patience))
             << cadre.name << ": " << fenetre->frameGeometry().x() << "," << fenetre->frameGeometry().y();
@@ -68,7 +71,8 @@ TEST_F(UnderWindowManager, WindowsOpenWhollyOnTheScreen)
         // The place it was fitted to is not the user's choice: the document
         // keeps its frame, also once the window manager's late reports came.
         const auto stored = [fenetre] {
-            return QRect(fenetre->Compte::Left, fenetre->Compte::Top, fenetre->Compte::Width, fenetre->Compte::Height);
+            return QRect(fenetre->account().WindowFrame().left, fenetre->account().WindowFrame().top,
+                         fenetre->account().WindowFrame().width, fenetre->account().WindowFrame().height);
         };
         EXPECT_FALSE(arrive([&] { return stored() != cadre.stored; })) << cadre.name;
         EXPECT_EQ(texte(stored()), texte(cadre.stored)) << cadre.name;
@@ -106,7 +110,7 @@ TEST_F(UnderWindowManager, StatisticsWindowsOpenWhollyOnASmallScreen)
         {"category detail",
          [&] {
              DetailStat* window = DetailStat::Shared();
-             window->Get(compte, 1, compte->ListOperation.ListCount(), QStringLiteral("Loisirs"));
+             window->Get(compte, 1, compte->account().ListOperation.ListCount(), QStringLiteral("Loisirs"));
              window->Show();
              return static_cast<framework::Window*>(window);
          }},

@@ -7,6 +7,7 @@
 #include "register_window/DialChercher.h"
 #include "register_window/OuvertureComptes.h"
 #include "tests/support/ClosingWindows.h"
+#include "tests/support/RegistreDeTest.h"
 
 using namespace test_support;
 
@@ -18,8 +19,8 @@ namespace {
 TEST_F(UnderWindowManager, WindowsServingARegisterStayAboveIt)
 {
     Fenetre1* compte = OuvertureComptes::NewDoc();
-    compte->SaisieLeft = 150;
-    compte->SaisieTop = 150;
+    RegistreDeTest::SaisieLeft(compte->account()) = 150;
+    RegistreDeTest::SaisieTop(compte->account()) = 150;
     ASSERT_TRUE(montree(compte));
     active(compte);
     struct Servant

@@ -73,7 +73,7 @@ TEST_F(UnderWindowManager, ALargeImportShowsItsProgressWindowsApart)
     EXPECT_TRUE(ajoutVu);
     EXPECT_TRUE(recouvrements.isEmpty()) << recouvrements.join(u'\n').toStdString();
     EXPECT_TRUE(fenetresProgression().isEmpty());
-    EXPECT_EQ(compte->ListOperation.ListCount(), lignes);
+    EXPECT_EQ(compte->account().ListOperation.ListCount(), lignes);
     fermeSansQuestion(compte);
 }
 

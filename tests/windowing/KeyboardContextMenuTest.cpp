@@ -65,11 +65,11 @@ TEST_F(UnderWindowManager, TheKeyboardOpensTheContextMenuAtTheSelectedRow)
     Fenetre1* compte = OuvertureComptes::NewDoc();
     compte->SetLeft(180);
     compte->SetTop(220);
-    statistiques_test::remplit(*compte, {{"10/02/2024", "Alimentation", 12, 0, "Pain"},
-                                         {"11/02/2024", "Loisirs", 30, 0, "Cinéma"},
-                                         {"12/02/2024", "Loisirs", 25, 0, "Concert"},
-                                         {"13/02/2024", "Loisirs", 8, 0, "Livre"}});
-    compte->OublieModifications();
+    statistiques_test::remplit(compte->account(), {{"10/02/2024", "Alimentation", 12, 0, "Pain"},
+                                                   {"11/02/2024", "Loisirs", 30, 0, "Cinéma"},
+                                                   {"12/02/2024", "Loisirs", 25, 0, "Concert"},
+                                                   {"13/02/2024", "Loisirs", 8, 0, "Livre"}});
+    compte->account().OublieModifications();
     ASSERT_TRUE(montree(compte));
     framework::ListView* liste = compte->ListOperationView();
     struct Cas
@@ -89,7 +89,7 @@ TEST_F(UnderWindowManager, TheKeyboardOpensTheContextMenuAtTheSelectedRow)
         active(compte);
         if (un.row >= 0)
             cliqueLigne(liste, un.row);
-        compte->SelectionneOperation(un.row);
+        compte->account().SelectionneOperation(un.row);
         liste->setFocus();
         const MenuVu vu = menuOuvertPar(un.keys, QString::fromLatin1(un.picture));
         ASSERT_TRUE(vu.frame.isValid()) << un.name << ": no menu";

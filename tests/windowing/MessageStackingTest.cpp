@@ -21,8 +21,8 @@ QWidget* auDessus(const QPoint& point)
 TEST_F(UnderWindowManager, AMessageShownWithItsWindowStaysAboveIt)
 {
     Fenetre1* compte = OuvertureComptes::NewDoc();
-    statistiques_test::remplit(*compte, {{"10/02/2003", "Alimentation", 12, 0, "Marché"}});
-    compte->OublieModifications();
+    statistiques_test::remplit(compte->account(), {{"10/02/2003", "Alimentation", 12, 0, "Marché"}});
+    compte->account().OublieModifications();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(compte, Patience));
     statistiques_test::periode("1", "6", "2005", "1", "1", "2004");
     Statistiques::DrawStatistiques(*compte);

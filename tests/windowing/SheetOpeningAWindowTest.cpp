@@ -25,9 +25,9 @@ QString fenetreActive()
 TEST_F(UnderWindowManager, AWindowASheetOpensComesInFrontWithTheKeys)
 {
     Fenetre1* compte = OuvertureComptes::NewDoc();
-    statistiques_test::remplit(*compte, {{"10/02/2024", "Alimentation", 12, 0, "Marché"},
-                                         {"12/02/2024", "Loisirs", 30, 0, "Cinéma"}});
-    compte->OublieModifications();
+    statistiques_test::remplit(compte->account(), {{"10/02/2024", "Alimentation", 12, 0, "Marché"},
+                                                   {"12/02/2024", "Loisirs", 30, 0, "Cinéma"}});
+    compte->account().OublieModifications();
     statistiques_test::periode("1", "1", "2024", "31", "12", "2024");
     ASSERT_TRUE(montree(compte));
     struct Cas

@@ -1,0 +1,143 @@
+// The register going back to date order after a sort by another column and
+// rows deleted meanwhile: exactly the order a sort of the rows by date
+// gives, rows of one date and rank in the order they stood, on registers
+// made to hold such ties (ranks repeated or written differently, dates
+// written differently).
+#include "register/Compte.h"
+#include "tests/register/CompteRows.h"
+#include "tests/support/RegistreDeTest.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// Each row carries its name in the nature column, which no step sorts by.
+QStringList namesInRegisterOrder(const Compte& compte)
+{
+    QStringList texts;
+    for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
+        texts << compte.ListOperation.Cell(row, Compte::ColNature);
+    return texts;
+}
+
+// The order a stable sort by the date keys gives the present rows.
+QStringList sortedByDate(const Compte& compte)
+{
+    const auto& list = compte.ListOperation;
+    std::vector<int> rows(size_t(list.ListCount()));
+    for (size_t row = 0; row < rows.size(); ++row)
+        rows[row] = int(row);
+    const auto key = [&list](int row) {
+        return Compte::CleTriDate(list.Cell(row, Compte::ColDate), list.Cell(row, Compte::ColRangJour));
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&key](int a, int b) { return key(a) < key(b); });
+    QStringList texts;
+    for (const int row : rows)
+        texts << list.Cell(row, Compte::ColNature);
+    return texts;
+}
+
+// A register of a few days with ties of every kind, in no order.
+void fillWithTies(Compte& compte, QRandomGenerator& random)
+{
+    static const QStringList dates = {"05/03/2024", "5/3/2024", "06/03/2024", "01/01/1999", "31/12/2030"};
+    static const QStringList ranks = {"", "1", "1", "2", "1,00", "2.00", "3", "10"};
+    static const QStringList descriptions = {"Loyer", "loyer", "Boulangerie", "Cinéma", ""};
+    const int rows = 2 + int(random.bounded(60));
+    for (int row = 0; row < rows; ++row) {
+        const QString debit = routines::Dble2Util(double(random.bounded(10000)) / 100.0);
+        RegistreDeTest::Liste(compte).AddRowCells({" ", dates[random.bounded(int(dates.size()))],
+                                                   QStringLiteral("row%1").arg(row),
+                                                   descriptions[random.bounded(int(descriptions.size()))], "", debit,
+                                                   "", "", ranks[random.bounded(int(ranks.size()))]});
+    }
+    compte.TriParDateUp();
+}
+
+// Deletes one to three rows at random places, as "Supprimer" does.
+void deleteSome(Compte& compte, QRandomGenerator& random)
+{
+    auto& list = RegistreDeTest::Liste(compte);
+    const int deletions = 1 + int(random.bounded(3));
+    for (int deletion = 0; deletion < deletions && list.ListCount() > 1; ++deletion) {
+        compte.SelectionneOperation(int(random.bounded(list.ListCount())));
+        compte.SupprimeSelection();
+    }
+}
+
+} // namespace
+
+TEST(DateOrderReturn, EqualsASortByDateAfterSortsAndDeletions)
+{
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        QRandomGenerator random(seed);
+        Compte compte;
+        fillWithTies(compte, random);
+        // A sort by description, sometimes another by debit, deletions
+        // in between and after.
+        compte.TrieRegistre(Compte::ColDescription);
+        if (random.bounded(2) == 0)
+            deleteSome(compte, random);
+        if (random.bounded(3) == 0)
+            compte.TrieRegistre(Compte::ColDebit);
+        deleteSome(compte, random);
+        const QStringList expected = sortedByDate(compte);
+
+        compte.TriParDateUp();
+
+        ASSERT_EQ(namesInRegisterOrder(compte), expected) << "seed " << seed;
+        EXPECT_EQ(compte.TriListOperation(), 1);
+        EXPECT_EQ(compte.ListOperation.SortedColumn(), int(Compte::ColDate));
+        // The running balances are those of the date order.
+        Compte reference;
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column <= Compte::ColRangJour; ++column)
+                cells << compte.ListOperation.Cell(row, column);
+            RegistreDeTest::Liste(reference).AddRowCells(cells);
+        }
+        RegistreDeTest::TriListOperation(reference) = 1;
+        reference.CalcSolde();
+        for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
+            ASSERT_EQ(compte.ListOperation.Cell(row, Compte::ColSolde),
+                      reference.ListOperation.Cell(row, Compte::ColSolde))
+                << "seed " << seed << " row " << row;
+    }
+}
+
+// The date order the register was sorted from is placed back without
+// comparing rows by date; rows inserted meanwhile make it sort again.
+TEST(DateOrderReturn, ComparesNoRowsByDateUnlessRowsWereInserted)
+{
+    struct Case
+    {
+        const char* name;
+        bool insert;
+        bool compares;
+    };
+    for (const Case& c : {Case{"deleted", false, false}, Case{"inserted", true, true}}) {
+        QRandomGenerator random(7);
+        Compte compte;
+        fillWithTies(compte, random);
+        auto& list = RegistreDeTest::Liste(compte);
+        compte.TrieRegistre(Compte::ColDescription);
+        deleteSome(compte, random);
+        if (c.insert)
+            list.AddRowCells({" ", "07/03/2024", "new", "Zoo", "", "1,00", "", "", "1"});
+        int dateComparisons = 0;
+        const auto compare = list.CompareRows;
+        list.CompareRows = [&](int row1, int row2, int column, int& result) {
+            dateComparisons += column == Compte::ColDate ? 1 : 0;
+            return compare(row1, row2, column, result);
+        };
+        const QStringList expected = sortedByDate(compte);
+
+        compte.TriParDateUp();
+
+        EXPECT_EQ(namesInRegisterOrder(compte), expected) << c.name;
+        EXPECT_EQ(dateComparisons > 0, c.compares) << c.name;
+    }
+}
