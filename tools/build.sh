@@ -48,15 +48,24 @@ configure() {
   shift
   # A second run, or another clone of the same folder tree, compiles only
   # what changed; the cache ignores the folder a file is compiled in, and
-  # a precompiled header is hashed by its contents, not its time.
+  # a precompiled header is hashed by its contents, not its time. Every file
+  # of a library reads a precompiled header of 160 to 195 MB: the cache
+  # hashes each header once a build, not once a file, which took a third
+  # of a cold build's system time.
   local launcher=()
   if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")} CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+    export CCACHE_INODECACHE=${CCACHE_INODECACHE:-true}
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
+  # Debug information as line tables only (-g1): enough for a backtrace or
+  # a sanitizer's report to name functions, files and lines, and a quarter
+  # less to compile than the whole of it, which only a debugger reading
+  # local variables needs (configure a folder of your own for that).
   stage "configure $(basename "$folder")" \
-    cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
+    cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+    "${launcher[@]}" "$@"
 }
 
 # build <folder> [<targets...>]
@@ -74,6 +83,13 @@ build() {
 # alone, so that a file that does not include what it uses fails there, and
 # only the tests in batches.
 faster_build=(-DTARVELIN_PRECOMPILED_HEADERS=ON)
+
+# The normal build, which the program runs from and the tests run on first.
+# run and test configure it alike, so that test after run compiles only
+# what run left out (the tests, the benchmarks) and run after test nothing.
+configure_normal() {
+  configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=TESTS
+}
 
 # One clang build with the address and undefined behaviour sanitizers serves
 # the fuzz targets, clang-tidy and the second run of every test.
@@ -112,14 +128,15 @@ with_display() {
 install_missing
 case "$mode" in
   run)
-    configure "$build" -DTARVELIN_WERROR=OFF
-    build "$build"
+    configure_normal
+    # The program alone: the tests and benchmarks wait for the test run.
+    build "$build" tarvelin
     with_display "$build/app/tarvelin" "$@"
     ;;
   test)
     stage check-deps bash "$root/tools/check-deps"
     stage check-format bash "$root/tools/check-format"
-    configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=TESTS
+    configure_normal
     build "$build"
     export QT_QPA_PLATFORM=offscreen
     stage tests ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
