@@ -25,8 +25,8 @@ bool memesLignesOpAuto(const framework::ListBoxModel& store, const QList<QString
             return false;
         for (int column = 0; column < store.ColumnCount(); ++column) {
             const QString written = column < cells.size() ? cells.at(column)
-                                    : column == 0       ? QStringLiteral(" ")
-                                                        : QString();
+                                    : column == 0         ? QStringLiteral(" ")
+                                                          : QString();
             if (store.CellRef(row, column) != written)
                 return false;
         }

@@ -296,12 +296,7 @@ void Fenetre1::AfficheCompte()
     // the document's frame is taken whole first.
     const QRect cadre(account_->WindowFrame().left, account_->WindowFrame().top, account_->WindowFrame().width,
                       account_->WindowFrame().height);
-    SetLeft(cadre.x());
-    SetTop(cadre.y());
-    if (cadre.width() > 0)
-        SetWidth(cadre.width());
-    if (cadre.height() > 0)
-        SetHeight(cadre.height());
+    PlaceContentOnScreen(cadre);
     afficheTitre();
     AfficheSoldes();
     listOperation_->SetColumnWidths(account_->ListOperation.ColumnWidths());
@@ -311,7 +306,6 @@ void Fenetre1::AfficheCompte()
                                .top = cadre.y(),
                                .width = cadre.width() > 0 ? cadre.width() : Window::Width(),
                                .height = cadre.height() > 0 ? cadre.height() : Window::Height()});
-    KeepOnScreen();
 }
 
 void Fenetre1::AfficheSoldes()

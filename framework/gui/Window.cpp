@@ -195,11 +195,11 @@ void Window::KeepOnScreen()
     fitOnScreen();
 }
 
-void Window::fitOnScreen()
+bool Window::fitOnScreen()
 {
     // The offscreen platform's single screen is a fiction of its own size.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
+        return false;
     QList<QRect> screens;
     for (QScreen* screen : QGuiApplication::screens())
         screens << screen->availableGeometry();
@@ -209,7 +209,7 @@ void Window::fitOnScreen()
     const QRect frame = intendedGeometry().marginsAdded(margins);
     const QRect fitted = FitOnScreens(frame, screens);
     if (fitted == frame)
-        return;
+        return false;
     if (!resizable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -220,6 +220,24 @@ void Window::fitOnScreen()
     fittedSizes.append(placed.size());
     placeGeometry(placed);
     applySizeLimits();
+    return true;
+}
+
+void Window::PlaceContentOnScreen(const QRect& content)
+{
+    const int bar = menuBarHeight();
+    const QRect kept = intendedContent();
+    const QRect wanted(content.x(), content.y() - bar, content.width() > 0 ? content.width() : kept.width(),
+                       (content.height() > 0 ? content.height() : kept.height()) + bar);
+    // One request: a shown window asked for a place off the screen and then
+    // for the fitted one gets the window manager's answer to both, and the
+    // first, which it moves onto the screen its own way, would pass for a
+    // move by the user.
+    intended = wanted;
+    if (!fitOnScreen()) {
+        placeGeometry(wanted);
+        applySizeLimits();
+    }
 }
 
 bool Window::FittedOnScreen() const

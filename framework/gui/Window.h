@@ -52,6 +52,10 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
+    // The content's place and size at once, fitted on the screen before the
+    // window is asked to take them, as KeepOnScreen would fit them. A width
+    // or height of 0 or less keeps the window's.
+    void PlaceContentOnScreen(const QRect& content);
     // Places the content area in the middle of the main screen.
     void CentreOnScreen();
     // Moves the window wholly onto the screen holding most of it, and
@@ -180,7 +184,9 @@ private:
     QRect intendedGeometry() const;
     QRect intendedContent() const;
     void keepKeysWith(Window* window);
-    void fitOnScreen();
+    // Places the window fitted on the screen when the place it is asked to
+    // take does not fit; false when it fits, and nothing was placed.
+    bool fitOnScreen();
     void fitOnceFramed();
     void followFrame();
     QMargins frameMarginsGuess() const;
