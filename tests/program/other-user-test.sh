@@ -76,20 +76,12 @@ while True:
 ' "$TMPDIR/tarvelin-xcb-$display-$user" "$TMPDIR/received" &
 listener=$!
 
-# Tries a condition for at most twenty seconds.
-within() {
-  local tries
-  for tries in $(seq 200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/road-test-helpers.sh"
 
 windowNames() {
   local window
   for window in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
-    xprop -id "$window" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+    windowName "$window"
   done
 }
 

@@ -45,19 +45,7 @@ chmod 700 "$work/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
 cp "$sample" "$work/Mes comptes/Courant.tvl"
 
-# Tries a condition for at most twenty seconds.
-within() {
-  local tries
-  for tries in $(seq 200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-windowName() {
-  xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
-}
+. "$(dirname "$0")/road-test-helpers.sh"
 
 windows() {
   xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'
