@@ -3,6 +3,7 @@
 #include "framework/core/NumberText.h"
 #include "framework/core/ParallelChunks.h"
 #include "register/Compte.h"
+#include "register/DateSortKeys.h"
 #include "text/AmountText.h"
 
 #include <QHash>
@@ -95,6 +96,23 @@ std::vector<int> ordreParPlaces(const std::vector<int>& places, bool descending)
         order[size_t(starts[bucket(int(row))]++)] = int(row);
     return order;
 }
+// Rows of one key, found side by side in the date order, put back in the
+// order they stand in now, as a stable sort leaves them.
+void remetEgalesDansLeurOrdre(std::vector<int>& order, const DateSortKeys& keys)
+{
+    size_t runStart = 0;
+    Compte::CleTri runKey = keys.Of(order.front());
+    for (size_t at = 1; at <= order.size(); ++at) {
+        const bool runOver = at == order.size() || keys.Of(order[at]) != runKey;
+        if (!runOver)
+            continue;
+        if (at - runStart > 1)
+            std::sort(order.begin() + qsizetype(runStart), order.begin() + qsizetype(at));
+        if (at < order.size())
+            runKey = keys.Of(order[at]);
+        runStart = at;
+    }
+}
 } // namespace
 
 bool Compte::ListOperation_CompareRows(int row1, int row2, int column, int& result)
@@ -128,10 +146,11 @@ void Compte::prepareSortKeys(int column)
     const int count = operations_.ListCount();
     if (column == ColDate) {
         dateSortKeys_.resize(size_t(count));
+        const DateSortKeys keys(operations_);
         framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
-                                       [this](qsizetype first, qsizetype end, int) {
+                                       [this, &keys](qsizetype first, qsizetype end, int) {
                                            for (qsizetype row = first; row < end; ++row)
-                                               dateSortKeys_[size_t(row)] = cleTriDate(operations_, int(row));
+                                               dateSortKeys_[size_t(row)] = keys.Of(int(row));
                                        });
     } else if (column == ColDebit || column == ColCredit || column == ColSolde) {
         amountSortKeys_.reserve(size_t(count));
@@ -188,22 +207,31 @@ bool Compte::retourneOrdreDate()
     const int count = operations_.ListCount();
     if (count < 2 || order.size() != size_t(count))
         return false;
-    std::vector<CleTri> keys(static_cast<size_t>(count));
-    framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
-                                   [this, &order, &keys](qsizetype first, qsizetype end, int) {
-                                       for (qsizetype at = first; at < end; ++at)
-                                           keys[size_t(at)] = cleTriDate(operations_, order[size_t(at)]);
-                                   });
-    size_t runStart = 0;
-    for (size_t at = 1; at <= keys.size(); ++at) {
-        if (at < keys.size() && keys[at] < keys[at - 1])
-            return false;
-        if (at == keys.size() || keys[runStart] < keys[at]) {
-            if (at - runStart > 1)
-                std::sort(order.begin() + qsizetype(runStart), order.begin() + qsizetype(at));
-            runStart = at;
+    const DateSortKeys keys(operations_);
+    // Each chunk checks its rows, its first one against the row before it.
+    const int chunks = framework::ParallelChunks::ChunkCount(count);
+    std::vector<quint8> outOfOrder(size_t(chunks), 0);
+    std::vector<quint8> tied(size_t(chunks), 0);
+    framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
+        const qsizetype start = std::max<qsizetype>(first, 1);
+        CleTri previous = keys.Of(order[size_t(start - 1)]);
+        for (qsizetype at = start; at < end; ++at) {
+            const CleTri key = keys.Of(order[size_t(at)]);
+            if (key < previous) {
+                outOfOrder[size_t(chunk)] = 1;
+                return;
+            }
+            tied[size_t(chunk)] |= quint8(key == previous);
+            previous = key;
         }
-    }
+    });
+    const auto any = [](const std::vector<quint8>& flags) {
+        return std::any_of(flags.begin(), flags.end(), [](quint8 flag) { return flag != 0; });
+    };
+    if (any(outOfOrder))
+        return false;
+    if (any(tied))
+        remetEgalesDansLeurOrdre(order, keys);
     ordreDate_.Forget();
     triListOperation_ = 1;
     operations_.SetSortedColumn(ColDate);

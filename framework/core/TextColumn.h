@@ -67,6 +67,8 @@ public:
     using TextNumber = quint32;
     const std::vector<TextNumber>& TextNumbers() const { return rows_; }
     const QString& TextOfNumber(TextNumber number) const { return texts_[number]; }
+    // Every number a row holds is below it.
+    qsizetype TextCount() const { return qsizetype(texts_.Size()); }
 
 private:
     static constexpr size_t kRecentTexts = 512;

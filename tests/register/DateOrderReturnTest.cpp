@@ -3,10 +3,12 @@
 // gives, rows of one date and rank in the order they stood, on registers
 // made to hold such ties (ranks repeated or written differently, dates
 // written differently).
+#include "framework/core/ParallelChunks.h"
 #include "register/Compte.h"
 #include "tests/register/CompteRows.h"
 #include "tests/support/RegistreDeTest.h"
 
+#include <QDate>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -139,5 +141,53 @@ TEST(DateOrderReturn, ComparesNoRowsByDateUnlessRowsWereInserted)
 
         EXPECT_EQ(namesInRegisterOrder(compte), expected) << c.name;
         EXPECT_EQ(dateComparisons > 0, c.compares) << c.name;
+    }
+}
+
+// A register long enough to be checked in several chunks at once: a row put
+// out of date order, or tied with the row before it, while sorted by
+// description is found wherever it stands, at the edges of the chunks too.
+// Descriptions run against the dates, so that rows tied in date keep the
+// reverse of their date order.
+TEST(DateOrderReturn, ARowOutOfOrderOrTiedIsFoundAtTheEdgesOfChunks)
+{
+    constexpr int rows = 3 * 4096 + 10;
+    const int chunks = framework::ParallelChunks::ChunkCount(rows);
+    ASSERT_GT(chunks, 1);
+    std::vector<int> places = {1, rows - 1};
+    for (int chunk = 1; chunk < chunks; ++chunk)
+        places.push_back(int(qsizetype(rows) * chunk / chunks));
+    for (const bool tie : {false, true}) {
+        for (const int place : places) {
+            Compte compte;
+            QList<QStringList> cells;
+            for (int row = 0; row < rows; ++row) {
+                const QDate day = QDate(2000, 1, 1).addDays(row / 3);
+                cells.append({" ", day.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("row%1").arg(row),
+                              QStringLiteral("D%1").arg(rows - row, 6, 10, QLatin1Char('0')), "", "1,00", "", "",
+                              QString::number(row % 3 + 1)});
+            }
+            RegistreDeTest::Liste(compte).AddRowsCells(cells);
+            compte.TriParDateUp();
+            compte.TrieRegistre(Compte::ColDescription);
+            auto& list = RegistreDeTest::Liste(compte);
+            const auto rowNamed = [&list](int name) {
+                for (int row = 0; row < list.ListCount(); ++row)
+                    if (list.Cell(row, Compte::ColNature) == QStringLiteral("row%1").arg(name))
+                        return row;
+                return -1;
+            };
+            const int moved = rowNamed(place);
+            const int before = rowNamed(place - 1);
+            ASSERT_GE(moved, 0);
+            list.SetCell(moved, Compte::ColDate,
+                         tie ? list.Cell(before, Compte::ColDate) : QStringLiteral("01/01/1990"));
+            list.SetCell(moved, Compte::ColRangJour, list.Cell(before, Compte::ColRangJour));
+            const QStringList expected = sortedByDate(compte);
+
+            compte.TriParDateUp();
+
+            ASSERT_EQ(namesInRegisterOrder(compte), expected) << (tie ? "tied" : "out of order") << " at " << place;
+        }
     }
 }
