@@ -399,6 +399,30 @@ TEST_F(LongNameLegendTest, ALineTooLongForTheChartIsShortenedAtItsRightEdge)
     }
 }
 
+// The chart follows the window's width: narrowed, it shortens the legend at
+// its new right edge, lines that still fit left whole.
+TEST_F(LongNameLegendTest, ANarrowerWindowShortensTheLegendAtTheChartsNewEdge)
+{
+    WStatResult* w = calcule();
+    w->SetWidth(450);
+    const int largeur = w->Graphique()->width();
+    ASSERT_LT(largeur, WStatResult::LargeurDessin - 200);
+    const QImage image = dessine(*w, 0, 1);
+    const QFont font = police(*w, 0);
+    const QFontMetricsF metrics(font, &image);
+    const QList<Camembert::Part> parts = Camembert::Parts(w->ListResultat, StatistiquesCategories::ColDebit,
+                                                          w->TotalDebit, routines::NbCategories);
+    for (const Camembert::Part& part : parts) {
+        SCOPED_TRACE(part.legende.toStdString());
+        const int droite = droiteEncre(image, bande(image, part.index, font));
+        EXPECT_LT(droite, largeur);
+        if (Camembert::LegendeX + metrics.horizontalAdvance(part.legende) <= largeur)
+            EXPECT_GE(droite, Camembert::LegendeX + metrics.horizontalAdvance(part.legende) - 3) << "drawn whole";
+        else
+            EXPECT_GE(droite, largeur - metrics.horizontalAdvance(QStringLiteral("W"))) << "shortened at the edge";
+    }
+}
+
 // Built under a 16 point desktop font, the window keeps its designed width
 // and the long legend line ends at the chart's edge (the snapshot shows it).
 TEST_F(LongNameLegendTest, AtALargeDesktopFontTheWindowKeepsItsWidth)
