@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 RunningBalances::RunningBalances(framework::ListBoxModel& list, Columns columns, CountedMark counted, AmountOf amountOf)
     : list_(list), columns_(columns), counted_(std::move(counted)), amountOf_(std::move(amountOf))
@@ -21,7 +22,8 @@ RunningBalances::RunningBalances(framework::ListBoxModel& list, Columns columns,
                          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                              cellsChanged(topLeft.row(), bottomRight.row(), topLeft.column(), bottomRight.column());
                          }),
-        QObject::connect(&list, &Model::layoutChanged, [this] { forgetAll(); }),
+        QObject::connect(&list, &Model::rowsReordered, [this](const std::vector<int>& order) { rowsReordered(order); }),
+        QObject::connect(&list, &Model::layoutChanged, [this] { layoutChanged(); }),
         QObject::connect(&list, &Model::modelReset, [this] { forgetAll(); }),
         QObject::connect(&list, &Model::rowsMoved, [this] { forgetAll(); }),
         QObject::connect(&list, &Model::columnsInserted, [this] { forgetAll(); }),
@@ -228,6 +230,37 @@ void RunningBalances::rowsRemoved(int first, int last)
     if (unreadEnd_ > size_t(first))
         unreadEnd_ = std::max(size_t(first), unreadEnd_ > removed ? unreadEnd_ - removed : 0);
     staleFrom(first);
+}
+
+void RunningBalances::rowsReordered(const std::vector<int>& order)
+{
+    if (order.size() != amounts_.size()) {
+        forgetAll();
+        return;
+    }
+    // The amounts move with their rows; every sum after the first row moved
+    // changes, and the sums are the cheap part.
+    std::vector<Amounts> moved;
+    framework::ReserveWithSpare(moved, order.size());
+    moved.resize(order.size());
+    const qsizetype count = qsizetype(order.size());
+    framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
+                                   [this, &order, &moved](qsizetype first, qsizetype end, int) {
+                                       for (qsizetype to = first; to < end; ++to)
+                                           moved[size_t(to)] = amounts_[size_t(order[size_t(to)])];
+                                   });
+    amounts_ = std::move(moved);
+    // The unread rows may lie anywhere now; reading skips the rows read.
+    if (unreadFirst_ < unreadEnd_)
+        unreadRows(0, amounts_.size());
+    staleFrom(0);
+    reorderFollowed_ = true;
+}
+
+void RunningBalances::layoutChanged()
+{
+    if (!std::exchange(reorderFollowed_, false))
+        forgetAll();
 }
 
 void RunningBalances::cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn)

@@ -21,7 +21,7 @@ class ListBoxModel;
 // It follows the list's signals. A row inserted, removed or whose mark,
 // debit, credit or balance cell changed makes the sums from that row on
 // stale; a sort or a reset makes all of them stale. The amounts read from the
-// rows stay with their rows. A pass gives exactly the texts and the numbers a
+// rows stay with their rows, through a sort too. A pass gives exactly the texts and the numbers a
 // pass over the whole register gives: the same sums in the same order.
 //
 // Even so a pass is linear in the rows after the first change (each sum
@@ -98,6 +98,9 @@ private:
     void writeBalances(size_t first, size_t end);
     void rowsInserted(int first, int last);
     void rowsRemoved(int first, int last);
+    void rowsReordered(const std::vector<int>& order);
+    // Forgets every row, unless the change is a reorder just followed.
+    void layoutChanged();
     void cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn);
     void forgetAll();
     void staleFrom(int row);
@@ -122,4 +125,6 @@ private:
     std::vector<double> countedSums_;
     QString countedInitial_;
     size_t freshCounted_ = 0;
+    // Set by a reorder followed, until its layoutChanged.
+    bool reorderFollowed_ = false;
 };

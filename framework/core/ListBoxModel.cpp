@@ -503,6 +503,7 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
                 numberColumns_[size_t(part - columns - 1)].Reorder(order);
         }
     });
+    emit rowsReordered(order);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

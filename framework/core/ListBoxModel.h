@@ -193,6 +193,10 @@ signals:
     // For the view: the selection or the scroll position changed by code.
     void selectionChangedByModel();
     void scrollPositionChanged(int row);
+    // Reorder moved the rows: row i holds what row order[i] held. Sent
+    // before the layoutChanged that follows, for who keeps something per
+    // row to move it along rather than read every row again.
+    void rowsReordered(const std::vector<int>& order);
 
 private:
     // Inline, as CellRef asks them for each of the cells a save writes.

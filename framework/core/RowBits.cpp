@@ -88,14 +88,36 @@ void RowBits::Resize(qsizetype rows)
 
 void RowBits::Reorder(const std::vector<int>& order)
 {
+    // Rows that all say the same stay as they are: a list most often
+    // selects no row, and holds every number waiting or none.
+    if (allAlike())
+        return;
     std::vector<Word> words;
     ReserveWithSpare(words, wordsFor(qsizetype(order.size())));
-    words.resize(wordsFor(qsizetype(order.size())), 0);
-    for (size_t to = 0; to < order.size(); ++to) {
-        if (Test(order[to]))
-            words[to / wordBits] |= Word(1) << (to % wordBits);
+    words.resize(wordsFor(qsizetype(order.size())));
+    // A word at a time, built where it stays in a register.
+    for (size_t word = 0; word < words.size(); ++word) {
+        const size_t first = word * wordBits;
+        const size_t end = std::min(order.size(), first + size_t(wordBits));
+        Word bits = 0;
+        for (size_t to = first; to < end; ++to)
+            bits |= Word(Test(order[to])) << (to - first);
+        words[word] = bits;
     }
     words_ = std::move(words);
+}
+
+bool RowBits::allAlike() const
+{
+    if (words_.empty())
+        return true;
+    // The bits past the last row are kept clear.
+    const unsigned lastBits = bitOf(size_);
+    const Word lastOnes = lastBits == 0 ? ~Word(0) : below(lastBits);
+    const auto whole = words_.end() - 1;
+    if (words_.back() == 0)
+        return std::all_of(words_.begin(), whole, [](Word word) { return word == 0; });
+    return words_.back() == lastOnes && std::all_of(words_.begin(), whole, [](Word word) { return word == ~Word(0); });
 }
 
 } // namespace framework

@@ -47,6 +47,8 @@ private:
     static size_t wordsFor(qsizetype rows) { return size_t((rows + wordBits - 1) / wordBits); }
     // The rows of word below bit, kept where they are.
     static Word below(unsigned bit) { return (Word(1) << bit) - 1; }
+    // True when every row says yes, or every row no.
+    bool allAlike() const;
 
     std::vector<Word> words_;
     qsizetype size_ = 0;

@@ -167,6 +167,29 @@ TEST(RowBits, RowsCutAtTheEndTakeTheirBitsWithThem)
     }
 }
 
+// Rows that all say the same need not move; one row apart, anywhere,
+// makes every row move.
+TEST(RowBits, ReorderingMovesTheOneRowThatDiffersFromAllTheOthers)
+{
+    for (const size_t size : {1, 2, 63, 64, 65, 128, 129, 200}) {
+        for (const bool others : {false, true}) {
+            for (const size_t apart : {size_t(0), size_t(62), size_t(63), size_t(64), size - 1, size}) {
+                std::vector<bool> bits(size, others);
+                if (apart < size)
+                    bits[apart] = !others;
+                RowBits rows = rowsOf(bits);
+                std::vector<int> order(size);
+                std::iota(order.rbegin(), order.rend(), 0);
+                rows.Reorder(order);
+                const std::vector<bool> reversed(bits.rbegin(), bits.rend());
+                ExpectRows(rows, reversed,
+                           std::to_string(size) + " rows saying " + (others ? "yes" : "no") + " but row "
+                               + std::to_string(apart));
+            }
+        }
+    }
+}
+
 // A list of many rows through every change in a drawn order, against a
 // vector of bools doing the same.
 TEST(RowBits, ManyRowsChangedAtRandomReadAsAVectorOfBools)

@@ -1,11 +1,14 @@
 #include "register/Compte.h"
 #include "register/DocumentWriter.h"
+#include "register/RunningBalances.h"
 #include "tests/register/CompteRows.h"
 #include "tests/support/RegistreDeTest.h"
 #include "tests/support/ScopedDefaultLocale.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <random>
 
 using namespace test_support;
@@ -76,7 +79,8 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
     RegistreDeTest::FieldSoldeInit(compte) = QStringLiteral("1000,00");
     // More rows than the balances are written by at a time.
     for (int row = 0; row < 2500; ++row) {
-        oLigne ligne = operation(date(random), QStringLiteral("op"), 0, 0, random() % 3 ? " " : "X");
+        oLigne ligne = operation(date(random), QStringLiteral("op %1").arg(random() % 7), 0, 0,
+                                 random() % 3 ? " " : "X");
         ligne.debit = amount(random);
         ligne.credit = amount(random);
         compte.EcritOperation(ligne);
@@ -86,7 +90,7 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
     for (int step = 0; step < 400; ++step) {
         const int count = list.ListCount();
         const int row = count > 0 ? int(random() % unsigned(count)) : 0;
-        switch (random() % 10) {
+        switch (random() % 11) {
         case 0: {
             oLigne ligne = operation(date(random), QStringLiteral("new"), 0, 0, random() % 2 ? " " : "x");
             ligne.debit = amount(random);
@@ -126,6 +130,16 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
             for (int shown = row; shown < std::min(row + 40, count); ++shown)
                 list.CellRef(shown, Compte::ColSolde);
             break;
+        case 10: {
+            // Sorted by another column, with balances in that order before
+            // the bank balance puts the rows back in date order.
+            const int columns[] = {Compte::ColDescription, Compte::ColDebit, Compte::ColCredit, Compte::ColPointage};
+            compte.TrieRegistre(columns[random() % 4], random() % 2 ? 1 : -1);
+            compte.CalcSolde();
+            const Balances sorted = fullPass(compte);
+            ASSERT_EQ(colonne(list, Compte::ColSolde), sorted.rows) << "step " << step << ", sorted";
+            break;
+        }
         }
         compte.CalcSolde();
         compte.CalcSoldeBanque();
@@ -139,6 +153,41 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
             ASSERT_EQ(DocumentWriter(compte).Lines(1, list.ListCount(), true), saved) << "step " << step;
         }
     }
+}
+
+// A sort moves the amounts read with their rows: the next pass reads none
+// again, and gives what a pass reading every row gives.
+TEST(RunningBalances, ASortMovesTheAmountsReadWithTheirRows)
+{
+    ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};
+    framework::ListBoxModel list;
+    list.SetColumnCount(4);
+    std::mt19937 random(20261214);
+    for (int row = 0; row < 300; ++row)
+        list.AddRowCells({random() % 2 ? "X" : " ", amount(random), amount(random), QString()});
+    int reads = 0;
+    const auto amountOf = [&list, &reads](int row, int column, const framework::NumberSeparators& separators) {
+        ++reads;
+        return routines::Util2Dble(list.Cell(row, column), separators);
+    };
+    RunningBalances kept(list, {0, 1, 2, 3}, &Compte::EstPointee, amountOf);
+    kept.Update(QStringLiteral("10,00"));
+    std::vector<int> order(300);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    // A row changed before the sort is read again after it, wherever it went.
+    list.SetCell(7, 1, QStringLiteral("1234,56"));
+    list.Reorder(order);
+    reads = 0;
+    kept.Update(QStringLiteral("10,00"));
+    EXPECT_EQ(reads, 2);
+    const double bank = kept.CountedSum(QStringLiteral("10,00"));
+
+    const QStringList balances = colonne(list, 3);
+    RunningBalances fresh(list, {0, 1, 2, 3}, &Compte::EstPointee, amountOf);
+    fresh.Update(QStringLiteral("10,00"));
+    EXPECT_EQ(colonne(list, 3), balances);
+    EXPECT_EQ(fresh.CountedSum(QStringLiteral("10,00")), bank);
 }
 
 // A register whose list shows fewer columns than the balance column changes
