@@ -4,6 +4,7 @@
 #include "framework/core/NumberText.h"
 #include "text/AmountText.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +13,7 @@ namespace {
 const QString MotifPart = QStringLiteral("#00.0 %");
 const QString Separateur = QStringLiteral(" - ");
 const QString PrefixeSansPart = QStringLiteral("\u2022\u2022");
+const QChar Ellipse(0x2026);
 
 } // namespace
 
@@ -34,6 +36,7 @@ QList<Camembert::Part> Camembert::Parts(const framework::ListBoxModel& liste, in
         part.angle = montant * TourComplet / total;
         part.teinte = Teinte(part.index, nbCategories);
         part.legende = framework::Format(montant / total, MotifPart) + Separateur + nom;
+        part.nom = nom;
         parts.append(part);
         debut += part.angle;
     }
@@ -71,4 +74,15 @@ QList<QPointF> Camembert::Polygone(const Part& part, qreal ratio)
 int Camembert::LegendeBaseline(int k, int lineSpacing)
 {
     return LegendeY + std::max(Interligne, lineSpacing) * k;
+}
+
+QString Camembert::LegendeTenant(const Part& part, const QFontMetricsF& metrics, qreal room)
+{
+    if (metrics.horizontalAdvance(part.legende) <= room)
+        return part.legende;
+    const QString partage = part.legende.left(part.legende.size() - part.nom.size());
+    const QString nom = metrics.elidedText(part.nom, Qt::ElideRight, room - metrics.horizontalAdvance(partage));
+    // Qt gives nothing when even the ellipsis does not fit; it still says a
+    // name follows.
+    return partage + (nom.isEmpty() ? QString(Ellipse) : nom);
 }

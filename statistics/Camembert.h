@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QString>
 
+class QFontMetricsF;
+
 namespace framework {
 class ListBoxModel;
 }
@@ -34,7 +36,9 @@ public:
         double angle = 0;
         // Fraction 0 to 1 of the colour circle; saturation and value are 1.
         double teinte = 0;
+        // "share % - name", the name being the row's as it stands in nom.
         QString legende;
+        QString nom;
     };
 
     // The slices of the amount column (1 debits, 2 credits) over total. No
@@ -56,4 +60,11 @@ public:
     // apart, or as far as the lines of the font they are written in when
     // that is larger, so that a large desktop font does not pile them up.
     static int LegendeBaseline(int k, int lineSpacing = Interligne);
+
+    // The legend line of part as it is drawn in room pixels of the font of
+    // metrics: whole when it fits, otherwise with its name shortened by an
+    // ellipsis, for the share and the start of the name to stay readable.
+    // The share is never shortened: with no room past it, the name is only
+    // the ellipsis.
+    static QString LegendeTenant(const Part& part, const QFontMetricsF& metrics, qreal room);
 };

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -318,6 +319,9 @@ void WStatResult::Graphique_Paint(QPainter& g)
 void WStatResult::DrawGraph(QPainter& g, int column, double total)
 {
     g.setRenderHint(QPainter::Antialiasing);
+    // The chart's right edge bounds the legend whatever g draws on.
+    const qreal place = graphique_->width() - Camembert::LegendeX;
+    const QFontMetricsF metrics(g.fontMetrics());
     for (const Camembert::Part& part : Camembert::Parts(ListResultat, column, total, routines::NbCategories)) {
         const QPen gardee = g.pen();
         const QColor couleur = QColor::fromHsvF(static_cast<float>(part.teinte), 1, 1);
@@ -329,7 +333,7 @@ void WStatResult::DrawGraph(QPainter& g, int column, double total)
         }
         g.setPen(framework::ToQColor(framework::Contrast::ReadableOn(framework::FromQColor(g.pen().color()), papier_)));
         g.drawText(Camembert::LegendeX, Camembert::LegendeBaseline(part.index, g.fontMetrics().lineSpacing()),
-                   part.legende);
+                   Camembert::LegendeTenant(part, metrics, place));
         g.setPen(gardee);
         g.setBrush(Qt::NoBrush);
     }

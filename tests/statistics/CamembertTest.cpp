@@ -5,6 +5,8 @@
 #include "statistics/StatistiquesCategories.h"
 #include "text/mDialogs.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <cmath>
 
 using namespace test_support;
@@ -65,6 +67,60 @@ TEST_F(CamembertTest, SharesAnglesAndLegendsFollowTheRowsWithAnAmount)
     const QList<Part> credits = Camembert::Parts(liste, StatistiquesCategories::ColCredit, 12, 3);
     ASSERT_EQ(credits.size(), 1);
     EXPECT_EQ(credits.at(0).legende, QString::fromUtf8("100,0 % - ") + mDialogs::AutresCodes());
+}
+
+// A legend line is written whole as long as it fits its room, to the
+// fraction of a pixel; with less, its name gives way to an ellipsis so that
+// the line fits, down to the ellipsis alone, but the share never does.
+TEST_F(CamembertTest, ALegendLineTooLongForItsRoomShortensItsNameOnly)
+{
+    ligne("Assurances habitation et automobile", "75,00");
+    ligne("Loisirs", "25,00");
+    const QList<Part> parts = Camembert::Parts(liste, StatistiquesCategories::ColDebit, 100, 2);
+    ASSERT_EQ(parts.size(), 2);
+    const Part& longue = parts.at(0);
+    const Part& courte = parts.at(1);
+    QFont font = QApplication::font();
+    font.setPointSize(16);
+    const QFontMetricsF metrics(font);
+    const QString partage = QString::fromUtf8("75,0 % - ");
+    const QString ellipse = QString::fromUtf8("\u2026");
+    const qreal entiere = metrics.horizontalAdvance(longue.legende);
+    const QString deuxMots = partage + QStringLiteral("Assurances habitation") + ellipse;
+    // Nothing to shorten: what fits is written as it is, ellipsis or not.
+    Part sansNom = longue;
+    sansNom.legende = partage;
+    sansNom.nom.clear();
+
+    struct Cas
+    {
+        const char* quoi;
+        const Part* part;
+        qreal place;
+        // Empty: shortened somewhere within the room.
+        QString attendue;
+    };
+    const Cas cas[] = {
+        {"a short name in the design's room", &courte, 636 - Camembert::LegendeX, courte.legende},
+        {"room to spare", &longue, entiere + 40, longue.legende},
+        {"exactly its width", &longue, entiere, longue.legende},
+        {"a nameless slice in exactly its width", &sansNom, metrics.horizontalAdvance(partage), partage},
+        {"half a pixel short", &longue, entiere - 0.5, QString()},
+        {"room for two words", &longue, metrics.horizontalAdvance(deuxMots) + 0.25, deuxMots},
+        {"room for the share alone", &longue, metrics.horizontalAdvance(partage), partage + ellipse},
+        {"no room at all", &longue, 0, partage + ellipse},
+    };
+    for (const Cas& each : cas) {
+        SCOPED_TRACE(each.quoi);
+        const QString tenant = Camembert::LegendeTenant(*each.part, metrics, each.place);
+        if (!each.attendue.isEmpty()) {
+            EXPECT_EQ(tenant, each.attendue);
+            continue;
+        }
+        EXPECT_TRUE(tenant.startsWith(partage + QStringLiteral("Assurances habitation et")));
+        EXPECT_TRUE(tenant.endsWith(ellipse));
+        EXPECT_LE(metrics.horizontalAdvance(tenant), each.place);
+    }
 }
 
 TEST_F(CamembertTest, AZeroTotalDrawsNoSlice)

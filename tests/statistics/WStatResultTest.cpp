@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -277,6 +278,164 @@ TEST_F(WStatResultTest, TheLegendLinesStandApartWhateverTheFont)
         }
         EXPECT_EQ(bands, parts);
     }
+}
+
+// The pie of a category whose name fits the legend column at the design's
+// font but not at a large desktop font, between two short ones, and of the
+// other codes, whose leader of hyphens runs past the chart at any font.
+class LongNameLegendTest : public WStatResultTest
+{
+protected:
+    static constexpr const char* NomLong = "Assurances habitation et automobile";
+    // How far right of the chart the images reach, so that what a line
+    // draws past the chart's right edge shows.
+    static constexpr int AuDela = 800;
+
+    void SetUp() override
+    {
+        WStatResultTest::SetUp();
+        categories({"Alimentation", QString::fromUtf8(NomLong), "Loisirs"});
+        fenetre = nouvelle({
+            {"02/01/2024", "Alimentation", 86.42},
+            {"05/01/2024", NomLong, 720},
+            {"14/01/2024", "Loisirs", 46},
+            {"29/01/2024", "Frais", 4.5},
+        });
+        // A new account sets the period afresh.
+        periode("1", "1", "2024", "31", "1", "2024");
+    }
+
+    // The debit pie drawn in the font of that size (0 the canvas's own) on
+    // an image of that pixel ratio.
+    static QImage dessine(WStatResult& w, int points, qreal ratio)
+    {
+        const QSize logique(w.Graphique()->width() + AuDela, w.Graphique()->height());
+        QImage image((QSizeF(logique) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(police(w, points));
+        w.DrawGraph(painter, StatistiquesCategories::ColDebit, w.TotalDebit);
+        return image;
+    }
+
+    static QFont police(const WStatResult& w, int points)
+    {
+        QFont font = w.Graphique()->font();
+        if (points > 0)
+            font.setPointSize(points);
+        return font;
+    }
+
+    // The device pixels of the legend line of slice k, from the legend's
+    // left edge to the image's right edge.
+    static QRect bande(const QImage& image, int k, const QFont& font)
+    {
+        const QFontMetricsF metrics(font, &image);
+        const qreal ratio = image.devicePixelRatio();
+        const qreal baseline = Camembert::LegendeBaseline(k, QFontMetrics(font, &image).lineSpacing());
+        const QRectF ligne(Camembert::LegendeX, baseline - metrics.ascent(),
+                           image.width() / ratio - Camembert::LegendeX, metrics.ascent() + metrics.descent());
+        return QRectF(ligne.topLeft() * ratio, ligne.size() * ratio).toAlignedRect();
+    }
+
+    // The rightmost device column holding ink within band, -1 for none.
+    static int droiteEncre(const QImage& image, const QRect& band)
+    {
+        for (int x = std::min(band.right(), image.width() - 1); x >= band.left(); --x) {
+            for (int y = std::max(band.top(), 0); y <= std::min(band.bottom(), image.height() - 1); ++y) {
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    return x;
+            }
+        }
+        return -1;
+    }
+};
+
+// A legend line too long for the room left of the chart's right edge keeps
+// its share and the start of its name and ends in an ellipsis at that edge,
+// at a large font and on dense screens alike; a line that fits is drawn as
+// it always was, pixel for pixel. The reference is the same pie on a chart
+// wide enough for every line.
+TEST_F(LongNameLegendTest, ALineTooLongForTheChartIsShortenedAtItsRightEdge)
+{
+    WStatResult* w = calcule();
+    const QList<Camembert::Part> parts = Camembert::Parts(w->ListResultat, StatistiquesCategories::ColDebit,
+                                                          w->TotalDebit, routines::NbCategories);
+    ASSERT_EQ(parts.size(), 4);
+    const int largeur = w->Graphique()->width();
+    for (const int points : {0, 16, 24}) {
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << points << " pt at x" << ratio);
+            const QImage image = dessine(*w, points, ratio);
+            w->Graphique()->resize(largeur + AuDela, w->Graphique()->height());
+            const QImage reference = dessine(*w, points, ratio);
+            w->Graphique()->resize(largeur, w->Graphique()->height());
+
+            const QFontMetricsF metrics(police(*w, points), &image);
+            const int bord = static_cast<int>(std::floor(largeur * ratio));
+            int raccourcies = 0;
+            for (const Camembert::Part& part : parts) {
+                SCOPED_TRACE(part.legende.toStdString());
+                const QRect band = bande(image, part.index, police(*w, points));
+                const int droite = droiteEncre(image, band);
+                EXPECT_LT(droite, bord) << "ink past the chart's right edge";
+                if (droiteEncre(reference, band) < bord) {
+                    EXPECT_EQ(image.copy(band), reference.copy(band)) << "a line that fits is drawn unchanged";
+                    continue;
+                }
+                ++raccourcies;
+                // The ellipsis stands at the edge: no more than a wide letter
+                // of the name is left out before it.
+                EXPECT_GE(droite, bord - metrics.horizontalAdvance(QStringLiteral("W")) * ratio);
+                const QString debut = part.legende.left(part.legende.size() - part.nom.size() + 4);
+                QRect lisible = band;
+                lisible.setRight(static_cast<int>((Camembert::LegendeX + metrics.horizontalAdvance(debut)) * ratio)
+                                 - 1);
+                EXPECT_EQ(image.copy(lisible), reference.copy(lisible)) << "the share and the name's start read";
+            }
+            EXPECT_EQ(raccourcies, points == 0 ? 1 : 2) << "the long name is shortened at a large font only";
+        }
+    }
+}
+
+// The chart follows the window's width: narrowed, it shortens the legend at
+// its new right edge, lines that still fit left whole.
+TEST_F(LongNameLegendTest, ANarrowerWindowShortensTheLegendAtTheChartsNewEdge)
+{
+    WStatResult* w = calcule();
+    w->SetWidth(450);
+    const int largeur = w->Graphique()->width();
+    ASSERT_LT(largeur, WStatResult::LargeurDessin - 200);
+    const QImage image = dessine(*w, 0, 1);
+    const QFont font = police(*w, 0);
+    const QFontMetricsF metrics(font, &image);
+    const QList<Camembert::Part> parts = Camembert::Parts(w->ListResultat, StatistiquesCategories::ColDebit,
+                                                          w->TotalDebit, routines::NbCategories);
+    for (const Camembert::Part& part : parts) {
+        SCOPED_TRACE(part.legende.toStdString());
+        const int droite = droiteEncre(image, bande(image, part.index, font));
+        EXPECT_LT(droite, largeur);
+        if (Camembert::LegendeX + metrics.horizontalAdvance(part.legende) <= largeur)
+            EXPECT_GE(droite, Camembert::LegendeX + metrics.horizontalAdvance(part.legende) - 3) << "drawn whole";
+        else
+            EXPECT_GE(droite, largeur - metrics.horizontalAdvance(QStringLiteral("W"))) << "shortened at the edge";
+    }
+}
+
+// Built under a 16 point desktop font, the window keeps its designed width
+// and the long legend line ends at the chart's edge (the snapshot shows it).
+TEST_F(LongNameLegendTest, AtALargeDesktopFontTheWindowKeepsItsWidth)
+{
+    const QFont avant = QApplication::font();
+    const auto rendPolice = qScopeGuard([&avant] { QApplication::setFont(avant); });
+    QFont grande = avant;
+    grande.setPointSize(16);
+    QApplication::setFont(grande);
+    WStatResult* w = calcule();
+    QApplication::processEvents();
+    EXPECT_EQ(w->Width(), WStatResult::LargeurDessin);
+    enregistreImage(w, QStringLiteral("statistics_window_long_name_16pt.png"));
 }
 
 TEST_F(WStatResultTest, SaveWritesTheAccountAndCloseDestroysTheWindow)
