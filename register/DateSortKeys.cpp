@@ -1,6 +1,4 @@
 #include "register/DateSortKeys.h"
-#include <QElapsedTimer>
-#include <cstdio>
 
 #include "framework/core/ListBoxModel.h"
 #include "framework/core/ParallelChunks.h"
@@ -26,9 +24,6 @@ DateSortKeys::DateSortKeys(const framework::ListBoxModel& list)
                 dateByNumber_[size_t(number)] =
                     Compte::CleTriDate(dates_->TextOfNumber(TextNumber(number)), QString()).first;
         });
-    fprintf(stderr, "TIMING dates %d ranks %d\n", int(dates_->TextCount()), int(ranks_->TextCount()));
-    fprintf(stderr, "TIMING dates %d ranks %d\n", int(dates_->TextCount()), int(ranks_->TextCount()));
-    fprintf(stderr, "TIMING dates %d ranks %d\n", int(dates_->TextCount()), int(ranks_->TextCount()));
     rankByNumber_.resize(size_t(ranks_->TextCount()));
     for (size_t number = 0; number < rankByNumber_.size(); ++number)
         rankByNumber_[number] = nombreEntier(ranks_->TextOfNumber(number));
