@@ -81,7 +81,7 @@ Compte::Compte()
                 [this](int row, int column, const framework::NumberSeparators& separators) {
                     return montant(row, column, separators);
                 }),
-      ordreDate_(operations_)
+      ordreDate_(operations_, ColDate, ColRangJour)
 {
     operations_.SetColumnWidths(LargeursColonnes);
     operations_.CompareRows = [this](int row1, int row2, int column, int& result) {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 Compte::CleTri cleTriDate(const framework::ListBoxModel& list, int row)
@@ -96,22 +97,52 @@ std::vector<int> ordreParPlaces(const std::vector<int>& places, bool descending)
         order[size_t(starts[bucket(int(row))]++)] = int(row);
     return order;
 }
-// Rows of one key, found side by side in the date order, put back in the
-// order they stand in now, as a stable sort leaves them.
-void remetEgalesDansLeurOrdre(std::vector<int>& order, const DateSortKeys& keys)
+// The places of a register's rows, in date order, whose date key is the key
+// of the place before; nothing when the rows are not in date order after
+// all. Each chunk checks its rows, its first one against the row before it.
+std::optional<std::vector<int>> placesLiees(const framework::ListBoxModel& list)
 {
-    size_t runStart = 0;
-    Compte::CleTri runKey = keys.Of(order.front());
-    for (size_t at = 1; at <= order.size(); ++at) {
-        const bool runOver = at == order.size() || keys.Of(order[at]) != runKey;
-        if (!runOver)
-            continue;
-        if (at - runStart > 1)
-            std::sort(order.begin() + qsizetype(runStart), order.begin() + qsizetype(at));
-        if (at < order.size())
-            runKey = keys.Of(order[at]);
-        runStart = at;
+    const int count = list.ListCount();
+    if (count < 2)
+        return std::vector<int>();
+    const DateSortKeys keys(list);
+    const int chunks = framework::ParallelChunks::ChunkCount(count);
+    std::vector<quint8> horsOrdre(size_t(chunks), 0);
+    std::vector<std::vector<int>> liees(static_cast<size_t>(chunks));
+    framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
+        const qsizetype start = std::max<qsizetype>(first, 1);
+        Compte::CleTri previous = keys.Of(int(start - 1));
+        for (qsizetype row = start; row < end; ++row) {
+            const Compte::CleTri key = keys.Of(int(row));
+            if (key < previous) {
+                horsOrdre[size_t(chunk)] = 1;
+                return;
+            }
+            if (key == previous)
+                liees[size_t(chunk)].push_back(int(row));
+            previous = key;
+        }
+    });
+    if (std::any_of(horsOrdre.begin(), horsOrdre.end(), [](quint8 flag) { return flag != 0; }))
+        return std::nullopt;
+    std::vector<int> places;
+    for (const std::vector<int>& chunk : liees)
+        places.insert(places.end(), chunk.begin(), chunk.end());
+    return places;
+}
+
+// What a stable sort by date gives: keys ascending, and rows of one key in
+// their present order.
+[[maybe_unused]] bool estOrdreDate(const framework::ListBoxModel& list, const std::vector<int>& order)
+{
+    const DateSortKeys keys(list);
+    for (size_t at = 1; at < order.size(); ++at) {
+        const Compte::CleTri before = keys.Of(order[at - 1]);
+        const Compte::CleTri key = keys.Of(order[at]);
+        if (key < before || (key == before && order[at] < order[at - 1]))
+            return false;
     }
+    return true;
 }
 } // namespace
 
@@ -172,8 +203,12 @@ bool Compte::ListOperation_HeaderPressed(int column)
                            && operations_.ColumnSortDirection(ColDate) == framework::ListBoxModel::SortAscending;
     if (ordreDate && retourneOrdreDate())
         return true;
-    const bool etaitOrdreDate = triListOperation_ == 1;
-    std::vector<int> places = ordreDate_.Take();
+    DateOrderMemory::Places places = ordreDate_.Take();
+    // Leaving the date order, what is needed to come back to it: read
+    // before the sort moves the rows.
+    std::optional<std::vector<int>> liees;
+    if (triListOperation_ == 1 && !ordreDate)
+        liees = placesLiees(operations_);
     triListOperation_ = ordreDate ? 1 : 0;
     operations_.SetSortedColumn(column);
     // The list compares rows by their places before the sort, so keys read
@@ -190,52 +225,31 @@ bool Compte::ListOperation_HeaderPressed(int column)
     prepareSortKeys(-1);
     if (ordreDate)
         CalcSolde();
-    else if (etaitOrdreDate)
-        ordreDate_.LeftDateOrder(order);
+    else if (liees)
+        ordreDate_.LeftDateOrder(order, std::move(*liees));
     else
         ordreDate_.Resorted(std::move(places), order);
     return true;
 }
 
-// The remembered order is checked against the date keys in one pass, where
-// a sort compares each row some twenty times. The sort's result is the only
-// order sorted by key whose rows of one key keep their present order: the
-// remembered order gives it once those rows are put back in that order.
+// The order remembered places every row in one pass, where a sort compares
+// each row some twenty times. The sort's result is the only order sorted by
+// key whose rows of one key keep their present order: the remembered order
+// gives it once those rows are put back in that order.
 bool Compte::retourneOrdreDate()
 {
-    std::vector<int> order = ordreDate_.DateOrder();
+    DateOrderMemory::Order order = ordreDate_.DateOrder();
     const int count = operations_.ListCount();
-    if (count < 2 || order.size() != size_t(count))
+    if (count < 2 || order.rows.size() != size_t(count))
         return false;
-    const DateSortKeys keys(operations_);
-    // Each chunk checks its rows, its first one against the row before it.
-    const int chunks = framework::ParallelChunks::ChunkCount(count);
-    std::vector<quint8> outOfOrder(size_t(chunks), 0);
-    std::vector<quint8> tied(size_t(chunks), 0);
-    framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
-        const qsizetype start = std::max<qsizetype>(first, 1);
-        CleTri previous = keys.Of(order[size_t(start - 1)]);
-        for (qsizetype at = start; at < end; ++at) {
-            const CleTri key = keys.Of(order[size_t(at)]);
-            if (key < previous) {
-                outOfOrder[size_t(chunk)] = 1;
-                return;
-            }
-            tied[size_t(chunk)] |= quint8(key == previous);
-            previous = key;
-        }
-    });
-    const auto any = [](const std::vector<quint8>& flags) {
-        return std::any_of(flags.begin(), flags.end(), [](quint8 flag) { return flag != 0; });
-    };
-    if (any(outOfOrder))
-        return false;
-    if (any(tied))
-        remetEgalesDansLeurOrdre(order, keys);
+    for (const auto& [first, end] : order.ties)
+        std::sort(order.rows.begin() + first, order.rows.begin() + end);
+    Q_ASSERT_X(estOrdreDate(operations_, order.rows), "Compte::retourneOrdreDate",
+               "the date order remembered is no longer the rows' date order");
     ordreDate_.Forget();
     triListOperation_ = 1;
     operations_.SetSortedColumn(ColDate);
-    operations_.Reorder(order);
+    operations_.Reorder(order.rows);
     CalcSolde();
     return true;
 }

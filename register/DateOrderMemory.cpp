@@ -4,18 +4,21 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 
-DateOrderMemory::DateOrderMemory(framework::ListBoxModel& list) : list_(list)
+DateOrderMemory::DateOrderMemory(framework::ListBoxModel& list, int dateColumn, int rankColumn)
+    : list_(list), dateColumn_(dateColumn), rankColumn_(rankColumn)
 {
     using Model = framework::ListBoxModel;
     connections_ = {
         QObject::connect(&list, &Model::rowsRemoved,
                          [this](const QModelIndex&, int first, int last) { rowsRemoved(first, last); }),
+        QObject::connect(&list, &Model::columnWritten, [this](int column) { columnWritten(column); }),
         QObject::connect(&list, &Model::rowsInserted, [this] { Forget(); }),
         QObject::connect(&list, &Model::layoutChanged, [this] { Forget(); }),
         QObject::connect(&list, &Model::modelReset, [this] { Forget(); }),
         QObject::connect(&list, &Model::rowsMoved, [this] { Forget(); }),
+        QObject::connect(&list, &Model::columnsInserted, [this] { Forget(); }),
+        QObject::connect(&list, &Model::columnsRemoved, [this] { Forget(); }),
     };
 }
 
@@ -25,69 +28,114 @@ DateOrderMemory::~DateOrderMemory()
         QObject::disconnect(connection);
 }
 
-void DateOrderMemory::LeftDateOrder(const std::vector<int>& order)
+void DateOrderMemory::LeftDateOrder(const std::vector<int>& order, std::vector<int> tied)
 {
+    remembered_.tied = std::move(tied);
     if (!order.empty()) {
-        places_ = order;
+        remembered_.places = order;
         return;
     }
-    places_.resize(size_t(list_.ListCount()));
-    std::iota(places_.begin(), places_.end(), 0);
+    remembered_.places.resize(size_t(list_.ListCount()));
+    std::iota(remembered_.places.begin(), remembered_.places.end(), 0);
 }
 
-std::vector<int> DateOrderMemory::Take()
+DateOrderMemory::Places DateOrderMemory::Take()
 {
-    return std::exchange(places_, {});
+    return std::exchange(remembered_, {});
 }
 
-void DateOrderMemory::Resorted(std::vector<int> places, const std::vector<int>& order)
+void DateOrderMemory::Resorted(Places remembered, const std::vector<int>& order)
 {
+    const std::vector<int>& places = remembered.places;
     if (places.size() != size_t(list_.ListCount()))
         return;
     if (order.empty()) {
-        places_ = std::move(places);
+        remembered_ = std::move(remembered);
         return;
     }
     if (order.size() != places.size())
         return;
-    places_.resize(order.size());
+    remembered_.tied = std::move(remembered.tied);
+    remembered_.places.resize(order.size());
     for (size_t row = 0; row < order.size(); ++row)
-        places_[row] = places[size_t(order[row])];
+        remembered_.places[row] = places[size_t(order[row])];
 }
 
-std::vector<int> DateOrderMemory::DateOrder() const
+DateOrderMemory::Order DateOrderMemory::DateOrder() const
 {
-    if (places_.empty() || places_.size() != size_t(list_.ListCount()))
+    const std::vector<int>& places = remembered_.places;
+    if (places.empty() || places.size() != size_t(list_.ListCount()))
         return {};
     // The places with the gaps of the removed rows, then closed up.
-    const int highest = *std::max_element(places_.begin(), places_.end());
+    const int highest = *std::max_element(places.begin(), places.end());
     std::vector<int> byPlace(size_t(highest) + 1, -1);
-    for (size_t row = 0; row < places_.size(); ++row) {
-        const int place = places_[row];
+    for (size_t row = 0; row < places.size(); ++row) {
+        const int place = places[row];
         if (place < 0 || byPlace[size_t(place)] >= 0)
             return {};
         byPlace[size_t(place)] = int(row);
     }
-    std::vector<int> order;
-    order.reserve(places_.size());
+    Order order;
+    order.rows.reserve(places.size());
     for (const int row : byPlace)
         if (row >= 0)
-            order.push_back(row);
+            order.rows.push_back(row);
+    order.ties = tiesIn(byPlace);
     return order;
+}
+
+std::vector<std::pair<int, int>> DateOrderMemory::tiesIn(const std::vector<int>& byPlace) const
+{
+    std::vector<std::pair<int, int>> ties;
+    if (remembered_.tied.empty())
+        return ties;
+    std::vector<bool> tied(byPlace.size());
+    for (const int place : remembered_.tied)
+        if (place >= 0 && size_t(place) < tied.size())
+            tied[size_t(place)] = true;
+    // A row shares the key of the row before it when every place after that
+    // row's, up to its own, shares the key of the place before: the places
+    // of removed rows in between link them too.
+    int position = -1;
+    int runStart = -1;
+    bool linked = false;
+    for (size_t place = 0; place < byPlace.size(); ++place) {
+        linked = linked && tied[place];
+        if (byPlace[place] < 0)
+            continue;
+        ++position;
+        if (linked) {
+            runStart = runStart < 0 ? position - 1 : runStart;
+        } else if (runStart >= 0) {
+            ties.emplace_back(runStart, position);
+            runStart = -1;
+        }
+        linked = true;
+    }
+    if (runStart >= 0)
+        ties.emplace_back(runStart, position + 1);
+    return ties;
 }
 
 void DateOrderMemory::Forget()
 {
-    places_ = {};
+    remembered_ = {};
 }
 
 void DateOrderMemory::rowsRemoved(int first, int last)
 {
-    if (places_.empty())
+    std::vector<int>& places = remembered_.places;
+    if (places.empty())
         return;
-    if (first < 0 || last < first || size_t(last) >= places_.size()) {
+    if (first < 0 || last < first || size_t(last) >= places.size()) {
         Forget();
         return;
     }
-    places_.erase(places_.begin() + first, places_.begin() + last + 1);
+    places.erase(places.begin() + first, places.begin() + last + 1);
+}
+
+void DateOrderMemory::columnWritten(int column)
+{
+    if (column == dateColumn_ || column == rankColumn_)
+        Forget();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaObject>
+#include <utility>
 #include <vector>
 
 namespace framework {
@@ -10,36 +11,64 @@ class ListBoxModel;
 // Where each row of a register sorted by another column stood in the date
 // order it was sorted from, followed through the rows removed since. Going
 // back to the date order (the bank balance does, after a row deleted while
-// sorted by description) then places every row in one pass instead of
-// comparing a million rows some twenty times each. Rows inserted, a reset,
-// or rows reordered by anyone but the owner's sorts make it forget. What it
-// gives is a candidate only, for the owner to check against the date keys.
+// sorted by description) then places every row in one pass, without reading
+// a million dates again nor comparing rows some twenty times each.
+//
+// It holds only while the rows' date keys stay as they were: rows inserted,
+// a date or rank cell written, a reset, or rows reordered by anyone but the
+// owner's sorts make it forget. Rows of one key keep no order of their own:
+// the order given tells where they stand side by side, for the owner to put
+// them in their present order, as a stable sort does.
 class DateOrderMemory
 {
 public:
-    explicit DateOrderMemory(framework::ListBoxModel& list);
+    // The columns whose cells make a row's date key.
+    DateOrderMemory(framework::ListBoxModel& list, int dateColumn, int rankColumn);
     ~DateOrderMemory();
     DateOrderMemory(const DateOrderMemory&) = delete;
     DateOrderMemory& operator=(const DateOrderMemory&) = delete;
 
-    // The list was in date order and its sort just moved its rows by
-    // order (ListBoxModel::Sort's, empty when no row moved).
-    void LeftDateOrder(const std::vector<int>& order);
-    // The places remembered, taken before a sort that does not go back to
-    // the date order (the sort's reordering would make them forgotten);
-    // Resorted gives them back once the sort moved the rows by order.
-    std::vector<int> Take();
-    void Resorted(std::vector<int> places, const std::vector<int>& order);
+    // What is remembered of the date order.
+    struct Places
+    {
+        // places[row]: the row's place in the date order; the rows removed
+        // since leave gaps.
+        std::vector<int> places;
+        // The places whose row has the key of the row at the place before.
+        std::vector<int> tied;
+    };
+    // The present rows in the date order, and where rows of one key stand
+    // side by side: ties[i] is [first, end) in rows.
+    struct Order
+    {
+        std::vector<int> rows;
+        std::vector<std::pair<int, int>> ties;
+    };
+
+    // The list was in date order, its rows' keys ascending with the places
+    // tied (ascending) sharing the key of the place before, and its sort
+    // just moved its rows by order (ListBoxModel::Sort's, empty when no row
+    // moved).
+    void LeftDateOrder(const std::vector<int>& order, std::vector<int> tied);
+    // What is remembered, taken before a sort that does not go back to the
+    // date order (the sort's reordering would make it forgotten); Resorted
+    // gives it back once the sort moved the rows by order.
+    Places Take();
+    void Resorted(Places remembered, const std::vector<int>& order);
     // The present rows in the remembered date order: empty when unknown.
-    std::vector<int> DateOrder() const;
+    Order DateOrder() const;
     void Forget();
 
 private:
     void rowsRemoved(int first, int last);
+    void columnWritten(int column);
+    // The runs of rows of one key in the order byPlace (rows by place, -1
+    // for a place whose row was removed) gives once closed up.
+    std::vector<std::pair<int, int>> tiesIn(const std::vector<int>& byPlace) const;
 
     framework::ListBoxModel& list_;
+    const int dateColumn_;
+    const int rankColumn_;
     std::vector<QMetaObject::Connection> connections_;
-    // places_[row]: the row's place in the date order; the rows removed
-    // since leave gaps.
-    std::vector<int> places_;
+    Places remembered_;
 };

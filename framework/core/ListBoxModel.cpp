@@ -203,13 +203,17 @@ void ListBoxModel::SetColumnNumbers(int column, int firstRow, std::span<const do
                                                                   : numberColumns_.emplace_back(column, ListCount());
     ensureColumns(column + 1);
     columnNumbers.Give(firstRow, numbers, std::move(formatter));
+    emit columnWritten(column);
     if (column < columnCount_)
         emit dataChanged(index(firstRow, column), index(firstRow + int(numbers.size()) - 1, column), {Qt::DisplayRole});
 }
 
 void ListBoxModel::SetCell(int row, int column, const QString& text)
 {
-    if (writeCell(row, column, text) && column < columnCount_) {
+    if (!writeCell(row, column, text))
+        return;
+    emit columnWritten(column);
+    if (column < columnCount_) {
         const QModelIndex changed = index(row, column);
         emit dataChanged(changed, changed, {Qt::DisplayRole});
     }
@@ -227,7 +231,10 @@ void ListBoxModel::SetColumnCells(int column, int firstRow, const QStringList& t
             firstChanged = row;
         lastChanged = row;
     }
-    if (firstChanged >= 0 && column < columnCount_)
+    if (firstChanged < 0)
+        return;
+    emit columnWritten(column);
+    if (column < columnCount_)
         emit dataChanged(index(firstChanged, column), index(lastChanged, column), {Qt::DisplayRole});
 }
 

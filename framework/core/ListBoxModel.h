@@ -197,6 +197,10 @@ signals:
     // before the layoutChanged that follows, for who keeps something per
     // row to move it along rather than read every row again.
     void rowsReordered(const std::vector<int>& order);
+    // A cell of column was written with another text or number, in a
+    // column shown or not: dataChanged tells the views of the columns shown
+    // only.
+    void columnWritten(int column);
 
 private:
     // Inline, as CellRef asks them for each of the cells a save writes.

@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -69,6 +70,43 @@ TEST(ListBoxModel, AColumnWrittenInOneGoSignalsTheChangedRowsOnce)
     list->SetColumnCells(5, 0, {"x", "y"});
     EXPECT_EQ(list->Cell(1, 5), "y");
     EXPECT_EQ(signalled.size(), 1);
+}
+
+// Every writer tells of a column written, shown or hidden, and only when a
+// cell changed: who keeps what a hidden column's cells make (a register's
+// date order, by its hidden rank column) learns of it.
+TEST(ListBoxModel, EveryCellWrittenTellsItsColumnShownOrNot)
+{
+    std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c"}, 3));
+    QList<int> written;
+    QObject::connect(list.get(), &ListBoxModel::columnWritten, [&written](int column) { written << column; });
+    const std::vector<double> numbers = {1, 2};
+    const struct
+    {
+        const char* name;
+        std::function<void()> write;
+        QList<int> expected;
+    } cases[] = {
+        {"cell", [&] { list->SetCell(1, 1, "x"); }, {1}},
+        {"cell beyond the shown columns", [&] { list->SetCell(1, 8, "7"); }, {8}},
+        {"same text again", [&] { list->SetCell(1, 8, "7"); }, {}},
+        {"column",
+         [&] {
+             list->SetColumnCells(8, 0, {"1", "7"});
+         },
+         {8}},
+        {"column unchanged",
+         [&] {
+             list->SetColumnCells(8, 0, {"1", "7"});
+         },
+         {}},
+        {"numbers", [&] { list->SetColumnNumbers(6, 1, numbers, [](double n) { return QString::number(n); }); }, {6}},
+    };
+    for (const auto& test : cases) {
+        written.clear();
+        test.write();
+        EXPECT_EQ(written, test.expected) << test.name;
+    }
 }
 
 // Rows added in one go land at the end in their order, the views told once.

@@ -144,21 +144,25 @@ TEST(DateOrderReturn, ComparesNoRowsByDateUnlessRowsWereInserted)
     }
 }
 
-// A register long enough to be checked in several chunks at once: a row put
-// out of date order, or tied with the row before it, while sorted by
-// description is found wherever it stands, at the edges of the chunks too.
-// Descriptions run against the dates, so that rows tied in date keep the
-// reverse of their date order.
-TEST(DateOrderReturn, ARowOutOfOrderOrTiedIsFoundAtTheEdgesOfChunks)
+// A register long enough to be read in several chunks at once, whose rows'
+// dates or ranks are written at the edges of the chunks, before or after the
+// sort by description; deleted rows leave gaps in runs of one key.
+// Descriptions run against the dates, so that rows of one key come back in
+// the reverse of their date order.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one walk per case
+TEST(DateOrderReturn, KeysWrittenAtTheEdgesOfChunksAreFollowed)
 {
     constexpr int rows = 3 * 4096 + 10;
     const int chunks = framework::ParallelChunks::ChunkCount(rows);
     ASSERT_GT(chunks, 1);
-    std::vector<int> places = {1, rows - 1};
+    std::vector<int> places = {1, 2, rows - 2};
     for (int chunk = 1; chunk < chunks; ++chunk)
         places.push_back(int(qsizetype(rows) * chunk / chunks));
-    for (const bool tie : {false, true}) {
+    enum class Write { DateEarlier, TiedAfterTheSort, RankEarlier, TiedBeforeTheSort };
+    for (const Write write :
+         {Write::DateEarlier, Write::TiedAfterTheSort, Write::RankEarlier, Write::TiedBeforeTheSort}) {
         for (const int place : places) {
+            const std::string what = "case " + std::to_string(int(write)) + " at " + std::to_string(place);
             Compte compte;
             QList<QStringList> cells;
             for (int row = 0; row < rows; ++row) {
@@ -167,27 +171,46 @@ TEST(DateOrderReturn, ARowOutOfOrderOrTiedIsFoundAtTheEdgesOfChunks)
                               QStringLiteral("D%1").arg(rows - row, 6, 10, QLatin1Char('0')), "", "1,00", "", "",
                               QString::number(row % 3 + 1)});
             }
-            RegistreDeTest::Liste(compte).AddRowsCells(cells);
-            compte.TriParDateUp();
-            compte.TrieRegistre(Compte::ColDescription);
             auto& list = RegistreDeTest::Liste(compte);
+            list.AddRowsCells(cells);
+            compte.TriParDateUp();
             const auto rowNamed = [&list](int name) {
                 for (int row = 0; row < list.ListCount(); ++row)
                     if (list.Cell(row, Compte::ColNature) == QStringLiteral("row%1").arg(name))
                         return row;
                 return -1;
             };
-            const int moved = rowNamed(place);
-            const int before = rowNamed(place - 1);
-            ASSERT_GE(moved, 0);
-            list.SetCell(moved, Compte::ColDate,
-                         tie ? list.Cell(before, Compte::ColDate) : QStringLiteral("01/01/1990"));
-            list.SetCell(moved, Compte::ColRangJour, list.Cell(before, Compte::ColRangJour));
+            const auto takeKeyOf = [&](int name, int from) {
+                list.SetCell(rowNamed(name), Compte::ColDate, list.Cell(rowNamed(from), Compte::ColDate));
+                list.SetCell(rowNamed(name), Compte::ColRangJour, list.Cell(rowNamed(from), Compte::ColRangJour));
+            };
+            if (write == Write::TiedBeforeTheSort) {
+                // A run of three of one key, whose middle row goes.
+                takeKeyOf(place, place - 1);
+                takeKeyOf(place + 1, place - 1);
+            }
+            compte.TrieRegistre(Compte::ColDescription);
+            switch (write) {
+            case Write::DateEarlier:
+                list.SetCell(rowNamed(place), Compte::ColDate, QStringLiteral("01/01/1990"));
+                break;
+            case Write::TiedAfterTheSort:
+                takeKeyOf(place, place - 1);
+                break;
+            case Write::RankEarlier:
+                // A row of the day of the row before it.
+                list.SetCell(rowNamed(place - place % 3 + 1), Compte::ColRangJour, QStringLiteral("0"));
+                break;
+            case Write::TiedBeforeTheSort:
+                compte.SelectionneOperation(rowNamed(place));
+                compte.SupprimeSelection();
+                break;
+            }
             const QStringList expected = sortedByDate(compte);
 
             compte.TriParDateUp();
 
-            ASSERT_EQ(namesInRegisterOrder(compte), expected) << (tie ? "tied" : "out of order") << " at " << place;
+            ASSERT_EQ(namesInRegisterOrder(compte), expected) << what;
         }
     }
 }
