@@ -48,7 +48,7 @@ std::vector<int> placesDesTextes(const framework::ListBoxModel& list, int column
     if (const framework::TextColumn* cells = list.StoredColumn(column)) {
         std::vector<int> byNumber;
         for (int row = 0; row < count; ++row) {
-            const auto number = cells->TextNumbers()[size_t(row)];
+            const auto number = cells->RowNumbers()[size_t(row)];
             if (number >= byNumber.size())
                 byNumber.resize(size_t(number) + 1, -1);
             int& known = byNumber[number];

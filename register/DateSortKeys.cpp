@@ -34,5 +34,5 @@ Compte::CleTri DateSortKeys::Of(int row) const
     if (dates_ == nullptr || ranks_ == nullptr)
         return Compte::CleTriDate(list_.StoredCellRef(row, Compte::ColDate),
                                   list_.StoredCellRef(row, Compte::ColRangJour));
-    return {dateByNumber_[dates_->TextNumbers()[size_t(row)]], rankByNumber_[ranks_->TextNumbers()[size_t(row)]]};
+    return {dateByNumber_[dates_->RowNumbers()[size_t(row)]], rankByNumber_[ranks_->RowNumbers()[size_t(row)]]};
 }

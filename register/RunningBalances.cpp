@@ -240,7 +240,7 @@ void RunningBalances::rowsReordered(const std::vector<int>& order)
     }
     // The amounts move with their rows; every sum after the first row moved
     // changes, and the sums are the cheap part.
-    std::vector<Amounts> moved;
+    framework::UninitializedVector<Amounts> moved;
     framework::ReserveWithSpare(moved, order.size());
     moved.resize(order.size());
     const qsizetype count = qsizetype(order.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/NumberText.h"
+#include "framework/core/UninitializedVector.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -70,12 +71,14 @@ public:
     const framework::NumberSeparators& Separators() const { return writtenSeparators_; }
 
 private:
+    // Made as Amounts{} (zeros, unread): left unwritten when a reorder
+    // makes room to move them into.
     struct Amounts
     {
-        double debit = 0;
-        double credit = 0;
-        bool counted = false;
-        bool read = false;
+        double debit;
+        double credit;
+        bool counted;
+        bool read;
     };
 
     // Drops what the separators or the list's shape no longer vouch for.
@@ -113,7 +116,7 @@ private:
     std::vector<QMetaObject::Connection> connections_;
     framework::NumberSeparators separators_;
     framework::NumberSeparators writtenSeparators_;
-    std::vector<Amounts> amounts_;
+    framework::UninitializedVector<Amounts> amounts_;
     // Every row whose amounts are not read lies in [unreadFirst_, unreadEnd_).
     size_t unreadFirst_ = 0;
     size_t unreadEnd_ = 0;

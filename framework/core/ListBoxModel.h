@@ -99,7 +99,7 @@ public:
     // CellNumber.
     const QString& StoredCellRef(int row, int column) const;
     // The cells of a column as they are stored, to group its rows by their
-    // texts (TextColumn::TextNumbers); nullptr for a column whose cells may
+    // texts (TextColumn::RowNumbers); nullptr for a column whose cells may
     // wait as numbers, or beyond the columns.
     const TextColumn* StoredColumn(int column) const;
     void SetCell(int row, int column, const QString& text);

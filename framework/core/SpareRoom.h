@@ -10,8 +10,8 @@ namespace framework {
 // it: moving a million rows means writing pages the system has not handed
 // out yet (a window just opened gave its freed memory back). Pages never
 // written cost no memory.
-template <class T>
-void ReserveWithSpare(std::vector<T>& vector, size_t rows)
+template <class T, class Allocator>
+void ReserveWithSpare(std::vector<T, Allocator>& vector, size_t rows)
 {
     if (vector.capacity() < rows)
         vector.reserve(rows + rows / 8 + 16);

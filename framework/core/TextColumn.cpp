@@ -129,10 +129,13 @@ void TextColumn::Resize(qsizetype rows)
 
 void TextColumn::Reorder(const std::vector<int>& order)
 {
-    // Written back in place: the column keeps its spare room.
-    const std::vector<TextNumber> before = rows_;
+    // Gathered into rows of the same spare room, unwritten beforehand.
+    TextNumbers moved;
+    moved.reserve(rows_.capacity());
+    moved.resize(order.size());
     for (size_t to = 0; to < order.size(); ++to)
-        rows_[to] = before[size_t(order[to])];
+        moved[to] = rows_[size_t(order[to])];
+    rows_ = std::move(moved);
 }
 
 void TextColumn::Clear()

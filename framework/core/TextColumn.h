@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/TextBlocks.h"
+#include "framework/core/UninitializedVector.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -60,12 +61,14 @@ public:
     void Reorder(const std::vector<int>& order);
     void Clear();
 
+    using TextNumber = quint32;
+    // Moved whole when rows are reordered: left unwritten when they grow.
+    using TextNumbers = UninitializedVector<TextNumber>;
     // The number of each row's text, for who groups the rows by their texts
     // once per text rather than once per row: rows holding one number hold
     // one text (TextOfNumber), and the numbers stay below the count of
     // texts the column holds, so they index a table.
-    using TextNumber = quint32;
-    const std::vector<TextNumber>& TextNumbers() const { return rows_; }
+    const TextNumbers& RowNumbers() const { return rows_; }
     const QString& TextOfNumber(TextNumber number) const { return texts_[number]; }
     // Every number a row holds is below it.
     qsizetype TextCount() const { return qsizetype(texts_.Size()); }
@@ -94,7 +97,7 @@ private:
     // Room for rows more rows without moving the cells.
     void makeRoom(qsizetype rows);
 
-    std::vector<TextNumber> rows_;
+    TextNumbers rows_;
     // The texts by number, 0 being the empty text.
     TextBlocks texts_;
     // How many rows hold each text; a text no row holds is dropped and its

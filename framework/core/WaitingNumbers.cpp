@@ -39,7 +39,7 @@ void WaitingNumbers::Resize(qsizetype rows)
 
 void WaitingNumbers::Reorder(const std::vector<int>& order)
 {
-    std::vector<double> numbers;
+    UninitializedVector<double> numbers;
     ReserveWithSpare(numbers, order.size());
     numbers.resize(order.size());
     for (size_t to = 0; to < order.size(); ++to)

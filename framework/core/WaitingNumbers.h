@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/RowBits.h"
+#include "framework/core/UninitializedVector.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -45,7 +46,7 @@ public:
 private:
     int column_;
     Formatter formatter_;
-    std::vector<double> numbers_;
+    UninitializedVector<double> numbers_;
     RowBits waiting_;
 };
 
