@@ -1,6 +1,7 @@
 #include "register/DateOrderMemory.h"
 
 #include "framework/core/ListBoxModel.h"
+#include "framework/core/ParallelChunks.h"
 
 #include <algorithm>
 #include <numeric>
@@ -66,20 +67,26 @@ DateOrderMemory::Order DateOrderMemory::DateOrder() const
     const std::vector<int>& places = remembered_.places;
     if (places.empty() || places.size() != size_t(list_.ListCount()))
         return {};
-    // The places with the gaps of the removed rows, then closed up.
+    // The rows by place, the places of the removed rows holding -1, then
+    // closed up; chunks side by side, as a million rows pass through each.
     const int highest = *std::max_element(places.begin(), places.end());
+    if (highest < 0 || *std::min_element(places.begin(), places.end()) < 0)
+        return {};
     std::vector<int> byPlace(size_t(highest) + 1, -1);
-    for (size_t row = 0; row < places.size(); ++row) {
-        const int place = places[row];
-        if (place < 0 || byPlace[size_t(place)] >= 0)
-            return {};
-        byPlace[size_t(place)] = int(row);
-    }
+    const qsizetype count = qsizetype(places.size());
+    framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
+                                   [&places, &byPlace](qsizetype first, qsizetype end, int) {
+                                       for (qsizetype row = first; row < end; ++row)
+                                           byPlace[size_t(places[size_t(row)])] = int(row);
+                                   });
     Order order;
     order.rows.reserve(places.size());
     for (const int row : byPlace)
         if (row >= 0)
             order.rows.push_back(row);
+    // Two rows of one place would have left a row out.
+    if (order.rows.size() != places.size())
+        return {};
     order.ties = tiesIn(byPlace);
     return order;
 }

@@ -102,11 +102,21 @@ void ListBoxModel::RemoveRow(int row)
     const bool wasSelected = selected_.Test(row);
     beginRemoveRows(QModelIndex(), row, row);
     tellColumnTexts(watchedColumn_, row, row + 1, -1);
-    for (TextColumn& cells : columns_)
-        cells.Remove(row);
-    selected_.Remove(row);
-    for (WaitingNumbers& numbers : numberColumns_)
-        numbers.Remove(row);
+    // Each column closes up on its own, side by side: at a million rows
+    // each moves megabytes.
+    const qsizetype columns = qsizetype(columns_.size());
+    const qsizetype parts = columns + 1 + qsizetype(numberColumns_.size());
+    const int chunks = ParallelChunks::ChunkCount(ListCount()) > 1 ? int(parts) : 1;
+    ParallelChunks::Run(parts, chunks, [&](qsizetype first, qsizetype end, int) {
+        for (qsizetype part = first; part < end; ++part) {
+            if (part < columns)
+                columns_[size_t(part)].Remove(row);
+            else if (part == columns)
+                selected_.Remove(row);
+            else
+                numberColumns_[size_t(part - columns - 1)].Remove(row);
+        }
+    });
     endRemoveRows();
     clampScrollPosition();
     if (wasSelected) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -122,6 +123,38 @@ TEST(ListBoxModel, RowsAddedInOneGoAreSignalledOnce)
     EXPECT_EQ(signalled, (QList<std::pair<int, int>>{{1, 2}}));
     EXPECT_EQ(colonne(*list, 0), QStringList({"a", "b", "c"}));
     EXPECT_EQ(list->Cell(2, 2), "x");
+}
+
+// A list long enough for its columns to close up side by side: every
+// column, the selection and the numbers waiting lose the same row.
+TEST(ListBoxModel, RowsRemovedFromALongListLeaveEveryColumnInStep)
+{
+    const int rows = 3 * 4096;
+    ListBoxModel list(3);
+    QList<QStringList> cells;
+    std::vector<double> numbers;
+    for (int row = 0; row < rows; ++row) {
+        cells.append({QString::number(row), QStringLiteral("t%1").arg(row % 7)});
+        numbers.push_back(row);
+    }
+    list.AddRowsCells(cells);
+    list.SetColumnNumbers(2, 0, numbers, [](double number) { return QString::number(number); });
+    for (int row = 0; row < rows; row += 5)
+        list.SetSelected(row, true);
+    std::vector<int> kept(rows);
+    std::iota(kept.begin(), kept.end(), 0);
+    for (const int removed : {rows - 1, 0, rows / 2, 4096, 5}) {
+        list.RemoveRow(removed);
+        kept.erase(kept.begin() + removed);
+    }
+    ASSERT_EQ(list.ListCount(), int(kept.size()));
+    for (size_t row = 0; row < kept.size(); ++row) {
+        const int was = kept[row];
+        ASSERT_EQ(list.Cell(int(row), 0), QString::number(was)) << row;
+        ASSERT_EQ(list.Cell(int(row), 1), QStringLiteral("t%1").arg(was % 7)) << row;
+        ASSERT_EQ(list.Cell(int(row), 2), QString::number(was)) << row;
+        ASSERT_EQ(list.Selected(int(row)), was % 5 == 0) << row;
+    }
 }
 
 TEST(ListBoxModel, RowsAreAddedInsertedAndRemovedInPlace)

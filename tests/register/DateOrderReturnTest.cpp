@@ -207,10 +207,18 @@ TEST(DateOrderReturn, KeysWrittenAtTheEdgesOfChunksAreFollowed)
                 break;
             }
             const QStringList expected = sortedByDate(compte);
+            int dateComparisons = 0;
+            const auto compare = list.CompareRows;
+            list.CompareRows = [&](int row1, int row2, int column, int& result) {
+                dateComparisons += column == Compte::ColDate ? 1 : 0;
+                return compare(row1, row2, column, result);
+            };
 
             compte.TriParDateUp();
 
             ASSERT_EQ(namesInRegisterOrder(compte), expected) << what;
+            // Only rows deleted since the sort: the order remembered serves.
+            EXPECT_EQ(dateComparisons > 0, write != Write::TiedBeforeTheSort) << what;
         }
     }
 }
