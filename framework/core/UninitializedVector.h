@@ -16,13 +16,8 @@ template <class T>
 class UninitializedAllocator : public std::allocator<T>
 {
 public:
-    using value_type = T;
-    template <class U>
-    struct rebind
-    {
-        using other = UninitializedAllocator<U>;
-    };
-
+    // The value type comes from std::allocator, and the vector's traits
+    // rebind the template to other element types.
     UninitializedAllocator() = default;
     template <class U>
     explicit UninitializedAllocator(const UninitializedAllocator<U>& /*other*/) noexcept
