@@ -398,6 +398,37 @@ void BM_WindowSortByDescription(benchmark::State& state)
 }
 BENCHMARK(BM_WindowSortByDescription)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// A click on the "Date" heading of the register sorted by description, to
+// the register painted back in date order.
+void BM_WindowSortBackByDate(benchmark::State& state)
+{
+    WindowProgram program(state);
+    Fenetre1* fenetre = Open(state, bench::Document(int(state.range(0))).path);
+    if (!fenetre)
+        return;
+    QHeaderView* heading = fenetre->ListOperationView()->horizontalHeader();
+    const QPoint date(heading->sectionViewportPosition(Compte::ColDate) + heading->sectionSize(Compte::ColDate) / 2,
+                      heading->height() / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fenetre->account().TriParDateUp();
+        fenetre->account().TrieRegistre(Compte::ColDescription);
+        PaintNow(fenetre);
+        state.ResumeTiming();
+
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, Qt::NoModifier, date);
+        PaintNow(fenetre);
+        if (fenetre->account().TriListOperation() != 1) {
+            state.SkipWithError("the click did not sort by date");
+            break;
+        }
+    }
+    Close(fenetre);
+}
+BENCHMARK(BM_WindowSortBackByDate)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Each run sorts the register twice beforehand: a few runs.
+BENCHMARK(BM_WindowSortBackByDate)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // "Supprimer" answered on a row of the register sorted by description, to
 // the register painted without it; the row is one of the middle's, where a
 // shift of the rows after it costs the most.
