@@ -506,18 +506,23 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
     std::vector<int> newRowOf(order.size());
     for (size_t to = 0; to < order.size(); ++to)
         newRowOf[size_t(order[to])] = int(to);
-    // Each column moves on its own, side by side: at a million rows each
-    // is a pass of its own through memory.
+    // The columns move side by side, a run of them per thread, each
+    // gathered into the room the one before it left: at a million rows each
+    // is a pass of its own through memory, and fresh room would be pages the
+    // system has to hand out first.
     const qsizetype columns = qsizetype(columns_.size());
     const qsizetype parts = columns + 1 + qsizetype(numberColumns_.size());
-    ParallelChunks::Run(parts, int(parts), [&](qsizetype first, qsizetype end, int) {
+    const int chunks = int(std::min<qsizetype>(parts, ParallelChunks::ThreadCount()));
+    ParallelChunks::Run(parts, chunks, [&](qsizetype first, qsizetype end, int) {
+        TextColumn::TextNumbers textRoom;
+        WaitingNumbers::Numbers numberRoom;
         for (qsizetype part = first; part < end; ++part) {
             if (part < columns)
-                columns_[size_t(part)].Reorder(order);
+                columns_[size_t(part)].Reorder(order, textRoom);
             else if (part == columns)
                 selected_.Reorder(order);
             else
-                numberColumns_[size_t(part - columns - 1)].Reorder(order);
+                numberColumns_[size_t(part - columns - 1)].Reorder(order, numberRoom);
         }
     });
     emit rowsReordered(order);

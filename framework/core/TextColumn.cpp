@@ -127,15 +127,16 @@ void TextColumn::Resize(qsizetype rows)
     rows_.resize(size_t(rows), 0);
 }
 
-void TextColumn::Reorder(const std::vector<int>& order)
+void TextColumn::Reorder(const std::vector<int>& order, TextNumbers& room)
 {
-    // Gathered into rows of the same spare room, unwritten beforehand.
-    TextNumbers moved;
-    moved.reserve(rows_.capacity());
-    moved.resize(order.size());
+    if (room.capacity() < order.size()) {
+        room = TextNumbers();
+        room.reserve(rows_.capacity());
+    }
+    room.resize(order.size());
     for (size_t to = 0; to < order.size(); ++to)
-        moved[to] = rows_[size_t(order[to])];
-    rows_ = std::move(moved);
+        room[to] = rows_[size_t(order[to])];
+    rows_.swap(room);
 }
 
 void TextColumn::Clear()

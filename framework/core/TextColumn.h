@@ -25,6 +25,10 @@ namespace framework {
 class TextColumn
 {
 public:
+    using TextNumber = quint32;
+    // Moved whole when rows are reordered: left unwritten when they grow.
+    using TextNumbers = UninitializedVector<TextNumber>;
+
     explicit TextColumn(qsizetype rows = 0);
 
     qsizetype Size() const { return qsizetype(rows_.size()); }
@@ -58,12 +62,13 @@ public:
     // Rows cut or added at the end; added rows are empty.
     void Resize(qsizetype rows);
     // Row i then holds what row order[i] held; order holds every row once.
-    void Reorder(const std::vector<int>& order);
+    // The rows are gathered into room, which then holds them as they were:
+    // a pass over several columns hands each the room the one before left,
+    // where fresh room would have the system hand out and clear its pages
+    // (megabytes a column at a million rows).
+    void Reorder(const std::vector<int>& order, TextNumbers& room);
     void Clear();
 
-    using TextNumber = quint32;
-    // Moved whole when rows are reordered: left unwritten when they grow.
-    using TextNumbers = UninitializedVector<TextNumber>;
     // The number of each row's text, for who groups the rows by their texts
     // once per text rather than once per row: rows holding one number hold
     // one text (TextOfNumber), and the numbers stay below the count of

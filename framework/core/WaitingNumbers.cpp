@@ -37,14 +37,16 @@ void WaitingNumbers::Resize(qsizetype rows)
     waiting_.Resize(rows);
 }
 
-void WaitingNumbers::Reorder(const std::vector<int>& order)
+void WaitingNumbers::Reorder(const std::vector<int>& order, Numbers& room)
 {
-    UninitializedVector<double> numbers;
-    ReserveWithSpare(numbers, order.size());
-    numbers.resize(order.size());
+    if (room.capacity() < order.size()) {
+        room = Numbers();
+        ReserveWithSpare(room, order.size());
+    }
+    room.resize(order.size());
     for (size_t to = 0; to < order.size(); ++to)
-        numbers[to] = numbers_[size_t(order[to])];
-    numbers_ = std::move(numbers);
+        room[to] = numbers_[size_t(order[to])];
+    numbers_.swap(room);
     waiting_.Reorder(order);
 }
 

@@ -40,13 +40,15 @@ public:
     void Insert(qsizetype row);
     void Remove(qsizetype row);
     void Resize(qsizetype rows);
-    // Row i then holds what row order[i] held.
-    void Reorder(const std::vector<int>& order);
+    using Numbers = UninitializedVector<double>;
+    // Row i then holds what row order[i] held. The numbers are gathered into
+    // room, which then holds them as they were (see TextColumn::Reorder).
+    void Reorder(const std::vector<int>& order, Numbers& room);
 
 private:
     int column_;
     Formatter formatter_;
-    UninitializedVector<double> numbers_;
+    Numbers numbers_;
     RowBits waiting_;
 };
 

@@ -77,6 +77,9 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
     TextDraw draw(20261213);
     TextColumn column;
     std::vector<QString> expected;
+    // Kept from one reorder to the next, as a pass over several columns
+    // hands it on: what it holds never shows.
+    TextColumn::TextNumbers room;
     for (int step = 0; step < 4000; ++step) {
         const qsizetype size = qsizetype(expected.size());
         const int row = size > 0 ? draw.Below(int(size)) : 0;
@@ -138,7 +141,7 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
             std::vector<int> order(expected.size());
             std::iota(order.begin(), order.end(), 0);
             std::shuffle(order.begin(), order.end(), std::mt19937(unsigned(step)));
-            column.Reorder(order);
+            column.Reorder(order, room);
             std::vector<QString> reordered;
             reordered.reserve(order.size());
             for (const int from : order)
