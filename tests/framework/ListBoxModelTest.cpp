@@ -79,14 +79,14 @@ TEST(ListBoxModel, AColumnWrittenInOneGoSignalsTheChangedRowsOnce)
 TEST(ListBoxModel, EveryCellWrittenTellsItsColumnShownOrNot)
 {
     std::unique_ptr<ListBoxModel> list(listOf({"a", "b", "c"}, 3));
-    QList<int> written;
-    QObject::connect(list.get(), &ListBoxModel::columnWritten, [&written](int column) { written << column; });
+    std::vector<int> written;
+    QObject::connect(list.get(), &ListBoxModel::columnWritten, [&written](int column) { written.push_back(column); });
     const std::vector<double> numbers = {1, 2};
     const struct
     {
         const char* name;
         std::function<void()> write;
-        QList<int> expected;
+        std::vector<int> expected;
     } cases[] = {
         {"cell", [&] { list->SetCell(1, 1, "x"); }, {1}},
         {"cell beyond the shown columns", [&] { list->SetCell(1, 8, "7"); }, {8}},
