@@ -96,6 +96,12 @@ const bench::AccountDocument& EnterableDocument(int operations)
 
 // The events the user's action left queued are handled, painting what
 // they changed; then the window is painted whole.
+// The middle of a column's heading, where a person clicks to sort by it.
+QPoint HeadingMiddle(const QHeaderView* heading, int column)
+{
+    return {heading->sectionViewportPosition(column) + heading->sectionSize(column) / 2, heading->height() / 2};
+}
+
 void PaintNow(QWidget* window)
 {
     QApplication::processEvents();
@@ -378,9 +384,7 @@ void BM_WindowSortByDescription(benchmark::State& state)
     if (!fenetre)
         return;
     QHeaderView* heading = fenetre->ListOperationView()->horizontalHeader();
-    const QPoint description(heading->sectionViewportPosition(Compte::ColDescription)
-                                 + heading->sectionSize(Compte::ColDescription) / 2,
-                             heading->height() / 2);
+    const QPoint description = HeadingMiddle(heading, Compte::ColDescription);
     for (auto _ : state) {
         state.PauseTiming();
         fenetre->account().TriParDateUp();
@@ -407,8 +411,7 @@ void BM_WindowSortBackByDate(benchmark::State& state)
     if (!fenetre)
         return;
     QHeaderView* heading = fenetre->ListOperationView()->horizontalHeader();
-    const QPoint date(heading->sectionViewportPosition(Compte::ColDate) + heading->sectionSize(Compte::ColDate) / 2,
-                      heading->height() / 2);
+    const QPoint date = HeadingMiddle(heading, Compte::ColDate);
     for (auto _ : state) {
         state.PauseTiming();
         fenetre->account().TriParDateUp();
