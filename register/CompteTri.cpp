@@ -97,6 +97,7 @@ std::vector<int> ordreParPlaces(const std::vector<int>& places, bool descending)
         order[size_t(starts[bucket(int(row))]++)] = int(row);
     return order;
 }
+
 // The places of a register's rows, in date order, whose date key is the key
 // of the place before; nothing when the rows are not in date order after
 // all. Each chunk checks its rows, its first one against the row before it.

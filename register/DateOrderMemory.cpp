@@ -69,8 +69,9 @@ DateOrderMemory::Order DateOrderMemory::DateOrder() const
         return {};
     // The rows by place, the places of the removed rows holding -1, then
     // closed up; chunks side by side, as a million rows pass through each.
-    const int highest = *std::max_element(places.begin(), places.end());
-    if (highest < 0 || *std::min_element(places.begin(), places.end()) < 0)
+    const auto [lowest, highestAt] = std::minmax_element(places.begin(), places.end());
+    const int highest = *highestAt;
+    if (*lowest < 0)
         return {};
     std::vector<int> byPlace(size_t(highest) + 1, -1);
     const qsizetype count = qsizetype(places.size());

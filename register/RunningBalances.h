@@ -22,8 +22,9 @@ class ListBoxModel;
 // It follows the list's signals. A row inserted, removed or whose mark,
 // debit, credit or balance cell changed makes the sums from that row on
 // stale; a sort or a reset makes all of them stale. The amounts read from the
-// rows stay with their rows, through a sort too. A pass gives exactly the texts and the numbers a
-// pass over the whole register gives: the same sums in the same order.
+// rows stay with their rows, through a sort too. A pass gives exactly the
+// texts and the numbers a pass over the whole register gives: the same sums
+// in the same order.
 //
 // Even so a pass is linear in the rows after the first change (each sum
 // depends on the one before): an operation inserted before a million others
