@@ -96,6 +96,14 @@ const bench::AccountDocument& EnterableDocument(int operations)
 
 // The events the user's action left queued are handled, painting what
 // they changed; then the window is painted whole.
+// The register sorted by description from the date order, as a click on
+// the heading leaves it.
+void SortByDescription(Fenetre1* fenetre)
+{
+    fenetre->account().TriParDateUp();
+    fenetre->account().TrieRegistre(Compte::ColDescription);
+}
+
 // The middle of a column's heading, where a person clicks to sort by it.
 QPoint HeadingMiddle(const QHeaderView* heading, int column)
 {
@@ -414,8 +422,7 @@ void BM_WindowSortBackByDate(benchmark::State& state)
     const QPoint date = HeadingMiddle(heading, Compte::ColDate);
     for (auto _ : state) {
         state.PauseTiming();
-        fenetre->account().TriParDateUp();
-        fenetre->account().TrieRegistre(Compte::ColDescription);
+        SortByDescription(fenetre);
         PaintNow(fenetre);
         state.ResumeTiming();
 
@@ -445,8 +452,7 @@ void BM_WindowDeleteSortedByDescription(benchmark::State& state)
         // The first deletion after the click on the heading, as a person
         // deletes: the sort's own work is done outside the timing.
         state.PauseTiming();
-        fenetre->account().TriParDateUp();
-        fenetre->account().TrieRegistre(Compte::ColDescription);
+        SortByDescription(fenetre);
         const int rows = fenetre->account().ListOperation.ListCount();
         fenetre->account().SelectionneOperation(rows / 2);
         PaintNow(fenetre);
