@@ -52,12 +52,10 @@ void RunningBalances::Update(const QString& initialBalance)
     framework::ReserveWithSpare(countedSums_, count);
     balances_.resize(count);
     countedSums_.resize(count);
-    // Both sums over the rows where both are stale, in one loop: each sum
-    // waits on the previous one, and two of them keep the processor busy.
     const size_t both = std::max(first, freshCounted_);
     sum(first, both, true, false);
     sum(freshCounted_, both, false, true);
-    sum(both, count, true, true);
+    sumBoth(both, count);
     writeBalances(first, count);
     freshRows_ = followsChanges() ? count : 0;
     freshCounted_ = freshRows_;
@@ -101,6 +99,21 @@ void RunningBalances::sum(size_t from, size_t end, bool balances, bool counted)
             countedSums_[row] = countedSum;
         }
     }
+}
+
+void RunningBalances::sumBoth(size_t from, size_t end)
+{
+    // Each sum waits on the one before it, so the two run side by side: on
+    // two threads over rows enough to be read in chunks, in one loop over
+    // fewer, where handing one over would cost more than it saves.
+    const qsizetype rows = from < end ? qsizetype(end - from) : 0;
+    if (framework::ParallelChunks::ChunkCount(rows) < 2 || framework::ParallelChunks::ThreadCount() < 2) {
+        sum(from, end, true, true);
+        return;
+    }
+    framework::ParallelChunks::Run(2, 2, [this, from, end](qsizetype part, qsizetype, int) {
+        sum(from, end, part == 0, part == 1);
+    });
 }
 
 void RunningBalances::readUnreadAmounts()

@@ -98,6 +98,8 @@ private:
     // The sums of the rows from..end, the running balances when balances
     // is true, the counted sums when counted is true.
     void sum(size_t from, size_t end, bool balances, bool counted);
+    // Both sums over the rows from..end.
+    void sumBoth(size_t from, size_t end);
     // Writes the balance texts of the rows first to end (excluded).
     void writeBalances(size_t first, size_t end);
     void rowsInserted(int first, int last);

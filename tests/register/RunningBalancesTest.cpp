@@ -190,6 +190,42 @@ TEST(RunningBalances, ASortMovesTheAmountsReadWithTheirRows)
     EXPECT_EQ(fresh.CountedSum(QStringLiteral("10,00")), bank);
 }
 
+// Over a register long enough for the two sums to run on two threads, each
+// sum is the one a single loop gives, from the first row and from a row
+// changed in the middle.
+TEST(RunningBalances, BothSumsOverALongRegisterEqualOneLoop)
+{
+    ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};
+    framework::ListBoxModel list;
+    list.SetColumnCount(4);
+    std::mt19937 random(20261215);
+    const int rows = 3 * 4096 + 5;
+    QList<QStringList> cells;
+    for (int row = 0; row < rows; ++row)
+        cells.append({random() % 3 ? " " : "X", amount(random), amount(random), QString()});
+    list.AddRowsCells(cells);
+    const auto amountOf = [&list](int row, int column, const framework::NumberSeparators& separators) {
+        return routines::Util2Dble(list.Cell(row, column), separators);
+    };
+    RunningBalances balances(list, {0, 1, 2, 3}, &Compte::EstPointee, amountOf);
+    for (const int changed : {-1, rows / 2}) {
+        if (changed >= 0)
+            list.SetCell(changed, 1, QStringLiteral("12,34"));
+        balances.Update(QStringLiteral("10,00"));
+        double balance = 10;
+        double counted = 10;
+        for (int row = 0; row < rows; ++row) {
+            const double debit = routines::Util2Dble(list.Cell(row, 1));
+            const double credit = routines::Util2Dble(list.Cell(row, 2));
+            balance = (balance - debit) + credit;
+            if (Compte::EstPointee(list.Cell(row, 0)))
+                counted = (counted - debit) + credit;
+            ASSERT_EQ(list.Cell(row, 3), routines::Dble2Util(balance)) << "row " << row << ", changed " << changed;
+        }
+        EXPECT_EQ(balances.CountedSum(QStringLiteral("10,00")), counted) << "changed " << changed;
+    }
+}
+
 // A register whose list shows fewer columns than the balance column changes
 // cells without telling anyone: every pass then reads the whole register.
 TEST(RunningBalances, FewerColumnsThanTheBalanceMeanAFullPassEachTime)
