@@ -22,7 +22,8 @@ RunningBalances::RunningBalances(framework::ListBoxModel& list, Columns columns,
                          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                              cellsChanged(topLeft.row(), bottomRight.row(), topLeft.column(), bottomRight.column());
                          }),
-        QObject::connect(&list, &Model::rowsReordered, [this](const std::vector<int>& order) { rowsReordered(order); }),
+        QObject::connect(&list, &Model::rowsReordered,
+                         [this](const std::vector<int>& order, int rowsBefore) { rowsReordered(order, rowsBefore); }),
         QObject::connect(&list, &Model::layoutChanged, [this] { layoutChanged(); }),
         QObject::connect(&list, &Model::modelReset, [this] { forgetAll(); }),
         QObject::connect(&list, &Model::rowsMoved, [this] { forgetAll(); }),
@@ -245,14 +246,15 @@ void RunningBalances::rowsRemoved(int first, int last)
     staleFrom(first);
 }
 
-void RunningBalances::rowsReordered(const std::vector<int>& order)
+void RunningBalances::rowsReordered(const std::vector<int>& order, int rowsBefore)
 {
-    if (order.size() != amounts_.size()) {
+    if (size_t(rowsBefore) != amounts_.size()) {
         forgetAll();
         return;
     }
-    // The amounts move with their rows; every sum after the first row moved
-    // changes, and the sums are the cheap part.
+    // The amounts move with their rows, those of the rows left out are
+    // dropped; every sum after the first row moved changes, and the sums are
+    // the cheap part.
     framework::UninitializedVector<Amounts> moved;
     framework::ReserveWithSpare(moved, order.size());
     moved.resize(order.size());

@@ -104,7 +104,7 @@ private:
     void writeBalances(size_t first, size_t end);
     void rowsInserted(int first, int last);
     void rowsRemoved(int first, int last);
-    void rowsReordered(const std::vector<int>& order);
+    void rowsReordered(const std::vector<int>& order, int rowsBefore);
     // Forgets every row, unless the change is a reorder just followed.
     void layoutChanged();
     void cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn);

@@ -495,17 +495,22 @@ std::vector<int> ListBoxModel::Sort()
 
 void ListBoxModel::Reorder(const std::vector<int>& order)
 {
-    if (qsizetype(order.size()) != selected_.Size())
+    const int rowsBefore = ListCount();
+    if (qsizetype(order.size()) > rowsBefore)
         return;
-    bool moved = false;
-    for (size_t to = 0; to < order.size() && !moved; ++to)
-        moved = order[to] != int(to);
+    std::vector<int> newRowOf(size_t(rowsBefore), -1);
+    bool moved = int(order.size()) != rowsBefore;
+    for (size_t to = 0; to < order.size(); ++to) {
+        const int from = order[to];
+        if (!validRow(from) || newRowOf[size_t(from)] >= 0)
+            return;
+        newRowOf[size_t(from)] = int(to);
+        moved = moved || from != int(to);
+    }
     if (!moved)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> newRowOf(order.size());
-    for (size_t to = 0; to < order.size(); ++to)
-        newRowOf[size_t(order[to])] = int(to);
+    const bool selectionLeft = emptyRowsLeftOut(newRowOf);
     // The columns move side by side, a run of them per thread, each
     // gathered into the room the one before it left: at a million rows each
     // is a pass of its own through memory, and fresh room would be pages the
@@ -525,16 +530,40 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
                 numberColumns_[size_t(part - columns - 1)].Reorder(order, numberRoom);
         }
     });
-    emit rowsReordered(order);
+    emit rowsReordered(order, rowsBefore);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
-    for (const QModelIndex& old : before)
-        after << index(newRowOf[size_t(old.row())], old.column());
+    for (const QModelIndex& old : before) {
+        const int row = newRowOf[size_t(old.row())];
+        after << (row >= 0 ? index(row, old.column()) : QModelIndex());
+    }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    if (selectedCount_ > 0)
+    clampScrollPosition();
+    if (selectionLeft)
+        raiseChange();
+    else if (selectedCount_ > 0)
         emit selectionChangedByModel();
+}
+
+bool ListBoxModel::emptyRowsLeftOut(const std::vector<int>& newRowOf)
+{
+    bool selectionLeft = false;
+    for (size_t row = 0; row < newRowOf.size(); ++row) {
+        if (newRowOf[row] >= 0)
+            continue;
+        tellColumnTexts(watchedColumn_, qsizetype(row), qsizetype(row) + 1, -1);
+        // The columns gather the rows kept: the texts of these must be let go.
+        for (TextColumn& cells : columns_)
+            cells.SetText(qsizetype(row), QString());
+        if (selected_.Test(qsizetype(row))) {
+            selected_.Set(qsizetype(row), false);
+            --selectedCount_;
+            selectionLeft = true;
+        }
+    }
+    return selectionLeft;
 }
 
 void ListBoxModel::PressHeader(int column)

@@ -164,7 +164,10 @@ public:
     void SetSortedColumn(int column);
     std::vector<int> Sort();
     // Moves the rows so that row i holds what row order[i] held; order holds
-    // every row once. Nothing moves when it is the present order.
+    // each row at most once, and the rows it leaves out are removed in the
+    // same move (views are told of a layout change, not of rows removed).
+    // Nothing moves when it is the present order; an order naming a row
+    // twice or no row of the list changes nothing.
     void Reorder(const std::vector<int>& order);
     // A press of the heading: HeaderPressed decides; when it did not sort,
     // the column becomes the sorted column and the list sorts.
@@ -193,10 +196,11 @@ signals:
     // For the view: the selection or the scroll position changed by code.
     void selectionChangedByModel();
     void scrollPositionChanged(int row);
-    // Reorder moved the rows: row i holds what row order[i] held. Sent
+    // Reorder moved the rows: row i holds what row order[i] held, and the
+    // rows order leaves out of the rowsBefore there were are gone. Sent
     // before the layoutChanged that follows, for who keeps something per
     // row to move it along rather than read every row again.
-    void rowsReordered(const std::vector<int>& order);
+    void rowsReordered(const std::vector<int>& order, int rowsBefore);
     // A cell of column was written with another text or number, in a
     // column shown or not: dataChanged tells the views of the columns shown
     // only.
@@ -216,6 +220,9 @@ private:
     // runs of equal texts.
     void tellColumnTexts(int column, qsizetype first, qsizetype end, qsizetype sign) const;
     void clampScrollPosition();
+    // Empties the cells of the rows a reorder leaves out (newRowOf[row] < 0)
+    // and clears their selection; true when one of them was selected.
+    bool emptyRowsLeftOut(const std::vector<int>& newRowOf);
     // The numbers of column when the row's text is still to be made from
     // one; null for any other cell.
     WaitingNumbers* waitingNumbers(int row, int column) const

@@ -90,8 +90,10 @@ void RowBits::Reorder(const std::vector<int>& order)
 {
     // Rows that all say the same stay as they are: a list most often
     // selects no row, and holds every number waiting or none.
-    if (allAlike())
+    if (allAlike()) {
+        Resize(qsizetype(order.size()));
         return;
+    }
     std::vector<Word> words;
     ReserveWithSpare(words, wordsFor(qsizetype(order.size())));
     words.resize(wordsFor(qsizetype(order.size())));
@@ -105,6 +107,7 @@ void RowBits::Reorder(const std::vector<int>& order)
         words[word] = bits;
     }
     words_ = std::move(words);
+    size_ = qsizetype(order.size());
 }
 
 bool RowBits::allAlike() const

@@ -35,7 +35,8 @@ public:
     // Rows cut or added at the end; added rows say no. Growing leaves room
     // for an eighth more, so that the rows inserted next do not move them.
     void Resize(qsizetype rows);
-    // Row i then holds what row order[i] held; order holds every row once.
+    // Row i then holds what row order[i] held; order holds each row at most
+    // once, and the rows it leaves out are dropped.
     void Reorder(const std::vector<int>& order);
 
 private:

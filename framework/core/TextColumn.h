@@ -61,8 +61,9 @@ public:
     void Reserve(qsizetype rows);
     // Rows cut or added at the end; added rows are empty.
     void Resize(qsizetype rows);
-    // Row i then holds what row order[i] held; order holds every row once.
-    // The rows are gathered into room, which then holds them as they were:
+    // Row i then holds what row order[i] held; order holds each row at most
+    // once, and the rows it leaves out, emptied first (so that their texts
+    // are let go), are dropped. The rows are gathered into room, which then holds them as they were:
     // a pass over several columns hands each the room the one before left,
     // where fresh room would have the system hand out and clear its pages
     // (megabytes a column at a million rows).

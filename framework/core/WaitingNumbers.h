@@ -41,8 +41,9 @@ public:
     void Remove(qsizetype row);
     void Resize(qsizetype rows);
     using Numbers = UninitializedVector<double>;
-    // Row i then holds what row order[i] held. The numbers are gathered into
-    // room, which then holds them as they were (see TextColumn::Reorder).
+    // Row i then holds what row order[i] held; the rows order leaves out are
+    // dropped. The numbers are gathered into room, which then holds them as
+    // they were (see TextColumn::Reorder).
     void Reorder(const std::vector<int>& order, Numbers& room);
 
 private:

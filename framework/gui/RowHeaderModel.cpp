@@ -35,6 +35,19 @@ void RowHeaderModel::follow(const QAbstractItemModel& rows)
         rows_ -= pending_;
         endRemoveRows();
     });
+    // A reorder may leave rows out.
+    connect(&rows, &Model::layoutChanged, this, [this, &rows] {
+        const int count = rows.rowCount();
+        if (count < rows_) {
+            beginRemoveRows(QModelIndex(), count, rows_ - 1);
+            rows_ = count;
+            endRemoveRows();
+        } else if (count > rows_) {
+            beginInsertRows(QModelIndex(), rows_, count - 1);
+            rows_ = count;
+            endInsertRows();
+        }
+    });
     connect(&rows, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); });
     connect(&rows, &Model::modelReset, this, [this, &rows] {
         rows_ = rows.rowCount();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -154,6 +155,77 @@ TEST(ListBoxModel, RowsRemovedFromALongListLeaveEveryColumnInStep)
         ASSERT_EQ(list.Cell(int(row), 1), QStringLiteral("t%1").arg(was % 7)) << row;
         ASSERT_EQ(list.Cell(int(row), 2), QString::number(was)) << row;
         ASSERT_EQ(list.Selected(int(row)), was % 5 == 0) << row;
+    }
+}
+
+// A reorder whose order leaves rows out removes them in the same move:
+// every column, the selection and the numbers stay in step, the watcher
+// hears the texts that left, indexes held by a view follow their rows or
+// end with theirs, and who keeps something per row is told the order.
+TEST(ListBoxModel, AReorderLeavingRowsOutRemovesThem)
+{
+    const int rows = 3 * 4096;
+    for (const std::vector<int>& leftOut :
+         std::vector<std::vector<int>>{{0}, {rows - 1}, {63, 64}, {4095, 4096, 8191}, {5, 10, 15, 20}, {}}) {
+        ListBoxModel list(3);
+        QList<QStringList> cells;
+        std::vector<double> numbers;
+        for (int row = 0; row < rows; ++row) {
+            cells.append({QString::number(row), QStringLiteral("t%1").arg(row % 7)});
+            numbers.push_back(row);
+        }
+        list.AddRowsCells(cells);
+        list.SetColumnNumbers(2, 0, numbers, [](double number) { return QString::number(number); });
+        // One cell's number already made into its text.
+        list.CellRef(rows / 2, 2);
+        for (int row = 0; row < rows; row += 5)
+            list.SetSelected(row, true);
+        std::map<QString, qsizetype> watched;
+        list.WatchColumnTexts(1, [&watched](const QString& text, qsizetype delta) { watched[text] += delta; });
+        list.SetScrollPosition(rows - 2);
+        int changes = 0;
+        list.Change = [&changes] { ++changes; };
+        std::vector<int> told;
+        QObject::connect(&list, &ListBoxModel::rowsReordered, [&told](const std::vector<int>& order) { told = order; });
+        int removedSignals = 0;
+        QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [&removedSignals] { ++removedSignals; });
+        const QPersistentModelIndex last = list.index(rows - 1, 1);
+        const QPersistentModelIndex middle = list.index(rows / 2, 0);
+
+        // Backwards, the rows left out dropped.
+        std::vector<int> order;
+        for (int row = rows - 1; row >= 0; --row)
+            if (std::find(leftOut.begin(), leftOut.end(), row) == leftOut.end())
+                order.push_back(row);
+        list.Reorder(order);
+
+        const QString what = QStringLiteral("%1 rows left out").arg(leftOut.size());
+        ASSERT_EQ(list.ListCount(), int(order.size())) << what.toStdString();
+        int selected = 0;
+        std::map<QString, qsizetype> expected;
+        for (size_t row = 0; row < order.size(); ++row) {
+            const int was = order[row];
+            ASSERT_EQ(list.Cell(int(row), 0), QString::number(was)) << row;
+            ASSERT_EQ(list.Cell(int(row), 1), QStringLiteral("t%1").arg(was % 7)) << row;
+            ASSERT_EQ(list.Cell(int(row), 2), QString::number(was)) << row;
+            ASSERT_EQ(list.CellNumber(int(row), 2).has_value(), was != rows / 2) << row;
+            ASSERT_EQ(list.Selected(int(row)), was % 5 == 0) << row;
+            selected += was % 5 == 0 ? 1 : 0;
+            ++expected[QStringLiteral("t%1").arg(was % 7)];
+        }
+        EXPECT_EQ(list.SelCount(), selected) << what.toStdString();
+        const bool selectedLeft = std::any_of(leftOut.begin(), leftOut.end(), [](int row) { return row % 5 == 0; });
+        EXPECT_EQ(changes, selectedLeft ? 1 : 0) << what.toStdString();
+        std::erase_if(watched, [](const auto& entry) { return entry.second == 0; });
+        EXPECT_EQ(watched, expected) << what.toStdString();
+        EXPECT_EQ(told, order) << what.toStdString();
+        EXPECT_EQ(removedSignals, 0) << what.toStdString();
+        EXPECT_LE(list.ScrollPosition(), list.ListCount() - 1) << what.toStdString();
+        const bool lastLeft = std::find(leftOut.begin(), leftOut.end(), rows - 1) != leftOut.end();
+        EXPECT_EQ(last.isValid(), !lastLeft) << what.toStdString();
+        if (!lastLeft)
+            EXPECT_EQ(last.row(), 0) << what.toStdString();
+        EXPECT_EQ(middle.data().toString(), QString::number(rows / 2)) << what.toStdString();
     }
 }
 

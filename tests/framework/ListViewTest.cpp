@@ -343,8 +343,8 @@ TEST(ListViewLargeList, HundredThousandRowsPaintOnlyWhatIsVisible)
 // The row header is told of rows inserted or removed anywhere as rows added
 // or dropped at its end, so that a row typed at the top of a long register
 // moves none of its records; every row is still drawn where the list holds
-// it, whatever changed: rows inserted, removed, added at once, sorted, all
-// deleted.
+// it, whatever changed: rows inserted, removed, added at once, sorted,
+// reordered with some left out, all deleted.
 TEST(ListViewRows, TheRowHeaderChangesAtItsEndAndEveryRowStaysInPlace)
 {
     ListBoxModel model(2);
@@ -400,6 +400,15 @@ TEST(ListViewRows, TheRowHeaderChangesAtItsEndAndEveryRowStaysInPlace)
              model.Sort();
          },
          {}},
+        {"the rows reordered, two left out",
+         [&] {
+             std::vector<int> order;
+             for (int row = model.ListCount() - 1; row >= 0; --row)
+                 if (row != 3 && row != 10)
+                     order.push_back(row);
+             model.Reorder(order);
+         },
+         {-31, -32}},
         {"every row deleted", [&] { model.DeleteAllRows(); }, {}},
         {"a first row", [&] { model.AddRow(QStringLiteral("first")); }, {0, 0}},
     };

@@ -155,39 +155,45 @@ TEST(RunningBalances, EveryPassEqualsAPassOverTheWholeRegister)
     }
 }
 
-// A sort moves the amounts read with their rows: the next pass reads none
-// again, and gives what a pass reading every row gives.
+// A sort moves the amounts read with their rows, and drops those of the
+// rows it leaves out: the next pass reads none again, and gives what a
+// pass reading every row gives.
 TEST(RunningBalances, ASortMovesTheAmountsReadWithTheirRows)
 {
     ScopedDefaultLocale french{QLocale(QLocale::French, QLocale::France)};
-    framework::ListBoxModel list;
-    list.SetColumnCount(4);
-    std::mt19937 random(20261214);
-    for (int row = 0; row < 300; ++row)
-        list.AddRowCells({random() % 2 ? "X" : " ", amount(random), amount(random), QString()});
-    int reads = 0;
-    const auto amountOf = [&list, &reads](int row, int column, const framework::NumberSeparators& separators) {
-        ++reads;
-        return routines::Util2Dble(list.Cell(row, column), separators);
-    };
-    RunningBalances kept(list, {0, 1, 2, 3}, &Compte::EstPointee, amountOf);
-    kept.Update(QStringLiteral("10,00"));
-    std::vector<int> order(300);
-    std::iota(order.begin(), order.end(), 0);
-    std::shuffle(order.begin(), order.end(), random);
-    // A row changed before the sort is read again after it, wherever it went.
-    list.SetCell(7, 1, QStringLiteral("1234,56"));
-    list.Reorder(order);
-    reads = 0;
-    kept.Update(QStringLiteral("10,00"));
-    EXPECT_EQ(reads, 2);
-    const double bank = kept.CountedSum(QStringLiteral("10,00"));
+    for (const std::vector<int>& leftOut : std::vector<std::vector<int>>{{}, {0, 150, 299}}) {
+        framework::ListBoxModel list;
+        list.SetColumnCount(4);
+        std::mt19937 random(20261214);
+        for (int row = 0; row < 300; ++row)
+            list.AddRowCells({random() % 2 ? "X" : " ", amount(random), amount(random), QString()});
+        int reads = 0;
+        const auto amountOf = [&list, &reads](int row, int column, const framework::NumberSeparators& separators) {
+            ++reads;
+            return routines::Util2Dble(list.Cell(row, column), separators);
+        };
+        RunningBalances kept(list, {0, 1, 2, 3}, &Compte::EstPointee, amountOf);
+        kept.Update(QStringLiteral("10,00"));
+        std::vector<int> order(300);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        std::erase_if(order,
+                      [&leftOut](int row) { return std::find(leftOut.begin(), leftOut.end(), row) != leftOut.end(); });
+        // A row changed before the sort is read again after it, wherever it went.
+        list.SetCell(7, 1, QStringLiteral("1234,56"));
+        list.Reorder(order);
+        ASSERT_EQ(list.ListCount(), int(order.size()));
+        reads = 0;
+        kept.Update(QStringLiteral("10,00"));
+        EXPECT_EQ(reads, 2) << leftOut.size() << " rows left out";
+        const double bank = kept.CountedSum(QStringLiteral("10,00"));
 
-    const QStringList balances = colonne(list, 3);
-    RunningBalances fresh(list, {0, 1, 2, 3}, &Compte::EstPointee, amountOf);
-    fresh.Update(QStringLiteral("10,00"));
-    EXPECT_EQ(colonne(list, 3), balances);
-    EXPECT_EQ(fresh.CountedSum(QStringLiteral("10,00")), bank);
+        const QStringList balances = colonne(list, 3);
+        RunningBalances fresh(list, {0, 1, 2, 3}, &Compte::EstPointee, amountOf);
+        fresh.Update(QStringLiteral("10,00"));
+        EXPECT_EQ(colonne(list, 3), balances) << leftOut.size() << " rows left out";
+        EXPECT_EQ(fresh.CountedSum(QStringLiteral("10,00")), bank) << leftOut.size() << " rows left out";
+    }
 }
 
 // Over a register long enough for the two sums to run on two threads, each
