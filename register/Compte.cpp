@@ -435,6 +435,21 @@ void Compte::SupprimeSelection()
     modifie_ = true;
 }
 
+void Compte::SupprimeOperations()
+{
+    if (triListOperation_ != 1) {
+        operations_.SetColumnSortDirection(ColDate, framework::ListBoxModel::SortAscending);
+        if (retourneOrdreDate(true))
+            modifie_ = true;
+        else
+            SupprimeSelection();
+    } else {
+        SupprimeSelection();
+    }
+    CalcSoldeBanque();
+    CalcSolde();
+}
+
 void Compte::ChangeBudget(const QStringList& lignes)
 {
     nbBudget_ = static_cast<qint32>(lignes.size());

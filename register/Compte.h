@@ -251,6 +251,12 @@ public:
     // left to the caller. With nothing selected nothing goes, yet the
     // account counts as changed: the user confirmed a deletion.
     void SupprimeSelection();
+    // What "Supprimer" does: SupprimeSelection, then the bank balance (which
+    // puts a register sorted by another column back in date order) and the
+    // running balances. When the date order the register was sorted from is
+    // remembered, the selected rows are left out as the others go back to
+    // it: one move of every row instead of two.
+    void SupprimeOperations();
     // The budget lines, "category TAB monthly TAB annual" each.
     void ChangeBudget(const QStringList& lignes);
     // Where the user left the entry window.
@@ -462,7 +468,7 @@ private:
     // Back to the date order by the order the rows were sorted from, when
     // it is remembered and still holds: false when the rows are to be
     // sorted.
-    bool retourneOrdreDate();
+    bool retourneOrdreDate(bool sansSelection = false);
     DateOrderMemory ordreDate_;
     // What the account last read from its file or wrote into it.
     DocumentFileState fichierVu_;

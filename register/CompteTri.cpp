@@ -236,8 +236,9 @@ bool Compte::ListOperation_HeaderPressed(int column)
 // The order remembered places every row in one pass, where a sort compares
 // each row some twenty times. The sort's result is the only order sorted by
 // key whose rows of one key keep their present order: the remembered order
-// gives it once those rows are put back in that order.
-bool Compte::retourneOrdreDate()
+// gives it once those rows are put back in that order. Without the selected
+// rows, it is the order the rows left after their deletion sort to.
+bool Compte::retourneOrdreDate(bool sansSelection)
 {
     DateOrderMemory::Order order = ordreDate_.DateOrder();
     const int count = operations_.ListCount();
@@ -247,6 +248,8 @@ bool Compte::retourneOrdreDate()
         std::sort(order.rows.begin() + first, order.rows.begin() + end);
     Q_ASSERT_X(estOrdreDate(operations_, order.rows), "Compte::retourneOrdreDate",
                "the date order remembered is no longer the rows' date order");
+    if (sansSelection && operations_.SelCount() > 0)
+        std::erase_if(order.rows, [this](int row) { return operations_.Selected(row); });
     ordreDate_.Forget();
     triListOperation_ = 1;
     operations_.SetSortedColumn(ColDate);

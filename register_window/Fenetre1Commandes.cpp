@@ -111,12 +111,7 @@ void Fenetre1::SupOperations()
     if (answer.compare(Suppression::Supprimer, Qt::CaseInsensitive) != 0)
         return;
     joue(routines::SonSupOpe);
-    account_->SupprimeSelection();
-    // The bank balance puts a register sorted by another column back in
-    // date order, recomputing the running balances there: those computed
-    // before in the other order would be thrown away.
-    account_->CalcSoldeBanque();
-    account_->CalcSolde();
+    account_->SupprimeOperations();
 }
 
 void Fenetre1::doSearch()

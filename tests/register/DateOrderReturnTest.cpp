@@ -6,6 +6,7 @@
 #include "framework/core/ParallelChunks.h"
 #include "register/Compte.h"
 #include "tests/register/CompteRows.h"
+#include "tests/support/ListColumn.h"
 #include "tests/support/RegistreDeTest.h"
 
 #include <QDate>
@@ -219,6 +220,63 @@ TEST(DateOrderReturn, KeysWrittenAtTheEdgesOfChunksAreFollowed)
             ASSERT_EQ(namesInRegisterOrder(compte), expected) << what;
             // Only rows deleted since the sort: the order remembered serves.
             EXPECT_EQ(dateComparisons > 0, write != Write::TiedBeforeTheSort) << what;
+        }
+    }
+}
+
+// "Supprimer" while sorted by another column drops the selected rows as the
+// others go back to date order, in one move: the register, its balances and
+// its bank balance are those a deletion followed by the bank balance and the
+// running balances gives. In date order, or sorted again since, the rows go
+// as before.
+TEST(DateOrderReturn, DeletingWhileSortedLeavesWhatADeletionThenTheBalancesLeave)
+{
+    enum class Before { DateOrder, Description, DescriptionThenDebit, DeletedMeanwhile };
+    for (const Before before :
+         {Before::DateOrder, Before::Description, Before::DescriptionThenDebit, Before::DeletedMeanwhile}) {
+        for (quint32 seed = 1; seed <= 100; ++seed) {
+            const std::string what = "case " + std::to_string(int(before)) + ", seed " + std::to_string(seed);
+            Compte fused;
+            Compte apart;
+            for (Compte* compte : {&fused, &apart}) {
+                QRandomGenerator random(seed);
+                fillWithTies(*compte, random);
+                compte->ChangeSoldeInit(QStringLiteral("100,00"));
+                if (before != Before::DateOrder)
+                    compte->TrieRegistre(Compte::ColDescription);
+                if (before == Before::DescriptionThenDebit)
+                    compte->TrieRegistre(Compte::ColDebit);
+                if (before == Before::DeletedMeanwhile)
+                    deleteSome(*compte, random);
+                // One to four rows selected, the last one included at times.
+                auto& list = RegistreDeTest::Liste(*compte);
+                for (int pick = int(random.bounded(4)); pick >= 0; --pick)
+                    list.SetSelected(int(random.bounded(list.ListCount())), true);
+                if (random.bounded(4) == 0)
+                    list.SetSelected(list.ListCount() - 1, true);
+                compte->OublieModifications();
+            }
+            // A single row is in date order whatever the sort.
+            const bool sorted = before != Before::DateOrder && fused.ListOperation.ListCount() > 1;
+            int rowsRemovedSignals = 0;
+            QObject::connect(&fused.ListOperation, &QAbstractItemModel::rowsRemoved,
+                             [&rowsRemovedSignals] { ++rowsRemovedSignals; });
+
+            fused.SupprimeOperations();
+            apart.SupprimeSelection();
+            apart.CalcSoldeBanque();
+            apart.CalcSolde();
+
+            ASSERT_EQ(fused.ListOperation.ListCount(), apart.ListOperation.ListCount()) << what;
+            for (int column = 0; column <= Compte::ColRangJour; ++column)
+                ASSERT_EQ(colonne(fused.ListOperation, column), colonne(apart.ListOperation, column))
+                    << what << ", column " << column;
+            EXPECT_EQ(fused.FieldSoldeBanque(), apart.FieldSoldeBanque()) << what;
+            EXPECT_EQ(fused.TriListOperation(), 1) << what;
+            EXPECT_EQ(fused.ListOperation.SortedColumn(), int(Compte::ColDate)) << what;
+            EXPECT_EQ(fused.ListOperation.SelCount(), 0) << what;
+            EXPECT_TRUE(fused.bmodif) << what;
+            EXPECT_EQ(rowsRemovedSignals == 0, sorted) << what;
         }
     }
 }
