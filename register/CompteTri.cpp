@@ -240,16 +240,14 @@ bool Compte::ListOperation_HeaderPressed(int column)
 // rows, it is the order the rows left after their deletion sort to.
 bool Compte::retourneOrdreDate(bool sansSelection)
 {
-    DateOrderMemory::Order order = ordreDate_.DateOrder();
-    const int count = operations_.ListCount();
-    if (count < 2 || order.rows.size() != size_t(count))
+    std::optional<DateOrderMemory::Order> remembered = ordreDate_.DateOrder(sansSelection);
+    if (operations_.ListCount() < 2 || !remembered)
         return false;
+    DateOrderMemory::Order& order = *remembered;
     for (const auto& [first, end] : order.ties)
         std::sort(order.rows.begin() + first, order.rows.begin() + end);
     Q_ASSERT_X(estOrdreDate(operations_, order.rows), "Compte::retourneOrdreDate",
                "the date order remembered is no longer the rows' date order");
-    if (sansSelection && operations_.SelCount() > 0)
-        std::erase_if(order.rows, [this](int row) { return operations_.Selected(row); });
     ordreDate_.Forget();
     triListOperation_ = 1;
     operations_.SetSortedColumn(ColDate);

@@ -31,6 +31,7 @@ DateOrderMemory::~DateOrderMemory()
 
 void DateOrderMemory::LeftDateOrder(const std::vector<int>& order, std::vector<int> tied)
 {
+    remembered_.count = list_.ListCount();
     remembered_.tied = std::move(tied);
     if (!order.empty()) {
         remembered_.places = order;
@@ -57,39 +58,64 @@ void DateOrderMemory::Resorted(Places remembered, const std::vector<int>& order)
     if (order.size() != places.size())
         return;
     remembered_.tied = std::move(remembered.tied);
+    remembered_.count = remembered.count;
     remembered_.places.resize(order.size());
     for (size_t row = 0; row < order.size(); ++row)
         remembered_.places[row] = places[size_t(order[row])];
 }
 
-DateOrderMemory::Order DateOrderMemory::DateOrder() const
+std::optional<DateOrderMemory::Order> DateOrderMemory::DateOrder(bool withoutSelection) const
 {
     const std::vector<int>& places = remembered_.places;
     if (places.empty() || places.size() != size_t(list_.ListCount()))
-        return {};
-    // The rows by place, the places of the removed rows holding -1, then
-    // closed up; chunks side by side, as a million rows pass through each.
-    const auto [lowest, highestAt] = std::minmax_element(places.begin(), places.end());
-    const int highest = *highestAt;
-    if (*lowest < 0)
-        return {};
-    std::vector<int> byPlace(size_t(highest) + 1, -1);
+        return std::nullopt;
+    // The rows by place, the places of the removed rows and of the rows
+    // left out holding -1, then closed up; chunks side by side, as a
+    // million rows pass through each.
+    std::vector<int> byPlace(size_t(remembered_.count), -1);
     const qsizetype count = qsizetype(places.size());
-    framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
-                                   [&places, &byPlace](qsizetype first, qsizetype end, int) {
-                                       for (qsizetype row = first; row < end; ++row)
-                                           byPlace[size_t(places[size_t(row)])] = int(row);
-                                   });
+    const int chunks = framework::ParallelChunks::ChunkCount(count);
+    std::vector<quint8> outside(size_t(chunks), 0);
+    const bool leaveOut = withoutSelection && list_.SelCount() > 0;
+    framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
+        for (qsizetype row = first; row < end; ++row) {
+            const int place = places[size_t(row)];
+            if (place < 0 || place >= remembered_.count) {
+                outside[size_t(chunk)] = 1;
+                return;
+            }
+            byPlace[size_t(place)] = leaveOut && list_.Selected(int(row)) ? -1 : int(row);
+        }
+    });
+    if (std::find(outside.begin(), outside.end(), 1) != outside.end())
+        return std::nullopt;
     Order order;
-    order.rows.reserve(places.size());
-    for (const int row : byPlace)
-        if (row >= 0)
-            order.rows.push_back(row);
+    order.rows = closedUp(byPlace);
     // Two rows of one place would have left a row out.
-    if (order.rows.size() != places.size())
-        return {};
+    if (order.rows.size() != places.size() - size_t(leaveOut ? list_.SelCount() : 0))
+        return std::nullopt;
     order.ties = tiesIn(byPlace);
     return order;
+}
+
+std::vector<int> DateOrderMemory::closedUp(const std::vector<int>& byPlace)
+{
+    // Each chunk counts its rows, then writes them where the chunks before
+    // it end.
+    const qsizetype count = qsizetype(byPlace.size());
+    const int chunks = framework::ParallelChunks::ChunkCount(count);
+    std::vector<size_t> starts(size_t(chunks) + 1, 0);
+    framework::ParallelChunks::Run(count, chunks, [&byPlace, &starts](qsizetype first, qsizetype end, int chunk) {
+        starts[size_t(chunk) + 1] = size_t(
+            std::count_if(byPlace.begin() + first, byPlace.begin() + end, [](int row) { return row >= 0; }));
+    });
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<int> rows(starts.back());
+    framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
+        std::copy_if(byPlace.begin() + first, byPlace.begin() + end, rows.begin() + qsizetype(starts[size_t(chunk)]),
+                     [](int row) { return row >= 0; });
+    });
+    return rows;
 }
 
 std::vector<std::pair<int, int>> DateOrderMemory::tiesIn(const std::vector<int>& byPlace) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaObject>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
         std::vector<int> places;
         // The places whose row has the key of the row at the place before.
         std::vector<int> tied;
+        // One past the highest place: the rows the list had when it left
+        // the date order.
+        int count = 0;
     };
     // The present rows in the date order, and where rows of one key stand
     // side by side: ties[i] is [first, end) in rows.
@@ -55,13 +59,17 @@ public:
     // gives it back once the sort moved the rows by order.
     Places Take();
     void Resorted(Places remembered, const std::vector<int>& order);
-    // The present rows in the remembered date order: empty when unknown.
-    Order DateOrder() const;
+    // The present rows in the remembered date order, the selected ones left
+    // out when withoutSelection (a deletion that goes back to date order):
+    // nothing when the order is unknown.
+    std::optional<Order> DateOrder(bool withoutSelection = false) const;
     void Forget();
 
 private:
     void rowsRemoved(int first, int last);
     void columnWritten(int column);
+    // The rows byPlace holds (the others holding -1), in its order.
+    static std::vector<int> closedUp(const std::vector<int>& byPlace);
     // The runs of rows of one key in the order byPlace (rows by place, -1
     // for a place whose row was removed) gives once closed up.
     std::vector<std::pair<int, int>> tiesIn(const std::vector<int>& byPlace) const;

@@ -280,3 +280,51 @@ TEST(DateOrderReturn, DeletingWhileSortedLeavesWhatADeletionThenTheBalancesLeave
         }
     }
 }
+
+// The same over a register long enough to be placed back in chunks, rows
+// selected on either side of the chunks' edges and among rows of one key.
+TEST(DateOrderReturn, DeletingWhileSortedAtTheEdgesOfChunks)
+{
+    constexpr int rows = 3 * 4096 + 10;
+    const int chunks = framework::ParallelChunks::ChunkCount(rows);
+    ASSERT_GT(chunks, 1);
+    std::vector<int> edges = {0, rows - 1};
+    for (int chunk = 1; chunk < chunks; ++chunk)
+        edges.push_back(int(qsizetype(rows) * chunk / chunks));
+    for (const int edge : edges) {
+        Compte fused;
+        Compte apart;
+        for (Compte* compte : {&fused, &apart}) {
+            QList<QStringList> cells;
+            for (int row = 0; row < rows; ++row) {
+                const QDate day = QDate(2000, 1, 1).addDays(row / 3);
+                // Every fifth day's rows share one rank: ties.
+                const QString rank = (row / 3) % 5 == 0 ? QStringLiteral("1") : QString::number(row % 3 + 1);
+                cells.append({" ", day.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("row%1").arg(row),
+                              QStringLiteral("D%1").arg((rows - row) % 97), "", QStringLiteral("%1,00").arg(row % 13),
+                              "", "", rank});
+            }
+            auto& list = RegistreDeTest::Liste(*compte);
+            list.AddRowsCells(cells);
+            compte->TriParDateUp();
+            compte->TrieRegistre(Compte::ColDescription);
+            for (const int row : {edge - 1, edge, edge + 1})
+                if (row >= 0 && row < rows)
+                    list.SetSelected(row, true);
+        }
+        int rowsRemovedSignals = 0;
+        QObject::connect(&fused.ListOperation, &QAbstractItemModel::rowsRemoved,
+                         [&rowsRemovedSignals] { ++rowsRemovedSignals; });
+
+        fused.SupprimeOperations();
+        apart.SupprimeSelection();
+        apart.CalcSoldeBanque();
+        apart.CalcSolde();
+
+        EXPECT_EQ(rowsRemovedSignals, 0) << "edge " << edge;
+        for (int column = 0; column <= Compte::ColRangJour; ++column)
+            ASSERT_EQ(colonne(fused.ListOperation, column), colonne(apart.ListOperation, column))
+                << "edge " << edge << ", column " << column;
+        EXPECT_EQ(fused.FieldSoldeBanque(), apart.FieldSoldeBanque()) << "edge " << edge;
+    }
+}
