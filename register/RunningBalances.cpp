@@ -2,6 +2,7 @@
 
 #include "framework/core/ListBoxModel.h"
 #include "framework/core/ParallelChunks.h"
+#include "framework/core/ParallelGather.h"
 #include "framework/core/SpareRoom.h"
 #include "text/AmountText.h"
 
@@ -258,12 +259,7 @@ void RunningBalances::rowsReordered(const std::vector<int>& order, int rowsBefor
     framework::UninitializedVector<Amounts> moved;
     framework::ReserveWithSpare(moved, order.size());
     moved.resize(order.size());
-    const qsizetype count = qsizetype(order.size());
-    framework::ParallelChunks::Run(count, framework::ParallelChunks::ChunkCount(count),
-                                   [this, &order, &moved](qsizetype first, qsizetype end, int) {
-                                       for (qsizetype to = first; to < end; ++to)
-                                           moved[size_t(to)] = amounts_[size_t(order[size_t(to)])];
-                                   });
+    framework::ParallelGather(order, amounts_.data(), moved.data());
     amounts_ = std::move(moved);
     // The unread rows may lie anywhere now; reading skips the rows read.
     if (unreadFirst_ < unreadEnd_)

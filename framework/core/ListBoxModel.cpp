@@ -8,28 +8,7 @@
 namespace framework {
 namespace {
 const QString emptyText;
-
-// The parts of a pass shared out among bins so that the heaviest bin is as
-// light as can be found simply: heaviest part first, each to the lightest
-// bin. Each bin's parts are in ascending order.
-std::vector<std::vector<qsizetype>> sharedOut(const std::vector<int>& weights, int bins)
-{
-    std::vector<qsizetype> parts(weights.size());
-    std::iota(parts.begin(), parts.end(), 0);
-    std::stable_sort(parts.begin(), parts.end(),
-                     [&weights](qsizetype a, qsizetype b) { return weights[size_t(a)] > weights[size_t(b)]; });
-    std::vector<std::vector<qsizetype>> shares(size_t(std::max(bins, 1)));
-    std::vector<qint64> loads(shares.size(), 0);
-    for (const qsizetype part : parts) {
-        const size_t lightest = size_t(std::min_element(loads.begin(), loads.end()) - loads.begin());
-        shares[lightest].push_back(part);
-        loads[lightest] += weights[size_t(part)];
-    }
-    for (std::vector<qsizetype>& share : shares)
-        std::sort(share.begin(), share.end());
-    return shares;
 }
-} // namespace
 
 ListBoxModel::ListBoxModel(int columnCount, QObject* parent)
     : QAbstractTableModel(parent), columnCount_(std::max(columnCount, 0))
@@ -532,29 +511,17 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const bool selectionLeft = emptyRowsLeftOut(newRowOf);
-    // The columns move side by side, a share of them per thread, each
-    // gathered into the room the one before it left: at a million rows each
-    // is a pass of its own through memory, and fresh room would be pages the
-    // system has to hand out first. A column of numbers moves twice the
-    // bytes of a column of texts.
-    const qsizetype columns = qsizetype(columns_.size());
-    std::vector<int> weights(columns_.size(), 4);
-    weights.push_back(0);
-    weights.insert(weights.end(), numberColumns_.size(), 8);
-    const auto shares = sharedOut(weights,
-                                  int(std::min<size_t>(weights.size(), size_t(ParallelChunks::ThreadCount()))));
-    ParallelChunks::Run(qsizetype(shares.size()), int(shares.size()), [&](qsizetype share, qsizetype, int) {
-        TextColumn::TextNumbers textRoom;
-        WaitingNumbers::Numbers numberRoom;
-        for (const qsizetype part : shares[size_t(share)]) {
-            if (part < columns)
-                columns_[size_t(part)].Reorder(order, textRoom);
-            else if (part == columns)
-                selected_.Reorder(order);
-            else
-                numberColumns_[size_t(part - columns - 1)].Reorder(order, numberRoom);
-        }
-    });
+    // One column after the other, each gathered by every thread into the
+    // room the one before it left: fresh room is pages the system has to
+    // hand out and clear first, and one room of each kind is all a reorder
+    // takes anew.
+    TextColumn::TextNumbers textRoom;
+    for (TextColumn& cells : columns_)
+        cells.Reorder(order, textRoom);
+    selected_.Reorder(order);
+    WaitingNumbers::Numbers numberRoom;
+    for (WaitingNumbers& numbers : numberColumns_)
+        numbers.Reorder(order, numberRoom);
     emit rowsReordered(order, rowsBefore);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

@@ -1,5 +1,6 @@
 #include "framework/core/RowBits.h"
 
+#include "framework/core/ParallelChunks.h"
 #include "framework/core/SpareRoom.h"
 
 #include <algorithm>
@@ -97,15 +98,20 @@ void RowBits::Reorder(const std::vector<int>& order)
     std::vector<Word> words;
     ReserveWithSpare(words, wordsFor(qsizetype(order.size())));
     words.resize(wordsFor(qsizetype(order.size())));
-    // A word at a time, built where it stays in a register.
-    for (size_t word = 0; word < words.size(); ++word) {
-        const size_t first = word * wordBits;
-        const size_t end = std::min(order.size(), first + size_t(wordBits));
-        Word bits = 0;
-        for (size_t to = first; to < end; ++to)
-            bits |= Word(Test(order[to])) << (to - first);
-        words[word] = bits;
-    }
+    // A word at a time, built where it stays in a register; the words in
+    // chunks side by side.
+    const qsizetype wordCount = qsizetype(words.size());
+    ParallelChunks::Run(wordCount, ParallelChunks::ChunkCount(qsizetype(order.size())),
+                        [this, &order, &words](qsizetype firstWord, qsizetype endWord, int) {
+                            for (size_t word = size_t(firstWord); word < size_t(endWord); ++word) {
+                                const size_t first = word * wordBits;
+                                const size_t end = std::min(order.size(), first + size_t(wordBits));
+                                Word bits = 0;
+                                for (size_t to = first; to < end; ++to)
+                                    bits |= Word(Test(order[to])) << (to - first);
+                                words[word] = bits;
+                            }
+                        });
     words_ = std::move(words);
     size_ = qsizetype(order.size());
 }

@@ -1,5 +1,7 @@
 #include "framework/core/TextColumn.h"
 
+#include "framework/core/ParallelGather.h"
+
 #include <QHash>
 #include <algorithm>
 #include <numeric>
@@ -134,8 +136,7 @@ void TextColumn::Reorder(const std::vector<int>& order, TextNumbers& room)
         room.reserve(rows_.capacity());
     }
     room.resize(order.size());
-    for (size_t to = 0; to < order.size(); ++to)
-        room[to] = rows_[size_t(order[to])];
+    ParallelGather(order, rows_.data(), room.data());
     rows_.swap(room);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/core/WaitingNumbers.h"
 
+#include "framework/core/ParallelGather.h"
 #include "framework/core/SpareRoom.h"
 
 #include <algorithm>
@@ -44,8 +45,7 @@ void WaitingNumbers::Reorder(const std::vector<int>& order, Numbers& room)
         ReserveWithSpare(room, order.size());
     }
     room.resize(order.size());
-    for (size_t to = 0; to < order.size(); ++to)
-        room[to] = numbers_[size_t(order[to])];
+    ParallelGather(order, numbers_.data(), room.data());
     numbers_.swap(room);
     waiting_.Reorder(order);
 }
