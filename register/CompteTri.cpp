@@ -251,7 +251,9 @@ bool Compte::retourneOrdreDate(bool sansSelection)
     ordreDate_.Forget();
     triListOperation_ = 1;
     operations_.SetSortedColumn(ColDate);
-    operations_.Reorder(order.rows);
+    // The running balances are written anew for every row just after: they
+    // need not move with their rows.
+    operations_.Reorder(order.rows, {ColSolde});
     CalcSolde();
     return true;
 }

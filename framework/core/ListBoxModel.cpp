@@ -493,7 +493,7 @@ std::vector<int> ListBoxModel::Sort()
     return order;
 }
 
-void ListBoxModel::Reorder(const std::vector<int>& order)
+void ListBoxModel::Reorder(const std::vector<int>& order, std::initializer_list<int> emptied)
 {
     const int rowsBefore = ListCount();
     if (qsizetype(order.size()) > rowsBefore)
@@ -510,6 +510,9 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
     if (!moved)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // Emptied first: the rows left out then let go of the texts they hold.
+    for (const int column : emptied)
+        emptyColumn(column);
     const bool selectionLeft = emptyRowsLeftOut(newRowOf);
     // One column after the other, each gathered by every thread into the
     // room the one before it left: fresh room is pages the system has to
@@ -537,6 +540,22 @@ void ListBoxModel::Reorder(const std::vector<int>& order)
         raiseChange();
     else if (selectedCount_ > 0)
         emit selectionChangedByModel();
+}
+
+void ListBoxModel::emptyColumn(int column)
+{
+    if (column < 0 || size_t(column) >= columns_.size())
+        return;
+    const bool watched = column == watchedColumn_;
+    if (watched)
+        tellColumnTexts(column, 0, ListCount(), -1);
+    columns_[size_t(column)].EmptyEveryRow();
+    if (watched)
+        tellColumnTexts(column, 0, ListCount(), 1);
+    for (WaitingNumbers& numbers : numberColumns_)
+        if (numbers.Column() == column)
+            numbers.NoneWaits();
+    emit columnWritten(column);
 }
 
 bool ListBoxModel::emptyRowsLeftOut(const std::vector<int>& newRowOf)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -166,9 +167,11 @@ public:
     // Moves the rows so that row i holds what row order[i] held; order holds
     // each row at most once, and the rows it leaves out are removed in the
     // same move (views are told of a layout change, not of rows removed).
-    // Nothing moves when it is the present order; an order naming a row
-    // twice or no row of the list changes nothing.
-    void Reorder(const std::vector<int>& order);
+    // The columns emptied come out with every cell empty, for who writes
+    // them whole next: they need not move. Nothing moves or is emptied when
+    // order is the present order; an order naming a row twice or no row of
+    // the list changes nothing.
+    void Reorder(const std::vector<int>& order, std::initializer_list<int> emptied = {});
     // A press of the heading: HeaderPressed decides; when it did not sort,
     // the column becomes the sorted column and the list sorts.
     void PressHeader(int column);
@@ -223,6 +226,8 @@ private:
     // Empties the cells of the rows a reorder leaves out (newRowOf[row] < 0)
     // and clears their selection; true when one of them was selected.
     bool emptyRowsLeftOut(const std::vector<int>& newRowOf);
+    // Every cell of column empty, without telling the views.
+    void emptyColumn(int column);
     // The numbers of column when the row's text is still to be made from
     // one; null for any other cell.
     WaitingNumbers* waitingNumbers(int row, int column) const

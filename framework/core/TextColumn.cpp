@@ -131,6 +131,12 @@ void TextColumn::Resize(qsizetype rows)
 
 void TextColumn::Reorder(const std::vector<int>& order, TextNumbers& room)
 {
+    // Every number is below the count of texts: with the empty text alone,
+    // every row holds it.
+    if (TextCount() == 1) {
+        rows_.resize(order.size());
+        return;
+    }
     if (room.capacity() < order.size()) {
         room = TextNumbers();
         room.reserve(rows_.capacity());
@@ -143,6 +149,14 @@ void TextColumn::Reorder(const std::vector<int>& order, TextNumbers& room)
 void TextColumn::Clear()
 {
     *this = TextColumn();
+}
+
+void TextColumn::EmptyEveryRow()
+{
+    TextNumbers rows = std::move(rows_);
+    Clear();
+    std::fill(rows.begin(), rows.end(), 0);
+    rows_ = std::move(rows);
 }
 
 TextColumn::TextNumber TextColumn::numberOf(const QString& text)

@@ -69,6 +69,9 @@ public:
     // (megabytes a column at a million rows).
     void Reorder(const std::vector<int>& order, TextNumbers& room);
     void Clear();
+    // Every row then holds the empty text, the rows' room kept: for a
+    // column about to be written whole, which then has nothing to move.
+    void EmptyEveryRow();
 
     // The number of each row's text, for who groups the rows by their texts
     // once per text rather than once per row: rows holding one number hold

@@ -40,6 +40,12 @@ void WaitingNumbers::Resize(qsizetype rows)
 
 void WaitingNumbers::Reorder(const std::vector<int>& order, Numbers& room)
 {
+    // Numbers no row waits on are never read again.
+    if (waiting_.FindFirst() < 0) {
+        numbers_.resize(order.size());
+        waiting_.Resize(qsizetype(order.size()));
+        return;
+    }
     if (room.capacity() < order.size()) {
         room = Numbers();
         ReserveWithSpare(room, order.size());

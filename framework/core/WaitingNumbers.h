@@ -31,6 +31,8 @@ public:
     QString TextOf(qsizetype row) const { return formatter_(numbers_[size_t(row)]); }
     // The row's text is made: its number no longer stands for it.
     void Made(qsizetype row) { waiting_.Set(row, false); }
+    // No row waits any more: every row holds its text.
+    void NoneWaits() { waiting_.ClearAll(); }
 
     // The rows from firstRow on wait for the texts formatter makes of
     // numbers; the rows waiting before take that formatter too.

@@ -229,6 +229,58 @@ TEST(ListBoxModel, AReorderLeavingRowsOutRemovesThem)
     }
 }
 
+// The columns a reorder is told to empty come out empty, their numbers and
+// texts gone (the watcher hears them leave), while the others move; an
+// order that moves nothing empties nothing. A column whose numbers were
+// all made into texts, or that holds one text, still moves its rows.
+TEST(ListBoxModel, AReorderEmptiesTheColumnsItIsToldAreWrittenAnew)
+{
+    ListBoxModel list(4);
+    const int rows = 200;
+    std::vector<double> numbers;
+    for (int row = 0; row < rows; ++row) {
+        list.AddRowCells(
+            {QString::number(row), row % 3 == 0 ? QStringLiteral("x") : QString(), QStringLiteral("t%1").arg(row % 5)});
+        numbers.push_back(row);
+    }
+    const auto formatter = [](double number) { return QString::number(number); };
+    list.SetColumnNumbers(3, 0, numbers, formatter);
+    // Column 3's numbers all made into texts but one: no row of column 1
+    // waits at all.
+    list.SetColumnNumbers(1, 0, std::vector<double>(size_t(rows), 7.0), formatter);
+    for (int row = 0; row < rows; ++row)
+        list.CellRef(row, 1);
+    for (int row = 0; row < rows; ++row)
+        list.SetCell(row, 1, row % 3 == 0 ? QStringLiteral("x") : QString());
+    list.CellRef(5, 3);
+    std::map<QString, qsizetype> watched;
+    list.WatchColumnTexts(2, [&watched](const QString& text, qsizetype delta) { watched[text] += delta; });
+    std::vector<int> identity(rows);
+    std::iota(identity.begin(), identity.end(), 0);
+
+    list.Reorder(identity, {2, 3});
+    EXPECT_EQ(list.Cell(7, 2), QStringLiteral("t2")) << "nothing moved, nothing emptied";
+    EXPECT_EQ(list.Cell(7, 3), QStringLiteral("7"));
+
+    // Backwards, the first row left out.
+    std::vector<int> order(identity.rbegin(), identity.rend() - 1);
+    list.Reorder(order, {2, 3});
+    ASSERT_EQ(list.ListCount(), rows - 1);
+    for (int row = 0; row < rows - 1; ++row) {
+        const int was = rows - 1 - row;
+        ASSERT_EQ(list.Cell(row, 0), QString::number(was)) << row;
+        ASSERT_EQ(list.Cell(row, 1), was % 3 == 0 ? QStringLiteral("x") : QString()) << row;
+        ASSERT_EQ(list.Cell(row, 2), QString()) << row;
+        ASSERT_EQ(list.Cell(row, 3), QString()) << row;
+        ASSERT_FALSE(list.CellNumber(row, 3).has_value()) << row;
+    }
+    std::erase_if(watched, [](const auto& entry) { return entry.second == 0; });
+    EXPECT_EQ(watched, (std::map<QString, qsizetype>{{QString(), rows - 1}}));
+    // The emptied column takes numbers again.
+    list.SetColumnNumbers(3, 0, std::span(numbers).first(rows - 1), formatter);
+    EXPECT_EQ(list.Cell(9, 3), QStringLiteral("9"));
+}
+
 TEST(ListBoxModel, RowsAreAddedInsertedAndRemovedInPlace)
 {
     std::unique_ptr<ListBoxModel> list(listOf({"a", "c"}));

@@ -223,3 +223,39 @@ TEST(TextColumn, CountedTextsAddUpToTheRowsHoldingThem)
         EXPECT_EQ(counted, expected) << first << " to " << end;
     }
 }
+
+// A column whose rows all hold the empty text has nothing to move; one
+// holding a single other text, in some rows or in all, still moves them.
+// Emptied, every row holds the empty text, and a reorder keeps it so.
+TEST(TextColumn, AColumnOfFewTextsReordersLikeAnyOther)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        {"all empty", {"", "", "", ""}},
+        {"one text in one row", {"", "", "a", ""}},
+        {"one text everywhere", {"a", "a", "a", "a"}},
+        {"two texts", {"a", "", "b", "a"}},
+    };
+    const std::vector<int> order = {3, 2, 0};
+    for (const Case& c : cases) {
+        TextColumn column;
+        for (const QString& text : c.texts)
+            column.Append(text);
+        TextColumn::TextNumbers room;
+        column.Reorder(order, room);
+        std::vector<QString> expected;
+        for (const int from : order)
+            expected.push_back(c.texts[size_t(from)]);
+        ExpectSameRows(column, expected, 0);
+
+        column.EmptyEveryRow();
+        column.Reorder({1, 0}, room);
+        ExpectSameRows(column, {QString(), QString()}, 1);
+        column.SetText(1, QStringLiteral("after"));
+        ExpectSameRows(column, {QString(), QStringLiteral("after")}, 2);
+    }
+}
