@@ -256,10 +256,11 @@ void RunningBalances::rowsReordered(const std::vector<int>& order, int rowsBefor
     // The amounts move with their rows, those of the rows left out are
     // dropped; every sum after the first row moved changes, and the sums are
     // the cheap part.
-    framework::UninitializedVector<Amounts> moved;
+    framework::UninitializedVector<Amounts> moved = std::move(room_);
     framework::ReserveWithSpare(moved, order.size());
     moved.resize(order.size());
     framework::ParallelGather(order, amounts_.data(), moved.data());
+    room_ = std::move(amounts_);
     amounts_ = std::move(moved);
     // The unread rows may lie anywhere now; reading skips the rows read.
     if (unreadFirst_ < unreadEnd_)
@@ -294,6 +295,7 @@ void RunningBalances::cellsChanged(int firstRow, int lastRow, int firstColumn, i
 
 void RunningBalances::forgetAll()
 {
+    room_ = {};
     framework::ReserveWithSpare(amounts_, size_t(list_.ListCount()));
     amounts_.assign(size_t(list_.ListCount()), Amounts{});
     unreadFirst_ = 0;

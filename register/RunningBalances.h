@@ -120,6 +120,10 @@ private:
     framework::NumberSeparators separators_;
     framework::NumberSeparators writtenSeparators_;
     framework::UninitializedVector<Amounts> amounts_;
+    // Where the amounts were before the last reorder, kept for the next:
+    // gathering into fresh room has the system hand out and clear 24 bytes
+    // a row first, which took longer than the gathering itself.
+    framework::UninitializedVector<Amounts> room_;
     // Every row whose amounts are not read lies in [unreadFirst_, unreadEnd_).
     size_t unreadFirst_ = 0;
     size_t unreadEnd_ = 0;

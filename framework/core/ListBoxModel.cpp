@@ -134,6 +134,8 @@ void ListBoxModel::DeleteAllRows()
         cells.Clear();
     selected_.Resize(0);
     numberColumns_.clear();
+    textRoom_ = {};
+    numberRoom_ = {};
     selectedCount_ = 0;
     endResetModel();
     clampScrollPosition();
@@ -516,15 +518,13 @@ void ListBoxModel::Reorder(const std::vector<int>& order, std::initializer_list<
     const bool selectionLeft = emptyRowsLeftOut(newRowOf);
     // One column after the other, each gathered by every thread into the
     // room the one before it left: fresh room is pages the system has to
-    // hand out and clear first, and one room of each kind is all a reorder
-    // takes anew.
-    TextColumn::TextNumbers textRoom;
+    // hand out and clear first. The room the last column left is kept for
+    // the next reorder, which then takes none anew.
     for (TextColumn& cells : columns_)
-        cells.Reorder(order, textRoom);
+        cells.Reorder(order, textRoom_);
     selected_.Reorder(order);
-    WaitingNumbers::Numbers numberRoom;
     for (WaitingNumbers& numbers : numberColumns_)
-        numbers.Reorder(order, numberRoom);
+        numbers.Reorder(order, numberRoom_);
     emit rowsReordered(order, rowsBefore);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

@@ -246,6 +246,10 @@ private:
     // The columns given numbers. Mutable: a cell's number is spent when
     // its text is made.
     mutable std::vector<WaitingNumbers> numberColumns_;
+    // What the columns left when the rows last moved (Reorder), room for
+    // the next move.
+    TextColumn::TextNumbers textRoom_;
+    WaitingNumbers::Numbers numberRoom_;
     RowBits selected_;
     int columnCount_ = 1;
     QStringList heading_;
