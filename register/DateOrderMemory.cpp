@@ -31,6 +31,7 @@ DateOrderMemory::~DateOrderMemory()
 
 void DateOrderMemory::LeftDateOrder(const std::vector<int>& order, std::vector<int> tied)
 {
+    remembered_ = {};
     remembered_.count = list_.ListCount();
     remembered_.tied = std::move(tied);
     if (!order.empty()) {
@@ -59,6 +60,7 @@ void DateOrderMemory::Resorted(Places remembered, const std::vector<int>& order)
         return;
     remembered_.tied = std::move(remembered.tied);
     remembered_.count = remembered.count;
+    remembered_.removed = std::move(remembered.removed);
     remembered_.places.resize(order.size());
     for (size_t row = 0; row < order.size(); ++row)
         remembered_.places[row] = places[size_t(order[row])];
@@ -69,6 +71,11 @@ std::optional<DateOrderMemory::Order> DateOrderMemory::DateOrder(bool withoutSel
     const std::vector<int>& places = remembered_.places;
     if (places.empty() || places.size() != size_t(list_.ListCount()))
         return std::nullopt;
+    const bool leaveOut = withoutSelection && list_.SelCount() > 0;
+    if (remembered_.tied.empty()) {
+        if (std::optional<std::vector<int>> rows = placedPastGaps(leaveOut))
+            return Order{std::move(*rows), {}};
+    }
     // The rows by place, the places of the removed rows and of the rows
     // left out holding -1, then closed up; chunks side by side, as a
     // million rows pass through each.
@@ -76,7 +83,6 @@ std::optional<DateOrderMemory::Order> DateOrderMemory::DateOrder(bool withoutSel
     const qsizetype count = qsizetype(places.size());
     const int chunks = framework::ParallelChunks::ChunkCount(count);
     std::vector<quint8> outside(size_t(chunks), 0);
-    const bool leaveOut = withoutSelection && list_.SelCount() > 0;
     framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
         for (qsizetype row = first; row < end; ++row) {
             const int place = places[size_t(row)];
@@ -96,6 +102,59 @@ std::optional<DateOrderMemory::Order> DateOrderMemory::DateOrder(bool withoutSel
         return std::nullopt;
     order.ties = tiesIn(byPlace);
     return order;
+}
+
+std::optional<std::vector<int>> DateOrderMemory::placedPastGaps(bool leaveOut) const
+{
+    // Past a few hundred empty places, each row's search among them costs
+    // more than a pass closing the places up.
+    constexpr size_t kMostGaps = 256;
+    const std::vector<int>& places = remembered_.places;
+    const int selected = leaveOut ? list_.SelCount() : 0;
+    if (remembered_.removed.size() + size_t(selected) > kMostGaps)
+        return std::nullopt;
+    std::vector<int> gaps = remembered_.removed;
+    for (int row = std::max(list_.ListIndex(), 0), left = selected; left > 0 && row < list_.ListCount(); ++row) {
+        if (list_.Selected(row)) {
+            gaps.push_back(places[size_t(row)]);
+            --left;
+        }
+    }
+    std::sort(gaps.begin(), gaps.end());
+    if (std::adjacent_find(gaps.begin(), gaps.end()) != gaps.end()
+        || (!gaps.empty() && (gaps.front() < 0 || gaps.back() >= remembered_.count)))
+        return std::nullopt;
+    // The places the rows kept hold are every place but the gaps: their sum
+    // tells a place held twice, or one outside.
+    qint64 expected = qint64(remembered_.count) * (remembered_.count - 1) / 2;
+    for (const int gap : gaps)
+        expected -= gap;
+    std::vector<int> rows(places.size() - size_t(selected));
+    const qsizetype count = qsizetype(places.size());
+    const int chunks = framework::ParallelChunks::ChunkCount(count);
+    std::vector<qint64> sums(size_t(chunks), 0);
+    std::vector<quint8> outside(size_t(chunks), 0);
+    framework::ParallelChunks::Run(count, chunks, [&](qsizetype first, qsizetype end, int chunk) {
+        qint64 sum = 0;
+        for (qsizetype row = first; row < end; ++row) {
+            if (leaveOut && list_.Selected(int(row)))
+                continue;
+            const int place = places[size_t(row)];
+            const auto before = std::lower_bound(gaps.begin(), gaps.end(), place);
+            const qsizetype at = place - (before - gaps.begin());
+            if (at < 0 || at >= qsizetype(rows.size()) || (before != gaps.end() && *before == place)) {
+                outside[size_t(chunk)] = 1;
+                return;
+            }
+            rows[size_t(at)] = int(row);
+            sum += place;
+        }
+        sums[size_t(chunk)] = sum;
+    });
+    if (std::find(outside.begin(), outside.end(), 1) != outside.end()
+        || std::accumulate(sums.begin(), sums.end(), qint64(0)) != expected)
+        return std::nullopt;
+    return rows;
 }
 
 std::vector<int> DateOrderMemory::closedUp(const std::vector<int>& byPlace)
@@ -165,6 +224,7 @@ void DateOrderMemory::rowsRemoved(int first, int last)
         Forget();
         return;
     }
+    remembered_.removed.insert(remembered_.removed.end(), places.begin() + first, places.begin() + last + 1);
     places.erase(places.begin() + first, places.begin() + last + 1);
 }
 

@@ -40,6 +40,8 @@ public:
         // One past the highest place: the rows the list had when it left
         // the date order.
         int count = 0;
+        // The places of the rows removed since, in the order they went.
+        std::vector<int> removed;
     };
     // The present rows in the date order, and where rows of one key stand
     // side by side: ties[i] is [first, end) in rows.
@@ -70,6 +72,10 @@ private:
     void columnWritten(int column);
     // The rows byPlace holds (the others holding -1), in its order.
     static std::vector<int> closedUp(const std::vector<int>& byPlace);
+    // DateOrder's rows when no place is tied and few places are empty: each
+    // row goes straight to its place less the empty places before it.
+    // Nothing when more places are empty than that pays for.
+    std::optional<std::vector<int>> placedPastGaps(bool leaveOut) const;
     // The runs of rows of one key in the order byPlace (rows by place, -1
     // for a place whose row was removed) gives once closed up.
     std::vector<std::pair<int, int>> tiesIn(const std::vector<int>& byPlace) const;

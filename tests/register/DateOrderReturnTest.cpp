@@ -282,7 +282,10 @@ TEST(DateOrderReturn, DeletingWhileSortedLeavesWhatADeletionThenTheBalancesLeave
 }
 
 // The same over a register long enough to be placed back in chunks, rows
-// selected on either side of the chunks' edges and among rows of one key.
+// selected on either side of the chunks' edges: among rows of one key, in a
+// register of no two rows of one key, with a few rows deleted since the
+// sort, or with more deleted than the rows placed past them directly.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one walk per case
 TEST(DateOrderReturn, DeletingWhileSortedAtTheEdgesOfChunks)
 {
     constexpr int rows = 3 * 4096 + 10;
@@ -291,40 +294,55 @@ TEST(DateOrderReturn, DeletingWhileSortedAtTheEdgesOfChunks)
     std::vector<int> edges = {0, rows - 1};
     for (int chunk = 1; chunk < chunks; ++chunk)
         edges.push_back(int(qsizetype(rows) * chunk / chunks));
-    for (const int edge : edges) {
-        Compte fused;
-        Compte apart;
-        for (Compte* compte : {&fused, &apart}) {
-            QList<QStringList> cells;
-            for (int row = 0; row < rows; ++row) {
-                const QDate day = QDate(2000, 1, 1).addDays(row / 3);
-                // Every fifth day's rows share one rank: ties.
-                const QString rank = (row / 3) % 5 == 0 ? QStringLiteral("1") : QString::number(row % 3 + 1);
-                cells.append({" ", day.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("row%1").arg(row),
-                              QStringLiteral("D%1").arg((rows - row) % 97), "", QStringLiteral("%1,00").arg(row % 13),
-                              "", "", rank});
+    struct Case
+    {
+        const char* name;
+        bool ties;
+        int deletedBefore;
+    };
+    for (const Case& c : {Case{"ties", true, 0}, Case{"no ties", false, 0}, Case{"no ties, 5 deleted", false, 5},
+                          Case{"no ties, 300 deleted", false, 300}})
+        for (const int edge : edges) {
+            const std::string what = std::string(c.name) + ", edge " + std::to_string(edge);
+            Compte fused;
+            Compte apart;
+            for (Compte* compte : {&fused, &apart}) {
+                QList<QStringList> cells;
+                for (int row = 0; row < rows; ++row) {
+                    const QDate day = QDate(2000, 1, 1).addDays(row / 3);
+                    // Every fifth day's rows share one rank: ties.
+                    const QString rank = c.ties && (row / 3) % 5 == 0 ? QStringLiteral("1")
+                                                                      : QString::number(row % 3 + 1);
+                    cells.append({" ", day.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("row%1").arg(row),
+                                  QStringLiteral("D%1").arg((rows - row) % 97), "",
+                                  QStringLiteral("%1,00").arg(row % 13), "", "", rank});
+                }
+                auto& list = RegistreDeTest::Liste(*compte);
+                list.AddRowsCells(cells);
+                compte->TriParDateUp();
+                compte->TrieRegistre(Compte::ColDescription);
+                for (int deleted = 0; deleted < c.deletedBefore; ++deleted) {
+                    compte->SelectionneOperation((deleted * 7919) % list.ListCount());
+                    compte->SupprimeSelection();
+                }
+                compte->SelectionneOperation(-1);
+                for (const int row : {edge - 1, edge, edge + 1})
+                    if (row >= 0 && row < list.ListCount())
+                        list.SetSelected(row, true);
             }
-            auto& list = RegistreDeTest::Liste(*compte);
-            list.AddRowsCells(cells);
-            compte->TriParDateUp();
-            compte->TrieRegistre(Compte::ColDescription);
-            for (const int row : {edge - 1, edge, edge + 1})
-                if (row >= 0 && row < rows)
-                    list.SetSelected(row, true);
+            int rowsRemovedSignals = 0;
+            QObject::connect(&fused.ListOperation, &QAbstractItemModel::rowsRemoved,
+                             [&rowsRemovedSignals] { ++rowsRemovedSignals; });
+
+            fused.SupprimeOperations();
+            apart.SupprimeSelection();
+            apart.CalcSoldeBanque();
+            apart.CalcSolde();
+
+            EXPECT_EQ(rowsRemovedSignals, 0) << what;
+            for (int column = 0; column <= Compte::ColRangJour; ++column)
+                ASSERT_EQ(colonne(fused.ListOperation, column), colonne(apart.ListOperation, column))
+                    << what << ", column " << column;
+            EXPECT_EQ(fused.FieldSoldeBanque(), apart.FieldSoldeBanque()) << what;
         }
-        int rowsRemovedSignals = 0;
-        QObject::connect(&fused.ListOperation, &QAbstractItemModel::rowsRemoved,
-                         [&rowsRemovedSignals] { ++rowsRemovedSignals; });
-
-        fused.SupprimeOperations();
-        apart.SupprimeSelection();
-        apart.CalcSoldeBanque();
-        apart.CalcSolde();
-
-        EXPECT_EQ(rowsRemovedSignals, 0) << "edge " << edge;
-        for (int column = 0; column <= Compte::ColRangJour; ++column)
-            ASSERT_EQ(colonne(fused.ListOperation, column), colonne(apart.ListOperation, column))
-                << "edge " << edge << ", column " << column;
-        EXPECT_EQ(fused.FieldSoldeBanque(), apart.FieldSoldeBanque()) << "edge " << edge;
-    }
 }
