@@ -248,6 +248,7 @@ TEST(TextColumn, AColumnOfFewTextsReordersLikeAnyOther)
         TextColumn::TextNumbers room;
         column.Reorder(order, room);
         std::vector<QString> expected;
+        expected.reserve(order.size());
         for (const int from : order)
             expected.push_back(c.texts[size_t(from)]);
         ExpectSameRows(column, expected, 0);

@@ -224,6 +224,34 @@ TEST(DateOrderReturn, KeysWrittenAtTheEdgesOfChunksAreFollowed)
     }
 }
 
+namespace {
+
+enum class Before { DateOrder, Description, DescriptionThenDebit, DeletedMeanwhile };
+
+// A register of the seed as the user left it before "Supprimer": sorted or
+// not, rows deleted meanwhile or not, one to four rows selected (the last
+// one included at times).
+void prepareDeletion(Compte& compte, Before before, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    fillWithTies(compte, random);
+    compte.ChangeSoldeInit(QStringLiteral("100,00"));
+    if (before != Before::DateOrder)
+        compte.TrieRegistre(Compte::ColDescription);
+    if (before == Before::DescriptionThenDebit)
+        compte.TrieRegistre(Compte::ColDebit);
+    if (before == Before::DeletedMeanwhile)
+        deleteSome(compte, random);
+    auto& list = RegistreDeTest::Liste(compte);
+    for (int pick = int(random.bounded(4)); pick >= 0; --pick)
+        list.SetSelected(int(random.bounded(list.ListCount())), true);
+    if (random.bounded(4) == 0)
+        list.SetSelected(list.ListCount() - 1, true);
+    compte.OublieModifications();
+}
+
+} // namespace
+
 // "Supprimer" while sorted by another column drops the selected rows as the
 // others go back to date order, in one move: the register, its balances and
 // its bank balance are those a deletion followed by the bank balance and the
@@ -231,31 +259,14 @@ TEST(DateOrderReturn, KeysWrittenAtTheEdgesOfChunksAreFollowed)
 // as before.
 TEST(DateOrderReturn, DeletingWhileSortedLeavesWhatADeletionThenTheBalancesLeave)
 {
-    enum class Before { DateOrder, Description, DescriptionThenDebit, DeletedMeanwhile };
     for (const Before before :
          {Before::DateOrder, Before::Description, Before::DescriptionThenDebit, Before::DeletedMeanwhile}) {
         for (quint32 seed = 1; seed <= 100; ++seed) {
             const std::string what = "case " + std::to_string(int(before)) + ", seed " + std::to_string(seed);
             Compte fused;
             Compte apart;
-            for (Compte* compte : {&fused, &apart}) {
-                QRandomGenerator random(seed);
-                fillWithTies(*compte, random);
-                compte->ChangeSoldeInit(QStringLiteral("100,00"));
-                if (before != Before::DateOrder)
-                    compte->TrieRegistre(Compte::ColDescription);
-                if (before == Before::DescriptionThenDebit)
-                    compte->TrieRegistre(Compte::ColDebit);
-                if (before == Before::DeletedMeanwhile)
-                    deleteSome(*compte, random);
-                // One to four rows selected, the last one included at times.
-                auto& list = RegistreDeTest::Liste(*compte);
-                for (int pick = int(random.bounded(4)); pick >= 0; --pick)
-                    list.SetSelected(int(random.bounded(list.ListCount())), true);
-                if (random.bounded(4) == 0)
-                    list.SetSelected(list.ListCount() - 1, true);
-                compte->OublieModifications();
-            }
+            prepareDeletion(fused, before, seed);
+            prepareDeletion(apart, before, seed);
             // A single row is in date order whatever the sort.
             const bool sorted = before != Before::DateOrder && fused.ListOperation.ListCount() > 1;
             int rowsRemovedSignals = 0;
