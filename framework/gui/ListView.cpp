@@ -92,11 +92,11 @@ ListView::ListView(ListBoxModel& model, QWidget* parent) : QTableView(parent), m
     connect(heading, &QHeaderView::sectionResized, this, &ListView::userResizedColumn);
     connect(&model_, &QAbstractItemModel::layoutChanged, this, &ListView::showSortIndicator);
     // Qt lays the view out again on a timer, which fires after the paint
-    // already due when a long change of the rows ends: the list was painted
-    // twice. Laid out at once, it is painted once.
+    // already due when a long reorder of the rows ends: the list was painted
+    // twice. Laid out at once, it is painted once. Not so for rows inserted
+    // or removed, which lists filled a row at a time would have laid out at
+    // every row.
     connect(&model_, &QAbstractItemModel::layoutChanged, this, &ListView::executeDelayedItemsLayout);
-    connect(&model_, &QAbstractItemModel::rowsInserted, this, &ListView::executeDelayedItemsLayout);
-    connect(&model_, &QAbstractItemModel::rowsRemoved, this, &ListView::executeDelayedItemsLayout);
     connect(&model_, &ListBoxModel::selectionChangedByModel, viewport(), qOverload<>(&QWidget::update));
     connect(&model_, &ListBoxModel::scrollPositionChanged, this, &ListView::followModelScrollPosition);
     connect(&model_, &QAbstractItemModel::modelReset, this, &ListView::layoutColumns);

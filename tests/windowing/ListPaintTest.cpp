@@ -60,8 +60,6 @@ TEST_F(ListPaintTest, RowsReorderedArePaintedOnce)
              model.SetSortedColumn(0);
              model.Sort();
          }},
-        {"a row removed", [&] { model.RemoveRow(3); }},
-        {"a row inserted", [&] { model.InsertRow(3, QStringLiteral("new")); }},
     };
     for (const auto& [what, change] : changes) {
         QTest::qWait(100);
