@@ -63,10 +63,10 @@ public:
     void Resize(qsizetype rows);
     // Row i then holds what row order[i] held; order holds each row at most
     // once, and the rows it leaves out, emptied first (so that their texts
-    // are let go), are dropped. The rows are gathered into room, which then holds them as they were:
-    // a pass over several columns hands each the room the one before left,
-    // where fresh room would have the system hand out and clear its pages
-    // (megabytes a column at a million rows).
+    // are let go), are dropped. The rows are gathered into room, which then
+    // holds them as they were: a pass over several columns hands each the
+    // room the one before left, where fresh room would have the system hand
+    // out and clear its pages (megabytes a column at a million rows).
     void Reorder(const std::vector<int>& order, TextNumbers& room);
     void Clear();
     // Every row then holds the empty text, the rows' room kept: for a
