@@ -521,7 +521,7 @@ void ListBoxModel::Reorder(const std::vector<int>& order, std::initializer_list<
     // hand out and clear first. The room the last column left is kept for
     // the next reorder, which then takes none anew.
     for (TextColumn& cells : columns_)
-        cells.Reorder(order, textRoom_);
+        cells.Reorder(order, newRowOf, textRoom_);
     selected_.Reorder(order);
     for (WaitingNumbers& numbers : numberColumns_)
         numbers.Reorder(order, numberRoom_);

@@ -106,6 +106,7 @@ void TextColumn::Append(TextColumn&& tail)
             uses_[numbers[tailNumber]] += tail.uses_[tailNumber];
         }
     }
+    rowsWithText_ += tail.rowsWithText_;
     makeRoom(tail.Size());
     const size_t start = rows_.size();
     rows_.resize(start + tail.rows_.size());
@@ -129,11 +130,9 @@ void TextColumn::Resize(qsizetype rows)
     rows_.resize(size_t(rows), 0);
 }
 
-void TextColumn::Reorder(const std::vector<int>& order, TextNumbers& room)
+void TextColumn::Reorder(const std::vector<int>& order, const std::vector<int>& newRowOf, TextNumbers& room)
 {
-    // Every number is below the count of texts: with the empty text alone,
-    // every row holds it.
-    if (TextCount() == 1) {
+    if (rowsWithText_ == 0) {
         rows_.resize(order.size());
         return;
     }
@@ -142,7 +141,23 @@ void TextColumn::Reorder(const std::vector<int>& order, TextNumbers& room)
         room.reserve(rows_.capacity());
     }
     room.resize(order.size());
-    ParallelGather(order, rows_.data(), room.data());
+    // A column of amounts given as numbers holds texts in the rows shown
+    // only: read in order and written where they go, its few texts cost
+    // less than a gathering of every row from all over memory.
+    constexpr qsizetype kSparse = 16;
+    if (rowsWithText_ < Size() / kSparse) {
+        std::fill(room.begin(), room.end(), 0);
+        const qsizetype count = Size();
+        ParallelChunks::Run(count, ParallelChunks::ChunkCount(count),
+                            [this, &newRowOf, &room](qsizetype first, qsizetype end, int) {
+                                for (qsizetype row = first; row < end; ++row) {
+                                    if (rows_[size_t(row)] != 0 && newRowOf[size_t(row)] >= 0)
+                                        room[size_t(newRowOf[size_t(row)])] = rows_[size_t(row)];
+                                }
+                            });
+    } else {
+        ParallelGather(order, rows_.data(), room.data());
+    }
     rows_.swap(room);
 }
 
@@ -209,7 +224,10 @@ TextColumn::TextNumber TextColumn::newNumber(QString text)
 
 void TextColumn::release(TextNumber number)
 {
-    if (number == 0 || --uses_[number] > 0)
+    if (number == 0)
+        return;
+    --rowsWithText_;
+    if (--uses_[number] > 0)
         return;
     texts_[number] = QString();
     freeNumbers_.push_back(number);

@@ -63,11 +63,13 @@ public:
     void Resize(qsizetype rows);
     // Row i then holds what row order[i] held; order holds each row at most
     // once, and the rows it leaves out, emptied first (so that their texts
-    // are let go), are dropped. The rows are gathered into room, which then
-    // holds them as they were: a pass over several columns hands each the
-    // room the one before left, where fresh room would have the system hand
-    // out and clear its pages (megabytes a column at a million rows).
-    void Reorder(const std::vector<int>& order, TextNumbers& room);
+    // are let go), are dropped. newRowOf is order the other way round: row
+    // r goes to newRowOf[r], -1 for a row left out. The rows are gathered
+    // into room, which then holds them as they were: a pass over several
+    // columns hands each the room the one before left, where fresh room
+    // would have the system hand out and clear its pages (megabytes a column
+    // at a million rows).
+    void Reorder(const std::vector<int>& order, const std::vector<int>& newRowOf, TextNumbers& room);
     void Clear();
     // Every row then holds the empty text, the rows' room kept: for a
     // column about to be written whole, which then has nothing to move.
@@ -99,8 +101,10 @@ private:
     }
     void use(TextNumber number)
     {
-        if (number != 0)
+        if (number != 0) {
             ++uses_[number];
+            ++rowsWithText_;
+        }
     }
     void release(TextNumber number);
     // Room for rows more rows without moving the cells.
@@ -112,6 +116,8 @@ private:
     // How many rows hold each text; a text no row holds is dropped and its
     // number given to the next new text.
     std::vector<quint32> uses_;
+    // The rows holding another text than the empty one.
+    qsizetype rowsWithText_ = 0;
     std::vector<TextNumber> freeNumbers_;
     // Numbers of texts seen lately, by the address of their characters
     // (rows read from a document share them) and by their hash.

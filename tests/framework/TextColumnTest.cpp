@@ -67,6 +67,15 @@ void ExpectSameRows(const TextColumn& column, const std::vector<QString>& expect
     }
 }
 
+// Where each of rows rows goes by order: -1 for a row order leaves out.
+std::vector<int> newRowsOf(const std::vector<int>& order, size_t rows)
+{
+    std::vector<int> newRowOf(rows, -1);
+    for (size_t to = 0; to < order.size(); ++to)
+        newRowOf[size_t(order[to])] = int(to);
+    return newRowOf;
+}
+
 } // namespace
 
 // Every change of the column, drawn at random, against a plain list of
@@ -141,7 +150,7 @@ TEST(TextColumn, ReadsAsAListOfTextsThroughEveryChange)
             std::vector<int> order(expected.size());
             std::iota(order.begin(), order.end(), 0);
             std::shuffle(order.begin(), order.end(), std::mt19937(unsigned(step)));
-            column.Reorder(order, room);
+            column.Reorder(order, newRowsOf(order, order.size()), room);
             std::vector<QString> reordered;
             reordered.reserve(order.size());
             for (const int from : order)
@@ -225,8 +234,10 @@ TEST(TextColumn, CountedTextsAddUpToTheRowsHoldingThem)
 }
 
 // A column whose rows all hold the empty text has nothing to move; one
-// holding a single other text, in some rows or in all, still moves them.
-// Emptied, every row holds the empty text, and a reorder keeps it so.
+// holding a single other text, in some rows or in all, still moves them, as
+// does one whose few texts are moved without gathering every row. The row
+// left out is emptied first. Emptied, every row holds the empty text, and a
+// reorder keeps it so.
 TEST(TextColumn, AColumnOfFewTextsReordersLikeAnyOther)
 {
     struct Case
@@ -234,19 +245,29 @@ TEST(TextColumn, AColumnOfFewTextsReordersLikeAnyOther)
         const char* name;
         std::vector<QString> texts;
     };
+    std::vector<QString> sparse(100);
+    sparse[3] = QStringLiteral("a");
+    sparse[64] = QStringLiteral("b");
+    sparse[99] = QStringLiteral("a");
     const Case cases[] = {
         {"all empty", {"", "", "", ""}},
         {"one text in one row", {"", "", "a", ""}},
         {"one text everywhere", {"a", "a", "a", "a"}},
         {"two texts", {"a", "", "b", "a"}},
+        {"three texts in a hundred rows", sparse},
     };
-    const std::vector<int> order = {3, 2, 0};
     for (const Case& c : cases) {
+        // Backwards, row 1 left out.
+        std::vector<int> order;
+        for (int row = int(c.texts.size()) - 1; row >= 0; --row)
+            if (row != 1)
+                order.push_back(row);
         TextColumn column;
         for (const QString& text : c.texts)
             column.Append(text);
+        column.SetText(1, QString());
         TextColumn::TextNumbers room;
-        column.Reorder(order, room);
+        column.Reorder(order, newRowsOf(order, c.texts.size()), room);
         std::vector<QString> expected;
         expected.reserve(order.size());
         for (const int from : order)
@@ -254,7 +275,8 @@ TEST(TextColumn, AColumnOfFewTextsReordersLikeAnyOther)
         ExpectSameRows(column, expected, 0);
 
         column.EmptyEveryRow();
-        column.Reorder({1, 0}, room);
+        column.Resize(2);
+        column.Reorder({1, 0}, {1, 0}, room);
         ExpectSameRows(column, {QString(), QString()}, 1);
         column.SetText(1, QStringLiteral("after"));
         ExpectSameRows(column, {QString(), QStringLiteral("after")}, 2);
