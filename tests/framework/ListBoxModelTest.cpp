@@ -26,6 +26,20 @@ ListBoxModel* listOf(const QStringList& firstCells, int columns = 2)
     return list;
 }
 
+// Rows long enough to be moved in chunks: the row's index, a text of seven,
+// and the index again as a number waiting for its text.
+void fillLongList(ListBoxModel& list, int rows)
+{
+    QList<QStringList> cells;
+    std::vector<double> numbers;
+    for (int row = 0; row < rows; ++row) {
+        cells.append({QString::number(row), QStringLiteral("t%1").arg(row % 7)});
+        numbers.push_back(row);
+    }
+    list.AddRowsCells(cells);
+    list.SetColumnNumbers(2, 0, numbers, [](double number) { return QString::number(number); });
+}
+
 } // namespace
 
 TEST(ListBoxModel, CellsBeyondTheColumnCountKeepTheirText)
@@ -132,14 +146,7 @@ TEST(ListBoxModel, RowsRemovedFromALongListLeaveEveryColumnInStep)
 {
     const int rows = 3 * 4096;
     ListBoxModel list(3);
-    QList<QStringList> cells;
-    std::vector<double> numbers;
-    for (int row = 0; row < rows; ++row) {
-        cells.append({QString::number(row), QStringLiteral("t%1").arg(row % 7)});
-        numbers.push_back(row);
-    }
-    list.AddRowsCells(cells);
-    list.SetColumnNumbers(2, 0, numbers, [](double number) { return QString::number(number); });
+    fillLongList(list, rows);
     for (int row = 0; row < rows; row += 5)
         list.SetSelected(row, true);
     std::vector<int> kept(rows);
@@ -168,14 +175,7 @@ TEST(ListBoxModel, AReorderLeavingRowsOutRemovesThem)
     for (const std::vector<int>& leftOut :
          std::vector<std::vector<int>>{{0}, {rows - 1}, {63, 64}, {4095, 4096, 8191}, {5, 10, 15, 20}, {}}) {
         ListBoxModel list(3);
-        QList<QStringList> cells;
-        std::vector<double> numbers;
-        for (int row = 0; row < rows; ++row) {
-            cells.append({QString::number(row), QStringLiteral("t%1").arg(row % 7)});
-            numbers.push_back(row);
-        }
-        list.AddRowsCells(cells);
-        list.SetColumnNumbers(2, 0, numbers, [](double number) { return QString::number(number); });
+        fillLongList(list, rows);
         // One cell's number already made into its text.
         list.CellRef(rows / 2, 2);
         for (int row = 0; row < rows; row += 5)

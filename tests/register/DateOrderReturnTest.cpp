@@ -226,6 +226,20 @@ TEST(DateOrderReturn, KeysWrittenAtTheEdgesOfChunksAreFollowed)
 
 namespace {
 
+// "Supprimer" on fused, and on apart the deletion followed by the balances
+// the window asked for before; how many times fused told of rows removed.
+int deleteBothWays(Compte& fused, Compte& apart)
+{
+    int rowsRemovedSignals = 0;
+    QObject::connect(&fused.ListOperation, &QAbstractItemModel::rowsRemoved,
+                     [&rowsRemovedSignals] { ++rowsRemovedSignals; });
+    fused.SupprimeOperations();
+    apart.SupprimeSelection();
+    apart.CalcSoldeBanque();
+    apart.CalcSolde();
+    return rowsRemovedSignals;
+}
+
 enum class Before { DateOrder, Description, DescriptionThenDebit, DeletedMeanwhile };
 
 // A register of the seed as the user left it before "Supprimer": sorted or
@@ -269,14 +283,7 @@ TEST(DateOrderReturn, DeletingWhileSortedLeavesWhatADeletionThenTheBalancesLeave
             prepareDeletion(apart, before, seed);
             // A single row is in date order whatever the sort.
             const bool sorted = before != Before::DateOrder && fused.ListOperation.ListCount() > 1;
-            int rowsRemovedSignals = 0;
-            QObject::connect(&fused.ListOperation, &QAbstractItemModel::rowsRemoved,
-                             [&rowsRemovedSignals] { ++rowsRemovedSignals; });
-
-            fused.SupprimeOperations();
-            apart.SupprimeSelection();
-            apart.CalcSoldeBanque();
-            apart.CalcSolde();
+            const int rowsRemovedSignals = deleteBothWays(fused, apart);
 
             ASSERT_EQ(fused.ListOperation.ListCount(), apart.ListOperation.ListCount()) << what;
             for (int column = 0; column <= Compte::ColRangJour; ++column)
@@ -341,14 +348,7 @@ TEST(DateOrderReturn, DeletingWhileSortedAtTheEdgesOfChunks)
                     if (row >= 0 && row < list.ListCount())
                         list.SetSelected(row, true);
             }
-            int rowsRemovedSignals = 0;
-            QObject::connect(&fused.ListOperation, &QAbstractItemModel::rowsRemoved,
-                             [&rowsRemovedSignals] { ++rowsRemovedSignals; });
-
-            fused.SupprimeOperations();
-            apart.SupprimeSelection();
-            apart.CalcSoldeBanque();
-            apart.CalcSolde();
+            const int rowsRemovedSignals = deleteBothWays(fused, apart);
 
             EXPECT_EQ(rowsRemovedSignals, 0) << what;
             for (int column = 0; column <= Compte::ColRangJour; ++column)
