@@ -212,6 +212,33 @@ TEST_F(CommandesTest, DeletingRecomputesTheBankBalance)
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 10));
 }
 
+// Rows deleted while the register is sorted by description leave it in
+// date order, its balances and its bank balance those of the rows left, and
+// the list shows them so.
+TEST_F(CommandesTest, DeletingWhileSortedByDescriptionLeavesTheRegisterInDateOrder)
+{
+    Fenetre1* fenetre = registre(6);
+    RegistreDeTest::Liste(fenetre->account()).SetCell(0, Compte::ColPointage, QStringLiteral("X"));
+    fenetre->account().TrieRegistre(Compte::ColDescription, framework::ListBoxModel::SortDescending);
+    ASSERT_EQ(colonne(fenetre->account().ListOperation, Compte::ColDescription).first(), QStringLiteral("Ligne 5"));
+    // "Ligne 4" and "Ligne 1", as the sorted list shows them.
+    selectionne(*fenetre, {1, 4});
+
+    supprime(*fenetre, [](Suppression& sheet) { sheet.Save()->click(); });
+
+    EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColDescription),
+              QStringList({"Ligne 0", "Ligne 2", "Ligne 3", "Ligne 5"}));
+    EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColSolde),
+              QStringList({Dble2Util(990), Dble2Util(960), Dble2Util(920), Dble2Util(860)}));
+    EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 10));
+    EXPECT_EQ(fenetre->account().TriListOperation(), 1);
+    framework::ListView* liste = fenetre->ListOperationView();
+    QApplication::processEvents();
+    EXPECT_EQ(liste->indexAt(liste->CellRect(3, Compte::ColDescription).center()).data().toString(),
+              QStringLiteral("Ligne 5"));
+    EXPECT_TRUE(fenetre->grab().save(QStringLiteral(TARVELIN_TEST_OUTPUT "/register_deleted_while_sorted.png")));
+}
+
 TEST_F(CommandesTest, DeletingWithoutASelectionStillAsksAndRecomputes)
 {
     Fenetre1* fenetre = registre(3);
