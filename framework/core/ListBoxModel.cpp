@@ -515,7 +515,7 @@ void ListBoxModel::Reorder(const std::vector<int>& order, std::initializer_list<
     // Emptied first: the rows left out then let go of the texts they hold.
     for (const int column : emptied)
         emptyColumn(column);
-    const bool selectionLeft = emptyRowsLeftOut(newRowOf);
+    const bool selectionLeft = int(order.size()) < rowsBefore && emptyRowsLeftOut(newRowOf);
     // One column after the other, each gathered by every thread into the
     // room the one before it left: fresh room is pages the system has to
     // hand out and clear first. The room the last column left is kept for
