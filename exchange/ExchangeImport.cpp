@@ -5,8 +5,8 @@
 #include "framework/core/FileExtension.h"
 #include "framework/core/MacRoman.h"
 #include "register/Compte.h"
+#include "text/AmountAsWritten.h"
 #include "text/AmountText.h"
-#include "text/DateText.h"
 #include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
 
@@ -16,7 +16,9 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -73,6 +75,74 @@ Refus champsTXT(const QString& text, qsizetype& start, Champs& champs)
             return Refus::ChampTropLong;
         champs[k] = line.mid(from, end - from).toString();
         from = end + 1;
+    }
+    return Refus::Aucun;
+}
+
+// The digits of the day, month and year of a register date, fields 2 to 4.
+constexpr int PremierChampDeDate = 1;
+constexpr std::array<int, 3> ChiffresDeDate = {2, 2, 4};
+
+// A date part as written: digits, blanks around them aside, no more of
+// them than the part holds once leading zeros are left out; padded with
+// zeros as a register date is. Nothing for a part that would have to be
+// cut ("123" for a day), read otherwise ("-1", "5.0", "5 mars") or made up
+// (an empty part).
+std::optional<QString> partieDeDate(const QString& champ, int chiffres)
+{
+    const QString texte = champ.trimmed();
+    const auto chiffre = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (texte.isEmpty() || !std::all_of(texte.begin(), texte.end(), chiffre))
+        return std::nullopt;
+    const qsizetype zeros = std::find_if(texte.begin(), texte.end(), [](QChar c) { return c != u'0'; }) - texte.begin();
+    if (texte.size() - zeros > chiffres)
+        return std::nullopt;
+    return texte.sliced(zeros).rightJustified(chiffres, u'0');
+}
+
+// The register date "dd/mm/yyyy" of a line's day, month and year when they
+// are a real date of the calendar; else nothing, champ set to the field at
+// fault.
+std::optional<QString> dateDesChamps(const Champs& champs, int& champ)
+{
+    std::array<int, 3> valeurs{};
+    QStringList parties;
+    for (int k = 0; k < 3; ++k) {
+        const std::optional<QString> partie = partieDeDate(champs[PremierChampDeDate + k], ChiffresDeDate[k]);
+        if (!partie) {
+            champ = PremierChampDeDate + k;
+            return std::nullopt;
+        }
+        parties << *partie;
+        valeurs[k] = partie->toInt();
+    }
+    const auto [day, month, year] = valeurs;
+    if (year == 0)
+        champ = PremierChampDeDate + 2;
+    else if (month < 1 || month > 12)
+        champ = PremierChampDeDate + 1;
+    else if (!QDate(year, month, day).isValid())
+        champ = PremierChampDeDate;
+    else
+        return parties.join(u'/');
+    return std::nullopt;
+}
+
+// The register row of one line's fields (columns 0 to 7); champ is set to
+// the field that refuses it.
+Refus rangee(const Champs& champs, QStringList& cells, int& champ)
+{
+    const std::optional<QString> date = dateDesChamps(champs, champ);
+    if (!date)
+        return Refus::Date;
+    cells = {champs[0], *date, champs[4], champs[5], champs[6]};
+    for (int k = 7; k < NombreChamps; ++k) {
+        double montant = 0;
+        if (!routines::ReadAmountAsWritten(champs[k], montant)) {
+            champ = k;
+            return Refus::Montant;
+        }
+        cells << routines::Dble2Util(montant);
     }
     return Refus::Aucun;
 }
@@ -244,33 +314,9 @@ qint64 nombreLignes(const QString& text)
     return !text.isEmpty() && !finDeLigne(text.back()) ? lines + 1 : lines;
 }
 
-// A real date of the calendar, once its parts are padded as a register
-// date is: a part that is no number gives zeros, which no date has.
-bool dateReelle(QStringView date)
-{
-    const int year = date.mid(6, 4).toInt();
-    return year > 0 && QDate(year, date.mid(3, 2).toInt(), date.mid(0, 2).toInt()).isValid();
-}
-
-// The register row of one line's fields (columns 0 to 7).
-Refus rangee(const Champs& champs, QStringList& cells)
-{
-    const QString date = routines::formatagedate(champs[1], 2) + u'/' + routines::formatagedate(champs[2], 2) + u'/'
-                         + routines::formatagedate(champs[3], 4);
-    if (!dateReelle(date))
-        return Refus::Date;
-    cells = {champs[0], date, champs[4], champs[5], champs[6]};
-    for (int k = 7; k < NombreChamps; ++k) {
-        QString montant = champs[k];
-        if (!routines::CheckFloat(montant))
-            return Refus::Montant;
-        cells << routines::Asc2Util(montant);
-    }
-    return Refus::Aucun;
-}
-
-// What a refused line that starts at `start` is told with.
-QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool csv, qint64 number)
+// What a refused line that starts at `start` is told with; the line's field
+// champ refused it.
+QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool csv, qint64 number, int champ)
 {
     if (refus == Refus::ChampTropLong)
         return ExchangeMessages::ChampTropLong(number);
@@ -283,7 +329,9 @@ QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool c
         return ExchangeMessages::PointsVirgulesAuLieuDeVirgules(number);
     if (semicolons >= 2 && !csv && !line.contains(u'\t'))
         return ExchangeMessages::PointsVirgulesAuLieuDeTabulations(number);
-    return refus == Refus::Date ? ExchangeMessages::DateIncorrecte(number) : ExchangeMessages::LigneIncorrecte(number);
+    const auto field = ExchangeMessages::Champ(champ + 1);
+    return refus == Refus::Date ? ExchangeMessages::DateIncorrecte(number, field)
+                                : ExchangeMessages::LigneIncorrecte(number, field);
 }
 
 // The length of the valid UTF-8 sequence at the start of bytes, 0 when it
@@ -440,10 +488,12 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
                 premiereLigne += lecteur.LignesAvantLeDernierChamp();
         }
         rows.append(QStringList());
+        int champ = 0;
         if (refus == Refus::Aucun)
-            refus = rangee(champs, rows.back());
+            refus = rangee(champs, rows.back(), champ);
         if (refus != Refus::Aucun) {
-            Erreurs::ErreurStr(messageDeRefus(refus, text, debut, variante == Variante::CSV, premiereLigne), window);
+            Erreurs::ErreurStr(messageDeRefus(refus, text, debut, variante == Variante::CSV, premiereLigne, champ),
+                               window);
             return false;
         }
     }
