@@ -26,7 +26,7 @@ constexpr int NombreChamps = 10;
 using Champs = std::array<QString, NombreChamps>;
 
 // Why a line is refused.
-enum class Refus { Aucun, Montant, Date, ChampTropLong, GuillemetNonFerme };
+enum class Refus { Aucun, Montant, Date, ChampTropLong, GuillemetNonFerme, GuillemetSurUneOperation };
 
 bool finDeLigne(QChar c)
 {
@@ -79,7 +79,8 @@ Refus champsTXT(const QString& text, qsizetype& start, Champs& champs)
     return Refus::Aucun;
 }
 
-// The digits of the day, month and year of a register date, fields 2 to 4.
+// The day, month and year are fields 2 to 4 of a line; the digits each
+// has in a register date.
 constexpr int PremierChampDeDate = 1;
 constexpr std::array<int, 3> ChiffresDeDate = {2, 2, 4};
 
@@ -149,13 +150,23 @@ Refus rangee(const Champs& champs, QStringList& cells, int& champ)
 
 // The CSV record at `start`: a plain field runs to the next comma; a quoted
 // one to the next lone double quote ("" inside it stands for one quote), and
-// may hold line ends, each kept as one space (a register cell is one line). start is left at the next record; lines
-// counts the line ends inside quotes. Fields after the tenth are read past but not kept; they are bounded all the same,
-// else a quote left open there would take the rest of the file into a field nobody sees.
+// may hold line ends, each kept as one space (a register cell is one line),
+// unless the line after one is an operation whole: a quote that only a later
+// plain field closes (an inch mark, « Ecran 27" ») would take it into the
+// field. start is left at the next record; lines counts the line ends inside
+// quotes. Fields after the tenth are read past but not kept; they are bounded
+// all the same, else a quote left open there would take the rest of the file
+// into a field nobody sees.
 class LecteurCSV
 {
 public:
-    LecteurCSV(const QString& text, qsizetype start) : text_(text), at_(start) {}
+    // On one line, a quote the line does not close ends with it.
+    enum class Etendue { Enregistrement, Ligne };
+
+    LecteurCSV(const QString& text, qsizetype start, Etendue etendue = Etendue::Enregistrement)
+        : text_(text), at_(start), etendue_(etendue)
+    {
+    }
 
     Refus Lire(Champs& champs)
     {
@@ -222,13 +233,8 @@ private:
             if (at_ >= text_.size())
                 return finDuTexte(surPlusieursLignes);
             if (finDeLigne(text_[at_])) {
-                // Searched once for each field: up to the next quote, which
-                // the reading reaches anyway.
-                if (!surPlusieursLignes && text_.indexOf(u'"', at_) < 0)
-                    return sansGuillemetFermant(at_);
-                surPlusieursLignes = true;
-                if (!passeLaFinDeLigne(champ))
-                    return Refus::ChampTropLong;
+                if (const std::optional<Refus> fin = auBoutDeLaLigne(champ, surPlusieursLignes))
+                    return *fin;
             } else if (at_ + 1 < text_.size() && text_[at_ + 1] == u'"') {
                 at_ += 2;
                 if (!ajoute(champ, u"\""))
@@ -240,6 +246,29 @@ private:
         }
     }
 
+    // The line end at `at_` inside quotes: the field ends there (read on one
+    // line, or with only blank lines after it), the import is refused, or the
+    // field goes on past it and nothing is returned.
+    std::optional<Refus> auBoutDeLaLigne(QString* champ, bool& surPlusieursLignes)
+    {
+        if (etendue_ == Etendue::Ligne) {
+            finit(at_);
+            return Refus::Aucun;
+        }
+        // Searched once for each field: up to the next quote, which the
+        // reading reaches anyway.
+        if (!surPlusieursLignes && text_.indexOf(u'"', at_) < 0)
+            return sansGuillemetFermant(at_);
+        if (operationApres(at_)) {
+            fin_ = true;
+            return Refus::GuillemetSurUneOperation;
+        }
+        surPlusieursLignes = true;
+        if (!passeLaFinDeLigne(champ))
+            return Refus::ChampTropLong;
+        return std::nullopt;
+    }
+
     // The end of the text inside quotes. On the field's first line it ends
     // the field, as the last field of a line may end; past a line end, only
     // doubled quotes were left after it, and the field is still open.
@@ -247,6 +276,18 @@ private:
     {
         fin_ = true;
         return surPlusieursLignes ? Refus::GuillemetNonFerme : Refus::Aucun;
+    }
+
+    // True when the line after the line end at `at` reads, alone, as an
+    // operation the import would add. Each line is looked at once, before
+    // the field goes through it: the reading stays linear in the file.
+    bool operationApres(qsizetype at) const
+    {
+        LecteurCSV ligne(text_, apresFinDeLigne(text_, at), Etendue::Ligne);
+        Champs champs;
+        QStringList cells;
+        int champ = 0;
+        return ligne.Lire(champs) == Refus::Aucun && rangee(champs, cells, champ) == Refus::Aucun;
     }
 
     // Past the line end at `at_` inside quotes, which the field holds as one
@@ -296,6 +337,7 @@ private:
 
     const QString& text_;
     qsizetype at_;
+    Etendue etendue_;
     qint64 lignes_ = 0;
     qint64 lignesAvantLeChamp_ = 0;
     // The length of the field being read, kept or not.
@@ -314,14 +356,17 @@ qint64 nombreLignes(const QString& text)
     return !text.isEmpty() && !finDeLigne(text.back()) ? lines + 1 : lines;
 }
 
-// What a refused line that starts at `start` is told with; the line's field
-// champ refused it.
-QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool csv, qint64 number, int champ)
+// What a refused line that starts at `start` is told with; the reading
+// stopped on line lastLine, on the field champ of the line's fields.
+QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool csv, qint64 number, qint64 lastLine,
+                       int champ)
 {
     if (refus == Refus::ChampTropLong)
         return ExchangeMessages::ChampTropLong(number);
     if (refus == Refus::GuillemetNonFerme)
         return ExchangeMessages::GuillemetNonFerme(number);
+    if (refus == Refus::GuillemetSurUneOperation)
+        return ExchangeMessages::GuillemetSurUneOperation(number, lastLine + 1);
     // A file of another writer that separates its fields by semicolons.
     const QStringView line = ligneSuivante(text, start);
     const qsizetype semicolons = line.count(u';');
@@ -492,7 +537,8 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
         if (refus == Refus::Aucun)
             refus = rangee(champs, rows.back(), champ);
         if (refus != Refus::Aucun) {
-            Erreurs::ErreurStr(messageDeRefus(refus, text, debut, variante == Variante::CSV, premiereLigne, champ),
+            Erreurs::ErreurStr(messageDeRefus(refus, text, debut, variante == Variante::CSV, premiereLigne, number,
+                                              champ),
                                window);
             return false;
         }

@@ -72,6 +72,16 @@ QString GuillemetNonFerme(qint64 line)
         .arg(line);
 }
 
+QString GuillemetSurUneOperation(qint64 line, qint64 operationLine)
+{
+    return framework::GetLocalizedString(
+               u"Echange.GuillemetSurUneOperation"_s,
+               u"Importation impossible\u00A0: la ligne %1 du fichier ouvre des guillemets qu'elle ne referme pas\u00A0; "
+               u"la ligne %2, qui est une opération, y serait prise et perdue. Aucune opération n'a été ajoutée."_s)
+        .arg(line)
+        .arg(operationLine);
+}
+
 QString PointsVirgulesAuLieuDeVirgules(qint64 line)
 {
     return framework::GetLocalizedString(

@@ -19,6 +19,9 @@ QString DateIncorrecte(qint64 line, Champ field);
 QString ChampTropLong(qint64 line);
 // A CSV line that opens a quote no later character closes.
 QString GuillemetNonFerme(qint64 line);
+// A CSV line that opens a quote its own line does not close, where the
+// field would take operationLine, a whole operation, into it.
+QString GuillemetSurUneOperation(qint64 line, qint64 operationLine);
 // A refused line whose fields are separated by semicolons.
 QString PointsVirgulesAuLieuDeVirgules(qint64 line);
 QString PointsVirgulesAuLieuDeTabulations(qint64 line);

@@ -656,10 +656,6 @@ TEST_F(ExchangeImportFileTest, AQuoteNeverClosedRefusesTheImportAndNamesItsLine)
     } cases[] = {
         {"onzieme.csv", operation + ",\"jamais ferm\xC3\xA9\n" + plain.repeated(1000), 1},
         {"onzieme-court.csv", operation + ",\"jamais ferm\xC3\xA9\n" + plain + plain, 1},
-        // The next line's first quote cannot close it: a comma or a line end
-        // follows a closing quote.
-        {"onzieme-exporte.csv", operation + ",\"jamais ferm\xC3\xA9\n" + (operation + ",\n").repeated(1000), 1},
-        {"description-exporte.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + operation + ",\n", 1},
         {"vingtieme.csv", operation + ",,,,,,,,,,\"jamais\r\n" + plain, 1},
         {"description.csv", operation + "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + plain, 2},
         {"ouvert.csv", "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sans fin\n" + longer, 2},
@@ -680,6 +676,76 @@ TEST_F(ExchangeImportFileTest, AQuoteNeverClosedRefusesTheImportAndNamesItsLine)
         EXPECT_FALSE(compte.bmodif) << c.name;
     }
     EXPECT_TRUE(ExchangeMessages::GuillemetNonFerme(7).contains(QString::fromUtf8("ligne 7")));
+}
+
+// A quote its line does not close may take the next lines into its field
+// only while they could be part of one: a line that is an operation whole
+// would vanish into a field, often one after the tenth that nobody sees,
+// up to a plain field that happens to end with a quote (an inch mark).
+TEST_F(ExchangeImportFileTest, AQuoteTakesNoLineThatIsAnOperation)
+{
+    const QByteArray operation = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\"";
+    const auto achats = [](int count) {
+        QByteArray lines;
+        for (int k = 1; k <= count; ++k)
+            lines += " ,03,02,2024,CB,achat " + QByteArray::number(k) + ",Divers," + QByteArray::number(k) + ",0,0\n";
+        return lines;
+    };
+    const QByteArray ecran = " ,04,02,2024,CB,Ecran 27\",Informatique,300,0,0\n";
+    const QByteArray dernier = " ,05,02,2024,CB,dernier,Divers,1,0,0\n";
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        qint64 line;
+        qint64 operationLine;
+    } cases[] = {
+        // 43 lines: the quote after the tenth field would end at the inch
+        // mark of line 42 and the 41 lines in between would be lost.
+        {"onzieme-43-lignes.csv", " ,02,02,2024,CB,un,Divers,5,0,0,\"note ouverte\n" + achats(40) + ecran + dernier, 1,
+         2},
+        // The quote opened in the description would make one description
+        // of five lines.
+        {"description-ouverte.csv", " ,02,02,2024,CB,\"note ouverte,Divers,5,0,0\n" + achats(3) + ecran + dernier, 1,
+         2},
+        // The next line's first quote cannot close it: a comma or a line end
+        // follows a closing quote.
+        {"onzieme-exporte.csv", operation + ",\"jamais ferm\xC3\xA9\n" + (operation + ",\n").repeated(1000), 1, 2},
+        {"description-exporte.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + operation + ",\n", 1, 2},
+        // Lines that could be part of a field come first: every line end
+        // the field would hold is looked past.
+        {"apres-une-note.csv", " ,02,02,2024,CB,\"note\nsur deux lignes\n" + achats(1) + ecran, 1, 3},
+        // The next line is judged alone: its own quote, which it does not
+        // close either, ends with it.
+        {"operation-ouverte.csv",
+         " ,02,02,2024,CB,un,Divers,5,0,0,\"note\n ,03,02,2024,CB,\"achat\n" + achats(2) + ecran, 1, 2},
+        // Numbered from the line the quote opens on, past blank lines and
+        // a field that holds a line end rightly.
+        {"deuxieme-ligne.csv",
+         "\n" + operation + ",\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux\",\"jamais\n" + achats(2) + ecran, 4,
+         5},
+    };
+    const QList<QStringList> avant = registre();
+    for (const auto& c : cases) {
+        importe(c.name, c.content);
+        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::GuillemetSurUneOperation(c.line, c.operationLine)}) << c.name;
+        EXPECT_EQ(registre(), avant) << c.name;
+        EXPECT_FALSE(compte.bmodif) << c.name;
+    }
+    EXPECT_TRUE(ExchangeMessages::GuillemetSurUneOperation(7, 8).contains(QString::fromUtf8("ligne 7")));
+    EXPECT_TRUE(ExchangeMessages::GuillemetSurUneOperation(7, 8).contains(QString::fromUtf8("ligne 8")));
+
+    // Lines no operation could be stay in the field, each line end read as
+    // a space, even when they hold what looks like a date.
+    compte.OublieModifications();
+    importe("note.csv", " ,02,02,2024,CB,\"Facture\n31,02,2024 report\xC3\xA9"
+                        "e\n\",Divers,5,0,0\n"
+                            + achats(2));
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+    ASSERT_EQ(compte.ListOperation.ListCount(), 4);
+    EXPECT_EQ(rangee(compte, 1).mid(0, 6),
+              QStringList({" ", "02/02/2024", "CB", "Facture 31,02,2024 reportée ", "Divers", "5,00"}));
+    EXPECT_EQ(compte.ListOperation.Cell(3, Compte::ColDescription), "achat 2");
 }
 
 // Nothing is lost when only blank lines follow an open quote: the field
