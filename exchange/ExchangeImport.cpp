@@ -5,8 +5,8 @@
 #include "framework/core/FileExtension.h"
 #include "framework/core/MacRoman.h"
 #include "register/Compte.h"
+#include "text/AmountAsWritten.h"
 #include "text/AmountText.h"
-#include "text/DateText.h"
 #include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
 
@@ -16,7 +16,9 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -24,7 +26,7 @@ constexpr int NombreChamps = 10;
 using Champs = std::array<QString, NombreChamps>;
 
 // Why a line is refused.
-enum class Refus { Aucun, Montant, Date, ChampTropLong, GuillemetNonFerme };
+enum class Refus { Aucun, Montant, Date, ChampTropLong, GuillemetNonFerme, GuillemetSurUneOperation };
 
 bool finDeLigne(QChar c)
 {
@@ -77,15 +79,94 @@ Refus champsTXT(const QString& text, qsizetype& start, Champs& champs)
     return Refus::Aucun;
 }
 
+// The day, month and year are fields 2 to 4 of a line; the digits each
+// has in a register date.
+constexpr int PremierChampDeDate = 1;
+constexpr std::array<int, 3> ChiffresDeDate = {2, 2, 4};
+
+// A date part as written: digits, blanks around them aside, no more of
+// them than the part holds once leading zeros are left out; padded with
+// zeros as a register date is. Nothing for a part that would have to be
+// cut ("123" for a day), read otherwise ("-1", "5.0", "5 mars") or made up
+// (an empty part).
+std::optional<QString> partieDeDate(const QString& champ, int chiffres)
+{
+    const QString texte = champ.trimmed();
+    const auto chiffre = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (texte.isEmpty() || !std::all_of(texte.begin(), texte.end(), chiffre))
+        return std::nullopt;
+    const qsizetype zeros = std::find_if(texte.begin(), texte.end(), [](QChar c) { return c != u'0'; }) - texte.begin();
+    if (texte.size() - zeros > chiffres)
+        return std::nullopt;
+    return texte.sliced(zeros).rightJustified(chiffres, u'0');
+}
+
+// The register date "dd/mm/yyyy" of a line's day, month and year when they
+// are a real date of the calendar; else nothing, champ set to the field at
+// fault.
+std::optional<QString> dateDesChamps(const Champs& champs, int& champ)
+{
+    std::array<int, 3> valeurs{};
+    QStringList parties;
+    for (int k = 0; k < 3; ++k) {
+        const std::optional<QString> partie = partieDeDate(champs[PremierChampDeDate + k], ChiffresDeDate[k]);
+        if (!partie) {
+            champ = PremierChampDeDate + k;
+            return std::nullopt;
+        }
+        parties << *partie;
+        valeurs[k] = partie->toInt();
+    }
+    const auto [day, month, year] = valeurs;
+    if (year == 0)
+        champ = PremierChampDeDate + 2;
+    else if (month < 1 || month > 12)
+        champ = PremierChampDeDate + 1;
+    else if (!QDate(year, month, day).isValid())
+        champ = PremierChampDeDate;
+    else
+        return parties.join(u'/');
+    return std::nullopt;
+}
+
+// The register row of one line's fields (columns 0 to 7); champ is set to
+// the field that refuses it.
+Refus rangee(const Champs& champs, QStringList& cells, int& champ)
+{
+    const std::optional<QString> date = dateDesChamps(champs, champ);
+    if (!date)
+        return Refus::Date;
+    cells = {champs[0], *date, champs[4], champs[5], champs[6]};
+    for (int k = 7; k < NombreChamps; ++k) {
+        double montant = 0;
+        if (!routines::ReadAmountAsWritten(champs[k], montant)) {
+            champ = k;
+            return Refus::Montant;
+        }
+        cells << routines::Dble2Util(montant);
+    }
+    return Refus::Aucun;
+}
+
 // The CSV record at `start`: a plain field runs to the next comma; a quoted
 // one to the next lone double quote ("" inside it stands for one quote), and
-// may hold line ends, each kept as one space (a register cell is one line). start is left at the next record; lines
-// counts the line ends inside quotes. Fields after the tenth are read past but not kept; they are bounded all the same,
-// else a quote left open there would take the rest of the file into a field nobody sees.
+// may hold line ends, each kept as one space (a register cell is one line),
+// unless the line after one is an operation whole: a quote that only a later
+// plain field closes (an inch mark, « Ecran 27" ») would take it into the
+// field. start is left at the next record; lines counts the line ends inside
+// quotes. Fields after the tenth are read past but not kept; they are bounded
+// all the same, else a quote left open there would take the rest of the file
+// into a field nobody sees.
 class LecteurCSV
 {
 public:
-    LecteurCSV(const QString& text, qsizetype start) : text_(text), at_(start) {}
+    // On one line, a quote the line does not close ends with it.
+    enum class Etendue { Enregistrement, Ligne };
+
+    LecteurCSV(const QString& text, qsizetype start, Etendue etendue = Etendue::Enregistrement)
+        : text_(text), at_(start), etendue_(etendue)
+    {
+    }
 
     Refus Lire(Champs& champs)
     {
@@ -152,13 +233,8 @@ private:
             if (at_ >= text_.size())
                 return finDuTexte(surPlusieursLignes);
             if (finDeLigne(text_[at_])) {
-                // Searched once for each field: up to the next quote, which
-                // the reading reaches anyway.
-                if (!surPlusieursLignes && text_.indexOf(u'"', at_) < 0)
-                    return sansGuillemetFermant(at_);
-                surPlusieursLignes = true;
-                if (!passeLaFinDeLigne(champ))
-                    return Refus::ChampTropLong;
+                if (const std::optional<Refus> fin = auBoutDeLaLigne(champ, surPlusieursLignes))
+                    return *fin;
             } else if (at_ + 1 < text_.size() && text_[at_ + 1] == u'"') {
                 at_ += 2;
                 if (!ajoute(champ, u"\""))
@@ -170,6 +246,29 @@ private:
         }
     }
 
+    // The line end at `at_` inside quotes: the field ends there (read on one
+    // line, or with only blank lines after it), the import is refused, or the
+    // field goes on past it and nothing is returned.
+    std::optional<Refus> auBoutDeLaLigne(QString* champ, bool& surPlusieursLignes)
+    {
+        if (etendue_ == Etendue::Ligne) {
+            finit(at_);
+            return Refus::Aucun;
+        }
+        // Searched once for each field: up to the next quote, which the
+        // reading reaches anyway.
+        if (!surPlusieursLignes && text_.indexOf(u'"', at_) < 0)
+            return sansGuillemetFermant(at_);
+        if (operationApres(at_)) {
+            fin_ = true;
+            return Refus::GuillemetSurUneOperation;
+        }
+        surPlusieursLignes = true;
+        if (!passeLaFinDeLigne(champ))
+            return Refus::ChampTropLong;
+        return std::nullopt;
+    }
+
     // The end of the text inside quotes. On the field's first line it ends
     // the field, as the last field of a line may end; past a line end, only
     // doubled quotes were left after it, and the field is still open.
@@ -177,6 +276,18 @@ private:
     {
         fin_ = true;
         return surPlusieursLignes ? Refus::GuillemetNonFerme : Refus::Aucun;
+    }
+
+    // True when the line after the line end at `at` reads, alone, as an
+    // operation the import would add. Each line is looked at once, before
+    // the field goes through it: the reading stays linear in the file.
+    bool operationApres(qsizetype at) const
+    {
+        LecteurCSV ligne(text_, apresFinDeLigne(text_, at), Etendue::Ligne);
+        Champs champs;
+        QStringList cells;
+        int champ = 0;
+        return ligne.Lire(champs) == Refus::Aucun && rangee(champs, cells, champ) == Refus::Aucun;
     }
 
     // Past the line end at `at_` inside quotes, which the field holds as one
@@ -226,6 +337,7 @@ private:
 
     const QString& text_;
     qsizetype at_;
+    Etendue etendue_;
     qint64 lignes_ = 0;
     qint64 lignesAvantLeChamp_ = 0;
     // The length of the field being read, kept or not.
@@ -244,38 +356,17 @@ qint64 nombreLignes(const QString& text)
     return !text.isEmpty() && !finDeLigne(text.back()) ? lines + 1 : lines;
 }
 
-// A real date of the calendar, once its parts are padded as a register
-// date is: a part that is no number gives zeros, which no date has.
-bool dateReelle(QStringView date)
-{
-    const int year = date.mid(6, 4).toInt();
-    return year > 0 && QDate(year, date.mid(3, 2).toInt(), date.mid(0, 2).toInt()).isValid();
-}
-
-// The register row of one line's fields (columns 0 to 7).
-Refus rangee(const Champs& champs, QStringList& cells)
-{
-    const QString date = routines::formatagedate(champs[1], 2) + u'/' + routines::formatagedate(champs[2], 2) + u'/'
-                         + routines::formatagedate(champs[3], 4);
-    if (!dateReelle(date))
-        return Refus::Date;
-    cells = {champs[0], date, champs[4], champs[5], champs[6]};
-    for (int k = 7; k < NombreChamps; ++k) {
-        QString montant = champs[k];
-        if (!routines::CheckFloat(montant))
-            return Refus::Montant;
-        cells << routines::Asc2Util(montant);
-    }
-    return Refus::Aucun;
-}
-
-// What a refused line that starts at `start` is told with.
-QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool csv, qint64 number)
+// What a refused line that starts at `start` is told with; the reading
+// stopped on line lastLine, on the field champ of the line's fields.
+QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool csv, qint64 number, qint64 lastLine,
+                       int champ)
 {
     if (refus == Refus::ChampTropLong)
         return ExchangeMessages::ChampTropLong(number);
     if (refus == Refus::GuillemetNonFerme)
         return ExchangeMessages::GuillemetNonFerme(number);
+    if (refus == Refus::GuillemetSurUneOperation)
+        return ExchangeMessages::GuillemetSurUneOperation(number, lastLine + 1);
     // A file of another writer that separates its fields by semicolons.
     const QStringView line = ligneSuivante(text, start);
     const qsizetype semicolons = line.count(u';');
@@ -283,7 +374,9 @@ QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool c
         return ExchangeMessages::PointsVirgulesAuLieuDeVirgules(number);
     if (semicolons >= 2 && !csv && !line.contains(u'\t'))
         return ExchangeMessages::PointsVirgulesAuLieuDeTabulations(number);
-    return refus == Refus::Date ? ExchangeMessages::DateIncorrecte(number) : ExchangeMessages::LigneIncorrecte(number);
+    const auto field = ExchangeMessages::Champ(champ + 1);
+    return refus == Refus::Date ? ExchangeMessages::DateIncorrecte(number, field)
+                                : ExchangeMessages::LigneIncorrecte(number, field);
 }
 
 // The length of the valid UTF-8 sequence at the start of bytes, 0 when it
@@ -440,10 +533,13 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
                 premiereLigne += lecteur.LignesAvantLeDernierChamp();
         }
         rows.append(QStringList());
+        int champ = 0;
         if (refus == Refus::Aucun)
-            refus = rangee(champs, rows.back());
+            refus = rangee(champs, rows.back(), champ);
         if (refus != Refus::Aucun) {
-            Erreurs::ErreurStr(messageDeRefus(refus, text, debut, variante == Variante::CSV, premiereLigne), window);
+            Erreurs::ErreurStr(messageDeRefus(refus, text, debut, variante == Variante::CSV, premiereLigne, number,
+                                              champ),
+                               window);
             return false;
         }
     }

@@ -10,20 +10,23 @@ class Compte;
 
 // Reads exchange files (see ExchangeExport) into the register: one row for
 // each line that is not blank (in CSV, a quoted field may hold line ends,
-// each read as a space), added after the register's last row without
-// sorting it; the balances are then computed from the register (the file's
-// balance column is not kept). Each row holds the mark as read, the date
-// "dd/mm/yyyy" from the day, month and year padded, nature, description and
-// category, then the debit, credit and balance checked with CheckFloat and
-// shown in display form.
+// each read as a space, where the lines it takes are no operation), added
+// after the register's last row without sorting it; the balances are then
+// computed from the register (the file's balance column is not kept). Each
+// row holds the mark as read, the date "dd/mm/yyyy" from the day, month and
+// year padded with zeros, nature, description and category, then the
+// debit, credit and balance read as written (ReadAmountAsWritten) and shown
+// in display form.
 //
-// An import adds all of its rows or none: a line whose date is no real date
-// once padded, whose amount CheckFloat refuses, with a field longer than
+// An import adds all of its rows or none: a line whose date part would have
+// to be cut or read otherwise, or is no real date, whose amount does not
+// read as written (these two name the field), with a field longer than
 // ChampMaximum (a field after the tenth included), or in CSV that opens a
 // quote no later character closes (unless only blank lines follow: the
-// field then ends with its line), is reported with its number over window
-// (saying which separator is expected when its fields are separated by
-// semicolons) and nothing is added.
+// field then ends with its line) or that would take a later line that is
+// an operation whole, is reported with its number over window (saying
+// which separator is expected when its fields are separated by semicolons)
+// and nothing is added.
 //
 // The bytes are text in UTF-16 when they start with its byte order mark,
 // else UTF-8 (with or without its mark) when they are valid UTF-8, else

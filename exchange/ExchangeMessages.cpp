@@ -8,22 +8,49 @@ using namespace Qt::StringLiterals;
 
 namespace ExchangeMessages {
 
-QString LigneIncorrecte(qint64 line)
+namespace {
+
+QString nomDuChamp(Champ field)
+{
+    switch (field) {
+    case Champ::Jour:
+        return framework::GetLocalizedString(u"Echange.ChampJour"_s, u"jour"_s);
+    case Champ::Mois:
+        return framework::GetLocalizedString(u"Echange.ChampMois"_s, u"mois"_s);
+    case Champ::Annee:
+        return framework::GetLocalizedString(u"Echange.ChampAnnee"_s, u"année"_s);
+    case Champ::Debit:
+        return framework::GetLocalizedString(u"Echange.ChampDebit"_s, u"débit"_s);
+    case Champ::Credit:
+        return framework::GetLocalizedString(u"Echange.ChampCredit"_s, u"crédit"_s);
+    case Champ::Solde:
+        break;
+    }
+    return framework::GetLocalizedString(u"Echange.ChampSolde"_s, u"solde"_s);
+}
+
+} // namespace
+
+QString LigneIncorrecte(qint64 line, Champ field)
 {
     return framework::GetLocalizedString(
                u"Echange.LigneIncorrecte"_s,
-               u"Importation impossible\u00A0: la ligne %1 du fichier contient un montant incorrect. "
+               u"Importation impossible\u00A0: la ligne %1 du fichier contient un montant incorrect au champ %2 (%3). "
                u"Aucune opération n'a été ajoutée."_s)
-        .arg(line);
+        .arg(line)
+        .arg(int(field))
+        .arg(nomDuChamp(field));
 }
 
-QString DateIncorrecte(qint64 line)
+QString DateIncorrecte(qint64 line, Champ field)
 {
     return framework::GetLocalizedString(
                u"Echange.DateIncorrecte"_s,
-               u"Importation impossible\u00A0: la ligne %1 du fichier ne contient pas une date réelle "
-               u"(jour, mois et année). Aucune opération n'a été ajoutée."_s)
-        .arg(line);
+               u"Importation impossible\u00A0: la ligne %1 du fichier ne contient pas une date réelle\u00A0: "
+               u"le champ %2 (%3) est incorrect. Aucune opération n'a été ajoutée."_s)
+        .arg(line)
+        .arg(int(field))
+        .arg(nomDuChamp(field));
 }
 
 QString ChampTropLong(qint64 line)
@@ -43,6 +70,16 @@ QString GuillemetNonFerme(qint64 line)
                u"Importation impossible\u00A0: la ligne %1 du fichier ouvre des guillemets qui ne sont jamais "
                u"refermés\u00A0; les lignes suivantes y seraient perdues. Aucune opération n'a été ajoutée."_s)
         .arg(line);
+}
+
+QString GuillemetSurUneOperation(qint64 line, qint64 operationLine)
+{
+    return framework::GetLocalizedString(
+               u"Echange.GuillemetSurUneOperation"_s,
+               u"Importation impossible\u00A0: la ligne %1 du fichier ouvre des guillemets qu'elle ne referme pas\u00A0; "
+               u"la ligne %2, qui est une opération, y serait prise et perdue. Aucune opération n'a été ajoutée."_s)
+        .arg(line)
+        .arg(operationLine);
 }
 
 QString PointsVirgulesAuLieuDeVirgules(qint64 line)

@@ -10,11 +10,18 @@
 // "%1" stands for the file's name or the line's number.
 namespace ExchangeMessages {
 
-QString LigneIncorrecte(qint64 line);
-QString DateIncorrecte(qint64 line);
+// The fields of a line a refusal names, by their place in the line.
+enum class Champ { Jour = 2, Mois = 3, Annee = 4, Debit = 8, Credit = 9, Solde = 10 };
+
+// A line whose amount or date does not read as it is written.
+QString LigneIncorrecte(qint64 line, Champ field);
+QString DateIncorrecte(qint64 line, Champ field);
 QString ChampTropLong(qint64 line);
 // A CSV line that opens a quote no later character closes.
 QString GuillemetNonFerme(qint64 line);
+// A CSV line that opens a quote its own line does not close, where the
+// field would take operationLine, a whole operation, into it.
+QString GuillemetSurUneOperation(qint64 line, qint64 operationLine);
 // A refused line whose fields are separated by semicolons.
 QString PointsVirgulesAuLieuDeVirgules(qint64 line);
 QString PointsVirgulesAuLieuDeTabulations(qint64 line);

@@ -3,12 +3,16 @@
 #include "framework/core/MacRoman.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/RegistreDeTest.h"
+#include "tests/support/TestLocales.h"
 #include "text/ErreursFichiers.h"
 #include "text/ErreursTexts.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 #include <QStringEncoder>
+#include <array>
+#include <optional>
+#include <string>
 
 using namespace test_support;
 
@@ -40,7 +44,7 @@ TEST_F(ExchangeImportTest, TxtLinesAppendRowsAfterTheRegisterWithoutSorting)
     RegistreDeTest::TriListOperation(compte) = 1;
     EXPECT_TRUE(importeTXT("x\t5\t3\t9\tCB\tNo\x91l\tCadeaux\t-1 234,56\t\t0\t\r\n"
                            "\n"
-                           "X\t123\t12\t2024\t\tsept champs\tDivers\r\n"
+                           "X\t023\t12\t2024\t\tsept champs\tDivers\r\n"
                            " \t01\t02\t2009\tCB\tonze\tDivers\t1\t2\t3\tignored\textra"));
     ASSERT_EQ(compte.ListOperation.ListCount(), 4);
     EXPECT_EQ(compte.ListOperation.Cell(0, Compte::ColDescription), "existante");
@@ -97,29 +101,100 @@ TEST_F(ExchangeImportTest, AmountFormsUnderFrenchAndAmericanSettings)
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
+// An amount is read as it is written or not at all: its last mark is the
+// decimal one only where it clearly is, other marks group by threes, and
+// nothing is dropped or rounded to make it an amount.
+TEST_F(ExchangeImportTest, AmountsAreReadAsWrittenOrRefusedUnderEachSettings)
+{
+    using namespace test_support::locales;
+    constexpr std::optional<double> refused;
+    const struct
+    {
+        const char* field;
+        std::optional<double> amount[3]; // fr_FR, en_US, C
+    } cases[] = {
+        {"1,234.56", {1234.56, 1234.56, 1234.56}},
+        {"1.234,56", {1234.56, 1234.56, 1234.56}},
+        {"1 234.56", {1234.56, 1234.56, 1234.56}},
+        {"-1 234,56", {-1234.56, -1234.56, -1234.56}},
+        {"1.234.567,8", {1234567.8, 1234567.8, 1234567.8}},
+        {"1,234,567.89", {1234567.89, 1234567.89, 1234567.89}},
+        {"1.234.567", {1234567, 1234567, 1234567}},
+        {"1,234,567", {1234567, 1234567, 1234567}},
+        {"12,50", {12.5, 12.5, 12.5}},
+        {"12.50", {12.5, 12.5, 12.5}},
+        {"12,500", {12.5, 12500, 12500}},
+        {"1.234", {1234, refused, refused}},
+        {"1,234", {refused, 1234, 1234}},
+        {",5", {0.5, 0.5, 0.5}},
+        {"12.", {12, 12, 12}},
+        {" - 7 ", {-7, -7, -7}},
+        {"1234567890123,45", {1234567890123.45, 1234567890123.45, 1234567890123.45}},
+        {"1,2.3", {refused, refused, refused}},
+        {"1.23.4", {refused, refused, refused}},
+        {"1,234.5.6", {refused, refused, refused}},
+        {"1.234,567.8", {refused, refused, refused}},
+        {"12 50", {refused, refused, refused}},
+        {"0,005", {refused, refused, refused}},
+        {"12,345", {refused, 12345, 12345}},
+        {"12.345", {12345, refused, refused}},
+        {"12,3456", {refused, refused, refused}},
+        {"12345678901234", {refused, refused, refused}},
+        {"1e5", {refused, refused, refused}},
+        {"12, 50", {refused, refused, refused}},
+        {"-", {refused, refused, refused}},
+        {".", {refused, refused, refused}},
+        {"+-5", {refused, refused, refused}},
+        {"5 \xE2\x82\xAC", {refused, refused, refused}},
+    };
+    for (const Settings settings : {French, American, Plain}) {
+        ScopedDefaultLocale locale{LocaleOf(settings)};
+        for (const auto& c : cases) {
+            const std::optional<double> amount = c.amount[settings];
+            const std::string context = std::string(c.field) + " under " + std::array{"fr_FR", "en_US", "C"}[settings];
+            Compte un;
+            erreurs.clear();
+            const bool imported = ExchangeImport::ImporterTXT(un, QByteArray("\n\t01\t01\t2024\tCB\td\tc\t") + c.field
+                                                                      + "\t\t\t");
+            EXPECT_EQ(imported, amount.has_value()) << context;
+            if (amount) {
+                EXPECT_TRUE(erreurs.isEmpty()) << context;
+                ASSERT_EQ(un.ListOperation.ListCount(), 1) << context;
+                EXPECT_EQ(un.ListOperation.Cell(0, Compte::ColDebit), routines::Dble2Util(*amount)) << context;
+            } else {
+                EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(2, ExchangeMessages::Champ::Debit)})
+                    << context;
+                EXPECT_EQ(un.ListOperation.ListCount(), 0) << context;
+            }
+        }
+    }
+}
+
 TEST_F(ExchangeImportTest, RejectedAmountAddsNothing)
 {
+    using ExchangeMessages::Champ;
     const struct
     {
         const char* file;
         qint64 line;
+        Champ field;
     } cases[] = {
         {"X\t01\t02\t2024\tCB\tun\tDivers\t1\t\t\t\n"
          " \t02\t02\t2024\tCB\tdeux\tDivers\tdouze\t3\t4\t\n"
          " \t03\t02\t2024\tCB\ttrois\tDivers\t1\t\t\t\n",
-         2},
+         2, Champ::Debit},
         {"X\t01\t02\t2024\tCB\tun\tDivers\t1\t\t\t\n"
          " \t02\t02\t2024\tCB\tdeux\tDivers\t5\t1,2,3\t4\t\n",
-         2},
+         2, Champ::Credit},
         {"\r\n\r\nX\t01\t02\t2024\tCB\tun\tDivers\t1\t\t\t\r\n"
          " \t02\t02\t2024\tCB\tdeux\tDivers\t5\t6\t7-\t\r\n",
-         4},
+         4, Champ::Solde},
     };
     for (const auto& c : cases) {
         Compte partiel;
         erreurs.clear();
         EXPECT_FALSE(ExchangeImport::ImporterTXT(partiel, c.file));
-        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(c.line)});
+        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(c.line, c.field)});
         EXPECT_EQ(partiel.ListOperation.ListCount(), 0);
         EXPECT_FALSE(partiel.bmodif);
     }
@@ -142,7 +217,7 @@ TEST_F(ExchangeImportTest, LoneQuoteInAQuotedFieldShiftsTheFieldsAfterIt)
 {
     EXPECT_FALSE(importeCSV("\"X\",\"01\",\"02\",\"2024\",\"CB\",\"Le \"Bon\" coin\",\"Divers\",\"1\",\"\",\"\",\n"
                             "\"X\",\"01\",\"02\",\"2024\",\"CB\",\"never read\",\"Divers\",\"1\",\"\",\"\",\n"));
-    EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(1)});
+    EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(1, ExchangeMessages::Champ::Debit)});
     EXPECT_EQ(compte.ListOperation.ListCount(), 0);
 }
 
@@ -449,7 +524,7 @@ TEST_F(ExchangeImportFileTest, QuotedCsvFieldHoldsLineEnds)
     // A refused line is named by its own line in the file.
     importe("apres.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux lignes\",\"Divers\",\"5\",\"\",\"\",\n"
                          "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"deux\",\"Divers\",\"douze\",\"\",\"\",\n");
-    EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(3)});
+    EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(3, ExchangeMessages::Champ::Debit)});
     EXPECT_EQ(compte.ListOperation.ListCount(), 3);
 }
 
@@ -465,12 +540,13 @@ TEST_F(ExchangeImportFileTest, LineWithoutARealDateRefusesTheImport)
         QString message;
     } cases[] = {
         {"mois.txt", "X\t02\t02\t2024\tCB\tdeux\tDivers\t5\t\t\t\nX\t20\t00\t0080\tCB\tdeux\tDivers\t5\t\t\t\n",
-         ExchangeMessages::DateIncorrecte(2)},
+         ExchangeMessages::DateIncorrecte(2, ExchangeMessages::Champ::Mois)},
         {"jour.csv", "\"X\",\"31\",\"02\",\"2024\",\"CB\",\"deux\",\"Divers\",\"1\",\"\",\"\",\n",
-         ExchangeMessages::DateIncorrecte(1)},
-        {"vide.txt", "\n\nX\t\t\t\tCB\tdeux\tDivers\t5\t\t\t\n", ExchangeMessages::DateIncorrecte(3)},
+         ExchangeMessages::DateIncorrecte(1, ExchangeMessages::Champ::Jour)},
+        {"vide.txt", "\n\nX\t\t\t\tCB\tdeux\tDivers\t5\t\t\t\n",
+         ExchangeMessages::DateIncorrecte(3, ExchangeMessages::Champ::Jour)},
         {"banque.csv", "20/01/2024,CARTE 18/01 SUPERMARCHE,-12.50,EUR\n21/01/2024,VIREMENT,100.00,EUR\n",
-         ExchangeMessages::DateIncorrecte(1)},
+         ExchangeMessages::DateIncorrecte(1, ExchangeMessages::Champ::Jour)},
         {"points-virgules.csv", "20/01/2024;CARTE;-12,50\n21/01/2024;VIREMENT;100,00\n",
          ExchangeMessages::PointsVirgulesAuLieuDeVirgules(1)},
         {"points-virgules.txt", "X;02;02;2024;CB;deux;Divers;5;;;\n",
@@ -485,6 +561,47 @@ TEST_F(ExchangeImportFileTest, LineWithoutARealDateRefusesTheImport)
     }
     EXPECT_TRUE(ExchangeMessages::PointsVirgulesAuLieuDeVirgules(1).contains("virgules"));
     EXPECT_TRUE(ExchangeMessages::PointsVirgulesAuLieuDeTabulations(1).contains("tabulations"));
+}
+
+// A date part is read as written: padded with zeros, never cut, read
+// otherwise or made up, which would file the operation on another day.
+TEST_F(ExchangeImportFileTest, DatePartThatWouldBeCutOrReadOtherwiseRefusesTheImport)
+{
+    using ExchangeMessages::Champ;
+    const struct
+    {
+        const char* day;
+        const char* month;
+        const char* year;
+        Champ field;
+    } cases[] = {
+        {"-1", "02", "2024", Champ::Jour},    {"123", "12", "2024", Champ::Jour},  {"5.0", "02", "2024", Champ::Jour},
+        {"5a", "02", "2024", Champ::Jour},    {"+5", "02", "2024", Champ::Jour},   {"", "02", "2024", Champ::Jour},
+        {"1 5", "02", "2024", Champ::Jour},   {"29", "02", "2023", Champ::Jour},   {"05", "-2", "2024", Champ::Mois},
+        {"05", "102", "2024", Champ::Mois},   {"05", "13", "2024", Champ::Mois},   {"05", "0", "2024", Champ::Mois},
+        {"05", "02", "20245", Champ::Annee},  {"05", "02", "-2024", Champ::Annee}, {"05", "02", "0", Champ::Annee},
+        {"05", "02", "2024,5", Champ::Annee},
+    };
+    const QList<QStringList> avant = registre();
+    for (const auto& c : cases) {
+        const QByteArray fields = QByteArray(c.day) + '\t' + c.month + '\t' + c.year;
+        importe("date.txt", "X\t02\t02\t2024\tCB\tun\tDivers\t5\t\t\t\nX\t" + fields + "\tCB\tdeux\tDivers\t5\t\t\t\n");
+        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::DateIncorrecte(2, c.field)}) << fields.toStdString();
+        EXPECT_EQ(registre(), avant) << fields.toStdString();
+        EXPECT_FALSE(compte.bmodif) << fields.toStdString();
+        const QByteArray quoted = "\"" + QByteArray(c.day) + "\",\"" + c.month + "\",\"" + c.year + "\"";
+        importe("date.csv", "\"X\"," + quoted + ",\"CB\",\"un\",\"Divers\",\"1\",\"\",\"\",\n");
+        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::DateIncorrecte(1, c.field)}) << quoted.toStdString();
+        EXPECT_EQ(registre(), avant) << quoted.toStdString();
+    }
+    EXPECT_TRUE(ExchangeMessages::DateIncorrecte(4, Champ::Jour).contains(QString::fromUtf8("champ 2 (jour)")));
+    EXPECT_TRUE(ExchangeMessages::LigneIncorrecte(4, Champ::Credit).contains(QString::fromUtf8("champ 9 (crédit)")));
+
+    // Zeros before the digits and blanks around them change nothing.
+    importe("zeros.txt", "X\t005\t 3 \t02024\tCB\tun\tDivers\t5\t\t\t\n");
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+    ASSERT_EQ(compte.ListOperation.ListCount(), 2);
+    EXPECT_EQ(compte.ListOperation.Cell(1, Compte::ColDate), "05/03/2024");
 }
 
 // No operation has a text of thousands of characters: such a field is a
@@ -539,10 +656,6 @@ TEST_F(ExchangeImportFileTest, AQuoteNeverClosedRefusesTheImportAndNamesItsLine)
     } cases[] = {
         {"onzieme.csv", operation + ",\"jamais ferm\xC3\xA9\n" + plain.repeated(1000), 1},
         {"onzieme-court.csv", operation + ",\"jamais ferm\xC3\xA9\n" + plain + plain, 1},
-        // The next line's first quote cannot close it: a comma or a line end
-        // follows a closing quote.
-        {"onzieme-exporte.csv", operation + ",\"jamais ferm\xC3\xA9\n" + (operation + ",\n").repeated(1000), 1},
-        {"description-exporte.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + operation + ",\n", 1},
         {"vingtieme.csv", operation + ",,,,,,,,,,\"jamais\r\n" + plain, 1},
         {"description.csv", operation + "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + plain, 2},
         {"ouvert.csv", "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sans fin\n" + longer, 2},
@@ -563,6 +676,76 @@ TEST_F(ExchangeImportFileTest, AQuoteNeverClosedRefusesTheImportAndNamesItsLine)
         EXPECT_FALSE(compte.bmodif) << c.name;
     }
     EXPECT_TRUE(ExchangeMessages::GuillemetNonFerme(7).contains(QString::fromUtf8("ligne 7")));
+}
+
+// A quote its line does not close may take the next lines into its field
+// only while they could be part of one: a line that is an operation whole
+// would vanish into a field, often one after the tenth that nobody sees,
+// up to a plain field that happens to end with a quote (an inch mark).
+TEST_F(ExchangeImportFileTest, AQuoteTakesNoLineThatIsAnOperation)
+{
+    const QByteArray operation = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\"";
+    const auto achats = [](int count) {
+        QByteArray lines;
+        for (int k = 1; k <= count; ++k)
+            lines += " ,03,02,2024,CB,achat " + QByteArray::number(k) + ",Divers," + QByteArray::number(k) + ",0,0\n";
+        return lines;
+    };
+    const QByteArray ecran = " ,04,02,2024,CB,Ecran 27\",Informatique,300,0,0\n";
+    const QByteArray dernier = " ,05,02,2024,CB,dernier,Divers,1,0,0\n";
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        qint64 line;
+        qint64 operationLine;
+    } cases[] = {
+        // 43 lines: the quote after the tenth field would end at the inch
+        // mark of line 42 and the 41 lines in between would be lost.
+        {"onzieme-43-lignes.csv", " ,02,02,2024,CB,un,Divers,5,0,0,\"note ouverte\n" + achats(40) + ecran + dernier, 1,
+         2},
+        // The quote opened in the description would make one description
+        // of five lines.
+        {"description-ouverte.csv", " ,02,02,2024,CB,\"note ouverte,Divers,5,0,0\n" + achats(3) + ecran + dernier, 1,
+         2},
+        // The next line's first quote cannot close it: a comma or a line end
+        // follows a closing quote.
+        {"onzieme-exporte.csv", operation + ",\"jamais ferm\xC3\xA9\n" + (operation + ",\n").repeated(1000), 1, 2},
+        {"description-exporte.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + operation + ",\n", 1, 2},
+        // Lines that could be part of a field come first: every line end
+        // the field would hold is looked past.
+        {"apres-une-note.csv", " ,02,02,2024,CB,\"note\nsur deux lignes\n" + achats(1) + ecran, 1, 3},
+        // The next line is judged alone: its own quote, which it does not
+        // close either, ends with it.
+        {"operation-ouverte.csv",
+         " ,02,02,2024,CB,un,Divers,5,0,0,\"note\n ,03,02,2024,CB,\"achat\n" + achats(2) + ecran, 1, 2},
+        // Numbered from the line the quote opens on, past blank lines and
+        // a field that holds a line end rightly.
+        {"deuxieme-ligne.csv",
+         "\n" + operation + ",\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux\",\"jamais\n" + achats(2) + ecran, 4,
+         5},
+    };
+    const QList<QStringList> avant = registre();
+    for (const auto& c : cases) {
+        importe(c.name, c.content);
+        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::GuillemetSurUneOperation(c.line, c.operationLine)}) << c.name;
+        EXPECT_EQ(registre(), avant) << c.name;
+        EXPECT_FALSE(compte.bmodif) << c.name;
+    }
+    EXPECT_TRUE(ExchangeMessages::GuillemetSurUneOperation(7, 8).contains(QString::fromUtf8("ligne 7")));
+    EXPECT_TRUE(ExchangeMessages::GuillemetSurUneOperation(7, 8).contains(QString::fromUtf8("ligne 8")));
+
+    // Lines no operation could be stay in the field, each line end read as
+    // a space, even when they hold what looks like a date.
+    compte.OublieModifications();
+    importe("note.csv", " ,02,02,2024,CB,\"Facture\n31,02,2024 report\xC3\xA9"
+                        "e\n\",Divers,5,0,0\n"
+                            + achats(2));
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+    ASSERT_EQ(compte.ListOperation.ListCount(), 4);
+    EXPECT_EQ(rangee(compte, 1).mid(0, 6),
+              QStringList({" ", "02/02/2024", "CB", "Facture 31,02,2024 reportée ", "Divers", "5,00"}));
+    EXPECT_EQ(compte.ListOperation.Cell(3, Compte::ColDescription), "achat 2");
 }
 
 // Nothing is lost when only blank lines follow an open quote: the field
