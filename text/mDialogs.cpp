@@ -138,6 +138,11 @@ QString efTraducteur()
     return framework::GetLocalizedString(u"mDialogs.efTraducteur"_s, u" "_s);
 }
 
+QString NomApropos()
+{
+    return framework::GetLocalizedString(u"mDialogs.NomApropos"_s, u"À propos de Tarvelin"_s);
+}
+
 QString efPreferences()
 {
     return framework::GetLocalizedString(u"mDialogs.efPreferences"_s, u"Préférences"_s);

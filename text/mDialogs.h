@@ -35,6 +35,9 @@ QString efenteteDetailStat();
 QString TitreDetailStat();
 QString efProposDesc();
 QString efTraducteur();
+// The name screen readers give the about window, whose title says nothing
+// of it.
+QString NomApropos();
 QString efPreferences();
 QString efNatures();
 QString efCategories();

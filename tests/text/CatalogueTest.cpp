@@ -287,6 +287,7 @@ const NamedConstant everyConstant[] = {
     CONSTANT(mDialogs, TitreDetailStat),
     CONSTANT(mDialogs, efProposDesc),
     CONSTANT(mDialogs, efTraducteur),
+    CONSTANT(mDialogs, NomApropos),
     CONSTANT(mDialogs, efPreferences),
     CONSTANT(mDialogs, efNatures),
     CONSTANT(mDialogs, efCategories),
