@@ -28,6 +28,10 @@ QString efDebut();
 QString efFin();
 QString TitreStatistiques();
 QString efChoixGraphique();
+// The names screen readers give the pie chart of the debits and of the
+// credits.
+QString NomGraphiqueDebits();
+QString NomGraphiqueCredits();
 QString efEnteteStat();
 QString AutresCodes();
 QString Total();

@@ -280,6 +280,8 @@ const NamedConstant everyConstant[] = {
     CONSTANT(mDialogs, efFin),
     CONSTANT(mDialogs, TitreStatistiques),
     CONSTANT(mDialogs, efChoixGraphique),
+    CONSTANT(mDialogs, NomGraphiqueDebits),
+    CONSTANT(mDialogs, NomGraphiqueCredits),
     CONSTANT(mDialogs, efEnteteStat),
     CONSTANT(mDialogs, AutresCodes),
     CONSTANT(mDialogs, Total),
