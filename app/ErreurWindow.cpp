@@ -57,6 +57,8 @@ void ErreurWindow::_CreateControls0()
 void ErreurWindow::Initialisation(const QString& message)
 {
     stErreur->setText(message);
+    // The sheet has no title: a screen reader names it by its message.
+    setAccessibleName(message);
 }
 
 PushButton* ErreurWindow::PushButton1() const

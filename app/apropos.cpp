@@ -12,6 +12,8 @@ using framework::Timer;
 apropos::apropos() : Window(Kind::ModalDialog, 400, 300)
 {
     SetTitle(QStringLiteral("Gestion"));
+    // The title says nothing of the window to a screen reader.
+    setAccessibleName(mDialogs::NomApropos());
     SetResizable(false);
     SetCloseBox(false);
     SetBackdrop(framework::Resources::TRVInfo2());

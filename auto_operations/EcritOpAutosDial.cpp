@@ -37,6 +37,8 @@ EcritOpAutosDial::EcritOpAutosDial() : Window(Kind::Sheet, 484, 162)
 void EcritOpAutosDial::Layout()
 {
     SetTitle(QString());
+    // A sheet shows no title: a screen reader names it by its question.
+    setAccessibleName(mDialogs::EcrireAutos());
     SetResizable(false);
     SetCloseBox(false);
     SetVisibleAtCreation(false);

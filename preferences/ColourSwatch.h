@@ -2,13 +2,15 @@
 
 #include "framework/core/Color.h"
 
-#include <QWidget>
+#include <QAbstractButton>
 
 namespace preferences {
 
-// A rectangle filled with a colour inside a black border one pixel wide;
-// a click on it is reported as MouseDown.
-class ColourSwatch : public QWidget
+// A rectangle filled with a colour inside a black border one pixel wide; a
+// click on it is reported as MouseDown. It is a button to the keyboard and
+// to a screen reader: Tab reaches it, and Space, Return or a screen
+// reader's press act on it as clicked.
+class ColourSwatch : public QAbstractButton
 {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     framework::Color fill = framework::Color::White();

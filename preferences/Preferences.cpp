@@ -322,6 +322,11 @@ void Preferences::connectHandlers()
     connect(rectDebit, &ColourSwatch::MouseDown, this, &Preferences::RectDebit_MouseDown);
     connect(rectPaires, &ColourSwatch::MouseDown, this, &Preferences::RectPaires_MouseDown);
     connect(rectPointees, &ColourSwatch::MouseDown, this, &Preferences::RectPointees_MouseDown);
+    // The keyboard and a screen reader press a swatch as the mouse does.
+    connect(rectCredit, &ColourSwatch::clicked, this, [this] { RectCredit_MouseDown(0, 0); });
+    connect(rectDebit, &ColourSwatch::clicked, this, [this] { RectDebit_MouseDown(0, 0); });
+    connect(rectPaires, &ColourSwatch::clicked, this, [this] { RectPaires_MouseDown(0, 0); });
+    connect(rectPointees, &ColourSwatch::clicked, this, [this] { RectPointees_MouseDown(0, 0); });
     for (Son* member : son)
         connect(member, &PopupMenu::Change, this, [this, member] { Son_Change(member); });
     connect(pushButton1, &PushButton::clicked, this, &Preferences::PushButton1_Action);

@@ -24,6 +24,7 @@ FeuilleConfirmation::FeuilleConfirmation(int width, int height, const QRect& que
     staticText1->SetMultiline(true);
     staticText1->SetTextSize(12);
     staticText1->SetTextColor(Qt::black);
+    PoseQuestion(question);
 }
 
 QString FeuilleConfirmation::Demande(framework::Window* parent)
@@ -44,6 +45,12 @@ Canvas* FeuilleConfirmation::Canvas1() const
 Label* FeuilleConfirmation::StaticText1() const
 {
     return staticText1;
+}
+
+void FeuilleConfirmation::PoseQuestion(const QString& question)
+{
+    staticText1->setText(question);
+    setAccessibleName(question);
 }
 
 void FeuilleConfirmation::Repond(const QString& answer)

@@ -38,6 +38,10 @@ public:
     framework::Label* StaticText1() const;
 
 protected:
+    // The question the sheet shows, by which a screen reader names it too:
+    // its title is a placeholder a sheet never shows.
+    void PoseQuestion(const QString& question);
+
     // The button's handler: stores its answer word and hides the sheet.
     void Repond(const QString& answer);
 

@@ -1,6 +1,5 @@
 #include "register_window/FichierModifie.h"
 
-#include "framework/gui/Label.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "text/mDialogs.h"
@@ -19,7 +18,7 @@ FichierModifie* FichierModifie::Shared()
 
 QString FichierModifie::Demande(framework::Window* parent, const QString& fileName)
 {
-    StaticText1()->setText(mDialogs::efFichierModifieAilleurs().arg(fileName));
+    PoseQuestion(mDialogs::efFichierModifieAilleurs().arg(fileName));
     return FeuilleConfirmation::Demande(parent);
 }
 

@@ -5,6 +5,7 @@
 #include "text/AmountText.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -74,6 +75,15 @@ QList<QPointF> Camembert::Polygone(const Part& part, qreal ratio)
 int Camembert::LegendeBaseline(int k, int lineSpacing)
 {
     return LegendeY + std::max(Interligne, lineSpacing) * k;
+}
+
+QString Camembert::LegendeDite(const Part& part)
+{
+    const QString partage = part.legende.left(part.legende.size() - part.nom.size());
+    static const QRegularExpression bourrage(QStringLiteral("^[\u2022\\s]+|[\\s.\\-]+$"));
+    const QString nom = QString(part.nom).remove(bourrage);
+    // A name made of nothing but marks is said as it stands.
+    return partage + (nom.isEmpty() ? part.nom : nom);
 }
 
 QString Camembert::LegendeTenant(const Part& part, const QFontMetricsF& metrics, qreal room)

@@ -61,6 +61,11 @@ public:
     // that is larger, so that a large desktop font does not pile them up.
     static int LegendeBaseline(int k, int lineSpacing = Interligne);
 
+    // The legend line of part as a screen reader says it: the share and
+    // the name, without the bullet and the dashes that set the row of the
+    // other codes apart in the list.
+    static QString LegendeDite(const Part& part);
+
     // The legend line of part as it is drawn in room pixels of the font of
     // metrics: whole when it fits, otherwise with its name shortened by an
     // ellipsis, for the share and the start of the name to stay readable.

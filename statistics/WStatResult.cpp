@@ -25,6 +25,7 @@
 #include "text/mSaisie.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -144,10 +145,12 @@ void WStatResult::createControls()
     radioBtnCredit_->setGeometry(QRect(QPoint(349, 122) - origine - groupBox1_->pos(), QSize(82, 20)));
     radioBtnDebit_ = new QRadioButton(mSaisie::efDebit(), graphique_);
     radioBtnDebit_->setGeometry(QRect(QPoint(262, 122) - origine, QSize(75, 20)));
+    // The two buttons live in different containers: the group keeps them
+    // exclusive, so that they are the one choice, arrows included, that a
+    // screen reader tells as radio buttons.
+    auto* choix = new QButtonGroup(this);
     for (QRadioButton* radio : {radioBtnDebit_, radioBtnCredit_}) {
-        // The two buttons live in different containers: their handlers
-        // keep them exclusive.
-        radio->setAutoExclusive(false);
+        choix->addButton(radio);
         radio->setFont(framework::Fonts::System(12));
     }
     radioBtnDebit_->setChecked(true);
@@ -169,6 +172,7 @@ void WStatResult::connectHandlers()
         return ListResultat_CompareRows(row1, row2, column, result);
     };
     graphique_->SetPaintHandler([this](QPainter& g) { Graphique_Paint(g); });
+    graphique_->SetAccessibleTexts(QAccessible::Chart, [this](QAccessible::Text text) { return Graphique_Text(text); });
     connect(radioBtnDebit_, &QRadioButton::clicked, this, &WStatResult::RadioBtnDebit_Action);
     connect(radioBtnCredit_, &QRadioButton::clicked, this, &WStatResult::RadioBtnCredit_Action);
     connect(btnDetail_, &QPushButton::clicked, this, &WStatResult::BtnDetail_Action);
@@ -337,6 +341,22 @@ void WStatResult::DrawGraph(QPainter& g, int column, double total)
         g.setPen(gardee);
         g.setBrush(Qt::NoBrush);
     }
+}
+
+QString WStatResult::Graphique_Text(QAccessible::Text text) const
+{
+    const bool debits = radioBtnDebit_->isChecked();
+    if (text == QAccessible::Name)
+        return debits ? mDialogs::NomGraphiqueDebits() : mDialogs::NomGraphiqueCredits();
+    if (text != QAccessible::Description)
+        return {};
+    // The slices as they are drawn: in the list's order, each with its share.
+    QStringList lines;
+    for (const Camembert::Part& part :
+         Camembert::Parts(ListResultat, debits ? StatistiquesCategories::ColDebit : StatistiquesCategories::ColCredit,
+                          debits ? TotalDebit : TotalCredit, routines::NbCategories))
+        lines << Camembert::LegendeDite(part);
+    return lines.join(u'\n');
 }
 
 void WStatResult::RadioBtnDebit_Action()

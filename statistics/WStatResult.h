@@ -4,6 +4,7 @@
 #include "framework/gui/Window.h"
 #include "statistics/StatistiquesCategories.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QRect>
 #include <QtGlobal>
@@ -77,6 +78,9 @@ public:
     bool ListResultat_HeaderPressed(int column);
     bool ListResultat_CompareRows(int row1, int row2, int column, int& result);
     void Graphique_Paint(QPainter& g);
+    // What a screen reader is told of the chart: the pie shown, and each
+    // slice's name and share.
+    QString Graphique_Text(QAccessible::Text text) const;
     void RadioBtnDebit_Action();
     void RadioBtnCredit_Action();
     void BtnDetail_Action();

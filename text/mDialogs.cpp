@@ -99,6 +99,16 @@ QString efChoixGraphique()
     return framework::GetLocalizedString(u"mDialogs.efChoixGraphique"_s, u"Choix du graphique"_s);
 }
 
+QString NomGraphiqueDebits()
+{
+    return framework::GetLocalizedString(u"mDialogs.NomGraphiqueDebits"_s, u"Répartition des débits par catégorie"_s);
+}
+
+QString NomGraphiqueCredits()
+{
+    return framework::GetLocalizedString(u"mDialogs.NomGraphiqueCredits"_s, u"Répartition des crédits par catégorie"_s);
+}
+
 QString efEnteteStat()
 {
     return framework::GetLocalizedString(u"mDialogs.efEnteteStat"_s, u"Catégories\tDébit\tCrédit"_s);
@@ -136,6 +146,11 @@ QString efProposDesc()
 QString efTraducteur()
 {
     return framework::GetLocalizedString(u"mDialogs.efTraducteur"_s, u" "_s);
+}
+
+QString NomApropos()
+{
+    return framework::GetLocalizedString(u"mDialogs.NomApropos"_s, u"À propos de Tarvelin"_s);
 }
 
 QString efPreferences()

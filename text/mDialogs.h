@@ -28,6 +28,10 @@ QString efDebut();
 QString efFin();
 QString TitreStatistiques();
 QString efChoixGraphique();
+// The names screen readers give the pie chart of the debits and of the
+// credits.
+QString NomGraphiqueDebits();
+QString NomGraphiqueCredits();
 QString efEnteteStat();
 QString AutresCodes();
 QString Total();
@@ -35,6 +39,9 @@ QString efenteteDetailStat();
 QString TitreDetailStat();
 QString efProposDesc();
 QString efTraducteur();
+// The name screen readers give the about window, whose title says nothing
+// of it.
+QString NomApropos();
 QString efPreferences();
 QString efNatures();
 QString efCategories();

@@ -1,5 +1,6 @@
 #include "framework/gui/Canvas.h"
 
+#include "framework/gui/CanvasAccessible.h"
 #include "framework/gui/QtColor.h"
 
 #include <QApplication>
@@ -10,8 +11,25 @@ namespace framework {
 
 Canvas::Canvas(QWidget* parent, const QRect& frame) : QWidget(parent)
 {
+    CanvasAccessible::Install();
     if (frame.isValid())
         setGeometry(frame);
+}
+
+void Canvas::SetAccessibleTexts(QAccessible::Role role, std::function<QString(QAccessible::Text)> texts)
+{
+    accessibleRole = role;
+    accessibleTexts = std::move(texts);
+}
+
+QAccessible::Role Canvas::AccessibleRole() const
+{
+    return accessibleRole;
+}
+
+QString Canvas::AccessibleText(QAccessible::Text text) const
+{
+    return accessibleTexts ? accessibleTexts(text) : QString();
 }
 
 void Canvas::SetBackdrop(const QPixmap& picture)

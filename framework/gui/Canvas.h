@@ -2,6 +2,7 @@
 
 #include "framework/core/Color.h"
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -27,6 +28,14 @@ public:
     // A thin line around the whole area, over everything else.
     void SetFramed(bool framed);
 
+    // What a screen reader is told of a drawing made from data the area
+    // does not hold, a chart: announced as role, with the texts (name,
+    // description...) that texts gives, asked at each reading so that they
+    // tell what is drawn now. An empty text leaves the widget's own.
+    void SetAccessibleTexts(QAccessible::Role role, std::function<QString(QAccessible::Text)> texts);
+    QAccessible::Role AccessibleRole() const;
+    QString AccessibleText(QAccessible::Text text) const;
+
     // The platform's caution icon, drawn at a point of the painter.
     static void DrawCautionIcon(QPainter& painter, int x, int y);
 
@@ -37,6 +46,9 @@ private:
     QPixmap backdrop;
     std::function<void(QPainter&)> paintHandler;
     bool framed = false;
+    // A plain area of a window is a mere grouping of its controls.
+    QAccessible::Role accessibleRole = QAccessible::Client;
+    std::function<QString(QAccessible::Text)> accessibleTexts;
 };
 
 } // namespace framework

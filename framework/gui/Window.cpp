@@ -7,6 +7,7 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/ScreenFit.h"
 #include "framework/gui/TextFit.h"
+#include "framework/gui/WindowAccessible.h"
 #include "framework/gui/WindowActivation.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ void notifyApplication()
 Window::Window(Kind windowKind, int width, int height)
     : QWidget(nullptr, flagsFor(windowKind)), kind(windowKind), content_(new Canvas(this))
 {
+    WindowAccessible::Install();
     setAttribute(Qt::WA_DeleteOnClose);
     content_->setObjectName(QStringLiteral("content"));
     content_->setAutoFillBackground(true);

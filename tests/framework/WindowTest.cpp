@@ -9,6 +9,7 @@
 #include "framework/gui/Window.h"
 #include "tests/framework/GuiTestSupport.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -304,6 +305,34 @@ TEST_F(WindowTest, NoWindowClosesAndTheProgramDoesNotQuitWhileLongWorkRuns)
     }
     EXPECT_TRUE(other->Close());
     EXPECT_TRUE(working->Close());
+}
+
+// A screen reader announces a sheet or a modal dialog as a dialog and the
+// other windows as windows, by their title, or by the name the window gives
+// itself where its title says nothing of it.
+TEST_F(WindowTest, EachKindOfWindowIsAnnouncedAsAWindowOrADialogWithItsName)
+{
+    const struct
+    {
+        Window::Kind kind;
+        QAccessible::Role role;
+    } kinds[] = {
+        {Window::Kind::Document, QAccessible::Window},
+        {Window::Kind::Floating, QAccessible::Window},
+        {Window::Kind::ModalDialog, QAccessible::Dialog},
+        {Window::Kind::Sheet, QAccessible::Dialog},
+    };
+    for (const auto& each : kinds) {
+        auto* window = Window::Create<CountingWindow>(each.kind);
+        window->SetTitle(QStringLiteral("Budget"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), each.role) << int(each.kind);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Budget")) << int(each.kind);
+        window->setAccessibleName(QStringLiteral("Voulez-vous supprimer ?"));
+        EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Voulez-vous supprimer ?")) << int(each.kind);
+        window->Close();
+    }
 }
 
 } // namespace

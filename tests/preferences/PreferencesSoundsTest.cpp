@@ -1,7 +1,9 @@
 #include "PreferencesFixture.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QTemporaryDir>
+#include <utility>
 
 using namespace test_support;
 
@@ -48,6 +50,31 @@ TEST_F(SoundsTest, EachSwatchChoosesItsOwnColourAtOnce)
     EXPECT_FALSE(window->RectCredit_MouseDown(0, 0)) << "the swatch handlers return false";
     window->ButtonOK()->click();
     EXPECT_EQ(routines::gColorCredit, credit) << "OK leaves the colours as the swatches wrote them";
+}
+
+// A screen reader tells each swatch as a button named after the colour it
+// sets, with its help; the keyboard reaches it.
+TEST_F(SoundsTest, EachSwatchIsAButtonNamedAfterTheColourItSets)
+{
+    Preferences* window = ouvre();
+    window->TabPanel1()->SetValue(Preferences::PageDivers);
+    const std::pair<preferences::ColourSwatch*, const char*> swatches[] = {
+        {window->RectCredit(), "Couleur des lignes crédits"},
+        {window->RectDebit(), "Couleur des lignes débits"},
+        {window->RectPaires(), "Couleur des lignes paires"},
+        {window->RectPointees(), "Couleur des lignes pointées"},
+    };
+    for (const auto& [swatch, name] : swatches) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(swatch);
+        ASSERT_TRUE(accessible);
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        EXPECT_EQ(accessible->text(QAccessible::Name), s(name));
+        EXPECT_EQ(accessible->text(QAccessible::Description),
+                  s("Cliquez pour ouvrir la fenêtre de sélection de la couleur."));
+        EXPECT_TRUE(accessible->state().focusable);
+        EXPECT_EQ(swatch->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    }
 }
 
 // The pop-ups play the sound the user picks, and only then.

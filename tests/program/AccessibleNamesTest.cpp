@@ -1,7 +1,9 @@
 #include "tests/program/ProgramWindows.h"
 
+#include "auto_operations/EcritOpAutosDial.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/UpDownArrows.h"
+#include "register_window/FichierModifie.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,6 +13,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace test_support;
@@ -145,6 +148,136 @@ TEST_F(AccessibleNames, NoControlIsNamedByItsValue)
         fermeLesAutres();
     }
     EXPECT_GE(popups, 6 + 6 + 1) << "the menus showed a row";
+}
+
+// What a screen reader announces as the window comes: its kind and its name.
+struct Annonce
+{
+    QAccessible::Role role = QAccessible::NoRole;
+    QString nom;
+};
+
+Annonce annonceDe(QWidget* window)
+{
+    QAccessibleInterface* accessible = window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    if (!accessible)
+        return {};
+    return {accessible->role(), accessible->text(QAccessible::Name)};
+}
+
+struct FenetreAnnoncee
+{
+    const char* quoi;
+    // Shows the window and tells how it is announced while shown.
+    std::function<Annonce(Fenetre1&)> annonce;
+    QAccessible::Role role;
+    const char* nom;
+};
+
+// The announcement of the window the opening left in front of the register.
+template <class T>
+std::function<Annonce(Fenetre1&)> parMenu(const QString& item)
+{
+    return [item](Fenetre1& f) {
+        ProgramTest::choisit(&f, item);
+        return annonceDe(partagee<T>());
+    };
+}
+
+// A sheet shown without waiting for its answer.
+template <class T>
+Annonce feuille(T* sheet, Fenetre1& f)
+{
+    sheet->ShowWithin(&f);
+    QCoreApplication::processEvents();
+    return annonceDe(sheet);
+}
+
+const FenetreAnnoncee fenetresAnnoncees[] = {
+    // Its title as the title bar shows it, the star of unsaved changes included.
+    {"register", [](Fenetre1& f) { return annonceDe(&f); }, QAccessible::Window, "Sans titre* — Tarvelin"},
+    {"entry",
+     [](Fenetre1& f) {
+         clique(f.Boutonsaisie());
+         return annonceDe(f.myWsaisie.data());
+     },
+     QAccessible::Window, "Saisie / Modifications"},
+    {"find palette", parMenu<DialChercher>(MenuItems::EditionChercher), QAccessible::Window, "Chercher"},
+    {"monthly list", parMenu<WAutoMois>(MenuItems::OpAutoMois), QAccessible::Window,
+     "Opérations automatiques mensuelles"},
+    {"monthly entry",
+     [](Fenetre1& f) {
+         ProgramTest::choisit(&f, MenuItems::OpAutoMois);
+         clique(WAutoMois::Existing()->Boutonsaisie());
+         return annonceDe(SaisieAutoMois::Existing());
+     },
+     QAccessible::Window, "Saisie / Modif. opérations automatiques mensuelles"},
+    {"yearly list", parMenu<WAutoAnnee>(MenuItems::OpAutoAnnee), QAccessible::Window,
+     "Opérations automatiques annuelles"},
+    {"yearly entry",
+     [](Fenetre1& f) {
+         ProgramTest::choisit(&f, MenuItems::OpAutoAnnee);
+         clique(WAutoAnnee::Existing()->Boutonsaisie());
+         return annonceDe(SaisieAutoAnnee::Existing());
+     },
+     QAccessible::Window, "Saisie / Modif. opérations automatiques annuelles"},
+    {"preferences", parMenu<Preferences>(MenuItems::OptPrefs), QAccessible::Window, "Préférences"},
+    {"statistics period", parMenu<DialStat>(MenuItems::CalculStatistiques), QAccessible::Dialog, "Statistiques"},
+    {"statistics",
+     [](Fenetre1& f) {
+         ProgramTest::choisit(&f, MenuItems::CalculStatistiques);
+         test_support::clique(DialStat::Shared()->PushButton1());
+         return annonceDe(partagee<WStatResult>());
+     },
+     QAccessible::Window, "Statistiques"},
+    {"budget", parMenu<WBudget>(MenuItems::CalculBudget), QAccessible::Window, "Budget"},
+    {"about", parMenu<apropos>(MenuItems::AProposTarvelin), QAccessible::Dialog, "À propos de Tarvelin"},
+    {"close question", [](Fenetre1& f) { return feuille(SaveChanges::Shared(), f); }, QAccessible::Dialog,
+     "Enregistrer les modifications avant de fermer\u00A0?"},
+    {"delete question", [](Fenetre1& f) { return feuille(Suppression::Shared(), f); }, QAccessible::Dialog,
+     "Voulez-vous supprimer une ou des opération(s)\u00A0?"},
+    {"changed elsewhere question",
+     [](Fenetre1& f) {
+         // The question is asked modally: it is read, then answered, once up.
+         Annonce annonce;
+         QTimer::singleShot(0, [&annonce] {
+             annonce = annonceDe(FichierModifie::Shared());
+             FichierModifie::Shared()->Cancel()->click();
+         });
+         FichierModifie::Shared()->Demande(&f, QStringLiteral("courant.tvl"));
+         return annonce;
+     },
+     QAccessible::Dialog,
+     "Le fichier «\u00A0courant.tvl\u00A0» a été modifié en dehors de cette fenêtre depuis son ouverture. L'enregistrer "
+     "quand même\u00A0?"},
+    {"automatic operations question",
+     [](Fenetre1& f) {
+         EcritOpAutosDial::Demande(f);
+         QCoreApplication::processEvents();
+         return annonceDe(EcritOpAutosDial::EcritOpAutosDialDe(f));
+     },
+     QAccessible::Dialog, "Voulez-vous écrire les opérations automatiques\u00A0?"},
+    {"error",
+     [](Fenetre1& f) {
+         Erreurs::ErreurStr(Erreurs::erreur09(), &f);
+         QCoreApplication::processEvents();
+         return annonceDe(partagee<ErreurWindow>());
+     },
+     QAccessible::Dialog, "Une erreur s'est produite."},
+};
+
+// A screen reader announces each window as a window or a dialog, by its
+// title where it has one and by what it asks or shows where it has none,
+// not as a "filler" named "Sans titre" or "Gestion".
+TEST_F(AccessibleNames, EveryWindowIsAnnouncedAsAWindowOrADialogWithItsName)
+{
+    for (const FenetreAnnoncee& each : fenetresAnnoncees) {
+        SCOPED_TRACE(each.quoi);
+        const Annonce annonce = each.annonce(*fenetre);
+        EXPECT_EQ(annonce.role, each.role);
+        EXPECT_EQ(annonce.nom, QString::fromUtf8(each.nom));
+        fermeLesAutres();
+    }
 }
 
 // The arrows say where they step, the fields what they hold.

@@ -12,11 +12,13 @@
 #include "text/MenuItems.h"
 #include "text/mDialogs.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 
@@ -204,6 +206,48 @@ TEST_F(WStatResultTest, ThePieChoiceSwitchesAndComesBackToTheSameDebitPie)
     EXPECT_FALSE(w->RadioBtnCredit()->isChecked());
     EXPECT_NE(credits, debits);
     EXPECT_EQ(w->Graphique()->grab().toImage(), debits);
+}
+
+// A screen reader tells the pie choice as the two radio buttons it is drawn
+// as, one of them chosen, and the chart as a chart named after the pie it
+// shows, described slice by slice with its share, as its legend reads.
+TEST_F(WStatResultTest, TheChoiceIsTwoRadioButtonsAndTheChartTellsItsSlices)
+{
+    WStatResult* w = calcule();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    const auto annonce = [](QWidget* control) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        return accessible ? accessible->role() : QAccessible::NoRole;
+    };
+    const auto coche = [](QWidget* control) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        return accessible && accessible->state().checked;
+    };
+    EXPECT_EQ(annonce(w->RadioBtnDebit()), QAccessible::RadioButton);
+    EXPECT_EQ(annonce(w->RadioBtnCredit()), QAccessible::RadioButton);
+    EXPECT_TRUE(coche(w->RadioBtnDebit()));
+    EXPECT_FALSE(coche(w->RadioBtnCredit()));
+
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(w->Graphique());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->role(), QAccessible::Chart);
+    EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8("Répartition des débits par catégorie"));
+    EXPECT_EQ(chart->text(QAccessible::Description).split(u'\n'),
+              QStringList({QString::fromUtf8("16,6 % - Alimentation"), QString::fromUtf8("03,8 % - Loisirs"),
+                           QString::fromUtf8("60,2 % - Logement"), QString::fromUtf8("01,6 % - Santé"),
+                           QString::fromUtf8("04,9 % - Transport"), QString::fromUtf8("12,5 % - Impôts"),
+                           QString::fromUtf8("00,4 % - Autres codes")}));
+
+    // Chosen by the keyboard as a radio button is: the arrow moves to it.
+    w->RadioBtnDebit()->setFocus();
+    QTest::keyClick(w->RadioBtnDebit(), Qt::Key_Right);
+    EXPECT_TRUE(w->RadioBtnCredit()->isChecked());
+    EXPECT_FALSE(w->RadioBtnDebit()->isChecked());
+    EXPECT_TRUE(coche(w->RadioBtnCredit()));
+    EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8("Répartition des crédits par catégorie"));
+    EXPECT_EQ(chart->text(QAccessible::Description).split(u'\n'),
+              QStringList({QString::fromUtf8("00,7 % - Santé"), QString::fromUtf8("99,3 % - Autres codes")}));
 }
 
 // On a screen of two device pixels per point the pie's edge is drawn at the
