@@ -98,7 +98,7 @@ void SaisieOpAuto::connecte()
     connect(menuLibelle_, &PopupMenu::Change, this, &SaisieOpAuto::MenuLibelle_Change);
     connect(pushButton2_, &PushButton::clicked, this, &SaisieOpAuto::PushButton2_Action);
     for (PopupMenu* popup : {menuType_, menuCategorie_, menuLibelle_})
-        connect(popup, &PopupMenu::AboutToPopup, this, [this] { menus_.MetAJour(); });
+        connect(popup, &PopupMenu::AboutToChoose, this, [this] { menus_.MetAJour(); });
 }
 
 // ---- Binding ----
