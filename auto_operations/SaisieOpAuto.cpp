@@ -33,6 +33,7 @@ namespace {
 
 // Row of the fifth nature, shown for a nature the list does not hold.
 constexpr int cinquiemeNature = 4;
+constexpr char16_t EscapeCharacter = 0x1b;
 
 // A day is a whole number, blanks around it allowed: "5,5", "1e1" or
 // "0x1F" would pass a reading as a number and be stored as another day.
@@ -151,6 +152,16 @@ void SaisieOpAuto::chargeLigne(const oLigne& ligne)
 void SaisieOpAuto::Event_Open()
 {
     menus_.MetAJour();
+}
+
+bool SaisieOpAuto::Event_KeyDown(const QString& key)
+{
+    // No cancel button here either: Escape closes the window, as its close
+    // box does, like the operation entry window.
+    if (key != QChar(EscapeCharacter))
+        return false;
+    Close();
+    return true;
 }
 
 void SaisieOpAuto::SelCategorie(const QString& text)
