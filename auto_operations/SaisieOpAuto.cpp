@@ -33,6 +33,7 @@ namespace {
 
 // Row of the fifth nature, shown for a nature the list does not hold.
 constexpr int cinquiemeNature = 4;
+constexpr char16_t EscapeCharacter = 0x1b;
 
 // A day is a whole number, blanks around it allowed: "5,5", "1e1" or
 // "0x1F" would pass a reading as a number and be stored as another day.
@@ -98,7 +99,7 @@ void SaisieOpAuto::connecte()
     connect(menuLibelle_, &PopupMenu::Change, this, &SaisieOpAuto::MenuLibelle_Change);
     connect(pushButton2_, &PushButton::clicked, this, &SaisieOpAuto::PushButton2_Action);
     for (PopupMenu* popup : {menuType_, menuCategorie_, menuLibelle_})
-        connect(popup, &PopupMenu::AboutToPopup, this, [this] { menus_.MetAJour(); });
+        connect(popup, &PopupMenu::AboutToChoose, this, [this] { menus_.MetAJour(); });
 }
 
 // ---- Binding ----
@@ -151,6 +152,16 @@ void SaisieOpAuto::chargeLigne(const oLigne& ligne)
 void SaisieOpAuto::Event_Open()
 {
     menus_.MetAJour();
+}
+
+bool SaisieOpAuto::Event_KeyDown(const QString& key)
+{
+    // No cancel button here either: Escape closes the window, as its close
+    // box does, like the operation entry window.
+    if (key != QChar(EscapeCharacter))
+        return false;
+    Close();
+    return true;
 }
 
 void SaisieOpAuto::SelCategorie(const QString& text)

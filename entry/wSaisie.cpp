@@ -149,7 +149,7 @@ void wSaisie::connectHandlers()
     connect(pushButtonToday, &PushButton::clicked, this, &wSaisie::PushButtonToday_Action);
     connect(cbPointage, &CheckBox::Action, this, &wSaisie::CBpointage_Action);
     for (PopupMenu* popup : {menuType, menuCategorie, menuLibelle})
-        connect(popup, &PopupMenu::AboutToPopup, this, [this] { menus.MetAJour(); });
+        connect(popup, &PopupMenu::AboutToChoose, this, [this] { menus.MetAJour(); });
     ecritOpMensWatcher->MouseMove = [this](int x, int y, Qt::KeyboardModifiers modifiers) {
         EcritOpMens_MouseMove(x, y, modifiers & Qt::AltModifier);
     };

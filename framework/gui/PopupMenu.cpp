@@ -2,7 +2,9 @@
 
 #include "framework/gui/PopupMenuAccessible.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace framework {
 
@@ -78,8 +80,22 @@ QString PopupMenu::Text() const
 
 void PopupMenu::showPopup()
 {
-    emit AboutToPopup();
+    emit AboutToChoose();
     QComboBox::showPopup();
+}
+
+void PopupMenu::keyPressEvent(QKeyEvent* event)
+{
+    // A closed menu chooses a row by the letters typed or by an arrow, among
+    // the rows it holds: they must be those its opening would show.
+    emit AboutToChoose();
+    QComboBox::keyPressEvent(event);
+}
+
+void PopupMenu::wheelEvent(QWheelEvent* event)
+{
+    emit AboutToChoose();
+    QComboBox::wheelEvent(event);
 }
 
 } // namespace framework

@@ -35,8 +35,13 @@ public:
 signals:
     // The selected row changed, by the user or by the program.
     void Change();
-    // The user is opening the menu: its rows may still be updated.
-    void AboutToPopup();
+    // The user is about to choose a row, by opening the menu, by a key or by
+    // the wheel: its rows may still be updated.
+    void AboutToChoose();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace framework

@@ -813,21 +813,31 @@ void Window::keepKeysWith(Window* window)
 {
     // A window manager may hand the keys to a window of its own choice as
     // this one hides, never to a floating one: the request is made again
-    // once that choice is known, if it comes while the hiding is fresh, each
-    // time with the present time, so that the window manager does not take
-    // it for one older than its own choice.
+    // once that choice is known, if it comes while the hiding is fresh, with
+    // the present time, so that the window manager does not take it for one
+    // older than its own choice. Its choice is among the windows showing
+    // now: keys that go to a window shown since are left there.
     if (!window || !window->isVisible() || window->IsClosed())
         return;
+    const QList<QPointer<QWindow>> showing = WindowActivation::Showing();
     WindowActivation::Request(window);
     QPointer<Window> keeper = window;
     auto* answer = new QObject(this);
-    QTimer::singleShot(WindowManagerAnswerBound, answer, &QObject::deleteLater);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [keeper, answer](QWindow* focused) {
+    // Ended by a disconnection, not by the deletion alone: a deletion waits
+    // for the end of the modal loop a question shown meanwhile runs.
+    const auto stop = [answer] {
+        QObject::disconnect(qGuiApp, nullptr, answer, nullptr);
+        answer->deleteLater();
+    };
+    QTimer::singleShot(WindowManagerAnswerBound, answer, stop);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [keeper, showing, stop](QWindow* focused) {
         if (!focused || !keeper || focused == keeper->windowHandle())
             return;
-        if (keeper->isVisible())
-            WindowActivation::Request(keeper);
-        answer->deleteLater();
+        const QPointer<Window> target = keeper;
+        const bool giveBack = target->isVisible() && !WindowActivation::OpenedSince(showing);
+        stop();
+        if (giveBack)
+            WindowActivation::Request(target);
     });
 }
 

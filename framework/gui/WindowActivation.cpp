@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #if defined(TARVELIN_WITH_XCB) && QT_CONFIG(xcb)
 #define TARVELIN_ACTIVATES_THROUGH_XCB 1
@@ -59,6 +60,23 @@ void WindowActivation::Request(QWidget* window)
     instance().askServerTime(window);
 }
 
+QList<QPointer<QWindow>> WindowActivation::Showing()
+{
+    QList<QPointer<QWindow>> showing;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            showing << window;
+    }
+    return showing;
+}
+
+bool WindowActivation::OpenedSince(const QList<QPointer<QWindow>>& showing)
+{
+    const QWindowList now = QGuiApplication::topLevelWindows();
+    return std::any_of(now.begin(), now.end(),
+                       [&showing](QWindow* window) { return window->isVisible() && !showing.contains(window); });
+}
+
 void WindowActivation::askServerTime(QWidget* window)
 {
 #ifdef TARVELIN_ACTIVATES_THROUGH_XCB
@@ -75,7 +93,7 @@ void WindowActivation::askServerTime(QWidget* window)
     // Appending nothing changes no value, yet the server answers with the
     // time of the change, as it does for every change of a property.
     const auto native = xcb_window_t(window->winId());
-    waiting.insert(native, window);
+    waiting.insert(native, {window, Showing()});
     qGuiApp->installNativeEventFilter(this);
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, timeAtom, XCB_ATOM_INTEGER, 32, 0, nullptr);
     xcb_flush(connection);
@@ -95,9 +113,11 @@ bool WindowActivation::nativeEventFilter(const QByteArray& eventType, void* mess
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (change->atom != timeAtom || !waiting.contains(change->window))
         return false;
-    const QPointer<QWidget> window = waiting.take(change->window);
+    const Waiting request = waiting.take(change->window);
+    const QPointer<QWidget>& window = request.window;
     // Given the keys meanwhile, it needs no request.
-    if (window && window->isVisible() && QGuiApplication::focusWindow() != window->windowHandle())
+    if (window && window->isVisible() && QGuiApplication::focusWindow() != window->windowHandle()
+        && !OpenedSince(request.showing))
         requestAt(window, change->time);
 #else
     Q_UNUSED(eventType);

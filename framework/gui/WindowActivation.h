@@ -2,7 +2,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QHash>
+#include <QList>
 #include <QPointer>
+#include <QWindow>
 
 class QWidget;
 
@@ -14,10 +16,21 @@ namespace framework {
 // program saw. On X11 the request is made once more with the server's
 // present time, read from the answer to a change of a property of the window.
 // Elsewhere it is Qt's request alone.
+//
+// A request, or one made again later on its behalf, never takes the keys
+// from a window shown since it was made: that window came by the user's
+// doing or the program's, after the wish the request stood for. Asked for
+// a window it blocks, Qt would hand the keys straight back to it, and the
+// two requests would take them from each other without end.
 class WindowActivation : public QAbstractNativeEventFilter
 {
 public:
     static void Request(QWidget* window);
+
+    // The windows on the screen now.
+    static QList<QPointer<QWindow>> Showing();
+    // True when a window is on the screen that was not among showing.
+    static bool OpenedSince(const QList<QPointer<QWindow>>& showing);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -28,8 +41,15 @@ private:
     void askServerTime(QWidget* window);
     void requestAt(QWidget* window, quint32 serverTime) const;
 
+    struct Waiting
+    {
+        QPointer<QWidget> window;
+        // The windows on the screen when the request was made.
+        QList<QPointer<QWindow>> showing;
+    };
+
     // The windows waiting for the server's time, by their native window.
-    QHash<quint32, QPointer<QWidget>> waiting;
+    QHash<quint32, Waiting> waiting;
     // The property changed to learn the time, interned once per connection.
     void* atomConnection = nullptr;
     quint32 timeAtom = 0;

@@ -4,6 +4,7 @@
 #include "tests/support/RegistreDeTest.h"
 
 #include <QMoveEvent>
+#include <vector>
 
 using namespace test_support;
 
@@ -248,6 +249,39 @@ TEST_F(ModesTest, PopupMenusFollowTheSettingsLists)
     saisie->MenuType()->SetListIndex(40);
     EXPECT_EQ(saisie->MenuType()->ListIndex(), -1);
     EXPECT_EQ(saisie->MenuType()->Text(), "");
+}
+
+// Entries the preferences add while the window lives are found by the first
+// letters typed in a closed menu, as its opening would show them; each key
+// may choose another row, the arrows included.
+TEST_F(ModesTest, KeysTypedInAClosedMenuFindTheListsAsTheyAreNow)
+{
+    known_settings::categories(routines::ListeCategories + QStringList{"Animaux", "Cadeaux"});
+    known_settings::natures(known_settings::Natures + QStringList{"Especes"});
+    known_settings::libelles(routines::ListeLibelles + QStringList{"Cinema\tLoisirs\tCarte\t \t "});
+    struct Cas
+    {
+        const char* name;
+        framework::PopupMenu* (wSaisie::*menu)() const;
+        QString typed;
+        std::vector<Qt::Key> keys;
+        QString expected;
+    };
+    const Cas cas[] = {
+        {"a category typed", &wSaisie::MenuCategorie, "Ani", {}, "Animaux"},
+        {"a nature typed", &wSaisie::MenuType, "Esp", {}, "Especes"},
+        {"a libelle typed", &wSaisie::MenuLibelle, "Cin", {}, "Cinema"},
+        {"the last category by End", &wSaisie::MenuCategorie, "", {Qt::Key_End}, "Cadeaux"},
+    };
+    for (const Cas& each : cas) {
+        SCOPED_TRACE(each.name);
+        framework::PopupMenu* menu = (saisie.data()->*each.menu)();
+        menu->setFocus();
+        tape(saisie, each.typed);
+        for (const Qt::Key key : each.keys)
+            touche(saisie, key);
+        EXPECT_EQ(menu->Text(), each.expected);
+    }
 }
 
 TEST_F(ModesTest, PlacementAndMoves)
