@@ -10,20 +10,25 @@
 #include "bench/real_window/XDisplay.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -55,6 +60,18 @@ constexpr int AnswerTimeoutMs = 120000;
 constexpr int HeadingTop = 93;
 constexpr int ContentHeight = 308;
 
+// The cores "0,1" names.
+cpu_set_t CpuSet(const std::string& cpus)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::stringstream list(cpus);
+    std::string cpu;
+    while (std::getline(list, cpu, ','))
+        CPU_SET(std::stoi(cpu), &set);
+    return set;
+}
+
 class Child
 {
 public:
@@ -71,12 +88,7 @@ public:
         setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         if (!cpus.empty()) {
-            cpu_set_t set;
-            CPU_ZERO(&set);
-            std::stringstream list(cpus);
-            std::string cpu;
-            while (std::getline(list, cpu, ','))
-                CPU_SET(std::stoi(cpu), &set);
+            const cpu_set_t set = CpuSet(cpus);
             sched_setaffinity(0, sizeof(set), &set);
         }
         std::vector<char*> arguments;
@@ -122,6 +134,9 @@ private:
     pid_t process_ = -1;
 };
 
+// The save against the raw write of the same run, in hundredths.
+constexpr const char* SaveRatio = "Ctrl+S ÷ raw write, same run";
+
 // The figures of each kind of answer, per program, in the order met.
 using Figures = std::vector<std::pair<std::string, std::map<std::string, std::vector<long long>>>>;
 
@@ -158,21 +173,123 @@ void FirstRow(XDisplay& display, const Register& reg, const XDisplay::BusyTicks&
     display.Settle(QuietMs, AnswerTimeoutMs, busy);
 }
 
-// What saving the file costs at the least: its bytes written to a new file
-// beside it, flushed to the disk and renamed over it, as a safe save does.
-long long RawWrite(const fs::path& account)
+long long MsBetween(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point end)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count();
+}
+
+// Waits for the disk to finish what it was given before (the account copied
+// in at the start, the blocks of a file replaced or removed, other
+// programs' writes), so that a write timed next finds it idle: a write
+// timed while the last one is still going down to the disk can take ten
+// times as long. Done when a flush of every file system finds almost
+// nothing left, or after a few seconds on a disk others keep busy.
+void QuietDisk()
+{
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        const auto start = std::chrono::steady_clock::now();
+        sync();
+        if (std::chrono::steady_clock::now() - start < 20ms)
+            return;
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+// Notes, on a thread of its own, when a file is put in place under its
+// name in its folder: renamed there, as a safe save replaces a file, or
+// linked there, as it may put a file where none was. A save has ended for
+// whoever reads the file next once it is in place, whatever the window
+// painted before.
+class InPlaceWatch
+{
+public:
+    explicit InPlaceWatch(const fs::path& file) : name_(file.filename().string())
+    {
+        watch_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (watch_ < 0 || inotify_add_watch(watch_, file.parent_path().c_str(), IN_MOVED_TO | IN_CREATE) < 0)
+            throw std::runtime_error("cannot watch " + file.parent_path().string());
+        thread_ = std::thread([this] { waitForPlacing(); });
+    }
+    ~InPlaceWatch()
+    {
+        stop_ = true;
+        thread_.join();
+        close(watch_);
+    }
+    InPlaceWatch(const InPlaceWatch&) = delete;
+    InPlaceWatch& operator=(const InPlaceWatch&) = delete;
+
+    // Milliseconds from `since` to the file in place; -1 when it was not
+    // put in place within timeoutMs of now.
+    long long MsSince(std::chrono::steady_clock::time_point since, int timeoutMs)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!seen_ && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return seen_ ? MsBetween(since, inPlace_) : -1;
+    }
+
+private:
+    void waitForPlacing()
+    {
+        alignas(inotify_event) char buffer[4096];
+        while (!stop_ && !seen_) {
+            pollfd descriptor{watch_, POLLIN, 0};
+            if (poll(&descriptor, 1, 20) <= 0)
+                continue;
+            const auto woken = std::chrono::steady_clock::now();
+            const ssize_t length = read(watch_, buffer, sizeof(buffer));
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && name_ == event->name) {
+                    inPlace_ = woken;
+                    seen_ = true;
+                }
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    std::string name_;
+    int watch_ = -1;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> seen_{false};
+    std::chrono::steady_clock::time_point inPlace_;
+};
+
+// What saving the file costs at the least, done as the program's save does
+// it: its bytes written to a new file beside it, flushed to the disk
+// (fdatasync, as the save's commit does) and renamed into place, on the
+// cores the program runs on. The name it is renamed to holds no file, as
+// the save's rename frees none: the save holds the replaced file open and
+// lets it go after the answer.
+long long RawWrite(const fs::path& account, const std::string& cpus)
 {
     std::ifstream input(account, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
     const fs::path scratch = account.string() + ".raw";
+    const fs::path copy = account.string() + ".copy";
+    fs::remove(copy);
+    cpu_set_t before;
+    sched_getaffinity(0, sizeof(before), &before);
+    if (!cpus.empty()) {
+        const cpu_set_t pinned = CpuSet(cpus);
+        sched_setaffinity(0, sizeof(pinned), &pinned);
+    }
+    QuietDisk();
     const auto start = std::chrono::steady_clock::now();
     const int file = open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (file < 0 || write(file, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || fdatasync(file) != 0)
         throw std::runtime_error("cannot write " + scratch.string());
     close(file);
-    fs::rename(scratch, account.string() + ".copy");
+    fs::rename(scratch, copy);
     const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count();
+    sched_setaffinity(0, sizeof(before), &before);
+    fs::remove(copy);
+    return MsBetween(start, end);
 }
 
 // « Calcul › Statistiques… », the period set from the first day of the
@@ -253,8 +370,24 @@ void TimeProgram(XDisplay& display, const Options& options, const std::string& p
     display.Settle(QuietMs, AnswerTimeoutMs, busy);
     timed("Entrée → row gone, sorted by description", display.KeyPress("Return"));
 
-    timed("Ctrl+S → saved", display.KeyPress("s", "Control_L"));
-    Record(figures, "raw write of the saved file", program, RawWrite(account));
+    // The save and the raw write each start on a quiet disk; the save is
+    // over once its file is in place and its window painted.
+    QuietDisk();
+    long long saved = -1;
+    {
+        InPlaceWatch watch(account);
+        const std::uint32_t pressed = display.KeyPress("s", "Control_L");
+        const auto pressedHere = std::chrono::steady_clock::now();
+        const long long painted = Elapsed(display.LastPaintAfter(pressed, QuietMs, AnswerTimeoutMs, busy), pressed);
+        const long long inPlace = watch.MsSince(pressedHere, AnswerTimeoutMs);
+        if (painted >= 0 && inPlace >= 0)
+            saved = std::max(painted, inPlace);
+        Record(figures, "Ctrl+S → painted", program, painted);
+    }
+    Record(figures, "Ctrl+S → file in place and painted", program, saved);
+    const long long raw = RawWrite(account, options.cpus);
+    Record(figures, "raw write of the saved file", program, raw);
+    Record(figures, SaveRatio, program, saved >= 0 ? saved * 100 / std::max(raw, 1LL) : -1);
 
     // The print dialog answered with Return: the register printed whole
     // to the PDF file the dialog offers, beside the account. A million
@@ -306,24 +439,63 @@ void TimeBare(XDisplay& display, const Options& options, Figures& figures)
            Elapsed(display.LastPaintAfter(since, QuietMs, AnswerTimeoutMs, busy), since));
 }
 
-std::string Summary(std::vector<long long> values)
+std::string Hundredths(long long value)
+{
+    const std::string digits = std::to_string(value % 100);
+    return std::to_string(value / 100) + "." + (digits.size() < 2 ? "0" : "") + digits;
+}
+
+std::string Summary(const std::string& answer, std::vector<long long> values)
 {
     if (values.empty())
         return "-";
     if (std::any_of(values.begin(), values.end(), [](long long value) { return value < 0; }))
         return "no paint";
+    const bool ratio = answer == SaveRatio;
+    auto shown = [ratio](long long value) { return ratio ? Hundredths(value) : std::to_string(value); };
+    const std::string unit = ratio ? " ×" : " ms";
     std::sort(values.begin(), values.end());
     const long long median = values[values.size() / 2];
     if (values.size() == 1)
-        return std::to_string(median) + " ms";
-    return std::to_string(median) + " ms (" + std::to_string(values.front()) + "–" + std::to_string(values.back())
-           + ")";
+        return shown(median) + unit;
+    return shown(median) + unit + " (" + shown(values.front()) + "–" + shown(values.back()) + ")";
 }
 
-void Print(const Options& options, int operations, const Figures& figures)
+// The machine's load over the last minute, as uptime gives it: the machine
+// may be shared, and a figure means little without it.
+std::string LoadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string load;
+    file >> load;
+    return load;
+}
+
+std::string UtcNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M UTC", &utc);
+    return text;
+}
+
+// When the runs of one size started, and the load at their start and end.
+struct Conditions
+{
+    std::string started = UtcNow();
+    std::string loadBefore = LoadAverage();
+    std::string loadAfter;
+};
+
+void Print(const Options& options, int operations, const Figures& figures, const Conditions& conditions)
 {
     std::vector<std::string> columns = options.programs;
     columns.push_back("bare Qt");
+    std::printf("\n%d operations from %s, load %s at the start and %s at the end%s%s\n", operations,
+                conditions.started.c_str(), conditions.loadBefore.c_str(), conditions.loadAfter.c_str(),
+                options.cpus.empty() ? "" : ", programs on cores ", options.cpus.c_str());
     std::printf("\n| %d operations, median (min–max) of %d | ", operations, options.runs);
     for (const std::string& column : columns)
         std::printf("%s | ", column.c_str());
@@ -335,7 +507,7 @@ void Print(const Options& options, int operations, const Figures& figures)
         std::printf("| %s | ", answer.c_str());
         for (const std::string& column : columns) {
             const auto found = perProgram.find(column);
-            std::printf("%s | ", found == perProgram.end() ? "-" : Summary(found->second).c_str());
+            std::printf("%s | ", found == perProgram.end() ? "-" : Summary(answer, found->second).c_str());
         }
         std::printf("\n");
     }
@@ -396,6 +568,7 @@ int main(int argc, char** argv)
             if (std::system(generate.c_str()) != 0)
                 throw std::runtime_error("cannot generate the account");
             Figures figures;
+            Conditions conditions;
             for (int run = 0; run < options.runs; ++run) {
                 // Alternating, and each program first in turn, so that a
                 // change of the machine's load falls on all of them alike.
@@ -405,7 +578,8 @@ int main(int argc, char** argv)
                     TimeProgram(display, options, program, operations, source, figures);
                 TimeBare(display, options, figures);
             }
-            Print(options, operations, figures);
+            conditions.loadAfter = LoadAverage();
+            Print(options, operations, figures, conditions);
             for (const auto& [answer, perProgram] : figures)
                 for (const auto& [program, values] : perProgram)
                     if (std::find(values.begin(), values.end(), -1) != values.end()) {
