@@ -55,6 +55,8 @@ void RunningBalances::Update(const QString& initialBalance)
     balances_.resize(count);
     countedSums_.resize(count);
     const size_t both = std::max(first, freshCounted_);
+    if (first == 0)
+        ranges_ = {};
     sum(first, both, true, false);
     sum(freshCounted_, both, false, true);
     sumBoth(both, count);
@@ -81,19 +83,31 @@ void RunningBalances::sum(size_t from, size_t end, bool balances, bool counted)
                             ? (from > 0 ? countedSums_[from - 1] : routines::Util2Dble(countedInitial_, separators_))
                             : 0;
     const Amounts* amounts = amounts_.data();
+    // The ranges follow beside the balance, which waits on the one before
+    // it: they cost the loop next to nothing.
+    Ranges ranges = ranges_;
+    const auto take = [&ranges](const Amounts& row, double rowBalance) {
+        ranges.debit.Take(row.debit);
+        ranges.credit.Take(row.credit);
+        ranges.balance.Take(rowBalance);
+    };
     if (balances && counted) {
         for (size_t row = from; row < end; ++row) {
             balance = (balance - amounts[row].debit) + amounts[row].credit;
             balances_[row] = balance;
+            take(amounts[row], balance);
             if (amounts[row].counted)
                 countedSum = (countedSum - amounts[row].debit) + amounts[row].credit;
             countedSums_[row] = countedSum;
         }
+        ranges_ = ranges;
     } else if (balances) {
         for (size_t row = from; row < end; ++row) {
             balance = (balance - amounts[row].debit) + amounts[row].credit;
             balances_[row] = balance;
+            take(amounts[row], balance);
         }
+        ranges_ = ranges;
     } else {
         for (size_t row = from; row < end; ++row) {
             if (amounts[row].counted)

@@ -470,6 +470,8 @@ void Fenetre1::Event_Open()
     for (int column : {Compte::ColDebit, Compte::ColCredit, Compte::ColSolde}) {
         listOperation_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
         listOperation_->SetColumnAlignmentOffset(column, -20);
+        // As wide as the widest amount, as the printout's columns are.
+        listOperation_->SetColumnWidestText(column, [this, column] { return account_->MontantLePlusLong(column); });
     }
 }
 
