@@ -91,10 +91,11 @@ public:
     const framework::NumberSeparators& Separators() const { return writtenSeparators_; }
 
     // Every debit, credit and running balance of the last Update lies
-    // within these (0 too). Gathered by the passes over the rows they sum,
-    // so that a view can size its amount columns without reading a million
-    // rows; only a pass from the first row narrows them again, so an amount
-    // changed or removed since may leave them wider than the rows need.
+    // within these (0 too), gathered as the amounts are read and the
+    // balances summed, so that a view can size its amount columns without
+    // reading a million rows. Only reading every row again narrows the
+    // amounts' ranges, and a pass from the first row the balances', so an
+    // amount changed or removed since may leave them wider than needed.
     const Ranges& AmountRanges() const { return ranges_; }
 
 private:
