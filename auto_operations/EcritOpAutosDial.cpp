@@ -70,8 +70,6 @@ void EcritOpAutosDial::_CreateControls0()
     pushButton2 = new PushButton(Content(), QRect(288, 122, 85, 20), mDialogs::bAnnuler());
     pushButton2->setFont(framework::Fonts::System(12));
     pushButton2->SetCancel(true);
-
-    setTabOrder(pushButton1, pushButton2);
 }
 
 EcritOpAutosDial* EcritOpAutosDial::EcritOpAutosDialDe(Fenetre1& registre)

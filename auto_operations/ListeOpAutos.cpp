@@ -81,10 +81,6 @@ void ListeOpAutos::creeControles(const Dessin& dessin)
     buttonModif_->setEnabled(false);
     buttonSup_ = bouton(content, dessin.buttonSup, mFenetre1::bSupprimer(), mFenetre1::helpbSupprimer());
     buttonSup_->setEnabled(false);
-
-    setTabOrder(listOperation_, boutonsaisie_);
-    setTabOrder(boutonsaisie_, buttonModif_);
-    setTabOrder(buttonModif_, buttonSup_);
 }
 
 void ListeOpAutos::connecte()

@@ -71,14 +71,6 @@ SaisieAutoAnnee::SaisieAutoAnnee() : SaisieOpAuto(dessinSaisieAnnuelle())
     cbBeep_ = new CheckBox(content, QRect(29, 233, 279, 20), mSaisie::emettreson());
     cbBeep_->setFont(framework::Fonts::System(ControlesSaisie::TailleTexte));
     cbBeep_->setToolTip(mSaisie::HelpcbBeep());
-
-    QList<QWidget*> order{FieldJour(),   FieldLibelle(), FieldDebit(),    FieldCredit(),
-                          PushButton1(), MenuLibelle(),  MenuCategorie(), MenuType()};
-    for (CheckBox* box : cbMois_)
-        order << box;
-    order << cbBeep_ << PushButton2();
-    for (int index = 1; index < order.size(); ++index)
-        setTabOrder(order[index - 1], order[index]);
 }
 
 void SaisieAutoAnnee::creeMois()

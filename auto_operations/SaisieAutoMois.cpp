@@ -44,10 +44,6 @@ SaisieAutoMois::SaisieAutoMois() : SaisieOpAuto(dessinSaisieMensuelle())
     fieldPointage_->setAccessibleName(mSaisie::efPointage());
     fieldPointage_->setVisible(false);
     fieldPointage_->setEnabled(false);
-    const QList<QWidget*> order{FieldJour(),   FieldLibelle(),  FieldDebit(), FieldCredit(), PushButton1(),
-                                MenuLibelle(), MenuCategorie(), MenuType(),   PushButton2()};
-    for (int index = 1; index < order.size(); ++index)
-        setTabOrder(order[index - 1], order[index]);
 }
 
 SaisieAutoMois* SaisieAutoMois::Shared()

@@ -54,8 +54,6 @@ WAutoAnnee::WAutoAnnee() : ListeOpAutos(dessinListeAnnuelle())
     const int date = metrics.horizontalAdvance(DateMarquee(QStringLiteral("00"), QString()))
                      + metrics.averageCharWidth() * 2;
     ListOperationView()->SetColumnWidths(QStringLiteral("2%,%1,9%,1*,13%,10%,10%,0,0").arg(date));
-    // Here the buttons come first in the keyboard order, the list last.
-    setTabOrder(ButtonSup(), ListOperationView());
 }
 
 WAutoAnnee* WAutoAnnee::Shared()

@@ -5,6 +5,7 @@
 #include "entry/MenusSaisie.h"
 #include "framework/core/Clock.h"
 #include "framework/core/LocalizedStrings.h"
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
@@ -66,12 +67,6 @@ void wSaisie::_CreateControls0()
     createDateControls();
     createOperationControls();
     createButtons();
-    // The keyboard order of the design.
-    const QList<QWidget*> order{fieldJour,   fieldMois,     fieldAnnee,  fieldLibelle, fieldDebit,
-                                fieldCredit, cbPointage,    fieldCheque, menuType,     pushButtonToday,
-                                menuLibelle, menuCategorie, ecritOpMens, bouttonOK};
-    for (int index = 1; index < order.size(); ++index)
-        setTabOrder(order[index - 1], order[index]);
 }
 
 void wSaisie::createDateControls()
@@ -79,13 +74,19 @@ void wSaisie::createDateControls()
     QWidget* content = Content();
     fieldJour = ControlesSaisie::Champ(content, QRect(13, 31, 27, 22), QStringLiteral("15"), mSaisie::helpJour(),
                                        mSaisie::efJour());
-    ControlesSaisie::Etiquette(content, QRect(6, 10, 53, 16), mSaisie::efJour(), Qt::AlignHCenter);
+    framework::AccessLetter::Give(*ControlesSaisie::Etiquette(content, QRect(6, 10, 53, 16), mSaisie::efJour(),
+                                                              Qt::AlignHCenter),
+                                  u'j', fieldJour);
     fieldMois = ControlesSaisie::Champ(content, QRect(70, 31, 27, 22), QStringLiteral("12"), mSaisie::HelpMois(),
                                        mSaisie::efMois());
-    ControlesSaisie::Etiquette(content, QRect(59, 10, 57, 16), mSaisie::efMois(), Qt::AlignHCenter);
+    framework::AccessLetter::Give(*ControlesSaisie::Etiquette(content, QRect(59, 10, 57, 16), mSaisie::efMois(),
+                                                              Qt::AlignHCenter),
+                                  u'm', fieldMois);
     fieldAnnee = ControlesSaisie::Champ(content, QRect(127, 31, 48, 22), QStringLiteral("2000"), mSaisie::HelpAnnee(),
                                         mSaisie::efAnnee());
-    ControlesSaisie::Etiquette(content, QRect(127, 10, 68, 16), mSaisie::efAnnee(), Qt::AlignHCenter);
+    framework::AccessLetter::Give(*ControlesSaisie::Etiquette(content, QRect(127, 10, 68, 16), mSaisie::efAnnee(),
+                                                              Qt::AlignHCenter),
+                                  u'a', fieldAnnee);
     arrowsJour = ControlesSaisie::Fleches(content, QRect(41, 29, 13, 23), mSaisie::JourSuivant(),
                                           mSaisie::JourPrecedent());
     arrowsMois = ControlesSaisie::Fleches(content, QRect(98, 30, 13, 23), mSaisie::MoisSuivant(),
@@ -93,31 +94,39 @@ void wSaisie::createDateControls()
     arrowsAnnee = ControlesSaisie::Fleches(content, QRect(176, 30, 13, 23), mSaisie::AnneeSuivante(),
                                            mSaisie::AnneePrecedente());
     pushButtonToday = new PushButton(content, QRect(41, 61, 117, 20), mSaisie::Aujourdhui());
+    framework::AccessLetter::Give(*pushButtonToday, u'u');
 }
 
 void wSaisie::createOperationControls()
 {
     QWidget* content = Content();
-    ControlesSaisie::Etiquette(content, QRect(221, 66, 67, 14), mSaisie::efNcheque(), Qt::AlignLeft);
+    framework::Label* cheque = ControlesSaisie::Etiquette(content, QRect(221, 66, 67, 14), mSaisie::efNcheque(),
+                                                          Qt::AlignLeft);
     new framework::Line(content, QPoint(0, 83), QPoint(4, 83));
     new framework::Line(content, QPoint(0, 158), QPoint(4, 158));
     fieldDebit = ControlesSaisie::Champ(content, QRect(308, 139, 80, 25), QString(), mSaisie::helpFieldDebit(),
                                         mSaisie::efDebit());
-    ControlesSaisie::Etiquette(content, QRect(245, 142, 60, 16), mSaisie::efDebit(), Qt::AlignLeft);
-    ControlesSaisie::Etiquette(content, QRect(245, 179, 60, 16), mSaisie::efCredit(), Qt::AlignLeft);
+    framework::AccessLetter::Give(*ControlesSaisie::Etiquette(content, QRect(245, 142, 60, 16), mSaisie::efDebit(),
+                                                              Qt::AlignLeft),
+                                  u'd', fieldDebit);
+    framework::Label* credit = ControlesSaisie::Etiquette(content, QRect(245, 179, 60, 16), mSaisie::efCredit(),
+                                                          Qt::AlignLeft);
     fieldCredit = ControlesSaisie::Champ(content, QRect(308, 176, 80, 25), QString(), mSaisie::helpFieldCredit(),
                                          mSaisie::efCredit());
+    framework::AccessLetter::Give(*credit, u'c', fieldCredit);
     fieldPointage = ControlesSaisie::Champ(content, QRect(6, 238, 80, 22), QString(), QString(), mSaisie::efPointage());
     fieldPointage->setVisible(false);
     fieldPointage->setEnabled(false);
     menuType = ControlesSaisie::Menu(content, QRect(216, 29, 186, 25), mSaisie::HelpMenuType(), mSaisie::efNature());
     fieldCheque = ControlesSaisie::Champ(content, QRect(300, 62, 93, 25), QString(), mSaisie::helpFieldCheque(),
                                          mSaisie::efNcheque());
+    framework::AccessLetter::Give(*cheque, u'n', fieldCheque);
     menuCategorie = ControlesSaisie::Menu(content, QRect(221, 95, 189, 25), mSaisie::helpMenuCategorie(),
                                           mSaisie::efCategorie());
     menuLibelle = ControlesSaisie::Menu(content, QRect(12, 127, 195, 25), mSaisie::helpMenuLibelle(),
                                         mSaisie::efLibelle());
     cbPointage = new CheckBox(content, QRect(40, 173, 100, 20), mSaisie::efPointage());
+    framework::AccessLetter::Give(*cbPointage, u'p');
     fieldLibelle = new EFCompletion(content, QRect(10, 93, 197, 22));
     fieldLibelle->setAccessibleName(mSaisie::efDescription());
     menus = MenusSaisie(menuType, menuCategorie, menuLibelle);
@@ -129,10 +138,12 @@ void wSaisie::createButtons()
     ecritOpMens = new PushButton(content, QRect(12, 237, 304, 20), mSaisie::bEcritureOpeAuto());
     ecritOpMens->setFont(framework::Fonts::System(textSize));
     ecritOpMens->setToolTip(mSaisie::HelpOpMens());
+    framework::AccessLetter::Give(*ecritOpMens, u'é');
     ecritOpMensWatcher = new framework::PointerWatcher(ecritOpMens);
     bouttonOK = new PushButton(content, QRect(322, 238, 71, 20), routines::bOK());
     bouttonOK->setFont(framework::Fonts::System(textSize));
     bouttonOK->SetDefault(true);
+    framework::AccessLetter::Give(*bouttonOK, u'o');
 }
 
 void wSaisie::connectHandlers()

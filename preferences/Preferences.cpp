@@ -109,12 +109,6 @@ DraggableListView* liste(framework::ListBoxModel& model, QWidget* parent, const 
     return view;
 }
 
-void ordreClavier(const QList<QWidget*>& order)
-{
-    for (int index = 1; index < order.size(); ++index)
-        QWidget::setTabOrder(order[index - 1], order[index]);
-}
-
 } // namespace
 
 Preferences::Preferences() : Window(Kind::Document, LargeurDessin, HauteurDessin)
@@ -161,7 +155,6 @@ void Preferences::createControls()
     buttonAnnuler = bouton(content, QRect(399, 411, 100, 20), mDialogs::bAnnuler());
     buttonAnnuler->SetCancel(true);
     Anchor(buttonAnnuler, leftBottom);
-    ordreClavier({buttonOK, tabPanel1, buttonAnnuler});
 }
 
 void Preferences::place(QWidget* control, Page page, Qt::Edges edges)
@@ -184,7 +177,6 @@ void Preferences::createNaturesPage()
     for (QWidget* control : {static_cast<QWidget*>(editTypes), static_cast<QWidget*>(butTypeNew),
                              static_cast<QWidget*>(butTypeDel), static_cast<QWidget*>(butTypeModif)})
         place(control, PageNatures, leftBottom);
-    ordreClavier({editTypes, butTypeNew, butTypeModif, butTypeDel, listTypesView});
 }
 
 void Preferences::createCategoriesPage()
@@ -201,7 +193,6 @@ void Preferences::createCategoriesPage()
     for (QWidget* control : {static_cast<QWidget*>(editCategories), static_cast<QWidget*>(butCatNew),
                              static_cast<QWidget*>(butCatDel), static_cast<QWidget*>(butCatModif)})
         place(control, PageCategories, leftBottom);
-    ordreClavier({listCategoriesView, editCategories, butCatNew, butCatModif, butCatDel});
 }
 
 void Preferences::createLibellesPage()
@@ -229,8 +220,6 @@ void Preferences::createLibellesPage()
           static_cast<QWidget*>(editDebit), static_cast<QWidget*>(editCredit), static_cast<QWidget*>(butLibNew),
           static_cast<QWidget*>(butLibDel), static_cast<QWidget*>(butLibModif)})
         place(control, PageLibelles, leftBottom);
-    ordreClavier({editLibelles, listLibellesView, butLibNew, butLibModif, butLibDel, menuCategories, menuTypes,
-                  editDebit, editCredit});
 }
 
 void Preferences::createDiversPage()

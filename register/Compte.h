@@ -232,6 +232,10 @@ public:
     // The separators the running balances' texts are made with, which the
     // balances still waiting as numbers (ListBoxModel::CellNumber) take.
     const framework::NumberSeparators& SeparateursSoldes() const;
+    // The longest display text a cell of column (ColDebit, ColCredit or
+    // ColSolde) may hold as of the last CalcSolde, found without reading
+    // the rows: a view shows that column's amounts whole at its width.
+    QString MontantLePlusLong(int column) const;
     // The separators the debit and credit cells still waiting as numbers
     // make their texts with.
     const framework::NumberSeparators& SeparateursMontants() const { return separateursMontants_; }

@@ -14,6 +14,19 @@ const framework::NumberSeparators& Compte::SeparateursSoldes() const
     return balances_.Separators();
 }
 
+QString Compte::MontantLePlusLong(int column) const
+{
+    const RunningBalances::Ranges& ranges = balances_.AmountRanges();
+    const RunningBalances::Range range = column == ColDebit    ? ranges.debit
+                                         : column == ColCredit ? ranges.credit
+                                                               : ranges.balance;
+    // The most digits lie at either end; a minus sign can make the lowest
+    // the longer.
+    const QString lowest = routines::Dble2Util(range.lowest, balances_.Separators());
+    const QString highest = routines::Dble2Util(range.highest, balances_.Separators());
+    return lowest.size() > highest.size() ? lowest : highest;
+}
+
 void Compte::MontantsLus(int first, std::span<const double> debits, std::span<const double> credits,
                          std::span<const quint8> textes, const framework::NumberSeparators& separators)
 {

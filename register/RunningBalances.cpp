@@ -55,6 +55,8 @@ void RunningBalances::Update(const QString& initialBalance)
     balances_.resize(count);
     countedSums_.resize(count);
     const size_t both = std::max(first, freshCounted_);
+    if (first == 0)
+        ranges_.balance = {};
     sum(first, both, true, false);
     sum(freshCounted_, both, false, true);
     sumBoth(both, count);
@@ -81,19 +83,29 @@ void RunningBalances::sum(size_t from, size_t end, bool balances, bool counted)
                             ? (from > 0 ? countedSums_[from - 1] : routines::Util2Dble(countedInitial_, separators_))
                             : 0;
     const Amounts* amounts = amounts_.data();
+    // The range follows beside the balance, which waits on the one before
+    // it: it costs the loop next to nothing.
+    double lowest = ranges_.balance.lowest;
+    double highest = ranges_.balance.highest;
     if (balances && counted) {
         for (size_t row = from; row < end; ++row) {
             balance = (balance - amounts[row].debit) + amounts[row].credit;
             balances_[row] = balance;
+            lowest = std::min(lowest, balance);
+            highest = std::max(highest, balance);
             if (amounts[row].counted)
                 countedSum = (countedSum - amounts[row].debit) + amounts[row].credit;
             countedSums_[row] = countedSum;
         }
+        ranges_.balance = {lowest, highest};
     } else if (balances) {
         for (size_t row = from; row < end; ++row) {
             balance = (balance - amounts[row].debit) + amounts[row].credit;
             balances_[row] = balance;
+            lowest = std::min(lowest, balance);
+            highest = std::max(highest, balance);
         }
+        ranges_.balance = {lowest, highest};
     } else {
         for (size_t row = from; row < end; ++row) {
             if (amounts[row].counted)
@@ -124,11 +136,24 @@ void RunningBalances::readUnreadAmounts()
     const size_t end = std::min(unreadEnd_, amounts_.size());
     if (first < end) {
         const qsizetype rows = qsizetype(end - first);
-        framework::ParallelChunks::Run(rows, framework::ParallelChunks::ChunkCount(rows),
-                                       [this, first](qsizetype from, qsizetype to, int) {
-                                           for (qsizetype row = from; row < to; ++row)
-                                               readAmounts(int(first + size_t(row)));
-                                       });
+        const int chunks = framework::ParallelChunks::ChunkCount(rows);
+        // Each chunk gathers the ranges of its own rows.
+        std::vector<Ranges> ranges(size_t(std::max(chunks, 1)), ranges_);
+        framework::ParallelChunks::Run(rows, chunks, [this, first, &ranges](qsizetype from, qsizetype to, int chunk) {
+            Ranges& own = ranges[size_t(chunk)];
+            for (qsizetype row = from; row < to; ++row) {
+                const int at = int(first + size_t(row));
+                readAmounts(at);
+                own.debit.Take(amounts_[size_t(at)].debit);
+                own.credit.Take(amounts_[size_t(at)].credit);
+            }
+        });
+        for (const Ranges& chunk : ranges) {
+            ranges_.debit.Take(chunk.debit.lowest);
+            ranges_.debit.Take(chunk.debit.highest);
+            ranges_.credit.Take(chunk.credit.lowest);
+            ranges_.credit.Take(chunk.credit.highest);
+        }
     }
     if (followsChanges())
         unreadFirst_ = unreadEnd_ = 0;
@@ -177,6 +202,8 @@ void RunningBalances::TakeAmounts(int first, std::span<const double> debits, std
             continue;
         amounts.debit = debits[at];
         amounts.credit = credits[at];
+        ranges_.debit.Take(amounts.debit);
+        ranges_.credit.Take(amounts.credit);
         amounts.counted = (flags[at] & counted) != 0;
         amounts.read = true;
     }
@@ -300,6 +327,9 @@ void RunningBalances::forgetAll()
     amounts_.assign(size_t(list_.ListCount()), Amounts{});
     unreadFirst_ = 0;
     unreadEnd_ = amounts_.size();
+    // Every row is read again: the amounts' ranges start anew.
+    ranges_.debit = {};
+    ranges_.credit = {};
     freshRows_ = 0;
     freshCounted_ = 0;
 }

@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <vector>
@@ -41,6 +42,24 @@ public:
         int credit;
         int balance;
     };
+    // The lowest and the highest of one kind of amount.
+    struct Range
+    {
+        double lowest = 0;
+        double highest = 0;
+
+        void Take(double amount)
+        {
+            lowest = std::min(lowest, amount);
+            highest = std::max(highest, amount);
+        }
+    };
+    struct Ranges
+    {
+        Range debit;
+        Range credit;
+        Range balance;
+    };
     using CountedMark = std::function<bool(const QString& mark)>;
     // The amount of a debit or credit cell as Util2Dble reads its text with
     // separators; called for rows apart on several threads at once.
@@ -70,6 +89,14 @@ public:
     // pass that wrote balances: the list makes every balance waiting as a
     // number with the formatter it was last given.
     const framework::NumberSeparators& Separators() const { return writtenSeparators_; }
+
+    // Every debit, credit and running balance of the last Update lies
+    // within these (0 too), gathered as the amounts are read and the
+    // balances summed, so that a view can size its amount columns without
+    // reading a million rows. Only reading every row again narrows the
+    // amounts' ranges, and a pass from the first row the balances', so an
+    // amount changed or removed since may leave them wider than needed.
+    const Ranges& AmountRanges() const { return ranges_; }
 
 private:
     // Made as Amounts{} (zeros, unread): left unwritten when a reorder
@@ -135,6 +162,7 @@ private:
     std::vector<double> countedSums_;
     QString countedInitial_;
     size_t freshCounted_ = 0;
+    Ranges ranges_;
     // Set by a reorder followed, until its layoutChanged.
     bool reorderFollowed_ = false;
 };

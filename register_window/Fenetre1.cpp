@@ -1,6 +1,7 @@
 #include "register_window/Fenetre1.h"
 
 #include "framework/core/ListBoxModel.h"
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/FileDialogs.h"
@@ -86,6 +87,22 @@ void Fenetre1::CreateControls()
     createLists();
     createButtons();
     createFields();
+    giveAccessLetters();
+}
+
+void Fenetre1::giveAccessLetters()
+{
+    // Apart from those of the menu bar's titles: f, é, c and o.
+    using framework::AccessLetter;
+    AccessLetter::Give(*boutonPrint_, u'i');
+    AccessLetter::Give(*staticText3_, u'b', fieldSoldeBanque_);
+    AccessLetter::Give(*boutonsaisie_, u's');
+    AccessLetter::Give(*buttonModif_, u'm');
+    AccessLetter::Give(*buttonSup_, u'u');
+    AccessLetter::Give(*buttonPointage_, u'p');
+    AccessLetter::Give(*buttonChercher_, u'h');
+    AccessLetter::Give(*staticText2_, u't', fieldSoldeInit_);
+    AccessLetter::Give(*staticText1_, u'l', listOperation_);
 }
 
 void Fenetre1::createLists()
@@ -421,7 +438,7 @@ void Fenetre1::ListOperation_DoubleClick()
         return;
     const bool pointee = !Compte::EstPointee(account_->ListOperation.CellRef(row, Compte::ColPointage));
     account_->ChangePointage(row, pointee);
-    buttonPointage_->setText(pointee ? mFenetre1::bDePointage() : mFenetre1::bPointage());
+    montrePointage(pointee);
     Erreurs::JoueSon(son(routines::SonPointage));
     account_->CalcSoldeBanque();
 }
@@ -433,10 +450,15 @@ void Fenetre1::ListOperation_Change()
     buttonModif_->setEnabled(selection);
     buttonSup_->setEnabled(selection);
     buttonPointage_->setEnabled(selection);
-    buttonPointage_->setText(selection && Compte::EstPointee(account_->ListOperation.CellRef(row, Compte::ColPointage))
-                                 ? mFenetre1::bDePointage()
-                                 : mFenetre1::bPointage());
+    montrePointage(selection && Compte::EstPointee(account_->ListOperation.CellRef(row, Compte::ColPointage)));
     boutonPrint_->setText(account_->ListOperation.SelCount() > 1 ? mFenetre1::bPrintSelection() : mFenetre1::bPrint());
+    framework::AccessLetter::Give(*boutonPrint_, u'i');
+}
+
+void Fenetre1::montrePointage(bool pointee)
+{
+    buttonPointage_->setText(pointee ? mFenetre1::bDePointage() : mFenetre1::bPointage());
+    framework::AccessLetter::Give(*buttonPointage_, u'p');
 }
 
 // ---- Window events ----
@@ -448,6 +470,8 @@ void Fenetre1::Event_Open()
     for (int column : {Compte::ColDebit, Compte::ColCredit, Compte::ColSolde}) {
         listOperation_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
         listOperation_->SetColumnAlignmentOffset(column, -20);
+        // As wide as the widest amount, as the printout's columns are.
+        listOperation_->SetColumnWidestText(column, [this, column] { return account_->MontantLePlusLong(column); });
     }
 }
 
@@ -547,9 +571,9 @@ bool Fenetre1::Event_KeyDown(const QString&)
 
 bool Fenetre1::Event_ConstructContextualMenu(QMenu& base, int, int)
 {
-    base.addAction(mFenetre1::bPointage());
-    base.addAction(mMenu::mModifier());
-    base.addAction(mFenetre1::bSupprimer());
+    base.addAction(framework::AccessLetter::Marked(mFenetre1::bPointage(), u'p'));
+    base.addAction(framework::AccessLetter::Marked(mMenu::mModifier(), u'm'));
+    base.addAction(framework::AccessLetter::Marked(mFenetre1::bSupprimer(), u's'));
     return true;
 }
 

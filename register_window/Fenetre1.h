@@ -195,6 +195,9 @@ private:
     // except while the window stands where it was fitted on the screen.
     void retientCadre();
     void afficheTitre();
+    void giveAccessLetters();
+    // The pointing button offers to point, or to unpoint a pointed row.
+    void montrePointage(bool pointee);
     // Saves as the menu and the close check do; false when not written.
     bool enregistre(bool keepOrder);
     // Shows over the window why a save failed; whether it wrote.

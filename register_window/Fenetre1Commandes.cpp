@@ -99,7 +99,7 @@ void Fenetre1::PointageOperations()
         return;
     const bool pointee = account_->PointeSelection();
     joue(routines::SonPointage);
-    ButtonPointage()->setText(pointee ? mFenetre1::bDePointage() : mFenetre1::bPointage());
+    montrePointage(pointee);
     account_->CalcSoldeBanque();
 }
 

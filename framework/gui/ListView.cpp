@@ -3,11 +3,13 @@
 #include "framework/gui/ListViewDelegate.h"
 #include "framework/gui/RowHeaderModel.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -124,7 +126,8 @@ QString ListView::ColumnWidths() const
     return model_.ColumnWidths();
 }
 
-QList<int> ListView::ComputeColumnWidths(const QString& widths, int columnCount, int available)
+QList<int> ListView::ComputeColumnWidths(const QString& widths, int columnCount, int available,
+                                         const QList<int>& minimums)
 {
     const QStringList texts = widths.split(u',');
     std::vector<WidthEntry> entries;
@@ -143,6 +146,8 @@ QList<int> ListView::ComputeColumnWidths(const QString& widths, int columnCount,
             result[column] = int(available * entry.value / 100);
         else
             shares += entry.value;
+        if (result[column] > 0)
+            result[column] = std::max(result[column], minimums.value(column));
         fixed += result[column];
     }
     if (shares <= 0)
@@ -164,13 +169,52 @@ QList<int> ListView::ComputeColumnWidths(const QString& widths, int columnCount,
     }
     if (lastShared >= 0)
         result[lastShared] += remaining - given;
+    for (int column = 0; column < columnCount; ++column) {
+        if (entries[size_t(column)].kind == WidthEntry::Kind::Share && result[column] > 0)
+            result[column] = std::max(result[column], minimums.value(column));
+    }
     return result;
+}
+
+void ListView::SetColumnWidestText(int column, std::function<QString()> widest)
+{
+    if (column < 0)
+        return;
+    if (size_t(column) >= columnStyles_.size())
+        columnStyles_.resize(size_t(column) + 1);
+    columnStyles_[size_t(column)].widest = std::move(widest);
+    // Written cells may widen the column; a column of a million rows is
+    // written a cell at a time, and laid out once they are.
+    connect(&model_, &ListBoxModel::columnWritten, this, &ListView::layoutColumnsSoon, Qt::UniqueConnection);
+    layoutColumns();
+}
+
+QList<int> ListView::widestTextWidths() const
+{
+    QList<int> widths;
+    const QFontMetrics metrics(font());
+    for (size_t column = 0; column < columnStyles_.size(); ++column) {
+        const ColumnStyle& style = columnStyles_[column];
+        widths << (style.widest ? delegate_->WidthShowing(int(column), style.widest(), metrics) : 0);
+    }
+    return widths;
+}
+
+void ListView::layoutColumnsSoon()
+{
+    if (std::exchange(layoutDue_, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        layoutDue_ = false;
+        layoutColumns();
+    });
 }
 
 void ListView::layoutColumns()
 {
     const int count = model_.ColumnCount();
-    const QList<int> widths = ComputeColumnWidths(model_.ColumnWidths(), count, viewport()->width());
+    const QList<int> widths = ComputeColumnWidths(model_.ColumnWidths(), count, viewport()->width(),
+                                                  widestTextWidths());
     layingOutColumns_ = true;
     for (int column = 0; column < count; ++column) {
         setColumnHidden(column, widths[column] == 0);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 namespace framework {
@@ -49,13 +50,22 @@ public:
     void SetColumnWidths(const QString& widths);
     QString ColumnWidths() const;
     // The pixel widths that text gives columnCount columns in a list
-    // available pixels wide (the layout rule on its own).
-    static QList<int> ComputeColumnWidths(const QString& widths, int columnCount, int available);
+    // available pixels wide (the layout rule on its own). A column shown
+    // takes at least its entry of minimums, the shared columns making room
+    // for it.
+    static QList<int> ComputeColumnWidths(const QString& widths, int columnCount, int available,
+                                          const QList<int>& minimums = {});
 
     void SetColumnAlignment(int column, Alignment alignment);
     Alignment ColumnAlignment(int column) const;
     void SetColumnAlignmentOffset(int column, int offset);
     int ColumnAlignmentOffset(int column) const;
+    // The column is at least as wide as shows widest() whole at its
+    // alignment, whatever its widths entry or the user's dragging says, so
+    // that no amount is cut. widest() is asked again once cells were
+    // written, not at each paint: it gives a bound on the column's texts
+    // without reading every row.
+    void SetColumnWidestText(int column, std::function<QString()> widest);
 
     void SetGridLinesHorizontal(int style);
     int GridLinesHorizontal() const;
@@ -95,12 +105,17 @@ private:
     {
         Alignment alignment = Alignment::Default;
         int offset = 0;
+        std::function<QString()> widest;
     };
 
     // The row's first cell of a shown column, in viewport coordinates;
     // empty when the row is out of sight or no row.
     QRect firstShownCell(int row) const;
     void layoutColumns();
+    // The widths the columns' widest texts need, 0 where none is given.
+    QList<int> widestTextWidths() const;
+    // Lays the columns out again once the cells being written are written.
+    void layoutColumnsSoon();
     void updateRowHeight();
     void updateVisibleRowCount();
     void followModelScrollPosition(int row);
@@ -121,6 +136,7 @@ private:
     int gridVertical_ = GridNone;
     bool multipleSelection_ = false;
     bool layingOutColumns_ = false;
+    bool layoutDue_ = false;
     int anchorRow_ = -1;
     int lastRow_ = -1;
     bool dragging_ = false;

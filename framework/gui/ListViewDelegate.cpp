@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace framework {
 
@@ -108,6 +109,30 @@ QPoint ListViewDelegate::TextOrigin(const QRect& cell, int column, const QString
     }
     }
     return QPoint(std::max(x, left), baseline);
+}
+
+int ListViewDelegate::WidthShowing(int column, const QString& text, const QFontMetrics& metrics) const
+{
+    const int width = metrics.horizontalAdvance(text);
+    const int offset = view_.ColumnAlignmentOffset(column);
+    switch (view_.ColumnAlignment(column)) {
+    case ListView::Alignment::Default:
+    case ListView::Alignment::Left:
+        // The margins are given up before the text is shortened.
+        return width + std::max(offset, 0);
+    case ListView::Alignment::Center:
+        return width + 2 * (TextMargin + std::abs(offset));
+    case ListView::Alignment::Right:
+        return width + 2 * TextMargin - std::min(offset, 0);
+    case ListView::Alignment::Decimal: {
+        // From the left margin to the alignment line; what follows the line
+        // lies within the offset.
+        const qsizetype point = text.lastIndexOf(QLocale().decimalPoint());
+        const int upToLine = point < 0 ? width : metrics.horizontalAdvance(text.left(point + 1));
+        return TextMargin + upToLine - std::min(offset, 0);
+    }
+    }
+    return width;
 }
 
 void ListViewDelegate::paintGrid(QPainter& painter, const QRect& cell) const

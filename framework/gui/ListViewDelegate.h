@@ -28,6 +28,8 @@ public:
     // Where the text of a cell starts (x) and its base line (y), for the
     // column's alignment and offset.
     QPoint TextOrigin(const QRect& cell, int column, const QString& text, const QFontMetrics& metrics) const;
+    // The narrowest cell of column that shows text whole from TextOrigin.
+    int WidthShowing(int column, const QString& text, const QFontMetrics& metrics) const;
     // The text as drawn from origin: whole when it fits the cell, else
     // shortened with an ellipsis.
     static QString ShownText(const QRect& cell, const QPoint& origin, const QString& text, const QFontMetrics& metrics);

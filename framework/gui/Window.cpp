@@ -1,7 +1,9 @@
 #include "framework/gui/Window.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
+#include "framework/gui/FocusOrder.h"
 #include "framework/gui/MenuBar.h"
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
@@ -805,6 +807,9 @@ void Window::showEvent(QShowEvent* event)
 {
     if (QWindow* handle = windowHandle())
         handle->installEventFilter(this);
+    // Once the texts are fitted, which may move controls, and before the
+    // window takes the keys and gives them to its first control.
+    FocusOrder::FollowLayout(*this);
     QWidget::showEvent(event);
     notifyApplication();
 }
@@ -931,7 +936,7 @@ void Window::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     if (QAction* chosen = menu.exec(event->globalPos()))
-        Event_ContextualMenuAction(chosen->text());
+        Event_ContextualMenuAction(AccessLetter::Shown(chosen->text()));
 }
 
 } // namespace framework

@@ -91,7 +91,7 @@ TEST_F(CommandesTest, PointingMarksEverySelectedRowFromTheFirstOnesMark)
     fenetre->ButtonPointage()->click();
     EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColPointage),
               QStringList({" ", " ", "x", "X", " ", "x", "x", " "}));
-    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dépointage"));
+    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dé&pointage"));
     // Rows 2, 3, 5 and 6 pointed: debits 30, 40, 60 and 70.
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 200));
     EXPECT_EQ(sons.joues, QStringList{son(routines::SonPointage)});
@@ -100,7 +100,7 @@ TEST_F(CommandesTest, PointingMarksEverySelectedRowFromTheFirstOnesMark)
     fenetre->ButtonPointage()->click();
     EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColPointage),
               QStringList({" ", " ", " ", "X", " ", " ", " ", " "}));
-    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Pointage"));
+    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("&Pointage"));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(1000 - 40));
     EXPECT_EQ(sons.joues.size(), 2);
     // Pointing leaves the running balances alone.

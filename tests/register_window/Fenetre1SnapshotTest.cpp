@@ -72,7 +72,7 @@ TEST_F(Fenetre1SnapshotTest, ARegisterOfThirtyOperations)
     const QString path = QStringLiteral(TARVELIN_TEST_OUTPUT "/register_window.png");
     EXPECT_TRUE(image.save(path));
     EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 30);
-    EXPECT_EQ(fenetre->BoutonPrint()->text(), QStringLiteral("Imprimer la sélection…"));
+    EXPECT_EQ(fenetre->BoutonPrint()->text(), QStringLiteral("&Imprimer la sélection…"));
 }
 
 } // namespace

@@ -57,13 +57,13 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
     };
     const Controle controles[] = {
         {fenetre->ListOperationView(), QRect(0, 93, 747, 202), {}, {}, true, 12},
-        {fenetre->StaticText1(), QRect(13, 13, 180, 16), QStringLiteral("Liste des opérations"), {}, true, 14},
-        {fenetre->Boutonsaisie(), QRect(4, 53, 96, 20), QStringLiteral("Saisie"),
+        {fenetre->StaticText1(), QRect(13, 13, 180, 16), QStringLiteral("&Liste des opérations"), {}, true, 14},
+        {fenetre->Boutonsaisie(), QRect(4, 53, 96, 20), QStringLiteral("&Saisie"),
          QStringLiteral("Ajoute une fenêtre pour saisir de nouvelles opérations."), true, 0},
-        {fenetre->ButtonModif(), QRect(106, 53, 80, 20), QStringLiteral("Modif."),
+        {fenetre->ButtonModif(), QRect(106, 53, 80, 20), QStringLiteral("&Modif."),
          QStringLiteral("Permet l'édition d'une opération sélectionnée."), false, 12},
-        {fenetre->StaticText2(), QRect(515, 56, 105, 16), QStringLiteral("Solde init."), {}, true, 12},
-        {fenetre->ButtonSup(), QRect(192, 53, 83, 20), QStringLiteral("Supprimer"),
+        {fenetre->StaticText2(), QRect(515, 56, 105, 16), QStringLiteral("Solde ini&t."), {}, true, 12},
+        {fenetre->ButtonSup(), QRect(192, 53, 83, 20), QStringLiteral("S&upprimer"),
          QStringLiteral("Permet de supprimer une ou des opération(s) sélectionnée(s)."), false, 12},
         {fenetre->FieldSoldeBanqueEdit(),
          QRect(460, 10, 90, 22),
@@ -71,12 +71,12 @@ TEST_F(Fenetre1Test, TheFormIsBuiltAsDesigned)
          QStringLiteral("Tarvelin calcule ce solde…"),
          true,
          12},
-        {fenetre->StaticText3(), QRect(363, 13, 90, 16), QStringLiteral("Solde banque"), {}, true, 12},
-        {fenetre->ButtonPointage(), QRect(280, 53, 150, 20), QStringLiteral("Pointage"),
+        {fenetre->StaticText3(), QRect(363, 13, 90, 16), QStringLiteral("Solde &banque"), {}, true, 12},
+        {fenetre->ButtonPointage(), QRect(280, 53, 150, 20), QStringLiteral("&Pointage"),
          QStringLiteral("Pointe l'opération en ajoutant une croix…"), false, 12},
-        {fenetre->ButtonChercher(), QRect(436, 53, 77, 20), QStringLiteral("Chercher"),
+        {fenetre->ButtonChercher(), QRect(436, 53, 77, 20), QStringLiteral("C&hercher"),
          QStringLiteral("Permet de réaliser une recherche dans toutes les opérations."), true, 12},
-        {fenetre->BoutonPrint(), QRect(176, 14, 169, 20), QStringLiteral("Imprimer"),
+        {fenetre->BoutonPrint(), QRect(176, 14, 169, 20), QStringLiteral("&Imprimer"),
          QStringLiteral("Imprime la totalité du fichier ou une sélection de lignes."), true, 0},
         {fenetre->Canvas1(), QRect(683, 7, 55, 45), {}, {}, true, 0},
         {fenetre->FieldSoldeInitEdit(),
@@ -303,7 +303,7 @@ TEST_F(Fenetre1Test, DoubleClickPointsAndUnpointsTheFirstSelectedRow)
     fenetre->account().OublieModifications();
     fenetre->ListOperation_DoubleClick();
     EXPECT_EQ(liste.Cell(0, Compte::ColPointage), QLatin1String(" "));
-    EXPECT_EQ(fenetre->ButtonPointage()->text(), QLatin1String("Pointage"));
+    EXPECT_EQ(fenetre->ButtonPointage()->text(), QLatin1String("&Pointage"));
     EXPECT_EQ(sons.joues, QStringList{QStringLiteral("Tink.mp3")});
     EXPECT_TRUE(fenetre->account().bmodif);
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), routines::Dble2Util(123456.78));
@@ -311,7 +311,7 @@ TEST_F(Fenetre1Test, DoubleClickPointsAndUnpointsTheFirstSelectedRow)
     fenetre->account().OublieModifications();
     fenetre->ListOperation_DoubleClick();
     EXPECT_EQ(liste.Cell(0, Compte::ColPointage), QLatin1String("x"));
-    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dépointage"));
+    EXPECT_EQ(fenetre->ButtonPointage()->text(), QStringLiteral("Dé&pointage"));
     EXPECT_EQ(sons.joues.size(), 2);
     EXPECT_TRUE(fenetre->account().bmodif);
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), soldeInitial);
@@ -340,16 +340,16 @@ TEST_F(Fenetre1Test, TheSelectionDrivesTheRowButtons)
     };
     using L = QStringList;
     fenetre->account().SelectionneOperation(1);
-    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer"}));
+    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dé&pointage", "&Imprimer"}));
     fenetre->account().SelectionneOperation(0);
-    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer"}));
+    EXPECT_EQ(boutons(), (L{"on", "on", "on", "&Pointage", "&Imprimer"}));
     fenetre->account().ChangeSelection(1, true);
     fenetre->account().ChangeSelection(2, true);
-    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Pointage", "Imprimer la sélection…"}));
+    EXPECT_EQ(boutons(), (L{"on", "on", "on", "&Pointage", "&Imprimer la sélection…"}));
     fenetre->account().ChangeSelection(0, false);
-    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dépointage", "Imprimer la sélection…"}));
+    EXPECT_EQ(boutons(), (L{"on", "on", "on", "Dé&pointage", "&Imprimer la sélection…"}));
     fenetre->account().SelectionneOperation(-1);
-    EXPECT_EQ(boutons(), (L{"off", "off", "off", "Pointage", "Imprimer"}));
+    EXPECT_EQ(boutons(), (L{"off", "off", "off", "&Pointage", "&Imprimer"}));
 }
 
 TEST_F(Fenetre1Test, AHeadingClickSortsTheRegister)
@@ -393,7 +393,7 @@ TEST_F(Fenetre1Test, TheContextualMenuOffersThreeCommandsWhateverIsSelected)
     QStringList textes;
     for (QAction* action : menu.actions())
         textes.append(action->text());
-    EXPECT_EQ(textes, (QStringList{"Pointage", "Modifier", "Supprimer"}));
+    EXPECT_EQ(textes, (QStringList{"&Pointage", "&Modifier", "&Supprimer"}));
 
     // "Modifier" makes the entry window when there is none.
     int nouvelles = 0;

@@ -40,7 +40,7 @@ struct SaisieClavier
 };
 
 // "Saisie" clicked in the register window, then the form filled field
-// after field with Tab, and Return.
+// after field with Tab in the order the window reads, and Return.
 inline void saisitAuClavier(Fenetre1* fenetre, const SaisieClavier& saisie)
 {
     active(fenetre);
@@ -54,24 +54,24 @@ inline void saisitAuClavier(Fenetre1* fenetre, const SaisieClavier& saisie)
     tape(entree, saisie.mois);
     touche(entree, Qt::Key_Tab);
     tape(entree, saisie.annee);
-    touche(entree, Qt::Key_Tab);
-    ASSERT_TRUE(entree->FieldLibelle()->hasFocus());
-    tape(entree, saisie.description);
-    touche(entree, Qt::Key_Tab);
-    tape(entree, saisie.debit);
-    touche(entree, Qt::Key_Tab); // credit
-    touche(entree, Qt::Key_Tab); // pointing box
-    if (saisie.pointee)
-        touche(entree, Qt::Key_Space);
-    touche(entree, Qt::Key_Tab); // cheque number
     touche(entree, Qt::Key_Tab); // nature
     for (int press = 0; press < saisie.nature; ++press)
         touche(entree, Qt::Key_Down);
     touche(entree, Qt::Key_Tab); // "Aujourd'hui"
-    touche(entree, Qt::Key_Tab); // libelle
+    touche(entree, Qt::Key_Tab); // cheque number
+    touche(entree, Qt::Key_Tab);
+    ASSERT_TRUE(entree->FieldLibelle()->hasFocus());
+    tape(entree, saisie.description);
     touche(entree, Qt::Key_Tab); // category
     for (int press = 0; press < saisie.categorie; ++press)
         touche(entree, Qt::Key_Down);
+    touche(entree, Qt::Key_Tab); // libelle
+    touche(entree, Qt::Key_Tab);
+    ASSERT_TRUE(entree->FieldDebit()->hasFocus());
+    tape(entree, saisie.debit);
+    touche(entree, Qt::Key_Tab); // pointing box
+    if (saisie.pointee)
+        touche(entree, Qt::Key_Space);
     touche(entree, Qt::Key_Return);
 }
 

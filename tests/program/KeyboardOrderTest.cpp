@@ -1,0 +1,311 @@
+#include "tests/program/ProgramWindows.h"
+
+#include "auto_operations/EcritOpAutosDial.h"
+#include "framework/gui/AccessLetter.h"
+#include "framework/gui/FocusOrder.h"
+#include "register_window/FichierModifie.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRect>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
+
+using namespace test_support;
+
+namespace program_test {
+namespace {
+
+using KeyboardOrder = ProgramWindowsTest;
+
+bool prendTab(const QWidget& widget)
+{
+    return (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The control that a widget holding the keys belongs to: a menu's own
+// field or a list's viewport stands for the menu or the list.
+QWidget* controleDe(QWidget* widget, QWidget* window)
+{
+    if (!widget || widget->window() != window)
+        return nullptr;
+    QWidget* control = widget;
+    for (QWidget* parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        if (prendTab(*parent))
+            control = parent;
+    }
+    return control;
+}
+
+// The controls Tab can reach in the window as it stands.
+QList<QWidget*> atteignables(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (prendTab(*widget) && widget->isVisible() && widget->isEnabled() && controleDe(widget, window) == widget)
+            controls << widget;
+    }
+    return controls;
+}
+
+QRect cadre(QWidget* control)
+{
+    return QRect(control->mapTo(control->window(), QPoint()), control->size());
+}
+
+QString decrit(QWidget* control)
+{
+    QString name = control->accessibleName();
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && name.isEmpty())
+        name = button->text();
+    const QRect frame = cadre(control);
+    return QStringLiteral("%1 \"%2\" at %3,%4")
+        .arg(QString::fromLatin1(control->metaObject()->className()), name)
+        .arg(frame.x())
+        .arg(frame.y());
+}
+
+// Tab pressed until the focus comes back to a control it was on: the
+// controls of that round, in the order the focus went.
+QList<QWidget*> tourAuClavier(QWidget* window)
+{
+    QList<QWidget*> visited;
+    if (QWidget* start = controleDe(window->focusWidget(), window))
+        visited << start;
+    for (int press = 0; press < 100; ++press) {
+        touche(window, Qt::Key_Tab);
+        QWidget* control = controleDe(window->focusWidget(), window);
+        if (!control)
+            break;
+        if (const qsizetype seen = visited.indexOf(control); seen >= 0)
+            return visited.mid(seen);
+        visited << control;
+    }
+    ADD_FAILURE() << "the focus left the window or never came back";
+    return visited;
+}
+
+// Whether next reads before control: on a row above, or on the same row
+// to the left.
+bool litAvant(QWidget* next, QWidget* control)
+{
+    const int rise = cadre(control).center().y() - cadre(next).center().y();
+    if (rise > framework::FocusOrder::RowTolerance)
+        return true;
+    return rise >= -framework::FocusOrder::RowTolerance && cadre(next).x() < cadre(control).x();
+}
+
+// Goes round the window with Tab: every control it can reach is reached,
+// and reached in reading order, so that the focus goes back up only once a
+// round, from the last control to the first.
+void examineLOrdre(QWidget* window)
+{
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    // The keys go to the window's own focus, whichever window is active:
+    // no window manager is needed, and a sheet is gone round like any other.
+    if (atteignables(window).isEmpty())
+        return;
+    const QList<QWidget*> round = tourAuClavier(window);
+    QStringList visited;
+    for (QWidget* control : round)
+        visited << decrit(control);
+    QStringList expected;
+    for (QWidget* control : atteignables(window)) {
+        if (!round.contains(control))
+            expected << decrit(control);
+    }
+    EXPECT_EQ(expected, QStringList()) << "left out of the round: " << visited.join(u" → ").toStdString();
+    QStringList climbs;
+    for (qsizetype index = 0; index < round.size(); ++index) {
+        QWidget* next = round[(index + 1) % round.size()];
+        if (litAvant(next, round[index]))
+            climbs << decrit(round[index]) + QStringLiteral(" → ") + decrit(next);
+    }
+    EXPECT_EQ(climbs.size(), round.size() > 1 ? 1 : 0)
+        << climbs.join(u"; ").toStdString() << "\nround: " << visited.join(u" → ").toStdString();
+}
+
+// The windows that ask before the program goes on, shown without waiting.
+const FenetresDuProgramme questions[] = {
+    {"changed on disk",
+     [](Fenetre1& f, const Examen&) {
+         FichierModifie::Shared()->ShowWithin(&f);
+         QCoreApplication::processEvents();
+         return QList<QWidget*>{FichierModifie::Shared()};
+     },
+     2},
+    {"automatic operations due",
+     [](Fenetre1& f, const Examen&) {
+         EcritOpAutosDial::Demande(f);
+         QCoreApplication::processEvents();
+         return QList<QWidget*>{EcritOpAutosDial::EcritOpAutosDialDe(f)};
+     },
+     2},
+};
+
+// Tab goes through each window's controls as they read, rows from top to
+// bottom and each row from left to right: the register from "Imprimer" to
+// "Solde banque", then the row of buttons; the entry window's
+// "Aujourd'hui" under the date before the cheque number beside it.
+TEST_F(KeyboardOrder, TabFollowsTheLayoutOfEveryWindow)
+{
+    QList<const FenetresDuProgramme*> all;
+    for (const FenetresDuProgramme& each : fenetresDuProgramme)
+        all << &each;
+    for (const FenetresDuProgramme& each : questions)
+        all << &each;
+    for (const FenetresDuProgramme* each : std::as_const(all)) {
+        SCOPED_TRACE(each->nom);
+        for (QWidget* window : each->ouvre(*fenetre, examineLOrdre)) {
+            ASSERT_NE(window, nullptr);
+            examineLOrdre(window);
+        }
+        fermeLesAutres();
+    }
+}
+
+// The access letter a text marks, lowered; a null character when none.
+QChar lettre(const QString& text)
+{
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] == u'&') {
+            if (text[at + 1] != u'&')
+                return text[at + 1].toLower();
+            ++at;
+        }
+    }
+    return {};
+}
+
+// What Alt and a letter reach in the window: its menu bar's titles, its
+// buttons, and its labels that name a control.
+QList<std::pair<QChar, QString>> lettresDe(QWidget* window)
+{
+    QList<std::pair<QChar, QString>> letters;
+    const auto note = [&letters](const QString& text) {
+        if (const QChar letter = lettre(text); !letter.isNull())
+            letters.append({letter, text});
+    };
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        if (bar->window() == window && bar->isVisible()) {
+            for (QAction* title : bar->actions())
+                note(title->text());
+        }
+    }
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisible())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            note(button->text());
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            note(label->text());
+    }
+    return letters;
+}
+
+// "letter: text, text" for each letter that several of the list mark.
+QStringList lettresEnDouble(const QList<std::pair<QChar, QString>>& letters)
+{
+    QStringList doubles;
+    for (qsizetype at = 0; at < letters.size(); ++at) {
+        QStringList texts;
+        bool first = true;
+        for (qsizetype other = 0; other < letters.size(); ++other) {
+            if (letters[other].first == letters[at].first) {
+                first = first && other >= at;
+                texts << letters[other].second;
+            }
+        }
+        if (first && texts.size() > 1)
+            doubles << QString(letters[at].first) + QStringLiteral(": ") + texts.join(u", ");
+    }
+    return doubles;
+}
+
+void examineLesLettres(QWidget* window)
+{
+    EXPECT_EQ(lettresEnDouble(lettresDe(window)), QStringList()) << window->windowTitle().toStdString();
+}
+
+// Alt and a letter reach one control of the window at most, and none that
+// the menu bar's titles take.
+TEST_F(KeyboardOrder, AccessLettersAreUniqueInEveryWindow)
+{
+    QList<const FenetresDuProgramme*> all;
+    for (const FenetresDuProgramme& each : fenetresDuProgramme)
+        all << &each;
+    for (const FenetresDuProgramme& each : questions)
+        all << &each;
+    for (const FenetresDuProgramme* each : std::as_const(all)) {
+        SCOPED_TRACE(each->nom);
+        for (QWidget* window : each->ouvre(*fenetre, examineLesLettres)) {
+            ASSERT_NE(window, nullptr);
+            examineLesLettres(window);
+        }
+        fermeLesAutres();
+    }
+}
+
+// The register and its entry window: every button has a letter, and so has
+// every label that names a field, and it gives the keys to that field.
+TEST_F(KeyboardOrder, EveryButtonAndLabelledFieldHasALetter)
+{
+    clique(fenetre->Boutonsaisie());
+    for (QWidget* window : {static_cast<QWidget*>(fenetre), static_cast<QWidget*>(fenetre->myWsaisie.data())}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        QStringList without;
+        const QList<QWidget*> controls = window->findChildren<QWidget*>();
+        for (QWidget* widget : controls) {
+            if (widget->window() != window || !widget->isVisible())
+                continue;
+            if (auto* button = qobject_cast<QAbstractButton*>(widget);
+                button && !button->text().isEmpty() && lettre(button->text()).isNull())
+                without << button->text();
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (!label)
+                continue;
+            const QString shown = framework::AccessLetter::Shown(label->text());
+            for (QWidget* named : controls) {
+                if (named != label && prendTab(*named) && named->accessibleName() == shown
+                    && (lettre(label->text()).isNull() || label->buddy() != named))
+                    without << shown;
+            }
+        }
+        EXPECT_EQ(without, QStringList());
+    }
+}
+
+// The register's context menu: its items have letters of their own, and
+// the chosen item still does what it says.
+TEST_F(KeyboardOrder, TheRegistersContextMenuHasUniqueLetters)
+{
+    cliqueLigne(fenetre->ListOperationView(), 1);
+    QList<std::pair<QChar, QString>> letters;
+    QTimer::singleShot(0, [&letters] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* item : menu->actions())
+            letters.append({lettre(item->text()), item->text()});
+        // Alt is not needed in an open menu: the letter alone chooses.
+        QTest::keyClick(menu, Qt::Key_P);
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10), fenetre->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(fenetre, &request);
+    ASSERT_EQ(letters.size(), 3);
+    for (const auto& [letter, text] : letters)
+        EXPECT_FALSE(letter.isNull()) << text.toStdString();
+    EXPECT_EQ(lettresEnDouble(letters), QStringList());
+    EXPECT_TRUE(Compte::EstPointee(fenetre->account().ListOperation.CellRef(1, Compte::ColPointage)))
+        << "Pointage was chosen by its letter";
+}
+
+} // namespace
+} // namespace program_test
