@@ -1,6 +1,7 @@
 #include "tests/windowing/ServerKeys.h"
 #include "tests/windowing/WindowManagerFixture.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "register_window/OuvertureComptes.h"
 #include "tests/statistics/StatistiquesTestSupport.h"
 #include "tests/support/ClosingWindows.h"
@@ -42,7 +43,8 @@ MenuVu menuOuvertPar(std::initializer_list<xcb_keysym_t> keys, const QString& pi
             return;
         watcher.stop();
         vu.frame = menu->geometry();
-        vu.first = menu->actions().isEmpty() ? QString() : menu->actions().first()->text();
+        vu.first = menu->actions().isEmpty() ? QString()
+                                             : framework::AccessLetter::Shown(menu->actions().first()->text());
         if (!picture.isEmpty()) {
             QDir().mkpath(QStringLiteral(TARVELIN_TEST_OUTPUT));
             QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(TARVELIN_TEST_OUTPUT "/") + picture);
