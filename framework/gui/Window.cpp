@@ -190,11 +190,6 @@ QMargins Window::frameMarginsGuess() const
     return lastSeen;
 }
 
-void Window::KeepOnScreen()
-{
-    fitOnScreen();
-}
-
 bool Window::fitOnScreen()
 {
     // The offscreen platform's single screen is a fiction of its own size.
