@@ -8,7 +8,7 @@
 
 namespace framework {
 
-FileLock::FileLock(QString lockPath) : path(std::move(lockPath))
+FileLock::FileLock(QString lockPath) : path_(std::move(lockPath))
 {
 }
 
@@ -19,26 +19,26 @@ FileLock::~FileLock()
 
 bool FileLock::TryLock()
 {
-    if (held)
+    if (held_)
         return true;
-    if (descriptor < 0) {
+    if (descriptor_ < 0) {
         // Not inherited by the programs this one starts, which would keep
         // the lock after it ended.
-        descriptor = ::open(FileNames::Encode(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                            S_IRUSR | S_IWUSR);
-        if (descriptor < 0)
+        descriptor_ = ::open(FileNames::Encode(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                             S_IRUSR | S_IWUSR);
+        if (descriptor_ < 0)
             return false;
     }
-    held = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
-    return held;
+    held_ = ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+    return held_;
 }
 
 void FileLock::Release()
 {
-    if (descriptor >= 0)
-        ::close(descriptor);
-    descriptor = -1;
-    held = false;
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    held_ = false;
 }
 
 } // namespace framework

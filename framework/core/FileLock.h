@@ -22,9 +22,9 @@ public:
     void Release();
 
 private:
-    QString path;
-    int descriptor = -1;
-    bool held = false;
+    QString path_;
+    int descriptor_ = -1;
+    bool held_ = false;
 };
 
 } // namespace framework

@@ -26,31 +26,31 @@ std::unique_ptr<StandInName> StandInName::For(const QString& path)
 }
 
 StandInName::StandInName(int folderDescriptor, QByteArray fileName)
-    : folder(folderDescriptor), name(std::move(fileName))
+    : folder_(folderDescriptor), name_(std::move(fileName))
 {
     static std::atomic<int> count{0};
-    standIn = ".tarvelin-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++count) + ".tmp";
+    standIn_ = ".tarvelin-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++count) + ".tmp";
 }
 
 StandInName::~StandInName()
 {
-    ::close(folder);
+    ::close(folder_);
 }
 
 QString StandInName::Path() const
 {
-    return QStringLiteral("/proc/self/fd/%1/").arg(folder) + QString::fromUtf8(standIn);
+    return QStringLiteral("/proc/self/fd/%1/").arg(folder_) + QString::fromUtf8(standIn_);
 }
 
 bool StandInName::PutInPlace()
 {
     struct stat replaced = {};
-    const bool keepMode = ::fstatat(folder, name.constData(), &replaced, 0) == 0;
-    if ((!keepMode || ::fchmodat(folder, standIn.constData(), replaced.st_mode & 07777, 0) == 0)
-        && ::renameat(folder, standIn.constData(), folder, name.constData()) == 0)
+    const bool keepMode = ::fstatat(folder_, name_.constData(), &replaced, 0) == 0;
+    if ((!keepMode || ::fchmodat(folder_, standIn_.constData(), replaced.st_mode & 07777, 0) == 0)
+        && ::renameat(folder_, standIn_.constData(), folder_, name_.constData()) == 0)
         return true;
     const int error = errno;
-    ::unlinkat(folder, standIn.constData(), 0);
+    ::unlinkat(folder_, standIn_.constData(), 0);
     errno = error;
     return false;
 }

@@ -28,9 +28,9 @@ public:
 private:
     StandInName(int folder, QByteArray name);
 
-    int folder = -1;
-    QByteArray name;
-    QByteArray standIn;
+    int folder_ = -1;
+    QByteArray name_;
+    QByteArray standIn_;
 };
 
 } // namespace framework

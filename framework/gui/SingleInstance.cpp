@@ -84,7 +84,7 @@ QString privateFolder()
 } // namespace
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
-    : QObject(parent), name(std::move(serverName)), lock(name + u".lock"_s)
+    : QObject(parent), name_(std::move(serverName)), lock_(name_ + u".lock"_s)
 {
 }
 
@@ -104,16 +104,16 @@ SingleInstance::Outcome SingleInstance::HandOverOrListen(const QStringList& docu
 {
     // Another user who could write in the folder could put a program of
     // theirs under the name, or the lock: neither is used.
-    if (name.isEmpty() || !PrivateFolder::IsPrivate(QFileInfo(name).absolutePath()))
+    if (name_.isEmpty() || !PrivateFolder::IsPrivate(QFileInfo(name_).absolutePath()))
         return Outcome::Alone;
     const QDeadlineTimer deadline(holderWait);
     for (;;) {
         // The lock is free only when no program holds the name: a socket
         // found there is one a crashed program left.
-        if (lock.TryLock()) {
+        if (lock_.TryLock()) {
             if (listen())
                 return Outcome::Listening;
-            lock.Release();
+            lock_.Release();
             return Outcome::Alone;
         }
         // The holder listens already, or is about to.
@@ -130,7 +130,7 @@ SingleInstance::Outcome SingleInstance::HandOverOrListen(const QStringList& docu
 bool SingleInstance::handOver(const QStringList& documents)
 {
     QLocalSocket socket;
-    socket.connectToServer(name);
+    socket.connectToServer(name_);
     if (!socket.waitForConnected(connectionTime))
         return false;
     if (!peerIsThisUser(socket.socketDescriptor())) {
@@ -152,18 +152,18 @@ bool SingleInstance::handOver(const QStringList& documents)
 
 bool SingleInstance::listen()
 {
-    if (!server) {
-        server = new QLocalServer(this);
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    if (!server_) {
+        server_ = new QLocalServer(this);
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
     }
-    QLocalServer::removeServer(name);
-    return server->listen(name);
+    QLocalServer::removeServer(name_);
+    return server_->listen(name_);
 }
 
 void SingleInstance::acceptConnections()
 {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
         // Only a start of this user's names documents to open.
         if (!peerIsThisUser(socket->socketDescriptor())) {
             socket->abort();

@@ -58,9 +58,9 @@ private:
     void acceptConnections();
     void readDocuments(QLocalSocket* socket);
 
-    QString name;
-    FileLock lock;
-    QLocalServer* server = nullptr;
+    QString name_;
+    FileLock lock_;
+    QLocalServer* server_ = nullptr;
 };
 
 } // namespace framework

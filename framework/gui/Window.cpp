@@ -194,11 +194,6 @@ QMargins Window::frameMarginsGuess() const
     return lastSeen;
 }
 
-void Window::KeepOnScreen()
-{
-    fitOnScreen();
-}
-
 bool Window::fitOnScreen()
 {
     // The offscreen platform's single screen is a fiction of its own size.

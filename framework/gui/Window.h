@@ -53,14 +53,11 @@ public:
     void SetWidth(int width);
     void SetHeight(int height);
     // The content's place and size at once, fitted on the screen before the
-    // window is asked to take them, as KeepOnScreen would fit them. A width
-    // or height of 0 or less keeps the window's.
+    // window is asked to take them, as every showing fits the window. A
+    // width or height of 0 or less keeps the window's.
     void PlaceContentOnScreen(const QRect& content);
     // Places the content area in the middle of the main screen.
     void CentreOnScreen();
-    // Moves the window wholly onto the screen holding most of it, and
-    // shrinks it only when it cannot fit; every showing does so.
-    void KeepOnScreen();
 
     // The title as the window shows it.
     QString Title() const;

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <sys/stat.h>
 
@@ -377,6 +378,21 @@ qsizetype imprimeDe(const QString& page, const QString& text)
     return 0;
 }
 
+// The left and right of the first word of a page that reads word, in
+// points from the paper's left edge.
+std::optional<std::pair<double, double>> boiteDuMot(const QString& pdf, int page, const QString& word)
+{
+    const QString boxes = QString::fromUtf8(
+        poppler("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"}));
+    static const QRegularExpression box(
+        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"));
+    for (const QRegularExpressionMatch& match : box.globalMatch(boxes)) {
+        if (match.captured(3) == word)
+            return std::make_pair(match.captured(1).toDouble(), match.captured(2).toDouble());
+    }
+    return std::nullopt;
+}
+
 // Each page widens the columns its own rows need: a balance wider than any
 // of the first page's takes its room from the description on its page only.
 TEST_F(RegisterPrintTest, ALaterPageWidensTheColumnsOfItsOwnRows)
@@ -398,6 +414,55 @@ TEST_F(RegisterPrintTest, ALaterPageWidensTheColumnsOfItsOwnRows)
     EXPECT_LT(imprimeDe(page2, text), imprimeDe(page1, text)) << page2.toStdString();
 }
 
+// Wherever a page's wide amount falls, on a page far from the first or on
+// its page's last row, it widens its own page's column and no other: each
+// page's first description shows the room its page left.
+TEST_F(RegisterPrintTest, AWideAmountWidensItsOwnPageWhereverItFalls)
+{
+    remplit(300);
+    // Rows are counted from 0 here, pages from 1: page n holds rows
+    // debuts[n - 1] to debuts[n] - 1.
+    const QList<qint32> debuts{0, lignesTenantSur(1), lignesTenantSur(2), lignesTenantSur(3)};
+    ASSERT_LT(debuts.last() + 1, 300);
+    const QString text = QStringLiteral(
+        "Abonnement annuel de la mediatheque municipale et de la ludotheque du quartier");
+    const QString large = QStringLiteral("-987 654 321 760 783,79");
+    const struct
+    {
+        const char* what;
+        int page;
+        qint32 row;
+        int column;
+    } cases[] = {
+        {"a balance on page 2's last row", 2, debuts.at(2) - 1, Compte::ColSolde},
+        {"a balance on page 3's first row", 3, debuts.at(2), Compte::ColSolde},
+        {"a debit in the middle of page 3", 3, (debuts.at(2) + debuts.at(3)) / 2, Compte::ColDebit},
+        {"a credit on page 3's last row", 3, debuts.at(3) - 1, Compte::ColCredit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegistreDeTest::Liste(compte).DeleteAllRows();
+        remplit(300);
+        for (int page = 1; page <= 3; ++page)
+            RegistreDeTest::Liste(compte).SetCell(debuts.at(page - 1), Compte::ColDescription, text);
+        RegistreDeTest::Liste(compte).SetCell(c.row, c.column, large);
+        const QString pdf = imprime(1, 300);
+        QList<qsizetype> descriptions;
+        for (int page = 1; page <= 3; ++page)
+            descriptions << imprimeDe(texte(pdf, page), text);
+        const QString widened = texte(pdf, c.page);
+        EXPECT_TRUE(sansBlancs(widened).contains(sansBlancs(large))) << widened.toStdString();
+        // Page 1 holds no wide amount in any case.
+        EXPECT_GT(descriptions.at(0), 0);
+        for (int page = 2; page <= 3; ++page) {
+            if (page == c.page)
+                EXPECT_LT(descriptions.at(page - 1), descriptions.at(0)) << "page " << page;
+            else
+                EXPECT_EQ(descriptions.at(page - 1), descriptions.at(0)) << "page " << page;
+        }
+    }
+}
+
 // A selection leaves its balances blank: their column keeps its heading and
 // gives the rest of its room to the description.
 TEST_F(RegisterPrintTest, ASelectionGivesTheRoomOfItsBlankBalancesToTheDescription)
@@ -412,6 +477,33 @@ TEST_F(RegisterPrintTest, ASelectionGivesTheRoomOfItsBlankBalancesToTheDescripti
     const QString selection = texte(imprime(2, -3), 1);
     EXPECT_GT(imprimeDe(selection, text), imprimeDe(entier, text)) << selection.toStdString();
     EXPECT_TRUE(selection.contains(QStringLiteral("Solde")));
+}
+
+// Narrowed to its heading, the blank balance column of a selection keeps
+// the room a cell leaves on each side of its text: « Solde » stands clear
+// of the box's rules.
+TEST_F(RegisterPrintTest, ASelectionsBlankBalanceHeadingStandsClearOfTheRules)
+{
+    remplit(10);
+    for (int row : {1, 4, 8})
+        compte.ChangeSelection(row, true);
+    const auto solde = boiteDuMot(imprime(2, -3), 1, QStringLiteral("Solde"));
+    ASSERT_TRUE(solde.has_value());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pageSetup);
+    const QRectF printable = printer.pageRect(QPrinter::Point);
+    const QList<int> widths = RegisterPrint::LargeursColonnes(compte.ListOperation.ColumnWidths(),
+                                                              compte.ListOperation.ColumnCount(),
+                                                              int(printable.width()));
+    // The description takes what the balances give up: the box ends where
+    // the columns' widths say.
+    const double right = printable.left() + RegisterPrint::MargeGauche
+                         + std::accumulate(widths.begin(), widths.end(), 0);
+    const double width = solde->second - solde->first;
+    EXPECT_GT(width, 10);
+    // Three points of room on each side, the heading centred; the rule,
+    // two points wide, covers one of them.
+    EXPECT_GE(right - solde->second, 2) << "the heading ends at " << solde->second << ", the box at " << right;
 }
 
 TEST_F(RegisterPrintTest, SelectionPrintLeavesBalancesOut)

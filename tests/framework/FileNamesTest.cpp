@@ -16,6 +16,8 @@ using framework::FileNames;
 namespace {
 
 // Names as a file system may hold them; each comes back byte for byte.
+// Overlong forms are invalid whatever their length, and a valid character
+// is whole also at the very end of a name.
 TEST(FileNames, EveryNameComesBackAsItsBytesAndOnlyValidUtf8IsLeftToQt)
 {
     struct Case
@@ -38,6 +40,11 @@ TEST(FileNames, EveryNameComesBackAsItsBytesAndOnlyValidUtf8IsLeftToQt)
          "b",
          false},
         {"\xc0\xaf overlong", false},
+        {"\xe0\x80\xaf overlong in three bytes", false},
+        {"\xf0\x80\x80\xaf overlong in four bytes", false},
+        {"caf\xc3\xa9", true},
+        {"\xe2\x82\xac", true},
+        {"\xf0\x9f\x92\xb6", true},
         {"\xed\xa0\x80 surrogate", false},
         {"\xf4\x90\x80\x80 past the last", false},
         {"\xe2\x82 cut", false},

@@ -203,6 +203,22 @@ TEST_F(SingleInstanceTest, AStartThatFindsTheNameHeldWaitsForItsHolder)
     }
 }
 
+// A name longer than a socket's address holds cannot be listened under:
+// the start runs alone and lets the name go, so that a later start does not
+// wait for a holder that will never listen.
+TEST_F(SingleInstanceTest, AStartThatCannotListenLetsTheNameGo)
+{
+    const QString tooLong = folder.filePath(QString(sizeof(sockaddr_un::sun_path), u'n'));
+    SingleInstance first(tooLong);
+    EXPECT_EQ(first.HandOverOrListen({}), Outcome::Alone);
+    {
+        framework::FileLock later(tooLong + QStringLiteral(".lock"));
+        ASSERT_TRUE(later.TryLock()) << "the start kept the name it could not listen under";
+    }
+    SingleInstance later(tooLong);
+    EXPECT_EQ(later.HandOverOrListen({}), Outcome::Alone);
+}
+
 TEST_F(SingleInstanceTest, TheNameIsFreeAgainOnceTheProgramHoldingItEnds)
 {
     for (int round = 0; round < 2; ++round) {
