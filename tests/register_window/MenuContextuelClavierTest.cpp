@@ -1,5 +1,6 @@
 #include "FenetreFixture.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/ListView.h"
 #include "text/mFenetre1.h"
 
@@ -21,7 +22,8 @@ QString premiereCommandeOuvertePar(QWindow* window, Qt::Key key, Qt::KeyboardMod
     QObject::connect(&watcher, &QTimer::timeout, [&premiere, &watcher] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             watcher.stop();
-            premiere = menu->actions().isEmpty() ? QStringLiteral("?") : menu->actions().first()->text();
+            premiere = menu->actions().isEmpty() ? QStringLiteral("?")
+                                                 : framework::AccessLetter::Shown(menu->actions().first()->text());
             menu->close();
         }
     });
