@@ -1,5 +1,6 @@
 #include "FenetresFixture.h"
 
+#include "framework/gui/ListView.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"
 #include "statistics/StatistiquesCategories.h"
