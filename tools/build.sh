@@ -79,16 +79,20 @@ build() {
 
 # The test run's builds compile the shared headers of the libraries once. The
 # clang build also compiles every target in batches of files, which clang-tidy
-# then checks batch by batch; the GCC build compiles each file of the program
-# alone, so that a file that does not include what it uses fails there, and
-# only the tests in batches.
+# then checks batch by batch; the GCC build compiles every file alone, the
+# tests' too, so that a file that takes a name or a header from a file of its
+# batch fails there, as it would in a plain build. From an empty compiler
+# cache the tests take about twice the processor time alone as in batches
+# (some 15 processor minutes more in all, 7 on the clock at two cores); from
+# the cache of an earlier run only the files changed compile, each alone
+# rather than with its batch, and the cost is the same.
 faster_build=(-DTARVELIN_PRECOMPILED_HEADERS=ON)
 
 # The normal build, which the program runs from and the tests run on first.
 # run and test configure it alike, so that test after run compiles only
 # what run left out (the tests, the benchmarks) and run after test nothing.
 configure_normal() {
-  configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=TESTS
+  configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=OFF
 }
 
 # One clang build with the address and undefined behaviour sanitizers serves

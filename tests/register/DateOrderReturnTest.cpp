@@ -287,7 +287,8 @@ TEST(DateOrderReturn, DeletingWhileSortedLeavesWhatADeletionThenTheBalancesLeave
 
             ASSERT_EQ(fused.ListOperation.ListCount(), apart.ListOperation.ListCount()) << what;
             for (int column = 0; column <= Compte::ColRangJour; ++column)
-                ASSERT_EQ(colonne(fused.ListOperation, column), colonne(apart.ListOperation, column))
+                ASSERT_EQ(test_support::colonne(fused.ListOperation, column),
+                          test_support::colonne(apart.ListOperation, column))
                     << what << ", column " << column;
             EXPECT_EQ(fused.FieldSoldeBanque(), apart.FieldSoldeBanque()) << what;
             EXPECT_EQ(fused.TriListOperation(), 1) << what;
@@ -352,7 +353,8 @@ TEST(DateOrderReturn, DeletingWhileSortedAtTheEdgesOfChunks)
 
             EXPECT_EQ(rowsRemovedSignals, 0) << what;
             for (int column = 0; column <= Compte::ColRangJour; ++column)
-                ASSERT_EQ(colonne(fused.ListOperation, column), colonne(apart.ListOperation, column))
+                ASSERT_EQ(test_support::colonne(fused.ListOperation, column),
+                          test_support::colonne(apart.ListOperation, column))
                     << what << ", column " << column;
             EXPECT_EQ(fused.FieldSoldeBanque(), apart.FieldSoldeBanque()) << what;
         }

@@ -1,13 +1,17 @@
 #include "FenetresFixture.h"
+#include "ImagesFenetres.h"
 
 #include "framework/gui/ListView.h"
+#include "framework/gui/QtColor.h"
 #include "statistics/LignesDetail.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
+#include <QPalette>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <optional>
 
 using namespace test_support;
 
@@ -249,7 +253,28 @@ TEST_F(DetailStatTest, SnapshotOfTheDetailWindow)
     routines::gColorPaires = routines::Couleur(243, 243, 243);
     DetailStat* window = detail();
     window->ListOpSel.SetListIndex(1);
-    enregistreImage(window, QStringLiteral("statistics_detail_window.png"));
+    const QImage image = enregistreImage(window, QStringLiteral("statistics_detail_window.png"));
+
+    // Every row stands on the colour of its amounts, every other one mixed
+    // with the pairs' colour, the selected one on the highlight; each
+    // amount is drawn whole in its cell, and the empty cells stay empty.
+    const auto* liste = window->findChild<framework::ListView*>(QStringLiteral("ListOpSel"));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(window->ListOpSel.ListCount(), 5);
+    for (int row = 0; row < window->ListOpSel.ListCount(); ++row) {
+        SCOPED_TRACE(row);
+        const auto cellule = [&](int column) {
+            return dansFenetre(*window, *liste->viewport(), liste->CellRect(row, column));
+        };
+        const std::optional<framework::Color> couleur = LignesDetail::Fond(window->ListOpSel, row);
+        const QColor attendue = couleur ? framework::ToQColor(*couleur) : liste->palette().color(QPalette::Highlight);
+        EXPECT_EQ(couleurDeFond(image, cellule(LignesDetail::ColDescription)).name(), attendue.name());
+        for (const int column : {LignesDetail::ColDebit, LignesDetail::ColCredit, LignesDetail::ColCumul}) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(texteEntier(image, cellule(column), window->ListOpSel.Cell(row, column), liste->font()),
+                      QString());
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FenetresFixture.h"
+#include "ImagesFenetres.h"
 
 #include "framework/core/ListBoxModel.h"
 #include "framework/core/WriteFailure.h"
@@ -6,6 +7,10 @@
 #include "framework/gui/PushButton.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
+
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 using namespace test_support;
 
@@ -199,7 +204,22 @@ TEST_F(DialStatTest, SnapshotOfTheSheet)
 {
     Fenetre1* fenetre = troisAnnees();
     periode("1", "1", "2004", "31", "12", "2004");
-    enregistreImage(ouvre(fenetre), QStringLiteral("statistics_period_sheet.png"));
+    DialStat* sheet = ouvre(fenetre);
+    const QImage image = enregistreImage(sheet, QStringLiteral("statistics_period_sheet.png"));
+
+    // Each menu shows its part of the period whole, left of its arrow.
+    const QStringList attendus = {"1", "1", "2004", "31", "12", "2004"};
+    const QList<framework::PopupMenu*> menus = {sheet->PopJourDeb(), sheet->PopMoisDeb(), sheet->PopAnneeDeb(),
+                                                sheet->PopJourFin(), sheet->PopMoisFin(), sheet->PopAnneeFin()};
+    for (qsizetype k = 0; k < menus.size(); ++k) {
+        SCOPED_TRACE(k);
+        const framework::PopupMenu& menu = *menus.at(k);
+        QStyleOptionComboBox option;
+        option.initFrom(&menu);
+        const QRect texte = menu.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                         &menu);
+        EXPECT_EQ(texteEntier(image, dansFenetre(*sheet, menu, texte), attendus.at(k), menu.font()), QString());
+    }
 }
 
 } // namespace

@@ -100,13 +100,15 @@ protected:
         return enabled;
     }
 
-    static void enregistreImage(QWidget* widget, const QString& name)
+    // The widget as it shows, kept among the snapshots under name for a
+    // person to look at.
+    static QImage enregistreImage(QWidget* widget, const QString& name)
     {
         QApplication::processEvents();
         const QImage image = widget->grab().toImage();
-        ASSERT_FALSE(image.isNull());
         QDir().mkpath(QStringLiteral(TARVELIN_TEST_OUTPUT));
         EXPECT_TRUE(image.save(QStringLiteral(TARVELIN_TEST_OUTPUT "/") + name));
+        return image;
     }
 
     SonsEnregistres sons;

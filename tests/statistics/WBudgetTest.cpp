@@ -1,11 +1,16 @@
 #include "FenetresFixture.h"
+#include "ImagesFenetres.h"
 
+#include "framework/gui/ListView.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"
+#include "statistics/LignesBudget.h"
 #include "statistics/StatistiquesCategories.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QTest>
 
 using namespace test_support;
@@ -160,7 +165,23 @@ TEST_F(WBudgetTest, SnapshotOfTheEditor)
     RegistreDeTest::NbBudget(fenetre->account()) = 5;
     WBudget* editor = ouvre(fenetre);
     editor->ListCategories.SetListIndex(3);
-    enregistreImage(editor, QStringLiteral("statistics_budget_editor.png"));
+    const QImage image = enregistreImage(editor, QStringLiteral("statistics_budget_editor.png"));
+
+    // Every category has its row in sight, the selected one on the
+    // highlight, and each amount is drawn whole in its cell.
+    framework::ListView* liste = editor->ListCategoriesView();
+    ASSERT_EQ(editor->ListCategories.ListCount(), 11);
+    const QColor surlignage = liste->palette().color(QPalette::Highlight);
+    for (int row = 0; row < editor->ListCategories.ListCount(); ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(liste->viewport()->rect().contains(liste->CellRect(row, LignesBudget::ColAnnuel)));
+        for (const int column : {LignesBudget::ColCategorie, LignesBudget::ColMensuel, LignesBudget::ColAnnuel}) {
+            SCOPED_TRACE(column);
+            const QRect cellule = dansFenetre(*editor, *liste->viewport(), liste->CellRect(row, column));
+            EXPECT_EQ(couleurDeFond(image, cellule) == surlignage, row == 3);
+            EXPECT_EQ(texteEntier(image, cellule, editor->ListCategories.Cell(row, column), liste->font()), QString());
+        }
+    }
 }
 
 } // namespace

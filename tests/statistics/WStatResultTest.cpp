@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QColor>
 #include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
@@ -514,14 +515,50 @@ TEST_F(WStatResultTest, AClosedRegisterWindowIsLeftAlone)
     EXPECT_TRUE(erreurs.isEmpty());
 }
 
+// The slices of the pie of column as the window's picture shows them: the
+// middle of each slice wide enough to hold pixels of its own colour shows
+// that colour, and the chart's paper lies all round the disc.
+// Returns how many slices were seen.
+int partsVues(const QImage& image, WStatResult& w, int column, double total)
+{
+    const QList<Camembert::Part> parts = Camembert::Parts(w.ListResultat, column, total, routines::NbCategories);
+    const QWidget& graphique = *w.Graphique();
+    const auto point = [&](double angle, double rayon) {
+        const QPoint centre(qRound(Camembert::CentreX + std::cos(angle) * rayon),
+                            qRound(Camembert::CentreY + std::sin(angle) * rayon));
+        return centre + graphique.mapTo(&w, QPoint(0, 0));
+    };
+    int vues = 0;
+    for (const Camembert::Part& part : parts) {
+        SCOPED_TRACE(part.legende.toStdString());
+        if (part.angle < 4 * Camembert::UnDegre)
+            continue;
+        const double milieu = part.debut + part.angle / 2;
+        EXPECT_EQ(image.pixelColor(point(milieu, Camembert::Rayon * 0.75)).name(),
+                  QColor::fromHsvF(static_cast<float>(part.teinte), 1, 1).name());
+        ++vues;
+    }
+    // The paper is pale where every slice is of a full hue.
+    for (int degres = 0; degres < 360; degres += 15) {
+        SCOPED_TRACE(degres);
+        EXPECT_LT(image.pixelColor(point(degres * Camembert::UnDegre, Camembert::Rayon + 4)).hsvSaturationF(), 0.3)
+            << "the disc overflows its circle";
+    }
+    return vues;
+}
+
 TEST_F(WStatResultTest, SnapshotsOfTheDebitAndCreditPies)
 {
     routines::gColorPaires = routines::Couleur(236, 241, 248);
     WStatResult* w = calcule();
     w->ListResultat.SetListIndex(1);
-    enregistreImage(w, QStringLiteral("statistics_window_debits.png"));
+    const QImage debits = enregistreImage(w, QStringLiteral("statistics_window_debits.png"));
+    EXPECT_EQ(partsVues(debits, *w, StatistiquesCategories::ColDebit, w->TotalDebit), 6);
     w->RadioBtnCredit_Action();
-    enregistreImage(w, QStringLiteral("statistics_window_credits.png"));
+    const QImage credits = enregistreImage(w, QStringLiteral("statistics_window_credits.png"));
+    // Santé's credit is too narrow a slice to sample; the other codes fill
+    // the rest of the disc.
+    EXPECT_EQ(partsVues(credits, *w, StatistiquesCategories::ColCredit, w->TotalCredit), 1);
 }
 
 // The list's rows stand on colours of their own and the chart on its paper
