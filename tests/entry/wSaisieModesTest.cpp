@@ -2,6 +2,7 @@
 
 #include "tests/support/ListColumn.h"
 #include "tests/support/RegistreDeTest.h"
+#include "tests/support/UserInput.h"
 
 #include <QMoveEvent>
 #include <vector>

@@ -27,34 +27,34 @@ TEST_F(ColourSwatchKeys, TabReachesEachSwatchAndSpaceOrReturnOpensItsColourDialo
     });
     const auto restore = qScopeGuard([] { preferences::ColourPicker::SetAnswer({}); });
     ASSERT_TRUE(ProgramTest::choisit(fenetre, MenuItems::OptPrefs));
-    Preferences* preferences = framework::SharedWindow<Preferences>::Existing();
-    ASSERT_TRUE(preferences);
-    preferences->TabPanel1()->SetValue(Preferences::PageDivers);
-    active(preferences);
+    Preferences* fenetrePreferences = framework::SharedWindow<Preferences>::Existing();
+    ASSERT_TRUE(fenetrePreferences);
+    fenetrePreferences->TabPanel1()->SetValue(Preferences::PageDivers);
+    active(fenetrePreferences);
 
     const std::pair<preferences::ColourSwatch*, const char*> swatches[] = {
-        {preferences->RectCredit(), "Choisir la couleur des lignes crédits"},
-        {preferences->RectDebit(), "Choisir la couleur des lignes débits"},
-        {preferences->RectPaires(), "Choisir la couleur des lignes paires"},
-        {preferences->RectPointees(), "Choisir la couleur des lignes pointées"},
+        {fenetrePreferences->RectCredit(), "Choisir la couleur des lignes crédits"},
+        {fenetrePreferences->RectDebit(), "Choisir la couleur des lignes débits"},
+        {fenetrePreferences->RectPaires(), "Choisir la couleur des lignes paires"},
+        {fenetrePreferences->RectPointees(), "Choisir la couleur des lignes pointées"},
     };
     // Once round the window's controls, and a little more.
     constexpr int TourDesControles = 40;
     for (const auto& [swatch, prompt] : swatches) {
         SCOPED_TRACE(prompt);
         for (int tab = 0; tab < TourDesControles && QApplication::focusWidget() != swatch; ++tab)
-            touche(preferences, Qt::Key_Tab);
+            touche(fenetrePreferences, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), swatch) << "Tab reaches the swatch";
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
             prompts.clear();
-            touche(preferences, key);
+            touche(fenetrePreferences, key);
             EXPECT_EQ(prompts, QStringList({QString::fromUtf8(prompt)})) << key;
-            EXPECT_TRUE(preferences->isVisible()) << key;
+            EXPECT_TRUE(fenetrePreferences->isVisible()) << key;
         }
         // The swatch shows it holds the keys, and stops showing it once Tab
         // moved them on.
         const QImage focused = swatch->grab().toImage();
-        touche(preferences, Qt::Key_Tab);
+        touche(fenetrePreferences, Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), swatch);
         EXPECT_NE(swatch->grab().toImage(), focused);
         focused.save(guitest::snapshotPath(QStringLiteral("swatch_with_the_keys.png")));

@@ -107,17 +107,17 @@ TEST_F(EntryWindowKeys, TypingInAPopUpFindsTheListsAsThePreferencesLeftThem)
     SaisieAutoAnnee* annee = ouvreSaisieAnnee();
     ASSERT_TRUE(saisie && mois && annee);
 
-    Preferences* preferences = Preferences::Shared();
-    ASSERT_TRUE(montree(preferences));
-    preferences->EditTypes()->setText(QStringLiteral("Espèces"));
-    preferences->ButTypeNew()->click();
+    Preferences* fenetrePreferences = Preferences::Shared();
+    ASSERT_TRUE(montree(fenetrePreferences));
+    fenetrePreferences->EditTypes()->setText(QStringLiteral("Espèces"));
+    fenetrePreferences->ButTypeNew()->click();
     for (const char* categorie : {"Animaux", "Cadeaux"}) {
-        preferences->EditCategories()->setText(QString::fromUtf8(categorie));
-        preferences->ButCatNew()->click();
+        fenetrePreferences->EditCategories()->setText(QString::fromUtf8(categorie));
+        fenetrePreferences->ButCatNew()->click();
     }
-    preferences->EditLibelles()->setText(QStringLiteral("Cinéma"));
-    preferences->ButLibNew()->click();
-    preferences->ButtonOK()->click();
+    fenetrePreferences->EditLibelles()->setText(QStringLiteral("Cinéma"));
+    fenetrePreferences->ButLibNew()->click();
+    fenetrePreferences->ButtonOK()->click();
     ASSERT_TRUE(routines::ListeCategories.contains(QStringLiteral("Animaux")));
     ASSERT_TRUE(arrive(
         [] {

@@ -37,17 +37,17 @@ TEST_F(UnderWindowManager, TheKeyboardReachesEachColourSwatchAndOpensItsDialog)
     });
     const auto restore = qScopeGuard([] { preferences::ColourPicker::SetAnswer({}); });
     capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::OptPrefs));
-    Preferences* preferences = framework::SharedWindow<Preferences>::Existing();
-    ASSERT_TRUE(preferences);
-    ASSERT_TRUE(montree(preferences));
-    preferences->TabPanel1()->SetValue(Preferences::PageDivers);
-    active(preferences);
+    Preferences* fenetrePreferences = framework::SharedWindow<Preferences>::Existing();
+    ASSERT_TRUE(fenetrePreferences);
+    ASSERT_TRUE(montree(fenetrePreferences));
+    fenetrePreferences->TabPanel1()->SetValue(Preferences::PageDivers);
+    active(fenetrePreferences);
 
     const std::pair<preferences::ColourSwatch*, const char*> swatches[] = {
-        {preferences->RectCredit(), "Choisir la couleur des lignes crédits"},
-        {preferences->RectDebit(), "Choisir la couleur des lignes débits"},
-        {preferences->RectPaires(), "Choisir la couleur des lignes paires"},
-        {preferences->RectPointees(), "Choisir la couleur des lignes pointées"},
+        {fenetrePreferences->RectCredit(), "Choisir la couleur des lignes crédits"},
+        {fenetrePreferences->RectDebit(), "Choisir la couleur des lignes débits"},
+        {fenetrePreferences->RectPaires(), "Choisir la couleur des lignes paires"},
+        {fenetrePreferences->RectPointees(), "Choisir la couleur des lignes pointées"},
     };
     for (const auto& [swatch, prompt] : swatches) {
         SCOPED_TRACE(prompt);
