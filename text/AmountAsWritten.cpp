@@ -14,7 +14,7 @@ namespace routines {
 namespace {
 
 // The blanks of amounts: the space and the no-break spaces that group digits.
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
 }
@@ -23,7 +23,7 @@ bool IsBlank(QChar c)
 // one mark; nothing for a character that is no mark.
 std::optional<QChar> markOf(QChar c, const framework::NumberSeparators& separators)
 {
-    if (IsBlank(c))
+    if (isBlank(c))
         return QChar(u' ');
     const auto is = [c](const QString& separator) { return separator.size() == 1 && separator.front() == c; };
     if (c == u'.' || c == u',' || is(separators.decimalPoint) || is(separators.groupSeparator))
@@ -47,15 +47,15 @@ std::optional<WrittenAmount> writtenAmountOf(QStringView text, const framework::
 {
     qsizetype at = 0;
     qsizetype end = text.size();
-    while (end > at && IsBlank(text[end - 1]))
+    while (end > at && isBlank(text[end - 1]))
         --end;
-    while (at < end && IsBlank(text[at]))
+    while (at < end && isBlank(text[at]))
         ++at;
     WrittenAmount written;
     written.minus = at < end && text[at] == u'-';
     if (at < end && (written.minus || text[at] == u'+')) {
         ++at;
-        while (at < end && IsBlank(text[at]))
+        while (at < end && isBlank(text[at]))
             ++at;
     }
     qsizetype run = at;
@@ -132,7 +132,7 @@ double amountOf(bool minus, const QString& whole, QStringView fraction)
 
 bool ReadAmountAsWritten(const QString& text, double& amount)
 {
-    if (std::all_of(text.begin(), text.end(), IsBlank)) {
+    if (std::all_of(text.begin(), text.end(), isBlank)) {
         amount = 0;
         return true;
     }
