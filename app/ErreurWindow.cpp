@@ -1,5 +1,6 @@
 #include "app/ErreurWindow.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
@@ -43,6 +44,7 @@ void ErreurWindow::_CreateControls0()
     pushButton1->SetDefault(true);
     pushButton1->setFont(framework::Fonts::System(12));
     connect(pushButton1, &PushButton::clicked, this, &ErreurWindow::PushButton1_Action);
+    framework::AccessLetter::Give(*pushButton1, u'o');
 
     stErreur = new Label(Content(), QRect(74, 34, 354, 68), QStringLiteral("Erreur"));
     stErreur->SetMultiline(true);

@@ -1,6 +1,7 @@
 #include "auto_operations/EcritOpAutosDial.h"
 
 #include "auto_operations/RattrapageOpAutos.h"
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
@@ -70,6 +71,8 @@ void EcritOpAutosDial::_CreateControls0()
     pushButton2 = new PushButton(Content(), QRect(288, 122, 85, 20), mDialogs::bAnnuler());
     pushButton2->setFont(framework::Fonts::System(12));
     pushButton2->SetCancel(true);
+    framework::AccessLetter::Give(*pushButton1, u'o');
+    framework::AccessLetter::Give(*pushButton2, u'a');
 }
 
 EcritOpAutosDial* EcritOpAutosDial::EcritOpAutosDialDe(Fenetre1& registre)

@@ -2,6 +2,7 @@
 
 #include "auto_operations/SaisieOpAuto.h"
 #include "entry/ControlesSaisie.h"
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/DraggableListView.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/MenuItem.h"
@@ -81,6 +82,10 @@ void ListeOpAutos::creeControles(const Dessin& dessin)
     buttonModif_->setEnabled(false);
     buttonSup_ = bouton(content, dessin.buttonSup, mFenetre1::bSupprimer(), mFenetre1::helpbSupprimer());
     buttonSup_->setEnabled(false);
+    // The register window's letters for the same buttons.
+    framework::AccessLetter::Give(*boutonsaisie_, u's');
+    framework::AccessLetter::Give(*buttonModif_, u'm');
+    framework::AccessLetter::Give(*buttonSup_, u'u');
 }
 
 void ListeOpAutos::connecte()

@@ -2,6 +2,7 @@
 
 #include "auto_operations/WAutoAnnee.h"
 #include "entry/ControlesSaisie.h"
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
@@ -71,6 +72,7 @@ SaisieAutoAnnee::SaisieAutoAnnee() : SaisieOpAuto(dessinSaisieAnnuelle())
     cbBeep_ = new CheckBox(content, QRect(29, 233, 279, 20), mSaisie::emettreson());
     cbBeep_->setFont(framework::Fonts::System(ControlesSaisie::TailleTexte));
     cbBeep_->setToolTip(mSaisie::HelpcbBeep());
+    framework::AccessLetter::Give(*cbBeep_, u'b');
 }
 
 void SaisieAutoAnnee::creeMois()

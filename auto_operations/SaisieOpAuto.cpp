@@ -5,6 +5,7 @@
 #include "entry/MenusSaisie.h"
 #include "framework/core/Clock.h"
 #include "framework/core/NumberText.h"
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Line.h"
@@ -74,20 +75,27 @@ void SaisieOpAuto::creeControles(const Dessin& dessin)
     fieldCredit_ = ControlesSaisie::Champ(content, dessin.fieldCredit, QString(), mSaisie::helpFieldCredit(),
                                           mSaisie::efCredit());
     staticText1_ = ControlesSaisie::Etiquette(content, dessin.staticText1, mSaisie::efJour(), Qt::AlignHCenter);
+    framework::AccessLetter::Give(*staticText1_, u'j', fieldJour_);
     arrowsJour_ = ControlesSaisie::Fleches(content, dessin.arrowsJour, mSaisie::JourSuivant(),
                                            mSaisie::JourPrecedent());
     pushButton1_ = new PushButton(content, dessin.pushButton1, routines::bOK());
     pushButton1_->setFont(framework::Fonts::System(ControlesSaisie::TailleTexte));
     pushButton1_->SetDefault(true);
+    framework::AccessLetter::Give(*pushButton1_, u'o');
     menuLibelle_ = ControlesSaisie::Menu(content, dessin.menuLibelle, mSaisie::helpMenuLibelle(), mSaisie::efLibelle());
     new framework::Line(content, QPoint(0, dessin.line1), QPoint(4, dessin.line1));
     menuCategorie_ = ControlesSaisie::Menu(content, dessin.menuCategorie, mSaisie::helpMenuCategorie(),
                                            mSaisie::efCategorie());
     new framework::Line(content, QPoint(0, dessin.line2), QPoint(4, dessin.line2));
-    ControlesSaisie::Etiquette(content, dessin.staticText5, mSaisie::efDebit(), Qt::AlignLeft);
-    ControlesSaisie::Etiquette(content, dessin.staticText6, mSaisie::efCredit(), Qt::AlignLeft);
+    framework::AccessLetter::Give(*ControlesSaisie::Etiquette(content, dessin.staticText5, mSaisie::efDebit(),
+                                                              Qt::AlignLeft),
+                                  u'd', fieldDebit_);
+    framework::AccessLetter::Give(*ControlesSaisie::Etiquette(content, dessin.staticText6, mSaisie::efCredit(),
+                                                              Qt::AlignLeft),
+                                  u'c', fieldCredit_);
     menuType_ = ControlesSaisie::Menu(content, dessin.menuType, mSaisie::HelpMenuType(), mSaisie::efNature());
     pushButton2_ = new PushButton(content, dessin.pushButton2, mSaisie::Aujourdhui());
+    framework::AccessLetter::Give(*pushButton2_, u'u');
     menus_ = MenusSaisie(menuType_, menuCategorie_, menuLibelle_);
 }
 

@@ -1,5 +1,6 @@
 #include "preferences/Preferences.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/DraggableListView.h"
 #include "framework/gui/Fonts.h"
@@ -142,8 +143,12 @@ void Preferences::createControls()
     QWidget* content = Content();
     buttonOK = bouton(content, QRect(578, 411, 71, 20), routines::bOK());
     Anchor(buttonOK, leftBottom);
-    const QStringList captions{mDialogs::efNatures(), mDialogs::efCategories(), mDialogs::efLibelles(),
-                               mDialogs::efDivers(), mDialogs::efSonorisation()};
+    using framework::AccessLetter;
+    const QStringList captions{AccessLetter::Marked(mDialogs::efNatures(), u'n'),
+                               AccessLetter::Marked(mDialogs::efCategories(), u't'),
+                               AccessLetter::Marked(mDialogs::efLibelles(), u'l'),
+                               AccessLetter::Marked(mDialogs::efDivers(), u'd'),
+                               AccessLetter::Marked(mDialogs::efSonorisation(), u's')};
     tabPanel1 = new preferences::TabPanel(content, QRect(8, 13, 674, 390), captions.join(u'\r'));
     tabPanel1->setFont(framework::Fonts::System(textSize));
     Anchor(tabPanel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
@@ -155,6 +160,32 @@ void Preferences::createControls()
     buttonAnnuler = bouton(content, QRect(399, 411, 100, 20), mDialogs::bAnnuler());
     buttonAnnuler->SetCancel(true);
     Anchor(buttonAnnuler, leftBottom);
+    giveAccessLetters();
+}
+
+void Preferences::giveAccessLetters()
+{
+    using framework::AccessLetter;
+    // The menu bar's titles take F, É, C and O, the tabs N, T, L, D and S:
+    // the buttons under the pages take other letters.
+    AccessLetter::Give(*buttonOK, u'k');
+    AccessLetter::Give(*buttonAnnuler, u'a');
+    for (PushButton* create : {butTypeNew, butCatNew, butLibNew})
+        AccessLetter::Give(*create, u'r');
+    for (PushButton* remove : {butTypeDel, butCatDel, butLibDel})
+        AccessLetter::Give(*remove, u'u');
+    for (PushButton* validate : {butTypeModif, butCatModif, butLibModif})
+        AccessLetter::Give(*validate, u'v');
+    AccessLetter::Give(*cbDateJour, u'e');
+    AccessLetter::Give(*cbSaveAutoBox, u'q');
+    AccessLetter::Give(*cbLignesVerti, u'v');
+    AccessLetter::Give(*cbLignesHori, u'h');
+    AccessLetter::Give(*cbNoPrintColor, u'm');
+    AccessLetter::Give(*rbDebutListeButton, u'u');
+    AccessLetter::Give(*rbNonPointeeButton, u'\u00E8');
+    AccessLetter::Give(*rbFinListeButton, u'i');
+    AccessLetter::Give(*rbDateJourButton, u'j');
+    AccessLetter::Give(*pushButton1, u'h');
 }
 
 void Preferences::place(QWidget* control, Page page, Qt::Edges edges)
@@ -225,14 +256,18 @@ void Preferences::createLibellesPage()
 void Preferences::createDiversPage()
 {
     QWidget* content = Content();
+    Label* credit = etiquette(content, QRect(53, 57, 194, 20), mDialogs::efCouleurLignesCredits());
+    Label* debit = etiquette(content, QRect(329, 59, 183, 20), mDialogs::efCouleurLignesDebits());
+    Label* paires = etiquette(content, QRect(53, 112, 183, 20), mDialogs::efCouleurLignesPaires());
+    Label* pointees = etiquette(content, QRect(329, 112, 183, 20), mDialogs::efCouleurLignesPointees());
     const QList<QWidget*> controls{
-        etiquette(content, QRect(53, 57, 194, 20), mDialogs::efCouleurLignesCredits()),
+        credit,
         rectCredit = nuancier(content, QRect(251, 50, 41, 40), mDialogs::efCouleurLignesCredits()),
-        etiquette(content, QRect(329, 59, 183, 20), mDialogs::efCouleurLignesDebits()),
+        debit,
         rectDebit = nuancier(content, QRect(527, 51, 41, 40), mDialogs::efCouleurLignesDebits()),
-        etiquette(content, QRect(53, 112, 183, 20), mDialogs::efCouleurLignesPaires()),
+        paires,
         rectPaires = nuancier(content, QRect(251, 102, 41, 40), mDialogs::efCouleurLignesPaires()),
-        etiquette(content, QRect(329, 112, 183, 20), mDialogs::efCouleurLignesPointees()),
+        pointees,
         rectPointees = nuancier(content, QRect(527, 102, 41, 40), mDialogs::efCouleurLignesPointees()),
         groupBox1 = new QGroupBox(mDialogs::gbPositionListe(), content),
         cbDateJour = caseACocher(content, QRect(53, 323, 573, 20), mDialogs::cbProposeDateJour(),
@@ -255,6 +290,12 @@ void Preferences::createDiversPage()
         rbDateJourButton = radio(content, QRect(375, 291, 185, 20), mDialogs::rbDateJourNom(), mDialogs::HelpDateJour(),
                                  0),
     };
+    // The four labels start alike: where the letters left to them lie
+    // only there, the mark falls in the shared words.
+    framework::AccessLetter::Give(*credit, u'r', rectCredit);
+    framework::AccessLetter::Give(*debit, u'b', rectDebit);
+    framework::AccessLetter::Give(*paires, u'p', rectPaires);
+    framework::AccessLetter::Give(*pointees, u'g', rectPointees);
     groupBox1->setGeometry(53, 250, 522, 67);
     groupBox1->setFont(framework::Fonts::System(textSize));
     for (QWidget* control : controls)
@@ -266,16 +307,20 @@ void Preferences::createSonorisationPage()
     QWidget* content = Content();
     const QStringList captions{mDialogs::efValidSaisie(), mDialogs::efOpenSaisie(), mDialogs::efModifOpe(),
                                mDialogs::efSupOpe(),      mSaisie::efPointage(),    mDialogs::efAlerte()};
+    const char16_t letters[NombreSons] = {u'v', u'u', u'm', u'p', u'i', u'e'};
     for (int index = 0; index < NombreSons; ++index) {
         const int top = 65 + 32 * index;
-        place(etiquette(content, QRect(36, top, index == 0 ? 203 : 211, 20), captions[index]), PageSonorisation,
-              leftTop);
+        Label* label = etiquette(content, QRect(36, top, index == 0 ? 203 : 211, 20), captions[index]);
+        place(label, PageSonorisation, leftTop);
         son[size_t(index)] = new Son(content, QRect(296, top, index == 5 ? 288 : 287, 22), index);
         son[size_t(index)]->setAccessibleName(captions[index]);
         place(son[size_t(index)], PageSonorisation, leftTop);
+        framework::AccessLetter::Give(*label, letters[index], son[size_t(index)]);
     }
-    place(etiquette(content, QRect(36, 257, 248, 20), mDialogs::efMusiqueIntroNom()), PageSonorisation, leftTop);
+    Label* musique = etiquette(content, QRect(36, 257, 248, 20), mDialogs::efMusiqueIntroNom());
+    place(musique, PageSonorisation, leftTop);
     efMusiqueIntroField = champ(content, QRect(296, 257, 288, 22), mDialogs::efMusiqueIntroNom());
+    framework::AccessLetter::Give(*musique, u'j', efMusiqueIntroField);
     efMusiqueIntroField->setReadOnly(true);
     efMusiqueIntroField->setAlignment(Qt::AlignRight);
     pushButton1 = bouton(content, QRect(595, 257, 69, 20), mDialogs::bChoisir());

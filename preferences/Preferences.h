@@ -162,6 +162,7 @@ private:
     };
 
     void createControls();
+    void giveAccessLetters();
     void createNaturesPage();
     void createCategoriesPage();
     void createLibellesPage();

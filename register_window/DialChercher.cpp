@@ -1,5 +1,6 @@
 #include "register_window/DialChercher.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/PushButton.h"
@@ -56,6 +57,8 @@ void DialChercher::_CreateControls0()
     pushButton1 = new PushButton(Content(), QRect(210, 112, 71, 20), routines::bOK());
     pushButton1->setFont(framework::Fonts::System(12));
     pushButton1->SetDefault(true);
+    framework::AccessLetter::Give(*staticText1, u'r', fieldChercher);
+    framework::AccessLetter::Give(*pushButton1, u'o');
     connect(pushButton1, &PushButton::clicked, this, &DialChercher::PushButton1_Action);
 
     fieldChercher->setFocus();

@@ -1,5 +1,6 @@
 #include "register_window/FichierModifie.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "text/mDialogs.h"
@@ -31,6 +32,9 @@ void FichierModifie::_CreateControls0()
     cancel->SetDefault(true);
     cancel->SetCancel(true);
     connect(cancel, &PushButton::clicked, this, &FichierModifie::Cancel_Action);
+
+    framework::AccessLetter::Give(*save, u'e');
+    framework::AccessLetter::Give(*cancel, u'a');
 }
 
 PushButton* FichierModifie::Save() const

@@ -1,5 +1,6 @@
 #include "register_window/SaveChanges.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
@@ -32,6 +33,10 @@ void SaveChanges::_CreateControls0()
     save = new PushButton(Content(), QRect(287, 80, 105, 20), mDialogs::bEnregistrer());
     save->SetDefault(true);
     connect(save, &PushButton::clicked, this, &SaveChanges::Save_Action);
+
+    framework::AccessLetter::Give(*noSave, u'n');
+    framework::AccessLetter::Give(*cancel, u'a');
+    framework::AccessLetter::Give(*save, u'e');
 }
 
 PushButton* SaveChanges::NoSave() const

@@ -1,5 +1,6 @@
 #include "register_window/Suppression.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "text/mDialogs.h"
@@ -25,6 +26,9 @@ void Suppression::_CreateControls0()
     save = new PushButton(Content(), QRect(216, 74, 111, 20), mDialogs::bSupprimerDg());
     save->SetDefault(true);
     connect(save, &PushButton::clicked, this, &Suppression::Save_Action);
+
+    framework::AccessLetter::Give(*cancel, u'a');
+    framework::AccessLetter::Give(*save, u's');
 }
 
 PushButton* Suppression::Cancel() const

@@ -1,6 +1,7 @@
 #include "statistics/DialStat.h"
 
 #include "framework/core/NumberText.h"
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/Label.h"
@@ -90,6 +91,11 @@ void DialStat::createControls()
     pushButton1_ = new framework::PushButton(Content(), QRect(190, 189, 71, 20), routines::bOK());
     pushButton1_->setFont(framework::Fonts::System(12));
     pushButton1_->SetDefault(true);
+    framework::AccessLetter::Give(*pushButton2_, u'a');
+    framework::AccessLetter::Give(*pushButton1_, u'o');
+    // A row's label gives the keys to the row's first menu.
+    framework::AccessLetter::Give(*debut_, u'd', popJourDeb_);
+    framework::AccessLetter::Give(*fin_, u'f', popJourFin_);
     connect(pushButton1_, &QPushButton::clicked, this, &DialStat::PushButton1_Action);
     connect(pushButton2_, &QPushButton::clicked, this, &DialStat::PushButton2_Action);
 }
@@ -101,11 +107,11 @@ void DialStat::createLabels()
         created->SetTextSize(12);
         return created;
     };
-    label(QRect(13, 42, 74, 16), mDialogs::efDebut());
+    debut_ = label(QRect(13, 42, 74, 16), mDialogs::efDebut());
     label(QRect(98, 18, 35, 16), mSaisie::efJour());
     label(QRect(155, 18, 35, 16), mSaisie::efMois());
     label(QRect(225, 18, 43, 16), mSaisie::efAnnee());
-    label(QRect(13, 122, 74, 16), mDialogs::efFin());
+    fin_ = label(QRect(13, 122, 74, 16), mDialogs::efFin());
     label(QRect(98, 95, 35, 16), mSaisie::efJour());
     label(QRect(155, 95, 35, 16), mSaisie::efMois());
     label(QRect(225, 95, 43, 16), mSaisie::efAnnee());

@@ -59,6 +59,9 @@ private:
     // A menu of the numbers first to last, named for screen readers.
     framework::PopupMenu* popup(const QRect& frame, int first, int last, const QString& name);
 
+    // The labels of the start and end rows.
+    framework::Label* debut_ = nullptr;
+    framework::Label* fin_ = nullptr;
     framework::PopupMenu* popJourDeb_ = nullptr;
     framework::PopupMenu* popMoisDeb_ = nullptr;
     framework::PopupMenu* popAnneeDeb_ = nullptr;

@@ -1,5 +1,6 @@
 #include "statistics/WBudget.h"
 
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Beep.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ListView.h"
@@ -93,6 +94,10 @@ void WBudget::createButtons()
     pushButton1_->SetDefault(true);
     pushButton2_ = button(QRect(415, 365, 100, 20), mDialogs::bAnnuler());
     pushButton2_->SetCancel(true);
+    // O is the Options menu's.
+    framework::AccessLetter::Give(*butBudgetModif_, u'v');
+    framework::AccessLetter::Give(*pushButton1_, u'k');
+    framework::AccessLetter::Give(*pushButton2_, u'a');
     connect(butBudgetModif_, &QPushButton::clicked, this, &WBudget::ButBudgetModif_Action);
     connect(pushButton1_, &QPushButton::clicked, this, &WBudget::PushButton1_Action);
     connect(pushButton2_, &QPushButton::clicked, this, &WBudget::PushButton2_Action);

@@ -2,6 +2,7 @@
 
 #include "framework/core/Contrast.h"
 #include "framework/core/LocalizedStrings.h"
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Fonts.h"
 #include "framework/gui/ListView.h"
@@ -158,6 +159,9 @@ void WStatResult::createControls()
                                            QStringLiteral("Détail"));
     btnDetail_->setFont(framework::Fonts::System(12));
     btnDetail_->setEnabled(false);
+    framework::AccessLetter::Give(*radioBtnDebit_, u'b');
+    framework::AccessLetter::Give(*radioBtnCredit_, u'r');
+    framework::AccessLetter::Give(*btnDetail_, u'd');
 }
 
 void WStatResult::connectHandlers()

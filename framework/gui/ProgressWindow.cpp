@@ -54,6 +54,8 @@ bool ProgressWindow::Advance(int step, const QString& text)
     if (!dialog_)
         return false;
     dialog_->setLabelText(text);
+    // The window has no title: a screen reader names it by what it shows.
+    dialog_->setAccessibleName(text);
     place();
     // setValue lets the events through while the window is modal.
     dialog_->setValue(qBound(0, step, dialog_->maximum()));

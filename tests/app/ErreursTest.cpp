@@ -94,7 +94,7 @@ TEST_F(ShellTest, ErrorSheetHasItsExactFormAndKeepsALongMessageInsideItsLabel)
     EXPECT_EQ(QSize(sheet->Width(), sheet->Height()), QSize(502, 144));
     EXPECT_EQ(sheet->WindowKind(), Window::Kind::Sheet);
     EXPECT_EQ(sheet->PushButton1()->geometry(), QRect(413, 109, 69, 20));
-    EXPECT_EQ(sheet->PushButton1()->text(), s("OK"));
+    EXPECT_EQ(sheet->PushButton1()->text(), s("&OK"));
     EXPECT_TRUE(sheet->PushButton1()->IsDefault());
     EXPECT_EQ(sheet->STerreur()->geometry(), QRect(74, 34, 354, 68));
     EXPECT_EQ(sheet->STerreur()->text(), s("Erreur"));

@@ -43,7 +43,7 @@ TEST_F(WAutoMoisTest, OpensOnTheStoreInItsOwnOrderAndWritesItBackWhole)
     EXPECT_EQ(lignes(liste->ListOperation, 8),
               QStringList({loyer.join(u'|') + "|", paie.join(u'|') + "|", assurance.join(u'|') + "|"}));
     EXPECT_FALSE(liste->ButtonModif()->isEnabled());
-    EXPECT_EQ(liste->ButtonModif()->text(), QStringLiteral("Modif."));
+    EXPECT_EQ(liste->ButtonModif()->text(), QStringLiteral("&Modif."));
     EXPECT_FALSE(liste->ButtonSup()->isEnabled());
     EXPECT_TRUE(liste->Boutonsaisie()->isEnabled());
 

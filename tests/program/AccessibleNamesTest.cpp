@@ -1,6 +1,7 @@
 #include "tests/program/ProgramWindows.h"
 
 #include "auto_operations/EcritOpAutosDial.h"
+#include "framework/gui/LongWorkProgress.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/UpDownArrows.h"
 #include "register_window/FichierModifie.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -264,6 +266,14 @@ const FenetreAnnoncee fenetresAnnoncees[] = {
          return annonceDe(partagee<ErreurWindow>());
      },
      QAccessible::Dialog, "Une erreur s'est produite."},
+    {"progress of long work",
+     [](Fenetre1& f) {
+         // The window has no title: it is named by the step it shows.
+         framework::LongWorkProgress progress(&f, QStringLiteral("Annuler"));
+         progress.Advance(1, 10, QStringLiteral("Statistiques\u2026 opération 2 sur 10"));
+         return annonceDe(f.findChild<QProgressDialog*>());
+     },
+     QAccessible::Dialog, "Statistiques\u2026 opération 2 sur 10"},
 };
 
 // A screen reader announces each window as a window or a dialog, by its

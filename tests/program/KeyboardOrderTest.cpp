@@ -2,8 +2,14 @@
 
 #include "auto_operations/EcritOpAutosDial.h"
 #include "framework/gui/AccessLetter.h"
+#include "framework/gui/CheckBox.h"
 #include "framework/gui/FocusOrder.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "preferences/ColourPicker.h"
+#include "preferences/ColourSwatch.h"
 #include "register_window/FichierModifie.h"
+#include "text/mDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,8 +20,10 @@
 #include <QMenuBar>
 #include <QRect>
 #include <QStringList>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 using namespace test_support;
@@ -185,7 +193,7 @@ QChar lettre(const QString& text)
 }
 
 // What Alt and a letter reach in the window: its menu bar's titles, its
-// buttons, and its labels that name a control.
+// buttons and tabs, and its labels that name a control.
 QList<std::pair<QChar, QString>> lettresDe(QWidget* window)
 {
     QList<std::pair<QChar, QString>> letters;
@@ -204,7 +212,10 @@ QList<std::pair<QChar, QString>> lettresDe(QWidget* window)
             continue;
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             note(button->text());
-        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                note(tabs->tabText(tab));
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
             note(label->text());
     }
     return letters;
@@ -253,32 +264,145 @@ TEST_F(KeyboardOrder, AccessLettersAreUniqueInEveryWindow)
     }
 }
 
-// The register and its entry window: every button has a letter, and so has
-// every label that names a field, and it gives the keys to that field.
-TEST_F(KeyboardOrder, EveryButtonAndLabelledFieldHasALetter)
+// The controls of the window that Alt and a letter cannot reach: a button
+// without a letter, a label naming a field that gives it no letter or
+// gives that letter to another control.
+void examineLesSansLettre(QWidget* window)
 {
-    clique(fenetre->Boutonsaisie());
-    for (QWidget* window : {static_cast<QWidget*>(fenetre), static_cast<QWidget*>(fenetre->myWsaisie.data())}) {
-        SCOPED_TRACE(window->windowTitle().toStdString());
-        QStringList without;
-        const QList<QWidget*> controls = window->findChildren<QWidget*>();
-        for (QWidget* widget : controls) {
-            if (widget->window() != window || !widget->isVisible())
-                continue;
-            if (auto* button = qobject_cast<QAbstractButton*>(widget);
-                button && !button->text().isEmpty() && lettre(button->text()).isNull())
-                without << button->text();
-            auto* label = qobject_cast<QLabel*>(widget);
-            if (!label)
-                continue;
-            const QString shown = framework::AccessLetter::Shown(label->text());
-            for (QWidget* named : controls) {
-                if (named != label && prendTab(*named) && named->accessibleName() == shown
-                    && (lettre(label->text()).isNull() || label->buddy() != named))
-                    without << shown;
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    QStringList without;
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (QWidget* widget : controls) {
+        if (widget->window() != window || !widget->isVisible())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && !button->text().isEmpty() && lettre(button->text()).isNull())
+            without << button->text();
+        if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (lettre(tabs->tabText(tab)).isNull())
+                    without << tabs->tabText(tab);
             }
         }
-        EXPECT_EQ(without, QStringList());
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label)
+            continue;
+        const QString shown = framework::AccessLetter::Shown(label->text());
+        if (shown.trimmed().isEmpty())
+            continue;
+        // A label ending in a colon names the field after it, whatever the
+        // field's own name.
+        if (shown.trimmed().endsWith(u':') && (lettre(label->text()).isNull() || !label->buddy()))
+            without << shown;
+        for (QWidget* named : controls) {
+            if (named != label && prendTab(*named) && named->isVisible() && named->accessibleName() == shown
+                && (lettre(label->text()).isNull() || label->buddy() != named))
+                without << shown;
+        }
+    }
+    EXPECT_EQ(without, QStringList());
+}
+
+// In every window, every button and tab has a letter, and so has every
+// label that names a field, and it gives the keys to that field.
+TEST_F(KeyboardOrder, EveryButtonAndLabelledFieldHasALetter)
+{
+    QList<const FenetresDuProgramme*> all;
+    for (const FenetresDuProgramme& each : fenetresDuProgramme)
+        all << &each;
+    for (const FenetresDuProgramme& each : questions)
+        all << &each;
+    for (const FenetresDuProgramme* each : std::as_const(all)) {
+        SCOPED_TRACE(each->nom);
+        for (QWidget* window : each->ouvre(*fenetre, examineLesSansLettre)) {
+            ASSERT_NE(window, nullptr);
+            examineLesSansLettre(window);
+        }
+        fermeLesAutres();
+    }
+}
+
+// Alt and a letter, pressed in the window in front, as a person does.
+struct LettrePressee
+{
+    const char* quoi;
+    Qt::Key lettre;
+    // The window the letter goes to and what it should then show.
+    std::function<QWidget*(Fenetre1&)> fenetre;
+    std::function<bool(Fenetre1&)> atteint;
+};
+
+Preferences* preferences()
+{
+    return framework::SharedWindow<Preferences>::Existing();
+}
+
+QWidget* ouvrePreferences(Fenetre1& f, int page)
+{
+    ProgramTest::choisit(&f, MenuItems::OptPrefs);
+    preferences()->TabPanel1()->SetValue(page);
+    QCoreApplication::processEvents();
+    return preferences();
+}
+
+// The prompt of the last colour asked for.
+QString& couleurDemandee()
+{
+    static QString prompt;
+    return prompt;
+}
+
+bool aLeFocus(const QWidget* control)
+{
+    return control && control->window()->focusWidget() == control;
+}
+
+const LettrePressee lettresPressees[] = {
+    {"a tab shows its page", Qt::Key_S, [](Fenetre1& f) { return ouvrePreferences(f, Preferences::PageNatures); },
+     [](Fenetre1&) { return preferences()->TabPanel1()->Value() == Preferences::PageSonorisation; }},
+    {"a label gives the keys to its field", Qt::Key_J,
+     [](Fenetre1& f) { return ouvrePreferences(f, Preferences::PageSonorisation); },
+     [](Fenetre1&) { return aLeFocus(preferences()->efMusiqueIntro()); }},
+    // A label that names a button presses it, as the button's own letter would.
+    {"a label presses its colour swatch", Qt::Key_G,
+     [](Fenetre1& f) {
+         preferences::ColourPicker::SetAnswer([](framework::Color&, const QString& prompt) {
+             couleurDemandee() = prompt;
+             return false;
+         });
+         return ouvrePreferences(f, Preferences::PageDivers);
+     },
+     [](Fenetre1&) { return couleurDemandee() == mDialogs::ChoisirCouleurPointees(); }},
+    {"a box is ticked", Qt::Key_H,
+     [](Fenetre1& f) {
+         QWidget* window = ouvrePreferences(f, Preferences::PageDivers);
+         preferences()->CbLignesHori()->setChecked(false);
+         return window;
+     },
+     [](Fenetre1&) { return preferences()->CbLignesHori()->isChecked(); }},
+    {"the find palette's label gives the keys to its field", Qt::Key_R,
+     [](Fenetre1& f) {
+         ProgramTest::choisit(&f, MenuItems::EditionChercher);
+         DialChercher::Shared()->PushButton1()->setFocus();
+         return partagee<DialChercher>();
+     },
+     [](Fenetre1&) { return aLeFocus(DialChercher::Shared()->FieldChercher()); }},
+};
+
+// Alt and a letter do what the marked control does: a tab shows its page,
+// a label gives the keys to the control it names, a box changes.
+TEST_F(KeyboardOrder, AltAndALetterReachesTheControlItMarks)
+{
+    for (const LettrePressee& each : lettresPressees) {
+        SCOPED_TRACE(each.quoi);
+        QWidget* window = each.fenetre(*fenetre);
+        ASSERT_NE(window, nullptr);
+        active(window);
+        touche(window, each.lettre, Qt::AltModifier);
+        // A button pressed by its letter shows itself pressed a moment first.
+        EXPECT_TRUE(QTest::qWaitFor([this, &each] { return each.atteint(*fenetre); }));
+        preferences::ColourPicker::SetAnswer({});
+        fermeLesAutres();
     }
 }
 

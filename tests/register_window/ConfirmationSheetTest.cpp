@@ -246,9 +246,9 @@ TEST_F(ConfirmationSheetTest, TextsAndControlsAsDesigned)
     SaveChanges* save = SaveChanges::Shared();
     EXPECT_EQ(save->Content()->size(), QSize(418, 142));
     EXPECT_EQ(save->StaticText1()->text(), QStringLiteral("Enregistrer les modifications avant de fermer\u00A0?"));
-    EXPECT_EQ(save->NoSave()->text(), QStringLiteral("Ne pas enregistrer"));
-    EXPECT_EQ(save->Cancel()->text(), QStringLiteral("Annuler"));
-    EXPECT_EQ(save->Save()->text(), QStringLiteral("Enregistrer"));
+    EXPECT_EQ(save->NoSave()->text(), QStringLiteral("&Ne pas enregistrer"));
+    EXPECT_EQ(save->Cancel()->text(), QStringLiteral("&Annuler"));
+    EXPECT_EQ(save->Save()->text(), QStringLiteral("&Enregistrer"));
     EXPECT_TRUE(save->Save()->IsDefault());
     EXPECT_TRUE(save->Cancel()->IsCancel());
     EXPECT_EQ(save->NoSave()->geometry(), QRect(13, 80, 135, 20));
@@ -257,7 +257,7 @@ TEST_F(ConfirmationSheetTest, TextsAndControlsAsDesigned)
     EXPECT_EQ(suppression->Content()->size(), QSize(349, 109));
     EXPECT_EQ(suppression->StaticText1()->text(),
               QStringLiteral("Voulez-vous supprimer une ou des opération(s)\u00A0?"));
-    EXPECT_EQ(suppression->Save()->text(), QStringLiteral("Supprimer"));
+    EXPECT_EQ(suppression->Save()->text(), QStringLiteral("&Supprimer"));
     EXPECT_TRUE(suppression->Save()->IsDefault());
     EXPECT_TRUE(suppression->Cancel()->IsCancel());
 }

@@ -73,7 +73,7 @@ TEST_F(WStatResultTest, ShowsTheTotalsOfThePeriodWithDetailDisabledUntilARowIsSe
     EXPECT_DOUBLE_EQ(w->TotalDebit, 86.42 + 720 + 18.9 + 58.1 + 46 + 112.37 + 4.5 + 150);
     EXPECT_EQ(w->indexDebut, 1);
     EXPECT_EQ(w->indexFin, 9);
-    EXPECT_EQ(w->BtnDetail()->text(), QString::fromUtf8("Détail"));
+    EXPECT_EQ(w->BtnDetail()->text(), QString::fromUtf8("&Détail"));
     EXPECT_FALSE(w->BtnDetail()->isEnabled());
     w->ListResultat.SetListIndex(2);
     EXPECT_TRUE(w->BtnDetail()->isEnabled());
