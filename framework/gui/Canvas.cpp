@@ -18,18 +18,18 @@ Canvas::Canvas(QWidget* parent, const QRect& frame) : QWidget(parent)
 
 void Canvas::SetAccessibleTexts(QAccessible::Role role, std::function<QString(QAccessible::Text)> texts)
 {
-    accessibleRole = role;
-    accessibleTexts = std::move(texts);
+    accessibleRole_ = role;
+    accessibleTexts_ = std::move(texts);
 }
 
 QAccessible::Role Canvas::AccessibleRole() const
 {
-    return accessibleRole;
+    return accessibleRole_;
 }
 
 QString Canvas::AccessibleText(QAccessible::Text text) const
 {
-    return accessibleTexts ? accessibleTexts(text) : QString();
+    return accessibleTexts_ ? accessibleTexts_(text) : QString();
 }
 
 void Canvas::SetBackdrop(const QPixmap& picture)

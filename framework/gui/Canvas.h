@@ -47,8 +47,8 @@ private:
     std::function<void(QPainter&)> paintHandler;
     bool framed = false;
     // A plain area of a window is a mere grouping of its controls.
-    QAccessible::Role accessibleRole = QAccessible::Client;
-    std::function<QString(QAccessible::Text)> accessibleTexts;
+    QAccessible::Role accessibleRole_ = QAccessible::Client;
+    std::function<QString(QAccessible::Text)> accessibleTexts_;
 };
 
 } // namespace framework

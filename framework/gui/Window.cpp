@@ -833,7 +833,8 @@ void Window::keepKeysWith(Window* window)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [keeper, showing, stop](QWindow* focused) {
         if (!focused || !keeper || focused == keeper->windowHandle())
             return;
-        const QPointer<Window> target = keeper;
+        // Taken before the disconnection, which lets this lambda's captures go.
+        Window* const target = keeper.data();
         const bool giveBack = target->isVisible() && !WindowActivation::OpenedSince(showing);
         stop();
         if (giveBack)

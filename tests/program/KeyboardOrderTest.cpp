@@ -264,6 +264,42 @@ TEST_F(KeyboardOrder, AccessLettersAreUniqueInEveryWindow)
     }
 }
 
+// The texts of a button or of the tabs of a tab bar that carry no letter.
+QStringList boutonsSansLettre(QWidget* widget)
+{
+    QStringList without;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button && !button->text().isEmpty() && lettre(button->text()).isNull())
+        without << button->text();
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (lettre(tabs->tabText(tab)).isNull())
+                without << tabs->tabText(tab);
+        }
+    }
+    return without;
+}
+
+// The label's text when it names a field without giving it its letter:
+// a label ending in a colon names the field after it, whatever the
+// field's own name; any other names the control of its accessible name.
+QStringList libelleSansLettre(QLabel* label, const QList<QWidget*>& controls)
+{
+    QStringList without;
+    const QString shown = framework::AccessLetter::Shown(label->text());
+    if (shown.trimmed().isEmpty())
+        return without;
+    const bool marque = !lettre(label->text()).isNull();
+    if (shown.trimmed().endsWith(u':') && (!marque || !label->buddy()))
+        without << shown;
+    for (QWidget* named : controls) {
+        if (named != label && prendTab(*named) && named->isVisible() && named->accessibleName() == shown
+            && (!marque || label->buddy() != named))
+            without << shown;
+    }
+    return without;
+}
+
 // The controls of the window that Alt and a letter cannot reach: a button
 // without a letter, a label naming a field that gives it no letter or
 // gives that letter to another control.
@@ -275,30 +311,9 @@ void examineLesSansLettre(QWidget* window)
     for (QWidget* widget : controls) {
         if (widget->window() != window || !widget->isVisible())
             continue;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget);
-            button && !button->text().isEmpty() && lettre(button->text()).isNull())
-            without << button->text();
-        if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
-            for (int tab = 0; tab < tabs->count(); ++tab) {
-                if (lettre(tabs->tabText(tab)).isNull())
-                    without << tabs->tabText(tab);
-            }
-        }
-        auto* label = qobject_cast<QLabel*>(widget);
-        if (!label)
-            continue;
-        const QString shown = framework::AccessLetter::Shown(label->text());
-        if (shown.trimmed().isEmpty())
-            continue;
-        // A label ending in a colon names the field after it, whatever the
-        // field's own name.
-        if (shown.trimmed().endsWith(u':') && (lettre(label->text()).isNull() || !label->buddy()))
-            without << shown;
-        for (QWidget* named : controls) {
-            if (named != label && prendTab(*named) && named->isVisible() && named->accessibleName() == shown
-                && (lettre(label->text()).isNull() || label->buddy() != named))
-                without << shown;
-        }
+        without << boutonsSansLettre(widget);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            without << libelleSansLettre(label, controls);
     }
     EXPECT_EQ(without, QStringList());
 }
