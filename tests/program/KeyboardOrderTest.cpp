@@ -31,8 +31,6 @@ using namespace test_support;
 namespace program_test {
 namespace {
 
-using KeyboardOrder = ProgramWindowsTest;
-
 bool prendTab(const QWidget& widget)
 {
     return (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
@@ -158,25 +156,36 @@ const FenetresDuProgramme questions[] = {
      2},
 };
 
+class KeyboardOrder : public ProgramWindowsTest
+{
+protected:
+    // Every window of the program and every question, each examined as it
+    // opens and closed before the next.
+    void examineChaqueFenetre(const Examen& examine)
+    {
+        QList<const FenetresDuProgramme*> all;
+        for (const FenetresDuProgramme& each : fenetresDuProgramme)
+            all << &each;
+        for (const FenetresDuProgramme& each : questions)
+            all << &each;
+        for (const FenetresDuProgramme* each : std::as_const(all)) {
+            SCOPED_TRACE(each->nom);
+            for (QWidget* window : each->ouvre(*fenetre, examine)) {
+                ASSERT_NE(window, nullptr);
+                examine(window);
+            }
+            fermeLesAutres();
+        }
+    }
+};
+
 // Tab goes through each window's controls as they read, rows from top to
 // bottom and each row from left to right: the register from "Imprimer" to
 // "Solde banque", then the row of buttons; the entry window's
 // "Aujourd'hui" under the date before the cheque number beside it.
 TEST_F(KeyboardOrder, TabFollowsTheLayoutOfEveryWindow)
 {
-    QList<const FenetresDuProgramme*> all;
-    for (const FenetresDuProgramme& each : fenetresDuProgramme)
-        all << &each;
-    for (const FenetresDuProgramme& each : questions)
-        all << &each;
-    for (const FenetresDuProgramme* each : std::as_const(all)) {
-        SCOPED_TRACE(each->nom);
-        for (QWidget* window : each->ouvre(*fenetre, examineLOrdre)) {
-            ASSERT_NE(window, nullptr);
-            examineLOrdre(window);
-        }
-        fermeLesAutres();
-    }
+    examineChaqueFenetre(examineLOrdre);
 }
 
 // The access letter a text marks, lowered; a null character when none.
@@ -249,19 +258,7 @@ void examineLesLettres(QWidget* window)
 // the menu bar's titles take.
 TEST_F(KeyboardOrder, AccessLettersAreUniqueInEveryWindow)
 {
-    QList<const FenetresDuProgramme*> all;
-    for (const FenetresDuProgramme& each : fenetresDuProgramme)
-        all << &each;
-    for (const FenetresDuProgramme& each : questions)
-        all << &each;
-    for (const FenetresDuProgramme* each : std::as_const(all)) {
-        SCOPED_TRACE(each->nom);
-        for (QWidget* window : each->ouvre(*fenetre, examineLesLettres)) {
-            ASSERT_NE(window, nullptr);
-            examineLesLettres(window);
-        }
-        fermeLesAutres();
-    }
+    examineChaqueFenetre(examineLesLettres);
 }
 
 // The texts of a button or of the tabs of a tab bar that carry no letter.
@@ -322,19 +319,7 @@ void examineLesSansLettre(QWidget* window)
 // label that names a field, and it gives the keys to that field.
 TEST_F(KeyboardOrder, EveryButtonAndLabelledFieldHasALetter)
 {
-    QList<const FenetresDuProgramme*> all;
-    for (const FenetresDuProgramme& each : fenetresDuProgramme)
-        all << &each;
-    for (const FenetresDuProgramme& each : questions)
-        all << &each;
-    for (const FenetresDuProgramme* each : std::as_const(all)) {
-        SCOPED_TRACE(each->nom);
-        for (QWidget* window : each->ouvre(*fenetre, examineLesSansLettre)) {
-            ASSERT_NE(window, nullptr);
-            examineLesSansLettre(window);
-        }
-        fermeLesAutres();
-    }
+    examineChaqueFenetre(examineLesSansLettre);
 }
 
 // Alt and a letter, pressed in the window in front, as a person does.
