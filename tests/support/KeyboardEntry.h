@@ -4,6 +4,7 @@
 #include "entry/wSaisie.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"
+#include "framework/gui/WindowActivation.h"
 #include "register_window/Fenetre1.h"
 #include "tests/support/UserInput.h"
 
@@ -15,11 +16,14 @@
 
 namespace test_support {
 
-// Waits for the window itself to hold the focus: Qt already calls a
+// Asks for the keys as the program does, with the server's time of now:
+// a window manager refuses a request dated before the keys last moved,
+// as they do when it gives them to a window it has just mapped. Then
+// waits for the window itself to hold the focus: Qt already calls a
 // window active while only the window it stays above has the focus.
 inline void active(QWidget* window)
 {
-    window->activateWindow();
+    framework::WindowActivation::Request(window);
     ASSERT_TRUE(QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
         << window->windowTitle().toStdString();
 }

@@ -43,7 +43,7 @@ public:
     {
         active(compte);
         clique(compte->Boutonsaisie());
-        return qobject_cast<wSaisie*>(compte->myWsaisie.data());
+        return enAvant(qobject_cast<wSaisie*>(compte->myWsaisie.data()));
     }
 
     SaisieAutoMois* ouvreSaisieMois()
@@ -53,7 +53,7 @@ public:
             return nullptr;
         active(WAutoMois::Existing());
         clique(WAutoMois::Existing()->Boutonsaisie());
-        return SaisieAutoMois::Existing();
+        return enAvant(SaisieAutoMois::Existing());
     }
 
     SaisieAutoAnnee* ouvreSaisieAnnee()
@@ -63,10 +63,23 @@ public:
             return nullptr;
         active(WAutoAnnee::Existing());
         clique(WAutoAnnee::Existing()->Boutonsaisie());
-        return SaisieAutoAnnee::Existing();
+        return enAvant(SaisieAutoAnnee::Existing());
     }
 
 protected:
+    // Waits for a window just opened to come in front with the keys, as a
+    // person waits for it before going on: the window manager gives the keys
+    // to a new window when it maps it, and would take them back from a
+    // window asked for before that.
+    template <typename Fenetre>
+    static Fenetre* enAvant(Fenetre* window)
+    {
+        if (!window || !montree(window))
+            return nullptr;
+        active(window);
+        return ::testing::Test::HasFatalFailure() ? nullptr : window;
+    }
+
     QPointer<Fenetre1> compte;
 };
 
