@@ -84,6 +84,6 @@ int main(int argc, char** argv)
     const long atEnd = ProcessMemoryKilobytes("VmRSS");
     std::printf("open and close through the open dialog: %.1f MB resident after %d cycles, %.1f MB after %d "
                 "(%+.1f MB)\n",
-                afterFirstFew / 1024.0, firstFew, atEnd / 1024.0, cycles, (atEnd - afterFirstFew) / 1024.0);
+                Megabytes(afterFirstFew), firstFew, Megabytes(atEnd), cycles, Megabytes(atEnd - afterFirstFew));
     return 0;
 }

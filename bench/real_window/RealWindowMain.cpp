@@ -92,6 +92,7 @@ public:
             sched_setaffinity(0, sizeof(set), &set);
         }
         std::vector<char*> arguments;
+        arguments.reserve(command.size() + 1);
         for (const std::string& argument : command)
             arguments.push_back(const_cast<char*>(argument.c_str()));
         arguments.push_back(nullptr);

@@ -75,8 +75,8 @@ int main(int argc, char** argv)
     const auto report = [&](const char* step) {
         std::printf("%d operations in a register window, after %s: peak resident memory %.1f MB, resident %.1f MB "
                     "(%.1f MB before opening)\n",
-                    fenetre->account().ListOperation.ListCount(), step, ProcessMemoryKilobytes("VmHWM") / 1024.0,
-                    ProcessMemoryKilobytes("VmRSS") / 1024.0, before / 1024.0);
+                    fenetre->account().ListOperation.ListCount(), step, Megabytes(ProcessMemoryKilobytes("VmHWM")),
+                    Megabytes(ProcessMemoryKilobytes("VmRSS")), Megabytes(before));
     };
     report("opening");
     if (!fenetre->account().Enregistre(false)) {
