@@ -88,15 +88,15 @@ bool Capp::_apropostarvelin_Action()
 
 void Capp::ReadPrefs()
 {
-    preferencesFile.ReadPrefs();
+    preferencesFile_.ReadPrefs();
 }
 
 // A file refused when read was reported then, and is kept as it is: there
 // is nothing more to say at quit.
 void Capp::SavePrefs()
 {
-    if (!preferencesFile.SavePrefs() && !preferencesFile.FailureMessage().isEmpty())
-        reportPreferencesNotSaved(preferencesFile.FailureMessage());
+    if (!preferencesFile_.SavePrefs() && !preferencesFile_.FailureMessage().isEmpty())
+        reportPreferencesNotSaved(preferencesFile_.FailureMessage());
 }
 
 // The program ends right after the save: the error sheet waits for its OK,

@@ -37,7 +37,7 @@ private:
     void playStartUpMusic();
     void reportPreferencesNotSaved(const QString& message);
 
-    routines::PreferencesFile preferencesFile;
+    routines::PreferencesFile preferencesFile_;
 };
 
 // The application object.

@@ -49,57 +49,57 @@ CommandLine::CommandLine(const QStringList& arguments)
     parser.addOptions(options);
 
     if (!parser.parse(arguments)) {
-        endsAtOnce = true;
-        status = usageError;
-        error = framework::GetLocalizedString(
-                    u"mLigneCommande.optionInconnue"_s,
-                    u"tarvelin\u00A0: option inconnue «\u00A0%1\u00A0».\nPour l'aide\u00A0: tarvelin --help\n"_s)
-                    .arg(unknownOption(arguments, options));
+        endsAtOnce_ = true;
+        status_ = usageError;
+        error_ = framework::GetLocalizedString(
+                     u"mLigneCommande.optionInconnue"_s,
+                     u"tarvelin\u00A0: option inconnue «\u00A0%1\u00A0».\nPour l'aide\u00A0: tarvelin --help\n"_s)
+                     .arg(unknownOption(arguments, options));
         return;
     }
     if (parser.isSet(help)) {
-        endsAtOnce = true;
-        output = usage();
+        endsAtOnce_ = true;
+        output_ = usage();
         return;
     }
     if (parser.isSet(version)) {
-        endsAtOnce = true;
-        output = u"Tarvelin "_s + apropos::Version() + u'\n';
+        endsAtOnce_ = true;
+        output_ = u"Tarvelin "_s + apropos::Version() + u'\n';
         return;
     }
-    checkInstallation = parser.isSet(check);
+    checkInstallation_ = parser.isSet(check);
     for (const QString& document : parser.positionalArguments())
-        documents << framework::FileNames::Absolute(document);
+        documents_ << framework::FileNames::Absolute(document);
 }
 
 bool CommandLine::EndsAtOnce() const
 {
-    return endsAtOnce;
+    return endsAtOnce_;
 }
 
 int CommandLine::Status() const
 {
-    return status;
+    return status_;
 }
 
 QString CommandLine::Output() const
 {
-    return output;
+    return output_;
 }
 
 QString CommandLine::Error() const
 {
-    return error;
+    return error_;
 }
 
 QStringList CommandLine::Documents() const
 {
-    return documents;
+    return documents_;
 }
 
 bool CommandLine::CheckInstallation() const
 {
-    return checkInstallation;
+    return checkInstallation_;
 }
 
 QString CommandLine::usage()

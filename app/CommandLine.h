@@ -28,10 +28,10 @@ private:
     static QString usage();
     static QString unknownOption(const QStringList& arguments, const QList<QCommandLineOption>& options);
 
-    bool endsAtOnce = false;
-    int status = 0;
-    QString output;
-    QString error;
-    QStringList documents;
-    bool checkInstallation = false;
+    bool endsAtOnce_ = false;
+    int status_ = 0;
+    QString output_;
+    QString error_;
+    QStringList documents_;
+    bool checkInstallation_ = false;
 };

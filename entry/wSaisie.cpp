@@ -129,7 +129,7 @@ void wSaisie::createOperationControls()
     framework::AccessLetter::Give(*cbPointage, u'p');
     fieldLibelle = new EFCompletion(content, QRect(10, 93, 197, 22));
     fieldLibelle->setAccessibleName(mSaisie::efDescription());
-    menus = MenusSaisie(menuType, menuCategorie, menuLibelle);
+    menus_ = MenusSaisie(menuType, menuCategorie, menuLibelle);
 }
 
 void wSaisie::createButtons()
@@ -139,7 +139,7 @@ void wSaisie::createButtons()
     ecritOpMens->setFont(framework::Fonts::System(textSize));
     ecritOpMens->setToolTip(mSaisie::HelpOpMens());
     framework::AccessLetter::Give(*ecritOpMens, u'é');
-    ecritOpMensWatcher = new framework::PointerWatcher(ecritOpMens);
+    ecritOpMensWatcher_ = new framework::PointerWatcher(ecritOpMens);
     bouttonOK = new PushButton(content, QRect(322, 238, 71, 20), routines::bOK());
     bouttonOK->setFont(framework::Fonts::System(textSize));
     bouttonOK->SetDefault(true);
@@ -160,11 +160,11 @@ void wSaisie::connectHandlers()
     connect(pushButtonToday, &PushButton::clicked, this, &wSaisie::PushButtonToday_Action);
     connect(cbPointage, &CheckBox::Action, this, &wSaisie::CBpointage_Action);
     for (PopupMenu* popup : {menuType, menuCategorie, menuLibelle})
-        connect(popup, &PopupMenu::AboutToChoose, this, [this] { menus.MetAJour(); });
-    ecritOpMensWatcher->MouseMove = [this](int x, int y, Qt::KeyboardModifiers modifiers) {
+        connect(popup, &PopupMenu::AboutToChoose, this, [this] { menus_.MetAJour(); });
+    ecritOpMensWatcher_->MouseMove = [this](int x, int y, Qt::KeyboardModifiers modifiers) {
         EcritOpMens_MouseMove(x, y, modifiers & Qt::AltModifier);
     };
-    ecritOpMensWatcher->MouseWheel = [this](int x, int y, int deltaX, int deltaY) {
+    ecritOpMensWatcher_->MouseWheel = [this](int x, int y, int deltaX, int deltaY) {
         return EcritOpMens_MouseWheel(x, y, deltaX, deltaY);
     };
 }
@@ -174,7 +174,7 @@ void wSaisie::connectHandlers()
 void wSaisie::Set(Fenetre1& registre)
 {
     Compte* account = &registre.account();
-    pCompte = &registre;
+    pCompte_ = &registre;
     SetLeft(account->SaisieLeft());
     SetTop(account->SaisieTop());
     fieldLibelle->Set([this]() -> const DescriptionIndex* {
@@ -191,15 +191,15 @@ void wSaisie::Get(int row)
     Compte* registre = compte();
     if (!registre)
         return;
-    menus.MetAJour();
+    menus_.MetAJour();
     if (row >= registre->ListOperation.ListCount())
         row = -1;
     pNumOp = row;
     if (row < 0) {
-        operationModifiee = QPersistentModelIndex();
+        operationModifiee_ = QPersistentModelIndex();
         videFormulaire();
     } else {
-        operationModifiee = QPersistentModelIndex(registre->ListOperation.index(row, 0));
+        operationModifiee_ = QPersistentModelIndex(registre->ListOperation.index(row, 0));
         chargeLigne(row);
     }
     cbPointage->SetValue(Compte::EstPointee(fieldPointage->text()));
@@ -255,19 +255,19 @@ void wSaisie::chargeLigne(int row)
 
 Fenetre1* wSaisie::Registre() const
 {
-    return pCompte.data();
+    return pCompte_.data();
 }
 
 Compte* wSaisie::compte() const
 {
-    return pCompte ? &pCompte->account() : nullptr;
+    return pCompte_ ? &pCompte_->account() : nullptr;
 }
 
 // ---- Pop-up menus ----
 
 void wSaisie::Event_Open()
 {
-    menus.MetAJour();
+    menus_.MetAJour();
     // "Fermer" typed here closes this window, not the account behind it.
     AddMenuHandler(MenuItems::FileFermer, [this] { Close(); });
 }
@@ -283,17 +283,17 @@ bool wSaisie::Event_KeyDown(const QString& key)
 
 void wSaisie::SelCategorie(const QString& text)
 {
-    menus.SelCategorie(text);
+    menus_.SelCategorie(text);
 }
 
 void wSaisie::SelType(const QString& text)
 {
-    menus.SelType(text);
+    menus_.SelType(text);
 }
 
 void wSaisie::SelNature(const QString& text)
 {
-    menus.MetAJour();
+    menus_.MetAJour();
     const int row = MenusSaisie::ChercheNature(text);
     if (row >= 0) {
         menuType->SetListIndex(row);
@@ -338,7 +338,7 @@ void wSaisie::Event_Close()
     if (Compte* registre = compte()) {
         registre->KeepEntryPlace(Left(), Top());
     }
-    if (Fenetre1* fenetre = pCompte.data(); fenetre && fenetre->myWsaisie == this)
+    if (Fenetre1* fenetre = pCompte_.data(); fenetre && fenetre->myWsaisie == this)
         fenetre->myWsaisie = nullptr;
 }
 

@@ -162,10 +162,10 @@ private:
     void pas(framework::TextField* field, int step, int low, int high, void (wSaisie::*carry)());
     void erreur(const QString& message);
 
-    QPointer<Fenetre1> pCompte;
+    QPointer<Fenetre1> pCompte_;
     // The register row loaded for modification; it follows the row through
     // sorts, insertions and deletions, and is invalid once the row is gone.
-    QPersistentModelIndex operationModifiee;
+    QPersistentModelIndex operationModifiee_;
 
     framework::TextField* fieldJour = nullptr;
     framework::TextField* fieldMois = nullptr;
@@ -185,6 +185,6 @@ private:
     framework::PushButton* pushButtonToday = nullptr;
     framework::CheckBox* cbPointage = nullptr;
     EFCompletion* fieldLibelle = nullptr;
-    framework::PointerWatcher* ecritOpMensWatcher = nullptr;
-    MenusSaisie menus;
+    framework::PointerWatcher* ecritOpMensWatcher_ = nullptr;
+    MenusSaisie menus_;
 };

@@ -115,10 +115,10 @@ void wSaisie::AnneeDown()
 void wSaisie::MenuLibelle_Change()
 {
     MenusSaisie::Libelle libelle;
-    if (!compte() || !menus.LibelleChoisi(libelle))
+    if (!compte() || !menus_.LibelleChoisi(libelle))
         return;
     fieldLibelle->SetText(libelle.description);
-    menus.AppliqueLibelle(libelle, fieldDebit, fieldCredit);
+    menus_.AppliqueLibelle(libelle, fieldDebit, fieldCredit);
 }
 
 // ---- Month button ----

@@ -56,7 +56,7 @@ void wSaisie::BouttonOK_Action()
 {
     if (!compte())
         return;
-    menus.MetAJour();
+    menus_.MetAJour();
     oLigne ligne;
     ligne.pointage = fieldPointage->text();
     // A mark "X" stays "X" while the operation it belongs to is modified
@@ -169,16 +169,16 @@ bool wSaisie::transmet(oLigne& ligne)
         registre->EcritOperation(ligne);
         return true;
     }
-    if (!operationModifiee.isValid() || operationModifiee.model() != &registre->ListOperation) {
+    if (!operationModifiee_.isValid() || operationModifiee_.model() != &registre->ListOperation) {
         // Nothing is left to modify: the form, kept as typed, becomes a new
         // operation, so that the next OK adds it rather than failing again.
         pNumOp = -1;
-        operationModifiee = QPersistentModelIndex();
+        operationModifiee_ = QPersistentModelIndex();
         erreur(OperationDisparue());
         return false;
     }
-    registre->RemplaceOperation(operationModifiee.row(), ligne);
-    operationModifiee = QPersistentModelIndex();
+    registre->RemplaceOperation(operationModifiee_.row(), ligne);
+    operationModifiee_ = QPersistentModelIndex();
     return true;
 }
 

@@ -15,19 +15,19 @@ ColourSwatch::ColourSwatch(QWidget* parent, const QRect& frame) : QAbstractButto
 
 framework::Color ColourSwatch::FillColor() const
 {
-    return fill;
+    return fill_;
 }
 
 void ColourSwatch::SetFillColor(framework::Color colour)
 {
-    fill = colour;
+    fill_ = colour;
     update();
 }
 
 void ColourSwatch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(fill.red(), fill.green(), fill.blue()));
+    painter.fillRect(rect(), QColor(fill_.red(), fill_.green(), fill_.blue()));
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (hasFocus()) {

@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    framework::Color fill = framework::Color::White();
+    framework::Color fill_ = framework::Color::White();
 };
 
 } // namespace preferences

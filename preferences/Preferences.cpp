@@ -392,7 +392,7 @@ bool Preferences::_FileFermer_Action()
 
 void Preferences::Event_Close()
 {
-    if (!valide)
+    if (!valide_)
         rendCouleurs();
     routines::gPrefsTop = Top();
     routines::gPrefsLeft = Left();

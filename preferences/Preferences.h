@@ -145,7 +145,7 @@ public:
 
 protected:
     // True while the tab refill sets the sound pop-ups: they play nothing.
-    bool pInitialisation = false;
+    bool pInitialisation_ = false;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -195,9 +195,9 @@ private:
                                     const QString& text);
     static void remplitMenu(framework::PopupMenu* menu, const framework::ListBoxModel& list);
 
-    std::array<framework::Color, 4> couleursOuverture{};
+    std::array<framework::Color, 4> couleursOuverture_{};
     // "OK" closes the window: the colours chosen stay.
-    bool valide = false;
+    bool valide_ = false;
 
     framework::PushButton* buttonOK = nullptr;
     framework::PushButton* buttonAnnuler = nullptr;

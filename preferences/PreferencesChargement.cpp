@@ -117,7 +117,7 @@ void Preferences::placeFenetre()
 
 void Preferences::TabPanel1_Change()
 {
-    pInitialisation = true;
+    pInitialisation_ = true;
     remplitMenu(menuCategories, ListCategories);
     remplitMenu(menuTypes, ListTypes);
     for (Son* member : son) {
@@ -132,7 +132,7 @@ void Preferences::TabPanel1_Change()
         member->SetListIndex(chosen);
     }
     efMusiqueIntroField->setText(routines::gSonorisation.value(routines::MusiqueIntro));
-    pInitialisation = false;
+    pInitialisation_ = false;
 }
 
 void Preferences::remplitMenu(framework::PopupMenu* menu, const framework::ListBoxModel& list)
@@ -151,7 +151,7 @@ void Preferences::ButtonOK_Action()
     ecritListes();
     ecritDivers();
     Erreurs::JoueSon(routines::gSonorisation.value(routines::SonValidSaisie));
-    valide = true;
+    valide_ = true;
     Close();
 }
 

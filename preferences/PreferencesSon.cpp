@@ -3,7 +3,7 @@
 #include "framework/gui/Fonts.h"
 #include "text/mDialogs.h"
 
-Preferences::Son::Son(QWidget* parent, const QRect& frame, int slot) : PopupMenu(parent, frame), index(slot)
+Preferences::Son::Son(QWidget* parent, const QRect& frame, int slot) : PopupMenu(parent, frame), index_(slot)
 {
     setFont(framework::Fonts::System(12));
     // The stored name of silence is no word a reader knows; only the row shows one.
@@ -15,7 +15,7 @@ Preferences::Son::Son(QWidget* parent, const QRect& frame, int slot) : PopupMenu
 
 int Preferences::Son::Index() const
 {
-    return index;
+    return index_;
 }
 
 QString Preferences::Son::Value() const

@@ -21,5 +21,5 @@ public:
     static const QStringList& Rangees();
 
 private:
-    int index;
+    int index_;
 };

@@ -45,23 +45,23 @@ bool Preferences::choisitCouleur(framework::Color& setting, const QString& promp
 
 void Preferences::retientCouleurs()
 {
-    couleursOuverture = {routines::gColorCredit, routines::gColorDebit, routines::gColorPaires,
-                         routines::gColorPointees};
+    couleursOuverture_ = {routines::gColorCredit, routines::gColorDebit, routines::gColorPaires,
+                          routines::gColorPointees};
 }
 
 void Preferences::rendCouleurs()
 {
-    routines::gColorCredit = couleursOuverture[0];
-    routines::gColorDebit = couleursOuverture[1];
-    routines::gColorPaires = couleursOuverture[2];
-    routines::gColorPointees = couleursOuverture[3];
+    routines::gColorCredit = couleursOuverture_[0];
+    routines::gColorDebit = couleursOuverture_[1];
+    routines::gColorPaires = couleursOuverture_[2];
+    routines::gColorPointees = couleursOuverture_[3];
 }
 
 // ---- Sounds ----
 
 void Preferences::Son_Change(Son* member)
 {
-    if (pInitialisation)
+    if (pInitialisation_)
         return;
     Erreurs::JoueSon(member->Value());
 }

@@ -9,18 +9,18 @@
 namespace preferences {
 
 TabPanel::TabPanel(QWidget* parent, const QRect& frame, const QString& captions)
-    : QWidget(parent), bar(new QTabBar(this))
+    : QWidget(parent), bar_(new QTabBar(this))
 {
     setGeometry(frame);
-    bar->setExpanding(false);
-    bar->setDrawBase(false);
-    bar->setUsesScrollButtons(false);
+    bar_->setExpanding(false);
+    bar_->setDrawBase(false);
+    bar_->setUsesScrollButtons(false);
     for (const QString& caption : captions.split(u'\r'))
-        bar->addTab(caption);
-    bar->setCurrentIndex(0);
+        bar_->addTab(caption);
+    bar_->setCurrentIndex(0);
     // The panel takes the keyboard focus through its tabs.
-    setFocusProxy(bar);
-    connect(bar, &QTabBar::currentChanged, this, [this] {
+    setFocusProxy(bar_);
+    connect(bar_, &QTabBar::currentChanged, this, [this] {
         showSelectedPage();
         emit Change();
     });
@@ -29,29 +29,29 @@ TabPanel::TabPanel(QWidget* parent, const QRect& frame, const QString& captions)
 
 int TabPanel::PageCount() const
 {
-    return bar->count();
+    return bar_->count();
 }
 
 int TabPanel::Value() const
 {
-    return bar->currentIndex();
+    return bar_->currentIndex();
 }
 
 void TabPanel::SetValue(int page)
 {
-    if (page >= 0 && page < bar->count())
-        bar->setCurrentIndex(page);
+    if (page >= 0 && page < bar_->count())
+        bar_->setCurrentIndex(page);
 }
 
 void TabPanel::Append(int page, QWidget* control)
 {
-    placed.append({control, page});
+    placed_.append({control, page});
     control->setVisible(page == Value());
 }
 
 int TabPanel::PageOf(const QWidget* control) const
 {
-    for (const Placed& entry : placed) {
+    for (const Placed& entry : placed_) {
         if (entry.control == control)
             return entry.page;
     }
@@ -61,11 +61,11 @@ int TabPanel::PageOf(const QWidget* control) const
 void TabPanel::showSelectedPage()
 {
     // Hide first, so that the focus never passes through a page going away.
-    for (const Placed& entry : std::as_const(placed)) {
+    for (const Placed& entry : std::as_const(placed_)) {
         if (entry.control && entry.page != Value())
             entry.control->hide();
     }
-    for (const Placed& entry : std::as_const(placed)) {
+    for (const Placed& entry : std::as_const(placed_)) {
         if (entry.control && entry.page == Value())
             entry.control->show();
     }
@@ -73,8 +73,8 @@ void TabPanel::showSelectedPage()
 
 void TabPanel::placeBar()
 {
-    const QSize size = bar->sizeHint();
-    bar->setGeometry((width() - size.width()) / 2, 0, size.width(), size.height());
+    const QSize size = bar_->sizeHint();
+    bar_->setGeometry((width() - size.width()) / 2, 0, size.width(), size.height());
     update();
 }
 
@@ -87,7 +87,7 @@ void TabPanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        bar->setFont(font());
+        bar_->setFont(font());
         placeBar();
     }
 }
@@ -98,11 +98,11 @@ void TabPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QStyleOptionTabWidgetFrame pane;
     pane.initFrom(this);
-    pane.rect = rect().adjusted(0, bar->height() / 2, 0, 0);
+    pane.rect = rect().adjusted(0, bar_->height() / 2, 0, 0);
     pane.shape = QTabBar::RoundedNorth;
-    pane.tabBarSize = bar->size();
-    pane.tabBarRect = bar->geometry();
-    pane.selectedTabRect = bar->tabRect(bar->currentIndex()).translated(bar->pos());
+    pane.tabBarSize = bar_->size();
+    pane.tabBarRect = bar_->geometry();
+    pane.selectedTabRect = bar_->tabRect(bar_->currentIndex()).translated(bar_->pos());
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &pane, &painter, this);
 }
 

@@ -47,8 +47,8 @@ private:
     void placeBar();
     void showSelectedPage();
 
-    QTabBar* bar;
-    QList<Placed> placed;
+    QTabBar* bar_;
+    QList<Placed> placed_;
 };
 
 } // namespace preferences

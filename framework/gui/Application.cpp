@@ -35,7 +35,7 @@ Application::Application()
 
 Application::~Application()
 {
-    delete ownWindow;
+    delete ownWindow_;
     if (current() == this)
         current() = nullptr;
 }
@@ -47,27 +47,27 @@ Application* Application::Instance()
 
 void Application::SetMenuBar(MenuBar* bar)
 {
-    menuBar = bar;
+    menuBar_ = bar;
     connect(bar, &MenuBar::AboutToShowMenu, this, &Application::UpdateMenus, Qt::UniqueConnection);
     connect(bar, &MenuBar::Chosen, this, &Application::ChooseMenuItem, Qt::UniqueConnection);
-    delete ownWindow;
-    ownWindow = new ApplicationWindow(this, bar);
+    delete ownWindow_;
+    ownWindow_ = new ApplicationWindow(this, bar);
     WindowsChanged();
 }
 
 MenuBar* Application::GetMenuBar() const
 {
-    return menuBar;
+    return menuBar_;
 }
 
 void Application::AddMenuHandler(const QString& name, std::function<void()> handler)
 {
-    menuHandlers.emplace(name, std::move(handler));
+    menuHandlers_.emplace(name, std::move(handler));
 }
 
 bool Application::HasMenuHandler(const QString& name) const
 {
-    return menuHandlers.contains(name);
+    return menuHandlers_.contains(name);
 }
 
 int Application::Run(const QStringList& documents)
@@ -87,7 +87,7 @@ void Application::RaiseStartEvents(const QStringList& documents)
 
 void Application::RaiseLaterDocumentEvents(const QStringList& documents)
 {
-    if (closed)
+    if (closed_)
         return;
     for (const QString& document : documents)
         Event_OpenDocument(document);
@@ -98,7 +98,7 @@ void Application::BringForward()
 {
     QWidget* window = FrontWindow();
     if (!window)
-        window = ownWindow;
+        window = ownWindow_;
     if (!window || !window->isVisible())
         return;
     if (window->isMinimized())
@@ -109,28 +109,28 @@ void Application::BringForward()
 
 bool Application::Quit()
 {
-    if (quitting || closed)
+    if (quitting_ || closed_)
         return false;
     if (ProgressWindow::AnyRunning()) {
         ProgressWindow::RaiseRunning();
         return false;
     }
-    quitting = true;
+    quitting_ = true;
     Window::SetApplicationQuitting(true);
     QList<QPointer<Window>> windows;
     for (Window* window : Window::Stack())
         windows.append(window);
     for (const QPointer<Window>& window : std::as_const(windows)) {
         if (window && !window->IsClosed() && !window->Close()) {
-            quitting = false;
+            quitting_ = false;
             Window::SetApplicationQuitting(false);
             return false;
         }
     }
-    closed = true;
+    closed_ = true;
     Event_Close();
-    if (ownWindow)
-        ownWindow->hide();
+    if (ownWindow_)
+        ownWindow_->hide();
     QApplication::quit();
     return true;
 }
@@ -146,10 +146,10 @@ Window* Application::FrontWindow() const
 
 void Application::UpdateMenus()
 {
-    if (!menuBar)
+    if (!menuBar_)
         return;
     Window* front = FrontWindow();
-    for (MenuItem* item : menuBar->Items())
+    for (MenuItem* item : menuBar_->Items())
         item->SetEnabled(item->AutoEnable() && front && front->HasMenuHandler(item->Name()));
     Event_EnableMenuItems();
     if (front)
@@ -161,7 +161,7 @@ void Application::ChooseMenuItem(MenuItem* item)
     const QString name = item->Name();
     if (Window* front = FrontWindow(); front && front->HasMenuHandler(name))
         front->HandleMenu(name);
-    else if (auto handler = menuHandlers.value(name))
+    else if (auto handler = menuHandlers_.value(name))
         handler();
     else if (item->ItemKind() == MenuItem::Kind::Quit)
         Quit();
@@ -169,12 +169,12 @@ void Application::ChooseMenuItem(MenuItem* item)
 
 bool Application::HandleShortcut(QKeyEvent* event, Window* receiver)
 {
-    if (!menuBar || closed)
+    if (!menuBar_ || closed_)
         return false;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->windowModality() == Qt::ApplicationModal)
         return false;
     const QKeySequence pressed(event->keyCombination());
-    for (MenuItem* item : menuBar->Items()) {
+    for (MenuItem* item : menuBar_->Items()) {
         if (item->IsSeparator() || item->KeyboardShortcut().isEmpty() || item->KeyboardShortcut() != pressed)
             continue;
         if (receiver && receiver->WindowKind() == Window::Kind::Floating && receiver->HasMenuHandler(item->Name())) {
@@ -192,20 +192,20 @@ bool Application::HandleShortcut(QKeyEvent* event, Window* receiver)
 
 void Application::WindowsChanged()
 {
-    if (!ownWindow)
+    if (!ownWindow_)
         return;
     bool documentOpen = false;
     for (const Window* window : Window::Stack())
         documentOpen = documentOpen || isOpenDocumentWindow(window);
-    if (documentOpen || quitting || closed)
-        ownWindow->hide();
-    else if (!ownWindow->isVisible())
-        ownWindow->show();
+    if (documentOpen || quitting_ || closed_)
+        ownWindow_->hide();
+    else if (!ownWindow_->isVisible())
+        ownWindow_->show();
 }
 
 ApplicationWindow* Application::OwnWindow() const
 {
-    return ownWindow;
+    return ownWindow_;
 }
 
 } // namespace framework

@@ -83,11 +83,11 @@ public:
     virtual void Event_EnableMenuItems() {}
 
 private:
-    MenuBar* menuBar = nullptr;
-    QHash<QString, std::function<void()>> menuHandlers;
-    ApplicationWindow* ownWindow = nullptr;
-    bool quitting = false;
-    bool closed = false;
+    MenuBar* menuBar_ = nullptr;
+    QHash<QString, std::function<void()>> menuHandlers_;
+    ApplicationWindow* ownWindow_ = nullptr;
+    bool quitting_ = false;
+    bool closed_ = false;
 };
 
 } // namespace framework

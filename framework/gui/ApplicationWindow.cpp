@@ -13,7 +13,7 @@
 namespace framework {
 
 ApplicationWindow::ApplicationWindow(Application* owner, MenuBar* bar)
-    : QWidget(nullptr, Qt::Window), application(owner)
+    : QWidget(nullptr, Qt::Window), application_(owner)
 {
     setWindowTitle(QCoreApplication::applicationName());
     auto* layout = new QVBoxLayout(this);
@@ -25,7 +25,7 @@ ApplicationWindow::ApplicationWindow(Application* owner, MenuBar* bar)
 bool ApplicationWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress
-        && application->HandleShortcut(static_cast<QKeyEvent*>(event)))
+        && application_->HandleShortcut(static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
 }
@@ -40,7 +40,7 @@ void ApplicationWindow::showEvent(QShowEvent* event)
 void ApplicationWindow::closeEvent(QCloseEvent* event)
 {
     // Hidden when a document window opens; closed by the user, it quits.
-    if (!application->Quit())
+    if (!application_->Quit())
         event->ignore();
 }
 

@@ -22,7 +22,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Application* application;
+    Application* application_;
 };
 
 } // namespace framework

@@ -34,20 +34,20 @@ QString Canvas::AccessibleText(QAccessible::Text text) const
 
 void Canvas::SetBackdrop(const QPixmap& picture)
 {
-    backdrop = picture;
+    backdrop_ = picture;
     update();
 }
 
 QPixmap Canvas::Backdrop() const
 {
-    return backdrop;
+    return backdrop_;
 }
 
 Color Canvas::BackdropColor() const
 {
-    if (backdrop.isNull())
+    if (backdrop_.isNull())
         return FromQColor(palette().color(QPalette::Window));
-    const QImage picture = backdrop.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = backdrop_.toImage().convertToFormat(QImage::Format_RGB32);
     qint64 sums[3] = {0, 0, 0};
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -63,13 +63,13 @@ Color Canvas::BackdropColor() const
 
 void Canvas::SetPaintHandler(std::function<void(QPainter&)> handler)
 {
-    paintHandler = std::move(handler);
+    paintHandler_ = std::move(handler);
     update();
 }
 
 void Canvas::SetFramed(bool isFramed)
 {
-    framed = isFramed;
+    framed_ = isFramed;
     update();
 }
 
@@ -83,11 +83,11 @@ void Canvas::DrawCautionIcon(QPainter& painter, int x, int y)
 void Canvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!backdrop.isNull())
-        painter.drawPixmap(0, 0, backdrop);
-    if (paintHandler)
-        paintHandler(painter);
-    if (framed) {
+    if (!backdrop_.isNull())
+        painter.drawPixmap(0, 0, backdrop_);
+    if (paintHandler_)
+        paintHandler_(painter);
+    if (framed_) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

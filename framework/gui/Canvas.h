@@ -43,9 +43,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap backdrop;
-    std::function<void(QPainter&)> paintHandler;
-    bool framed = false;
+    QPixmap backdrop_;
+    std::function<void(QPainter&)> paintHandler_;
+    bool framed_ = false;
     // A plain area of a window is a mere grouping of its controls.
     QAccessible::Role accessibleRole_ = QAccessible::Client;
     std::function<QString(QAccessible::Text)> accessibleTexts_;

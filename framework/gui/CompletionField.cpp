@@ -35,7 +35,7 @@ CompletionField::CompletionField(QWidget* parent, const QRect& frame) : QTextEdi
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
     setPalette(colours);
-    setTextColor(typedColor);
+    setTextColor(typedColor_);
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int) { contentsChanged(position); });
 }
@@ -51,19 +51,19 @@ QString CompletionField::Text() const
 void CompletionField::SetText(const QString& text)
 {
     replaceText(text);
-    typedLength = int(text.size());
+    typedLength_ = int(text.size());
     render();
-    SetSelection(typedLength, 0);
+    SetSelection(typedLength_, 0);
 }
 
 QString CompletionField::TypedText() const
 {
-    return Text().left(typedLength);
+    return Text().left(typedLength_);
 }
 
 QString CompletionField::ProposedText() const
 {
-    return Text().mid(typedLength);
+    return Text().mid(typedLength_);
 }
 
 int CompletionField::SelStart() const
@@ -88,15 +88,15 @@ void CompletionField::SetSelection(int start, int length)
 
 void CompletionField::AcceptProposal()
 {
-    typedLength = int(Text().size());
+    typedLength_ = int(Text().size());
     render();
-    SetSelection(typedLength, 0);
+    SetSelection(typedLength_, 0);
 }
 
 void CompletionField::SetColors(const QColor& typed, const QColor& proposal)
 {
-    typedColor = typed;
-    proposalColor = proposal;
+    typedColor_ = typed;
+    proposalColor_ = proposal;
     render();
 }
 
@@ -139,12 +139,12 @@ void CompletionField::insertFromMimeData(const QMimeData* source)
 
 void CompletionField::contentsChanged(int position)
 {
-    if (changingText)
+    if (changingText_)
         return;
     const QString current = Text();
-    if (current == shownText)
+    if (current == shownText_)
         return;
-    const int typed = typedLengthAfterEdit(shownText, current, position);
+    const int typed = typedLengthAfterEdit(shownText_, current, position);
     const QTextCursor cursor = textCursor();
     propose(current.left(typed), cursor.selectionStart(), cursor.selectionEnd());
 }
@@ -161,8 +161,8 @@ int CompletionField::typedLengthAfterEdit(const QString& previous, const QString
         ++kept;
     const int removed = int(previous.size()) - start - kept;
     const int added = int(current.size()) - start - kept;
-    if (start <= typedLength)
-        return typedLength - (qMin(start + removed, typedLength) - start) + added;
+    if (start <= typedLength_)
+        return typedLength_ - (qMin(start + removed, typedLength_) - start) + added;
     // Typing inside the proposal keeps the proposal up to there as typed.
     return start + added;
 }
@@ -173,18 +173,18 @@ void CompletionField::propose(const QString& typed, int selectionStart, int sele
     if (!proposal.startsWith(typed, Qt::CaseInsensitive))
         proposal.clear();
     replaceText(proposal.isEmpty() ? typed : proposal);
-    typedLength = int(typed.size());
+    typedLength_ = int(typed.size());
     render();
     // The caret or the selection is cut at the end of the typed part: the
     // proposed rest is never left selected.
     int start = selectionStart;
     int length = selectionEnd - selectionStart;
-    if (typedLength < start + length) {
-        if (typedLength < start) {
-            start = typedLength;
+    if (typedLength_ < start + length) {
+        if (typedLength_ < start) {
+            start = typedLength_;
             length = 0;
         } else {
-            length = typedLength - start;
+            length = typedLength_ - start;
         }
     }
     SetSelection(start, length);
@@ -192,39 +192,39 @@ void CompletionField::propose(const QString& typed, int selectionStart, int sele
 
 void CompletionField::replaceText(const QString& text)
 {
-    changingText = true;
+    changingText_ = true;
     if (Text() != text) {
         QTextCursor cursor(document());
         cursor.select(QTextCursor::Document);
         cursor.insertText(text);
     }
-    shownText = text;
-    changingText = false;
+    shownText_ = text;
+    changingText_ = false;
 }
 
 void CompletionField::render()
 {
-    changingText = true;
+    changingText_ = true;
     const int size = int(Text().size());
     QTextCharFormat format;
     QTextCursor cursor(document());
-    format.setForeground(typedColor);
+    format.setForeground(typedColor_);
     cursor.setPosition(0);
-    cursor.setPosition(qMin(typedLength, size), QTextCursor::KeepAnchor);
+    cursor.setPosition(qMin(typedLength_, size), QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(format);
-    format.setForeground(proposalColor);
-    cursor.setPosition(qMin(typedLength, size));
+    format.setForeground(proposalColor_);
+    cursor.setPosition(qMin(typedLength_, size));
     cursor.setPosition(size, QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(format);
     // A character typed into an empty field takes the typed colour.
     if (size == 0) {
         QTextCharFormat typedFormat;
-        typedFormat.setForeground(typedColor);
+        typedFormat.setForeground(typedColor_);
         QTextCursor edit = textCursor();
         edit.setCharFormat(typedFormat);
         setCurrentCharFormat(typedFormat);
     }
-    changingText = false;
+    changingText_ = false;
 }
 
 void CompletionField::keepSelectionInTypedPart()
@@ -234,12 +234,12 @@ void CompletionField::keepSelectionInTypedPart()
     const QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();
-    if (end <= typedLength)
+    if (end <= typedLength_)
         return;
-    if (start >= typedLength)
-        SetSelection(typedLength, 0);
+    if (start >= typedLength_)
+        SetSelection(typedLength_, 0);
     else
-        SetSelection(start, typedLength - start);
+        SetSelection(start, typedLength_ - start);
 }
 
 } // namespace framework

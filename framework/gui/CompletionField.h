@@ -58,13 +58,13 @@ private:
     void render();
     void keepSelectionInTypedPart();
 
-    QColor typedColor{0, 0, 0};
-    QColor proposalColor{144, 144, 144};
+    QColor typedColor_{0, 0, 0};
+    QColor proposalColor_{144, 144, 144};
     // Length of the typed part, at the start of the text.
-    int typedLength = 0;
+    int typedLength_ = 0;
     // The text as the field last left it, to locate the user's next edit.
-    QString shownText;
-    bool changingText = false;
+    QString shownText_;
+    bool changingText_ = false;
 };
 
 } // namespace framework

@@ -25,22 +25,22 @@ MediaSoundPlayer::MediaSoundPlayer()
 
 MediaSoundPlayer::~MediaSoundPlayer()
 {
-    qDeleteAll(sounds);
+    qDeleteAll(sounds_);
 }
 
 bool MediaSoundPlayer::hasAudioOutput()
 {
-    if (audioOutputs < 0) {
-        audioOutputs = int(QMediaDevices::audioOutputs().size());
+    if (audioOutputs_ < 0) {
+        audioOutputs_ = int(QMediaDevices::audioOutputs().size());
         // A sound that cannot play is not worth a message.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*.warning=false"));
     }
-    return audioOutputs > 0;
+    return audioOutputs_ > 0;
 }
 
 QMediaPlayer* MediaSoundPlayer::soundFor(const QString& path)
 {
-    if (const auto held = sounds.constFind(path); held != sounds.constEnd())
+    if (const auto held = sounds_.constFind(path); held != sounds_.constEnd())
         return *held;
     QMediaPlayer* sound = nullptr;
     if (QFileInfo(path).isFile()) {
@@ -48,7 +48,7 @@ QMediaPlayer* MediaSoundPlayer::soundFor(const QString& path)
         sound->setAudioOutput(new QAudioOutput(sound));
         sound->setSource(QUrl::fromLocalFile(path));
     }
-    sounds.insert(path, sound);
+    sounds_.insert(path, sound);
     return sound;
 }
 

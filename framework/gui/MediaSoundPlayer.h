@@ -29,8 +29,8 @@ private:
     bool hasAudioOutput();
     QMediaPlayer* soundFor(const QString& path);
 
-    int audioOutputs = -1;
-    QHash<QString, QMediaPlayer*> sounds;
+    int audioOutputs_ = -1;
+    QHash<QString, QMediaPlayer*> sounds_;
 };
 
 } // namespace framework

@@ -4,71 +4,71 @@ namespace framework {
 
 MenuItem::MenuItem(const QString& itemName, const QString& itemText, const QKeySequence& keys, bool enablesItself,
                    Kind itemKind)
-    : name(itemName), text(itemText), shortcut(keys), autoEnable(enablesItself), kind(itemKind)
+    : name_(itemName), text_(itemText), shortcut_(keys), autoEnable_(enablesItself), kind_(itemKind)
 {
     setObjectName(itemName);
 }
 
 QString MenuItem::Name() const
 {
-    return name;
+    return name_;
 }
 
 QString MenuItem::Text() const
 {
-    return text;
+    return text_;
 }
 
 void MenuItem::SetText(const QString& newText)
 {
-    if (text == newText)
+    if (text_ == newText)
         return;
-    text = newText;
+    text_ = newText;
     emit Changed();
 }
 
 bool MenuItem::IsSeparator() const
 {
-    return text == QLatin1String("-");
+    return text_ == QLatin1String("-");
 }
 
 QKeySequence MenuItem::KeyboardShortcut() const
 {
-    return shortcut;
+    return shortcut_;
 }
 
 bool MenuItem::AutoEnable() const
 {
-    return autoEnable;
+    return autoEnable_;
 }
 
 MenuItem::Kind MenuItem::ItemKind() const
 {
-    return kind;
+    return kind_;
 }
 
 bool MenuItem::Enabled() const
 {
-    return enabled;
+    return enabled_;
 }
 
 void MenuItem::SetEnabled(bool newEnabled)
 {
-    if (enabled == newEnabled)
+    if (enabled_ == newEnabled)
         return;
-    enabled = newEnabled;
+    enabled_ = newEnabled;
     emit Changed();
 }
 
 void MenuItem::Append(MenuItem* child)
 {
     child->setParent(this);
-    children.append(child);
+    children_.append(child);
 }
 
 MenuItem* MenuItem::Child(const QString& childName) const
 {
-    for (MenuItem* child : children) {
+    for (MenuItem* child : children_) {
         if (child->Name() == childName)
             return child;
     }
@@ -77,9 +77,9 @@ MenuItem* MenuItem::Child(const QString& childName) const
 
 MenuItem* MenuItem::Find(const QString& itemName) const
 {
-    if (name == itemName)
+    if (name_ == itemName)
         return const_cast<MenuItem*>(this);
-    for (MenuItem* child : children) {
+    for (MenuItem* child : children_) {
         if (MenuItem* found = child->Find(itemName))
             return found;
     }
@@ -88,7 +88,7 @@ MenuItem* MenuItem::Find(const QString& itemName) const
 
 const QList<MenuItem*>& MenuItem::Children() const
 {
-    return children;
+    return children_;
 }
 
 } // namespace framework

@@ -44,13 +44,13 @@ signals:
     void Changed();
 
 private:
-    QString name;
-    QString text;
-    QKeySequence shortcut;
-    bool autoEnable;
-    Kind kind;
-    bool enabled = true;
-    QList<MenuItem*> children;
+    QString name_;
+    QString text_;
+    QKeySequence shortcut_;
+    bool autoEnable_;
+    Kind kind_;
+    bool enabled_ = true;
+    QList<MenuItem*> children_;
 };
 
 } // namespace framework

@@ -23,10 +23,10 @@ ManualTime& manualTime()
 } // namespace
 
 Timer::Timer(QObject* parent, int periodMs, Mode timerMode, std::function<void()> onTimeout)
-    : QObject(parent), period(periodMs), mode(timerMode), action(std::move(onTimeout))
+    : QObject(parent), period_(periodMs), mode_(timerMode), action_(std::move(onTimeout))
 {
     manualTime().timers.append(this);
-    connect(&timer, &QTimer::timeout, this, &Timer::fire);
+    connect(&timer_, &QTimer::timeout, this, &Timer::fire);
     start();
 }
 
@@ -37,33 +37,33 @@ Timer::~Timer()
 
 int Timer::Period() const
 {
-    return period;
+    return period_;
 }
 
 Timer::Mode Timer::TimerMode() const
 {
-    return mode;
+    return mode_;
 }
 
 void Timer::start()
 {
-    timer.stop();
-    manual = manualTime().inUse;
-    dueAt = manualTime().now + period;
-    if (mode == Mode::Off || manual)
+    timer_.stop();
+    manual_ = manualTime().inUse;
+    dueAt_ = manualTime().now + period_;
+    if (mode_ == Mode::Off || manual_)
         return;
-    timer.setSingleShot(mode == Mode::Single);
-    timer.start(period);
+    timer_.setSingleShot(mode_ == Mode::Single);
+    timer_.start(period_);
 }
 
 void Timer::fire()
 {
-    if (mode == Mode::Single)
-        mode = Mode::Off;
-    else if (manual)
-        dueAt += qMax(period, 1);
-    if (action)
-        action();
+    if (mode_ == Mode::Single)
+        mode_ = Mode::Off;
+    else if (manual_)
+        dueAt_ += qMax(period_, 1);
+    if (action_)
+        action_();
 }
 
 void Timer::UseManualTime(bool inUse)
@@ -79,10 +79,10 @@ void Timer::Advance(int milliseconds)
         QPointer<Timer> next;
         qint64 earliest = std::numeric_limits<qint64>::max();
         for (Timer* candidate : std::as_const(time.timers)) {
-            if (candidate->manual && candidate->mode != Mode::Off && candidate->dueAt <= target
-                && candidate->dueAt < earliest) {
+            if (candidate->manual_ && candidate->mode_ != Mode::Off && candidate->dueAt_ <= target
+                && candidate->dueAt_ < earliest) {
                 next = candidate;
-                earliest = candidate->dueAt;
+                earliest = candidate->dueAt_;
             }
         }
         if (!next)

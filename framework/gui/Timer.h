@@ -30,12 +30,12 @@ private:
     void start();
     void fire();
 
-    int period;
-    Mode mode;
-    std::function<void()> action;
-    QTimer timer;
-    bool manual = false;
-    qint64 dueAt = 0;
+    int period_;
+    Mode mode_;
+    std::function<void()> action_;
+    QTimer timer_;
+    bool manual_ = false;
+    qint64 dueAt_ = 0;
 };
 
 } // namespace framework

@@ -18,29 +18,29 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow)
 } // namespace
 
 UpDownArrows::UpDownArrows(QWidget* parent, const QRect& frame)
-    : QWidget(parent), up(makeArrow(this, Qt::UpArrow)), down(makeArrow(this, Qt::DownArrow))
+    : QWidget(parent), up_(makeArrow(this, Qt::UpArrow)), down_(makeArrow(this, Qt::DownArrow))
 {
     setFocusPolicy(Qt::NoFocus);
-    connect(up, &QToolButton::clicked, this, &UpDownArrows::Up);
-    connect(down, &QToolButton::clicked, this, &UpDownArrows::Down);
+    connect(up_, &QToolButton::clicked, this, &UpDownArrows::Up);
+    connect(down_, &QToolButton::clicked, this, &UpDownArrows::Down);
     setGeometry(frame);
 }
 
 QToolButton* UpDownArrows::UpButton() const
 {
-    return up;
+    return up_;
 }
 
 QToolButton* UpDownArrows::DownButton() const
 {
-    return down;
+    return down_;
 }
 
 void UpDownArrows::resizeEvent(QResizeEvent*)
 {
     const int upperHeight = height() / 2;
-    up->setGeometry(0, 0, width(), upperHeight);
-    down->setGeometry(0, upperHeight, width(), height() - upperHeight);
+    up_->setGeometry(0, 0, width(), upperHeight);
+    down_->setGeometry(0, upperHeight, width(), height() - upperHeight);
 }
 
 } // namespace framework

@@ -26,8 +26,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QToolButton* up;
-    QToolButton* down;
+    QToolButton* up_;
+    QToolButton* down_;
 };
 
 } // namespace framework

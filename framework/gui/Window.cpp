@@ -88,7 +88,7 @@ void notifyApplication()
 } // namespace
 
 Window::Window(Kind windowKind, int width, int height)
-    : QWidget(nullptr, flagsFor(windowKind)), kind(windowKind), content_(new Canvas(this))
+    : QWidget(nullptr, flagsFor(windowKind)), kind_(windowKind), content_(new Canvas(this))
 {
     WindowAccessible::Install();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -99,7 +99,7 @@ Window::Window(Kind windowKind, int width, int height)
     content_->SetFramed(windowKind == Kind::Sheet);
 #endif
     resize(width, height);
-    remember(requestedSizes, size());
+    remember(requestedSizes_, size());
     layOut();
     // Every document window shows the program's menu bar.
     if (Application* application = Application::Instance(); application && windowKind == Kind::Document)
@@ -117,13 +117,13 @@ Window::~Window()
 void Window::FinishCreation()
 {
     Event_Open();
-    if (visibleAtCreation)
+    if (visibleAtCreation_)
         Show();
 }
 
 Window::Kind Window::WindowKind() const
 {
-    return kind;
+    return kind_;
 }
 
 QWidget* Window::Content() const
@@ -133,7 +133,7 @@ QWidget* Window::Content() const
 
 int Window::menuBarHeight() const
 {
-    return menuBarWidget ? menuBarWidget->sizeHint().height() : 0;
+    return menuBarWidget_ ? menuBarWidget_->sizeHint().height() : 0;
 }
 
 int Window::Left() const
@@ -165,15 +165,15 @@ void Window::setContentGeometry(const QRect& frame)
 
 void Window::placeGeometry(const QRect& wanted)
 {
-    remember(requestedPositions, wanted.topLeft());
-    remember(requestedSizes, wanted.size());
-    intended = wanted;
+    remember(requestedPositions_, wanted.topLeft());
+    remember(requestedSizes_, wanted.size());
+    intended_ = wanted;
     setGeometry(wanted);
 }
 
 QRect Window::intendedGeometry() const
 {
-    return intended.isValid() ? intended : geometry();
+    return intended_.isValid() ? intended_ : geometry();
 }
 
 QRect Window::intendedContent() const
@@ -187,7 +187,7 @@ QMargins Window::frameMarginsGuess() const
     // Before the window manager frames a window its frame is unknown: it
     // draws every window alike, so the last frame seen stands in for it.
     static QMargins lastSeen;
-    if (kind == Kind::Sheet)
+    if (kind_ == Kind::Sheet)
         return {};
     if (QWindow* handle = windowHandle(); handle && isVisible() && !handle->frameMargins().isNull())
         lastSeen = handle->frameMargins();
@@ -209,14 +209,14 @@ bool Window::fitOnScreen()
     const QRect fitted = FitOnScreens(frame, screens);
     if (fitted == frame)
         return false;
-    if (!resizable) {
+    if (!resizable_) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     // Known as fitted before it is placed: placing it already reports the
     // move and the new size.
     const QRect placed = fitted.marginsRemoved(margins);
-    fittedSizes.append(placed.size());
+    fittedSizes_.append(placed.size());
     placeGeometry(placed);
     applySizeLimits();
     return true;
@@ -232,7 +232,7 @@ void Window::PlaceContentOnScreen(const QRect& content)
     // for the fitted one gets the window manager's answer to both, and the
     // first, which it moves onto the screen its own way, would pass for a
     // move by the user.
-    intended = wanted;
+    intended_ = wanted;
     if (!fitOnScreen()) {
         placeGeometry(wanted);
         applySizeLimits();
@@ -241,7 +241,7 @@ void Window::PlaceContentOnScreen(const QRect& content)
 
 bool Window::FittedOnScreen() const
 {
-    return !fittedSizes.isEmpty();
+    return !fittedSizes_.isEmpty();
 }
 
 void Window::SetLeft(int left)
@@ -315,58 +315,58 @@ void Window::SetModified(bool modified)
 void Window::SetMenuBar(MenuBar* bar)
 {
     const QSize contentSize(Width(), Height());
-    delete menuBarWidget;
-    menuBarWidget = nullptr;
-    menuBar = bar;
-    if (bar && kind == Kind::Document) {
-        menuBarWidget = bar->CreateWidget(this);
-        menuBarWidget->show();
+    delete menuBarWidget_;
+    menuBarWidget_ = nullptr;
+    menuBar_ = bar;
+    if (bar && kind_ == Kind::Document) {
+        menuBarWidget_ = bar->CreateWidget(this);
+        menuBarWidget_->show();
     }
     resize(contentSize.width(), contentSize.height() + menuBarHeight());
-    remember(requestedSizes, size());
-    if (intended.isValid())
-        intended = QRect(intended.topLeft(), size());
+    remember(requestedSizes_, size());
+    if (intended_.isValid())
+        intended_ = QRect(intended_.topLeft(), size());
     applySizeLimits();
     layOut();
 }
 
 MenuBar* Window::WindowMenuBar() const
 {
-    return menuBar;
+    return menuBar_;
 }
 
 MenuItem* Window::MenuBarItem(const QString& name) const
 {
-    return menuBar ? menuBar->Item(name) : nullptr;
+    return menuBar_ ? menuBar_->Item(name) : nullptr;
 }
 
 void Window::SetResizable(bool newResizable)
 {
-    resizable = newResizable;
+    resizable_ = newResizable;
     applySizeLimits();
 }
 
 void Window::SetMinimumContentSize(int minimumWidth, int minimumHeight)
 {
-    minimumContent = QSize(minimumWidth, minimumHeight);
+    minimumContent_ = QSize(minimumWidth, minimumHeight);
     applySizeLimits();
 }
 
 void Window::SetMaximumContentSize(int maximumWidth, int maximumHeight)
 {
-    maximumContent = QSize(maximumWidth, maximumHeight);
+    maximumContent_ = QSize(maximumWidth, maximumHeight);
     applySizeLimits();
 }
 
 void Window::applySizeLimits()
 {
     const int bar = menuBarHeight();
-    if (!resizable) {
+    if (!resizable_) {
         setFixedSize(size());
         return;
     }
-    setMinimumSize(minimumContent.width(), minimumContent.height() + bar);
-    setMaximumSize(maximumContent.width(), qMin(maximumContent.height() + bar, QWIDGETSIZE_MAX));
+    setMinimumSize(minimumContent_.width(), minimumContent_.height() + bar);
+    setMaximumSize(maximumContent_.width(), qMin(maximumContent_.height() + bar, QWIDGETSIZE_MAX));
 }
 
 void Window::SetCloseBox(bool closeBox)
@@ -386,7 +386,7 @@ void Window::SetCloseBox(bool closeBox)
 
 void Window::SetVisibleAtCreation(bool visible)
 {
-    visibleAtCreation = visible;
+    visibleAtCreation_ = visible;
 }
 
 void Window::SetBackdrop(const QPixmap& picture)
@@ -396,16 +396,16 @@ void Window::SetBackdrop(const QPixmap& picture)
 
 void Window::Anchor(QWidget* control, Qt::Edges edges)
 {
-    anchored.append({control, edges, control->geometry(), content_->size()});
+    anchored_.append({control, edges, control->geometry(), content_->size()});
 }
 
 void Window::layOut()
 {
     const int bar = menuBarHeight();
-    if (menuBarWidget)
-        menuBarWidget->setGeometry(0, 0, width(), bar);
+    if (menuBarWidget_)
+        menuBarWidget_->setGeometry(0, 0, width(), bar);
     content_->setGeometry(0, bar, width(), height() - bar);
-    for (const Anchored& entry : std::as_const(anchored)) {
+    for (const Anchored& entry : std::as_const(anchored_)) {
         if (!entry.control)
             continue;
         const int grownWidth = content_->width() - entry.contentAtDesign.width();
@@ -433,7 +433,7 @@ void Window::fitTexts()
     // The content's top left stays put: the frames fitted now are the ones
     // the anchored controls keep in the window, grown or not.
     QHash<QWidget*, QRect> fitted;
-    for (const Anchored& entry : std::as_const(anchored)) {
+    for (const Anchored& entry : std::as_const(anchored_)) {
         if (entry.control)
             fitted.insert(entry.control, entry.control->geometry());
     }
@@ -444,7 +444,7 @@ void Window::fitTexts()
         setContentGeometry(intendedContent().adjusted(0, 0, std::max(0, need.width() - content_->width()),
                                                       std::max(0, need.height() - content_->height())));
     }
-    for (Anchored& entry : anchored) {
+    for (Anchored& entry : anchored_) {
         if (entry.control)
             entry.designed = designedFor(entry, fitted.value(entry.control));
     }
@@ -490,10 +490,10 @@ void Window::resizeEvent(QResizeEvent*)
     layOut();
     placeSheets();
     // Any size the program never asked for is the user's.
-    if (isVisible() && !fittedSizes.contains(size()) && !requestedSizes.contains(size())) {
-        fittedSizes.clear();
-        if (intended.isValid())
-            intended.setSize(size());
+    if (isVisible() && !fittedSizes_.contains(size()) && !requestedSizes_.contains(size())) {
+        fittedSizes_.clear();
+        if (intended_.isValid())
+            intended_.setSize(size());
     }
 }
 
@@ -502,10 +502,10 @@ void Window::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     placeSheets();
     if (movedByUser()) {
-        if (intended.isValid())
-            intended.moveTopLeft(geometry().topLeft());
-        fittedSizes.clear();
-        fitAgainWhenFramed = false;
+        if (intended_.isValid())
+            intended_.moveTopLeft(geometry().topLeft());
+        fittedSizes_.clear();
+        fitAgainWhenFramed_ = false;
         Event_Moved();
     }
 }
@@ -515,20 +515,20 @@ bool Window::movedByUser()
     if (!isVisible())
         return false;
     const QPoint position = geometry().topLeft();
-    if (requestedPositions.contains(position)) {
+    if (requestedPositions_.contains(position)) {
         // The window manager may still report earlier requests after this
         // one, but no longer its own placing.
-        awaitingPlacement = false;
+        awaitingPlacement_ = false;
         return false;
     }
-    if (awaitingPlacement) {
+    if (awaitingPlacement_) {
         // The window manager placed the window before the program did:
         // its report comes no later than those of the program's places.
-        awaitingPlacement = false;
-        requestedPositions.prepend(position);
+        awaitingPlacement_ = false;
+        requestedPositions_.prepend(position);
         return false;
     }
-    requestedPositions = {position};
+    requestedPositions_ = {position};
     return true;
 }
 
@@ -537,7 +537,7 @@ void Window::placeSheets()
     // A sheet stays on its window, also when the window takes its place
     // after the sheet was shown (an account asks while it opens).
     for (Window* child : findChildren<Window*>(Qt::FindDirectChildrenOnly)) {
-        if (child->attachedAsSheet && child->isVisible() && child->windowModality() == Qt::WindowModal)
+        if (child->attachedAsSheet_ && child->isVisible() && child->windowModality() == Qt::WindowModal)
             child->placeOver(this);
     }
 }
@@ -592,13 +592,13 @@ void Window::showInFront()
     if (QWindow* focused = QGuiApplication::focusWindow()) {
         auto* opener = qobject_cast<Window*>(QWidget::find(focused->winId()));
         if (opener && opener != this)
-            opener->opened = this;
+            opener->opened_ = this;
     }
     if (!isVisible()) {
-        opened = nullptr;
+        opened_ = nullptr;
         fitTexts();
-        awaitingPlacement = awaitingPlacement || requestedPositions.isEmpty();
-        fitAgainWhenFramed = kind != Kind::Sheet;
+        awaitingPlacement_ = awaitingPlacement_ || requestedPositions_.isEmpty();
+        fitAgainWhenFramed_ = kind_ != Kind::Sheet;
         fitOnScreen();
     }
     show();
@@ -612,7 +612,7 @@ void Window::raiseSheets()
     // A sheet shown before its window stays above it: with no window
     // manager the window shown last would otherwise cover it.
     for (Window* child : findChildren<Window*>(Qt::FindDirectChildrenOnly)) {
-        if (child->attachedAsSheet && child->isVisible())
+        if (child->attachedAsSheet_ && child->isVisible())
             child->raise();
     }
 }
@@ -623,7 +623,7 @@ void Window::attachTo(Window* parent)
         hide();
         setParent(parent, windowFlags());
     }
-    attachedAsSheet = true;
+    attachedAsSheet_ = true;
     placeOver(parent);
 }
 
@@ -660,10 +660,10 @@ void Window::ShowModal()
 
 void Window::runModalLoop()
 {
-    if (!isVisible() || modalLoop)
+    if (!isVisible() || modalLoop_)
         return;
     QEventLoop loop;
-    modalLoop = &loop;
+    modalLoop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
 }
 
@@ -674,29 +674,29 @@ void Window::Hide()
 
 bool Window::Close()
 {
-    if (closed)
+    if (closed_)
         return true;
     return close();
 }
 
 bool Window::IsClosed() const
 {
-    return closed;
+    return closed_;
 }
 
 void Window::AddMenuHandler(const QString& name, std::function<void()> handler)
 {
-    menuHandlers.emplace(name, std::move(handler));
+    menuHandlers_.emplace(name, std::move(handler));
 }
 
 bool Window::HasMenuHandler(const QString& name) const
 {
-    return menuHandlers.contains(name);
+    return menuHandlers_.contains(name);
 }
 
 void Window::HandleMenu(const QString& name)
 {
-    if (auto handler = menuHandlers.value(name))
+    if (auto handler = menuHandlers_.value(name))
         handler();
 }
 
@@ -714,17 +714,17 @@ void Window::detachSheets()
 {
     // Shared sheets outlive the window they were last shown over.
     for (Window* child : findChildren<Window*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->attachedAsSheet)
+        if (!child->attachedAsSheet_)
             continue;
         child->hide();
         child->setParent(nullptr, child->windowFlags());
-        child->attachedAsSheet = false;
+        child->attachedAsSheet_ = false;
     }
 }
 
 void Window::fitOnceFramed()
 {
-    if (fitAgainWhenFramed && isVisible() && !windowHandle()->frameMargins().isNull())
+    if (fitAgainWhenFramed_ && isVisible() && !windowHandle()->frameMargins().isNull())
         fitOnScreen();
 }
 
@@ -848,33 +848,33 @@ void Window::hideEvent(QHideEvent* event)
     // The keys go to the window this one opened, still showing; a sheet
     // that opened none gives them back to the window it covered.
     if (!event->spontaneous() && QGuiApplication::focusWindow() == windowHandle()) {
-        if (opened && opened->isVisible())
-            keepKeysWith(opened);
-        else if (attachedAsSheet)
+        if (opened_ && opened_->isVisible())
+            keepKeysWith(opened_);
+        else if (attachedAsSheet_)
             keepKeysWith(qobject_cast<Window*>(parentWidget()));
     }
-    fitAgainWhenFramed = false;
-    if (modalLoop)
-        modalLoop->quit();
+    fitAgainWhenFramed_ = false;
+    if (modalLoop_)
+        modalLoop_->quit();
     notifyApplication();
 }
 
 void Window::closeEvent(QCloseEvent* event)
 {
-    if (!closed && ProgressWindow::AnyRunning()) {
+    if (!closed_ && ProgressWindow::AnyRunning()) {
         ProgressWindow::RaiseRunning();
         event->ignore();
         return;
     }
-    if (!closed && Event_CancelClose(applicationQuitting())) {
+    if (!closed_ && Event_CancelClose(applicationQuitting())) {
         event->ignore();
         return;
     }
-    closed = true;
+    closed_ = true;
     Event_Close();
     detachSheets();
-    if (modalLoop)
-        modalLoop->quit();
+    if (modalLoop_)
+        modalLoop_->quit();
     event->accept();
 }
 

@@ -198,41 +198,41 @@ private:
     void showInFront();
     void askContextMenuFromKeyboard();
 
-    Kind kind;
+    Kind kind_;
     // Fitted before the window manager framed the window: fitted again as
     // the frame becomes known, until the user moves it. Declared before the
     // content, whose making already sends this window events.
-    bool fitAgainWhenFramed = false;
+    bool fitAgainWhenFramed_ = false;
     Canvas* content_;
-    MenuBar* menuBar = nullptr;
-    QMenuBar* menuBarWidget = nullptr;
-    bool resizable = true;
-    bool visibleAtCreation = true;
-    bool closed = false;
-    bool attachedAsSheet = false;
-    QSize minimumContent{0, 0};
-    QSize maximumContent{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    QList<Anchored> anchored;
-    QHash<QString, std::function<void()>> menuHandlers;
-    QPointer<QEventLoop> modalLoop;
+    MenuBar* menuBar_ = nullptr;
+    QMenuBar* menuBarWidget_ = nullptr;
+    bool resizable_ = true;
+    bool visibleAtCreation_ = true;
+    bool closed_ = false;
+    bool attachedAsSheet_ = false;
+    QSize minimumContent_{0, 0};
+    QSize maximumContent_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    QList<Anchored> anchored_;
+    QHash<QString, std::function<void()>> menuHandlers_;
+    QPointer<QEventLoop> modalLoop_;
     // Places and sizes the program asked for, the latest last: the window
     // manager reports them, sometimes late, after the window is shown, and
     // after it reported later ones.
-    QList<QPoint> requestedPositions;
-    QList<QSize> requestedSizes;
+    QList<QPoint> requestedPositions_;
+    QList<QSize> requestedSizes_;
     // The frame the program last placed the window at, or the user left it
     // at: the one to start from when placing it again, invalid until the
     // program first places it.
-    QRect intended;
+    QRect intended_;
     // Shown before the program placed it: the window manager's own placing
     // is still to be reported.
-    bool awaitingPlacement = false;
+    bool awaitingPlacement_ = false;
     // The sizes the window took to fit on the screen since the user last
     // moved or resized it; empty when it needed no fitting.
-    QList<QSize> fittedSizes;
+    QList<QSize> fittedSizes_;
     // The window last shown in front while this one held the keys, since
     // this one was last shown: the keys go to it when this one hides.
-    QPointer<Window> opened;
+    QPointer<Window> opened_;
 };
 
 } // namespace framework

@@ -83,19 +83,19 @@ void WindowActivation::askServerTime(QWidget* window)
     xcb_connection_t* connection = xcbConnection();
     if (!connection || !window->isVisible() || !window->windowHandle())
         return;
-    if (atomConnection != connection) {
-        atomConnection = connection;
-        timeAtom = internedAtom(connection, "_TARVELIN_SERVER_TIME");
-        activeWindowAtom = internedAtom(connection, "_NET_ACTIVE_WINDOW");
+    if (atomConnection_ != connection) {
+        atomConnection_ = connection;
+        timeAtom_ = internedAtom(connection, "_TARVELIN_SERVER_TIME");
+        activeWindowAtom_ = internedAtom(connection, "_NET_ACTIVE_WINDOW");
     }
-    if (timeAtom == XCB_ATOM_NONE || activeWindowAtom == XCB_ATOM_NONE)
+    if (timeAtom_ == XCB_ATOM_NONE || activeWindowAtom_ == XCB_ATOM_NONE)
         return;
     // Appending nothing changes no value, yet the server answers with the
     // time of the change, as it does for every change of a property.
     const auto native = xcb_window_t(window->winId());
-    waiting.insert(native, {window, Showing()});
+    waiting_.insert(native, {window, Showing()});
     qGuiApp->installNativeEventFilter(this);
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, timeAtom, XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, timeAtom_, XCB_ATOM_INTEGER, 32, 0, nullptr);
     xcb_flush(connection);
 #else
     Q_UNUSED(window);
@@ -105,15 +105,15 @@ void WindowActivation::askServerTime(QWidget* window)
 bool WindowActivation::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
 #ifdef TARVELIN_ACTIVATES_THROUGH_XCB
-    if (eventType != "xcb_generic_event_t" || waiting.isEmpty())
+    if (eventType != "xcb_generic_event_t" || waiting_.isEmpty())
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (change->atom != timeAtom || !waiting.contains(change->window))
+    if (change->atom != timeAtom_ || !waiting_.contains(change->window))
         return false;
-    const Waiting request = waiting.take(change->window);
+    const Waiting request = waiting_.take(change->window);
     const QPointer<QWidget>& window = request.window;
     // Given the keys meanwhile, it needs no request.
     if (window && window->isVisible() && QGuiApplication::focusWindow() != window->windowHandle()
@@ -144,7 +144,7 @@ void WindowActivation::requestAt(QWidget* window, quint32 serverTime) const
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = native;
-    request.type = activeWindowAtom;
+    request.type = activeWindowAtom_;
     request.data.data32[0] = 1;
     request.data.data32[1] = serverTime;
     const QWindow* focused = QGuiApplication::focusWindow();

@@ -49,11 +49,11 @@ private:
     };
 
     // The windows waiting for the server's time, by their native window.
-    QHash<quint32, Waiting> waiting;
+    QHash<quint32, Waiting> waiting_;
     // The property changed to learn the time, interned once per connection.
-    void* atomConnection = nullptr;
-    quint32 timeAtom = 0;
-    quint32 activeWindowAtom = 0;
+    void* atomConnection_ = nullptr;
+    quint32 timeAtom_ = 0;
+    quint32 activeWindowAtom_ = 0;
 };
 
 } // namespace framework
