@@ -77,29 +77,33 @@ build() {
   stage "build $(basename "$folder")" cmake --build "$folder" -j "$jobs" "${targets[@]}"
 }
 
-# The test run's builds compile the shared headers of the libraries once. The
-# clang build also compiles every target in batches of files, which clang-tidy
-# then checks batch by batch; the GCC build compiles every file alone, the
-# tests' too, so that a file that takes a name or a header from a file of its
-# batch fails there, as it would in a plain build. From an empty compiler
-# cache the tests take about twice the processor time alone as in batches
-# (some 15 processor minutes more in all, 7 on the clock at two cores); from
-# the cache of an earlier run only the files changed compile, each alone
-# rather than with its batch, and the cost is the same.
-faster_build=(-DTARVELIN_PRECOMPILED_HEADERS=ON)
+# The GCC build is a plain build: every file alone, the tests' too, and no
+# precompiled headers, so that a file that takes a name or a header from a
+# file of its batch or from the precompiled Qt headers fails there, as it
+# would in a packager's build. From an empty compiler cache the tests take
+# about twice the processor time alone as in batches (some 15 processor
+# minutes more in all, 7 on the clock at two cores); from the cache of an
+# earlier run only the files changed compile, and the cost is the same.
+# Precompiled headers would not make it faster: GCC maps the large header
+# image into every file it compiles, and the program then took 162 s on
+# the clock at eight jobs against 101 s without (three times the system
+# time). The clang build compiles every target in batches of files, with
+# the shared headers compiled once, and clang-tidy then checks it batch by
+# batch.
+batched_build=(-DTARVELIN_PRECOMPILED_HEADERS=ON -DTARVELIN_UNITY_BUILD=ALL)
 
 # The normal build, which the program runs from and the tests run on first.
 # run and test configure it alike, so that test after run compiles only
 # what run left out (the tests, the benchmarks) and run after test nothing.
 configure_normal() {
-  configure "$build" -DTARVELIN_WERROR=ON "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=OFF
+  configure "$build" -DTARVELIN_WERROR=ON -DTARVELIN_PRECOMPILED_HEADERS=OFF -DTARVELIN_UNITY_BUILD=OFF
 }
 
 # One clang build with the address and undefined behaviour sanitizers serves
 # the fuzz targets, clang-tidy and the second run of every test.
 configure_sanitized() {
   CC=clang CXX=clang++ configure "$sanitize_build" -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON \
-    -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF "${faster_build[@]}" -DTARVELIN_UNITY_BUILD=ALL \
+    -DTARVELIN_SANITIZE=ON -DTARVELIN_WERROR=ON -DTARVELIN_BENCH=OFF "${batched_build[@]}" \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 }
 
