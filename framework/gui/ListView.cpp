@@ -189,6 +189,44 @@ void ListView::SetColumnWidestText(int column, std::function<QString()> widest)
     layoutColumns();
 }
 
+void ListView::SetColumnWidestCell(int column)
+{
+    // Read once a change, not at each layout: resizing the window lays the
+    // columns out again.
+    SetColumnWidestText(column, [this, column] {
+        if (!widestCells_.contains(column))
+            widestCells_.insert(column, widestCell(column));
+        return widestCells_.value(column);
+    });
+    // Rows added or taken away change the widest cell without writing one.
+    for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&model_, changed, this, &ListView::forgetWidestCells, Qt::UniqueConnection);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &ListView::forgetWidestCells, Qt::UniqueConnection);
+    connect(&model_, &ListBoxModel::columnWritten, this, &ListView::forgetWidestCells, Qt::UniqueConnection);
+}
+
+void ListView::forgetWidestCells()
+{
+    widestCells_.clear();
+    layoutColumnsSoon();
+}
+
+QString ListView::widestCell(int column) const
+{
+    const QFontMetrics metrics(font());
+    QString widest;
+    int widestWidth = 0;
+    for (int row = 0; row < model_.ListCount(); ++row) {
+        const QString text = model_.Cell(row, column);
+        const int width = metrics.horizontalAdvance(text);
+        if (width > widestWidth) {
+            widest = text;
+            widestWidth = width;
+        }
+    }
+    return widest;
+}
+
 QList<int> ListView::widestTextWidths() const
 {
     QList<int> widths;

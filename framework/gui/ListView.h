@@ -2,6 +2,7 @@
 
 #include "framework/core/ListBoxModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTableView>
@@ -66,6 +67,9 @@ public:
     // written, not at each paint: it gives a bound on the column's texts
     // without reading every row.
     void SetColumnWidestText(int column, std::function<QString()> widest);
+    // The same bound found by reading every cell of the column at each
+    // layout: for lists of a few thousand rows at most.
+    void SetColumnWidestCell(int column);
 
     void SetGridLinesHorizontal(int style);
     int GridLinesHorizontal() const;
@@ -113,6 +117,8 @@ private:
     QRect firstShownCell(int row) const;
     void layoutColumns();
     // The widths the columns' widest texts need, 0 where none is given.
+    QString widestCell(int column) const;
+    void forgetWidestCells();
     QList<int> widestTextWidths() const;
     // Lays the columns out again once the cells being written are written.
     void layoutColumnsSoon();
@@ -137,6 +143,9 @@ private:
     bool multipleSelection_ = false;
     bool layingOutColumns_ = false;
     bool layoutDue_ = false;
+    // The widest cell of each column that SetColumnWidestCell watches, read
+    // since the model last changed.
+    QHash<int, QString> widestCells_;
     int anchorRow_ = -1;
     int lastRow_ = -1;
     bool dragging_ = false;
