@@ -1,38 +1,15 @@
 #include "tests/program/ProgramFixture.h"
 
-#include "framework/gui/ListViewDelegate.h"
+#include "tests/support/CutCells.h"
 #include "text/MenuItems.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QStringList>
 
 namespace program_test {
 namespace {
 
 using RegisterAmounts = ProgramTest;
-
-// "row, column: shown" for every amount of the rows in sight that the list
-// shows shortened.
-QStringList montantsCoupes(framework::ListView& view, const Compte& compte)
-{
-    QStringList cut;
-    auto* delegate = qobject_cast<framework::ListViewDelegate*>(view.itemDelegate());
-    const QFontMetrics metrics(view.font());
-    for (int row = 0; row < compte.ListOperation.ListCount(); ++row) {
-        for (const int column : {Compte::ColDebit, Compte::ColCredit, Compte::ColSolde}) {
-            const QString text = compte.ListOperation.Cell(row, column);
-            const QRect cell = view.CellRect(row, column);
-            if (text.isEmpty() || cell.isEmpty())
-                continue;
-            const QString shown = framework::ListViewDelegate::ShownText(
-                cell, delegate->TextOrigin(cell, column, text, metrics), text, metrics);
-            if (shown != text)
-                cut << QStringLiteral("%1, %2: %3").arg(row).arg(column).arg(shown);
-        }
-    }
-    return cut;
-}
 
 // A new account's window at its first size shows a balance of seven digits
 // and amounts of six with their cents, whichever way the amounts came, and
@@ -67,10 +44,15 @@ TEST_F(RegisterAmounts, AreShownWholeInANewWindow)
         soldes << compte.ListOperation.Cell(row, Compte::ColSolde);
     for (const QString& solde : std::as_const(soldes))
         EXPECT_EQ(solde.size(), montant(6823585).size()) << "a balance of seven digits: " << solde.toStdString();
-    EXPECT_EQ(montantsCoupes(view, compte), QStringList());
+    EXPECT_EQ(test_support::cellulesCoupees(view, compte.ListOperation,
+                                            {Compte::ColDebit, Compte::ColCredit, Compte::ColSolde}),
+              QStringList());
 
     ecrit("04", 0, 98765432.1);
-    EXPECT_EQ(montantsCoupes(view, compte), QStringList()) << "a balance of eight digits";
+    EXPECT_EQ(test_support::cellulesCoupees(view, compte.ListOperation,
+                                            {Compte::ColDebit, Compte::ColCredit, Compte::ColSolde}),
+              QStringList())
+        << "a balance of eight digits";
     EXPECT_GT(view.columnWidth(Compte::ColDescription), 0) << "the description gave up the room";
 }
 

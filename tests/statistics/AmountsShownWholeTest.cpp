@@ -1,45 +1,18 @@
 #include "FenetresFixture.h"
 
-#include "framework/core/ListBoxModel.h"
-#include "framework/gui/ListView.h"
-#include "framework/gui/ListViewDelegate.h"
 #include "statistics/LignesBudget.h"
 #include "statistics/LignesDetail.h"
 #include "statistics/StatistiquesCategories.h"
+#include "tests/support/CutCells.h"
 #include "tests/support/RegistreDeTest.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <functional>
 
 using namespace test_support;
 
 namespace {
 
 using namespace statistiques_test;
-
-// "row, column: shown" for every cell of columns the list shows shortened.
-QStringList cellulesCoupees(framework::ListView& view, const framework::ListBoxModel& model,
-                            std::initializer_list<int> columns)
-{
-    QApplication::processEvents();
-    QStringList cut;
-    auto* delegate = qobject_cast<framework::ListViewDelegate*>(view.itemDelegate());
-    const QFontMetrics metrics(view.font());
-    for (int row = 0; row < model.ListCount(); ++row) {
-        for (const int column : columns) {
-            const QString text = model.Cell(row, column);
-            const QRect cell = view.CellRect(row, column);
-            if (text.isEmpty() || cell.isEmpty())
-                continue;
-            const QString shown = framework::ListViewDelegate::ShownText(
-                cell, delegate->TextOrigin(cell, column, text, metrics), text, metrics);
-            if (shown != text)
-                cut << QStringLiteral("%1, %2: %3").arg(row).arg(column).arg(shown);
-        }
-    }
-    return cut;
-}
 
 using AmountsShownWhole = FenetresTest;
 
@@ -62,6 +35,9 @@ TEST_F(AmountsShownWhole, InEveryListOfTheStatistics)
     Statistiques::DrawStatistiques(*fenetre);
     WStatResult* resultats = framework::SharedWindow<WStatResult>::Existing();
     ASSERT_NE(resultats, nullptr);
+    // The lists lay their columns out once the events of the rows written
+    // are handled.
+    QApplication::processEvents();
     EXPECT_EQ(cellulesCoupees(*resultats->ListResultatView(), resultats->ListResultat,
                               {StatistiquesCategories::ColDebit, StatistiquesCategories::ColCredit,
                                StatistiquesCategories::ColBudget}),
@@ -72,6 +48,7 @@ TEST_F(AmountsShownWhole, InEveryListOfTheStatistics)
     detail->Get(fenetre, 1, fenetre->account().ListOperation.ListCount(), QStringLiteral("Logement"));
     detail->Show();
     ASSERT_GE(detail->ListOpSel.ListCount(), 2);
+    QApplication::processEvents();
     EXPECT_EQ(cellulesCoupees(*detail->findChild<framework::ListView*>(), detail->ListOpSel,
                               {LignesDetail::ColDebit, LignesDetail::ColCredit, LignesDetail::ColCumul}),
               QStringList())
@@ -80,6 +57,7 @@ TEST_F(AmountsShownWhole, InEveryListOfTheStatistics)
     fenetre->_CalculBudget_Action();
     WBudget* budget = framework::SharedWindow<WBudget>::Existing();
     ASSERT_NE(budget, nullptr);
+    QApplication::processEvents();
     EXPECT_EQ(cellulesCoupees(*budget->ListCategoriesView(), budget->ListCategories,
                               {LignesBudget::ColMensuel, LignesBudget::ColAnnuel}),
               QStringList())
