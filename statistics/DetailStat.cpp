@@ -90,7 +90,7 @@ void DetailStat::Event_Open()
     for (int column : {LignesDetail::ColDebit, LignesDetail::ColCredit, LignesDetail::ColCumul}) {
         listOpSel_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
         listOpSel_->SetColumnAlignmentOffset(column, -20);
-        // One category's operations: few enough to read at each layout.
+        // One category's operations: few enough to read whenever they change.
         listOpSel_->SetColumnWidestCell(column);
     }
 }

@@ -67,8 +67,8 @@ public:
     // written, not at each paint: it gives a bound on the column's texts
     // without reading every row.
     void SetColumnWidestText(int column, std::function<QString()> widest);
-    // The same bound found by reading every cell of the column at each
-    // layout: for lists of a few thousand rows at most.
+    // The same bound found by reading every cell of the column whenever
+    // the rows change: for lists of a few thousand rows at most.
     void SetColumnWidestCell(int column);
 
     void SetGridLinesHorizontal(int style);
@@ -116,9 +116,9 @@ private:
     // empty when the row is out of sight or no row.
     QRect firstShownCell(int row) const;
     void layoutColumns();
-    // The widths the columns' widest texts need, 0 where none is given.
     QString widestCell(int column) const;
     void forgetWidestCells();
+    // The widths the columns' widest texts need, 0 where none is given.
     QList<int> widestTextWidths() const;
     // Lays the columns out again once the cells being written are written.
     void layoutColumnsSoon();
