@@ -163,6 +163,7 @@ void Compte::EcritOperations(std::vector<oLigne> lignes)
     int lastWritten = int(existing)
                       + int(std::find(newOrder.begin(), newOrder.end(), int(added) - 1) - newOrder.begin());
     operations_.AddRowsByColumn(rowsByColumn(lignes, newOrder));
+    descriptions_.Settle();
     lignes = {};
 
     std::vector<bool> isNew(existing + added, false);
@@ -481,6 +482,7 @@ void Compte::AjouteOperations(const QList<QStringList>& rows)
     if (rows.isEmpty())
         return;
     operations_.AddRowsCells(rows);
+    descriptions_.Settle();
     CalcSolde();
     CalcSoldeBanque();
     modifie_ = true;

@@ -1,6 +1,16 @@
 #include "register/DescriptionIndex.h"
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Up to this many texts changed, each is placed by a binary search, moving
+// the list's tail once: an operation typed or deleted costs one move, where
+// a merge would copy the whole list.
+constexpr qsizetype kPlacedOneByOne = 8;
+
+} // namespace
 
 bool DescriptionIndex::Before(const QString& a, const QString& b)
 {
@@ -12,36 +22,110 @@ void DescriptionIndex::Change(const QString& text, qsizetype delta)
 {
     if (delta == 0)
         return;
-    auto found = counts_.find(text);
-    if (found == counts_.end()) {
+    auto found = entries_.find(text);
+    if (found == entries_.end()) {
         if (delta < 0)
             return;
-        counts_.insert(text, delta);
-        texts_.insert(std::upper_bound(texts_.cbegin(), texts_.cend(), text, Before), text);
+        entries_.insert(text, Entry{delta, false});
+        arrived_.append(text);
         return;
     }
-    *found += delta;
-    if (*found > 0)
+    const bool held = found->rows > 0;
+    found->rows = std::max<qsizetype>(found->rows + delta, 0);
+    if (held && found->rows == 0 && found->listed)
+        left_.append(text);
+}
+
+void DescriptionIndex::Settle()
+{
+    settle();
+}
+
+void DescriptionIndex::settle() const
+{
+    if (arrived_.isEmpty() && left_.isEmpty())
         return;
-    counts_.erase(found);
-    const auto at = std::lower_bound(texts_.cbegin(), texts_.cend(), text, Before);
-    if (at != texts_.cend() && *at == text)
-        texts_.erase(at);
+    if (arrived_.size() + left_.size() <= kPlacedOneByOne)
+        placeOneByOne();
+    else
+        mergeAll();
+    arrived_.clear();
+    left_.clear();
+}
+
+void DescriptionIndex::placeOneByOne() const
+{
+    for (const QString& text : std::as_const(left_)) {
+        const auto found = entries_.constFind(text);
+        if (found == entries_.cend() || found->rows > 0)
+            continue;
+        entries_.erase(found);
+        const auto at = std::lower_bound(texts_.cbegin(), texts_.cend(), text, Before);
+        if (at != texts_.cend() && *at == text)
+            texts_.erase(at);
+    }
+    for (const QString& text : std::as_const(arrived_)) {
+        const auto found = entries_.find(text);
+        if (found->rows == 0) {
+            entries_.erase(found);
+            continue;
+        }
+        found->listed = true;
+        texts_.insert(std::upper_bound(texts_.cbegin(), texts_.cend(), text, Before), text);
+    }
+}
+
+void DescriptionIndex::mergeAll() const
+{
+    if (!left_.isEmpty()) {
+        const auto gone = std::remove_if(texts_.begin(), texts_.end(), [this](const QString& text) {
+            const auto found = entries_.constFind(text);
+            if (found == entries_.cend())
+                return true;
+            if (found->rows > 0)
+                return false;
+            entries_.erase(found);
+            return true;
+        });
+        texts_.erase(gone, texts_.end());
+    }
+    QStringList added;
+    added.reserve(arrived_.size());
+    for (const QString& text : std::as_const(arrived_)) {
+        const auto found = entries_.find(text);
+        if (found->rows == 0) {
+            entries_.erase(found);
+            continue;
+        }
+        found->listed = true;
+        added.append(text);
+    }
+    std::sort(added.begin(), added.end(), Before);
+    QStringList merged;
+    merged.reserve(texts_.size() + added.size());
+    std::merge(std::make_move_iterator(texts_.begin()), std::make_move_iterator(texts_.end()),
+               std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()), std::back_inserter(merged),
+               Before);
+    texts_ = std::move(merged);
 }
 
 void DescriptionIndex::Clear()
 {
-    counts_.clear();
+    entries_.clear();
     texts_.clear();
+    arrived_.clear();
+    left_.clear();
 }
 
 const QStringList& DescriptionIndex::Texts() const
 {
+    settle();
     return texts_;
 }
 
 QString DescriptionIndex::FirstBeginningWith(const QString& typed) const
 {
+    settle();
     // The texts that begin with typed, case ignored, follow one another from
     // the first that does not come before it, case ignored.
     const auto first = std::lower_bound(texts_.cbegin(), texts_.cend(), typed,

@@ -8,13 +8,23 @@
 // proposes them: letter case ignored first, then deciding, so that the order
 // does not depend on the order of the rows. Each text counts the rows holding
 // it and leaves when the last of them does, so that the set follows the
-// register as operations are added, changed and deleted, and a register of a
-// million rows with a few hundred descriptions costs a few hundred entries.
+// register as operations are added, changed and deleted.
+//
+// A bank statement's descriptions are mostly distinct (« CB CARREFOUR 12/03 »,
+// card references, cheque numbers): a register of a million rows may hold as
+// many texts. Texts that arrive or leave are therefore only noted, and put in
+// order all at once, sorted and merged, when the order is next read or
+// settled: placing each on its own would move the list's tail each time, and
+// a million of them would take minutes. Read from one thread.
 class DescriptionIndex
 {
 public:
     // delta more rows (fewer when negative) hold text.
     void Change(const QString& text, qsizetype delta);
+    // Puts the texts changed since the last call in their places; the
+    // readers below do it first when it is due, so calling it only chooses
+    // when the work is done (at the end of a long step, not at a keystroke).
+    void Settle();
     void Clear();
     // The distinct texts, in order.
     const QStringList& Texts() const;
@@ -26,6 +36,21 @@ public:
     static bool Before(const QString& a, const QString& b);
 
 private:
-    QHash<QString, qsizetype> counts_;
-    QStringList texts_;
+    struct Entry
+    {
+        qsizetype rows = 0;
+        // In texts_; until the next settling, with no row left perhaps.
+        bool listed = false;
+    };
+
+    void settle() const;
+    void placeOneByOne() const;
+    void mergeAll() const;
+
+    mutable QHash<QString, Entry> entries_;
+    mutable QStringList texts_;
+    // Texts not yet in texts_, in the order they came, and listed texts whose
+    // last row left (some of them back since): both wait for settling.
+    mutable QStringList arrived_;
+    mutable QStringList left_;
 };

@@ -204,6 +204,9 @@ bool DocumentReader::readOperations(qint64 count)
     // Added at the end in one go: a window showing the list is told once.
     const int first = compte_.operations_.ListCount();
     compte_.operations_.AddRowsByColumn(std::move(columns));
+    // Ordered now, while the account opens, rather than at the first
+    // keystroke of a description.
+    compte_.descriptions_.Settle();
     compte_.MontantsLus(first, debits_, credits_, amountFlags_, separators_);
     debits_ = {};
     credits_ = {};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace test_support;
 
@@ -13,12 +14,17 @@ namespace {
 // What the entry window proposed when it kept one description per row: the
 // whole list sorted, case ignored first, then the first that begins with
 // what was typed.
-QString proposalFromEveryRow(QStringList descriptions, const QString& typed)
+void sortAsTheEntryWindowDid(QStringList& descriptions)
 {
     std::stable_sort(descriptions.begin(), descriptions.end(), [](const QString& a, const QString& b) {
         const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
         return ignoringCase != 0 ? ignoringCase < 0 : a < b;
     });
+}
+
+QString proposalFromEveryRow(QStringList descriptions, const QString& typed)
+{
+    sortAsTheEntryWindowDid(descriptions);
     for (const QString& description : descriptions) {
         if (description.startsWith(typed, Qt::CaseInsensitive))
             return description;
@@ -141,6 +147,80 @@ TEST(DescriptionIndex, FollowsTheRegisterRows)
     EXPECT_EQ(compte.Descriptions().Texts(), QStringList({"Cinéma", "Impôts", "Loyer"}));
     list.InsertRow(1);
     EXPECT_EQ(compte.Descriptions().Texts(), QStringList({"", "Cinéma", "Impôts", "Loyer"})) << "a row without one";
+    list.DeleteAllRows();
+    EXPECT_TRUE(compte.Descriptions().Texts().isEmpty());
+}
+
+// A bank statement's descriptions, mostly distinct: dated card payments in
+// any letter case, cheque numbers, accented texts, and a few repeated.
+QStringList statementDescriptions(int count, unsigned seed)
+{
+    static const QStringList shops = {"CB CARREFOUR", "cb carrefour", "CB Boulangerie Étienne",
+                                      "CB ÉPICERIE",  "Prlv EDF",     "Virement Loyer",
+                                      "Chèque",       "Retrait DAB"};
+    std::mt19937 random(seed);
+    QStringList descriptions;
+    for (int at = 0; at < count; ++at) {
+        const QString& shop = shops.at(qsizetype(random() % unsigned(shops.size())));
+        if (random() % 10 == 0)
+            descriptions << shop;
+        else
+            descriptions << QStringLiteral("%1 %2/%3 n°%4")
+                                .arg(shop)
+                                .arg(1 + random() % 28, 2, 10, QLatin1Char('0'))
+                                .arg(1 + random() % 12, 2, 10, QLatin1Char('0'))
+                                .arg(random() % 100000);
+    }
+    return descriptions;
+}
+
+QStringList distinctInOrder(QStringList descriptions)
+{
+    sortAsTheEntryWindowDid(descriptions);
+    descriptions.removeDuplicates();
+    return descriptions;
+}
+
+// Thousands of texts arriving or leaving at once (a document read, an
+// import, rows rewritten or deleted together) are put in order all at once:
+// the order and the proposals must be those of one text at a time.
+TEST(DescriptionIndex, KeepsItsOrderThroughChangesOfManyRowsAtOnce)
+{
+    Compte compte;
+    auto& list = RegistreDeTest::Liste(compte);
+    const auto expectProposals = [&compte](const QStringList& rows, const char* when) {
+        EXPECT_EQ(compte.Descriptions().Texts(), distinctInOrder(rows)) << when;
+        for (const char* typed : {"", "c", "CB C", "cb é", "cb e", "chè", "pr", "Virement Loyer 0", "z"}) {
+            const QString text = QString::fromUtf8(typed);
+            EXPECT_EQ(compte.Descriptions().FirstBeginningWith(text), proposalFromEveryRow(rows, text))
+                << when << " " << typed;
+        }
+    };
+    constexpr int kRows = 6000;
+    QStringList rows = statementDescriptions(kRows, 7);
+    list.AddRowsByColumn({QStringList(kRows, " "), QStringList(kRows, "01/03/2024"), QStringList(kRows), rows});
+    expectProposals(rows, "added at once");
+
+    const QStringList rewritten = statementDescriptions(kRows / 2, 8);
+    list.SetColumnCells(Compte::ColDescription, kRows / 4, rewritten);
+    for (int at = 0; at < rewritten.size(); ++at)
+        rows[kRows / 4 + at] = rewritten.at(at);
+    expectProposals(rows, "half of them rewritten");
+
+    list.SetCell(0, Compte::ColDescription, "cb carrefour 01/01 n°1");
+    rows[0] = "cb carrefour 01/01 n°1";
+    list.RemoveRow(1);
+    rows.removeAt(1);
+    expectProposals(rows, "one changed, one deleted");
+
+    const QStringList more = statementDescriptions(kRows, 9);
+    list.AddRowsByColumn({QStringList(kRows, " "), QStringList(kRows, "02/03/2024"), QStringList(kRows), more});
+    list.SetColumnCells(Compte::ColDescription, 0, QStringList(kRows / 2, "Chèque"));
+    for (int at = 0; at < kRows / 2; ++at)
+        rows[at] = "Chèque";
+    rows += more;
+    expectProposals(rows, "added, then rewritten, before any reading");
+
     list.DeleteAllRows();
     EXPECT_TRUE(compte.Descriptions().Texts().isEmpty());
 }
