@@ -312,10 +312,10 @@ void Preferences::createSonorisationPage()
         const int top = 65 + 32 * index;
         Label* label = etiquette(content, QRect(36, top, index == 0 ? 203 : 211, 20), captions[index]);
         place(label, PageSonorisation, leftTop);
-        son[size_t(index)] = new Son(content, QRect(296, top, index == 5 ? 288 : 287, 22), index);
-        son[size_t(index)]->setAccessibleName(captions[index]);
-        place(son[size_t(index)], PageSonorisation, leftTop);
-        framework::AccessLetter::Give(*label, letters[index], son[size_t(index)]);
+        son_[size_t(index)] = new Son(content, QRect(296, top, index == 5 ? 288 : 287, 22), index);
+        son_[size_t(index)]->setAccessibleName(captions[index]);
+        place(son_[size_t(index)], PageSonorisation, leftTop);
+        framework::AccessLetter::Give(*label, letters[index], son_[size_t(index)]);
     }
     Label* musique = etiquette(content, QRect(36, 257, 248, 20), mDialogs::efMusiqueIntroNom());
     place(musique, PageSonorisation, leftTop);
@@ -361,7 +361,7 @@ void Preferences::connectHandlers()
     connect(rectDebit, &ColourSwatch::clicked, this, [this] { RectDebit_MouseDown(0, 0); });
     connect(rectPaires, &ColourSwatch::clicked, this, [this] { RectPaires_MouseDown(0, 0); });
     connect(rectPointees, &ColourSwatch::clicked, this, [this] { RectPointees_MouseDown(0, 0); });
-    for (Son* member : son)
+    for (Son* member : son_)
         connect(member, &PopupMenu::Change, this, [this, member] { Son_Change(member); });
     connect(pushButton1, &PushButton::clicked, this, &Preferences::PushButton1_Action);
 }
@@ -548,7 +548,7 @@ QRadioButton* Preferences::rbDateJour() const
 }
 Preferences::Son* Preferences::SonPopup(int index) const
 {
-    return index >= 0 && index < NombreSons ? son[size_t(index)] : nullptr;
+    return index >= 0 && index < NombreSons ? son_[size_t(index)] : nullptr;
 }
 framework::TextField* Preferences::efMusiqueIntro() const
 {

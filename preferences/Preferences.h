@@ -235,7 +235,7 @@ private:
     QRadioButton* rbNonPointeeButton = nullptr;
     QRadioButton* rbFinListeButton = nullptr;
     QRadioButton* rbDateJourButton = nullptr;
-    std::array<Son*, NombreSons> son{};
+    std::array<Son*, NombreSons> son_{};
     framework::TextField* efMusiqueIntroField = nullptr;
     framework::PushButton* pushButton1 = nullptr;
 };

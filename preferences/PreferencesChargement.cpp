@@ -120,7 +120,7 @@ void Preferences::TabPanel1_Change()
     pInitialisation_ = true;
     remplitMenu(menuCategories, ListCategories);
     remplitMenu(menuTypes, ListTypes);
-    for (Son* member : son) {
+    for (Son* member : son_) {
         const QString stored = routines::gSonorisation.value(member->Index());
         int chosen = 0;
         for (int row = 0; row < Son::Rangees().size(); ++row) {
@@ -188,7 +188,7 @@ void Preferences::ecritDivers()
     routines::gLignesVerti = cbLignesVerti->Value();
     routines::gNoPrintColor = cbNoPrintColor->Value();
     QStringList sounds;
-    for (const Son* member : son)
+    for (const Son* member : son_)
         sounds << member->Value();
     sounds << efMusiqueIntroField->text();
     routines::gSonorisation = sounds;

@@ -25,26 +25,26 @@ QString FichierModifie::Demande(framework::Window* parent, const QString& fileNa
 
 void FichierModifie::_CreateControls0()
 {
-    save = new PushButton(Content(), QRect(203, 104, 111, 20), mDialogs::bEnregistrer());
-    connect(save, &PushButton::clicked, this, &FichierModifie::Save_Action);
+    save_ = new PushButton(Content(), QRect(203, 104, 111, 20), mDialogs::bEnregistrer());
+    connect(save_, &PushButton::clicked, this, &FichierModifie::Save_Action);
 
-    cancel = new PushButton(Content(), QRect(322, 104, 105, 20), mDialogs::bAnnuler());
-    cancel->SetDefault(true);
-    cancel->SetCancel(true);
-    connect(cancel, &PushButton::clicked, this, &FichierModifie::Cancel_Action);
+    cancel_ = new PushButton(Content(), QRect(322, 104, 105, 20), mDialogs::bAnnuler());
+    cancel_->SetDefault(true);
+    cancel_->SetCancel(true);
+    connect(cancel_, &PushButton::clicked, this, &FichierModifie::Cancel_Action);
 
-    framework::AccessLetter::Give(*save, u'e');
-    framework::AccessLetter::Give(*cancel, u'a');
+    framework::AccessLetter::Give(*save_, u'e');
+    framework::AccessLetter::Give(*cancel_, u'a');
 }
 
 PushButton* FichierModifie::Save() const
 {
-    return save;
+    return save_;
 }
 
 PushButton* FichierModifie::Cancel() const
 {
-    return cancel;
+    return cancel_;
 }
 
 void FichierModifie::Save_Action()

@@ -36,6 +36,6 @@ private:
     void Save_Action();
     void Cancel_Action();
 
-    framework::PushButton* save = nullptr;
-    framework::PushButton* cancel = nullptr;
+    framework::PushButton* save_ = nullptr;
+    framework::PushButton* cancel_ = nullptr;
 };

@@ -22,36 +22,36 @@ SaveChanges* SaveChanges::Shared()
 
 void SaveChanges::_CreateControls0()
 {
-    noSave = new PushButton(Content(), QRect(13, 80, 135, 20), mDialogs::bNePasEnregistrer());
-    noSave->setFont(framework::Fonts::System(12));
-    connect(noSave, &PushButton::clicked, this, &SaveChanges::NoSave_Action);
+    noSave_ = new PushButton(Content(), QRect(13, 80, 135, 20), mDialogs::bNePasEnregistrer());
+    noSave_->setFont(framework::Fonts::System(12));
+    connect(noSave_, &PushButton::clicked, this, &SaveChanges::NoSave_Action);
 
-    cancel = new PushButton(Content(), QRect(154, 80, 121, 20), mDialogs::bAnnuler());
-    cancel->SetCancel(true);
-    connect(cancel, &PushButton::clicked, this, &SaveChanges::Cancel_Action);
+    cancel_ = new PushButton(Content(), QRect(154, 80, 121, 20), mDialogs::bAnnuler());
+    cancel_->SetCancel(true);
+    connect(cancel_, &PushButton::clicked, this, &SaveChanges::Cancel_Action);
 
-    save = new PushButton(Content(), QRect(287, 80, 105, 20), mDialogs::bEnregistrer());
-    save->SetDefault(true);
-    connect(save, &PushButton::clicked, this, &SaveChanges::Save_Action);
+    save_ = new PushButton(Content(), QRect(287, 80, 105, 20), mDialogs::bEnregistrer());
+    save_->SetDefault(true);
+    connect(save_, &PushButton::clicked, this, &SaveChanges::Save_Action);
 
-    framework::AccessLetter::Give(*noSave, u'n');
-    framework::AccessLetter::Give(*cancel, u'a');
-    framework::AccessLetter::Give(*save, u'e');
+    framework::AccessLetter::Give(*noSave_, u'n');
+    framework::AccessLetter::Give(*cancel_, u'a');
+    framework::AccessLetter::Give(*save_, u'e');
 }
 
 PushButton* SaveChanges::NoSave() const
 {
-    return noSave;
+    return noSave_;
 }
 
 PushButton* SaveChanges::Cancel() const
 {
-    return cancel;
+    return cancel_;
 }
 
 PushButton* SaveChanges::Save() const
 {
-    return save;
+    return save_;
 }
 
 void SaveChanges::Event_Open()

@@ -37,7 +37,7 @@ private:
     void NoSave_Action();
     void Cancel_Action();
 
-    framework::PushButton* noSave = nullptr;
-    framework::PushButton* cancel = nullptr;
-    framework::PushButton* save = nullptr;
+    framework::PushButton* noSave_ = nullptr;
+    framework::PushButton* cancel_ = nullptr;
+    framework::PushButton* save_ = nullptr;
 };

@@ -19,26 +19,26 @@ Suppression* Suppression::Shared()
 
 void Suppression::_CreateControls0()
 {
-    cancel = new PushButton(Content(), QRect(104, 74, 105, 20), mDialogs::bAnnuler());
-    cancel->SetCancel(true);
-    connect(cancel, &PushButton::clicked, this, &Suppression::Cancel_Action);
+    cancel_ = new PushButton(Content(), QRect(104, 74, 105, 20), mDialogs::bAnnuler());
+    cancel_->SetCancel(true);
+    connect(cancel_, &PushButton::clicked, this, &Suppression::Cancel_Action);
 
-    save = new PushButton(Content(), QRect(216, 74, 111, 20), mDialogs::bSupprimerDg());
-    save->SetDefault(true);
-    connect(save, &PushButton::clicked, this, &Suppression::Save_Action);
+    save_ = new PushButton(Content(), QRect(216, 74, 111, 20), mDialogs::bSupprimerDg());
+    save_->SetDefault(true);
+    connect(save_, &PushButton::clicked, this, &Suppression::Save_Action);
 
-    framework::AccessLetter::Give(*cancel, u'a');
-    framework::AccessLetter::Give(*save, u's');
+    framework::AccessLetter::Give(*cancel_, u'a');
+    framework::AccessLetter::Give(*save_, u's');
 }
 
 PushButton* Suppression::Cancel() const
 {
-    return cancel;
+    return cancel_;
 }
 
 PushButton* Suppression::Save() const
 {
-    return save;
+    return save_;
 }
 
 void Suppression::Save_Action()

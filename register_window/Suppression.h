@@ -32,6 +32,6 @@ private:
     void Save_Action();
     void Cancel_Action();
 
-    framework::PushButton* cancel = nullptr;
-    framework::PushButton* save = nullptr;
+    framework::PushButton* cancel_ = nullptr;
+    framework::PushButton* save_ = nullptr;
 };

@@ -20,12 +20,12 @@ void PushButton::SetDefault(bool isDefault)
 
 bool PushButton::IsCancel() const
 {
-    return cancel;
+    return cancel_;
 }
 
 void PushButton::SetCancel(bool isCancel)
 {
-    cancel = isCancel;
+    cancel_ = isCancel;
 }
 
 } // namespace framework

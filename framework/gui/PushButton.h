@@ -18,7 +18,7 @@ public:
     void SetCancel(bool isCancel);
 
 private:
-    bool cancel = false;
+    bool cancel_ = false;
 };
 
 } // namespace framework
