@@ -601,6 +601,11 @@ void Window::showInFront()
         fitAgainWhenFramed_ = kind_ != Kind::Sheet;
         fitOnScreen();
     }
+    // A window hidden while minimised keeps that state, and X11 would map it
+    // minimised: a window manager that minimises a window's whole family
+    // with it would take its owner down too. Shown minimised, it comes back.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
