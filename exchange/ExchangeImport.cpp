@@ -26,7 +26,16 @@ constexpr int NombreChamps = 10;
 using Champs = std::array<QString, NombreChamps>;
 
 // Why a line is refused.
-enum class Refus { Aucun, Montant, Date, ChampTropLong, GuillemetNonFerme, GuillemetSurUneOperation };
+enum class Refus {
+    Aucun,
+    Montant,
+    Date,
+    ChampTropLong,
+    GuillemetNonFerme,
+    GuillemetSurUneOperation,
+    CaractereApresLesGuillemets,
+    GuillemetOuvertJusquALaFin
+};
 
 bool finDeLigne(QChar c)
 {
@@ -129,6 +138,8 @@ std::optional<QString> dateDesChamps(const Champs& champs, int& champ)
     return std::nullopt;
 }
 
+constexpr int ChampDuSolde = 9;
+
 // The register row of one line's fields (columns 0 to 7); champ is set to
 // the field that refuses it.
 Refus rangee(const Champs& champs, QStringList& cells, int& champ)
@@ -139,7 +150,10 @@ Refus rangee(const Champs& champs, QStringList& cells, int& champ)
     cells = {champs[0], *date, champs[4], champs[5], champs[6]};
     for (int k = 7; k < NombreChamps; ++k) {
         double montant = 0;
-        if (!routines::ReadAmountAsWritten(champs[k], montant)) {
+        // The balance is computed again from the register: whatever the
+        // export wrote for it, however large, is read.
+        const auto chiffres = k == ChampDuSolde ? routines::WholeDigits::Any : routines::WholeDigits::Bounded;
+        if (!routines::ReadAmountAsWritten(champs[k], montant, chiffres)) {
             champ = k;
             return Refus::Montant;
         }
@@ -170,9 +184,11 @@ public:
 
     Refus Lire(Champs& champs)
     {
-        for (int k = 0; !fin_; ++k) {
-            QString* champ = k < NombreChamps ? &champs[k] : nullptr;
+        for (champ_ = 0; !fin_; ++champ_) {
+            QString* champ = champ_ < NombreChamps ? &champs[champ_] : nullptr;
             longueur_ = 0;
+            if (champ_ < NombreChamps)
+                lignesAvant_[champ_] = lignes_;
             lignesAvantLeChamp_ = lignes_;
             const Refus refus = at_ < text_.size() && text_[at_] == u'"' ? cite(champ) : simple(champ);
             if (refus != Refus::Aucun)
@@ -183,9 +199,12 @@ public:
 
     qsizetype Position() const { return at_; }
     qint64 LignesDansLesGuillemets() const { return lignes_; }
-    // The line ends inside quotes before the last field read: a refused
-    // field is named by the line it starts on.
+    // The last field read, counted from 0, and the line ends inside quotes
+    // before it: a refused field is named by the line it starts on.
+    int DernierChamp() const { return champ_; }
     qint64 LignesAvantLeDernierChamp() const { return lignesAvantLeChamp_; }
+    // The same for one of the ten fields read.
+    qint64 LignesAvantLeChamp(int champ) const { return lignesAvant_[champ]; }
 
 private:
     // Appends part to the field, to champ when it is kept; false once the
@@ -269,13 +288,22 @@ private:
         return std::nullopt;
     }
 
-    // The end of the text inside quotes. On the field's first line it ends
-    // the field, as the last field of a line may end; past a line end, only
-    // doubled quotes were left after it, and the field is still open.
+    // The end of the text inside quotes. Past a line end, only doubled
+    // quotes were left after it, and the field is still open; on the
+    // field's first line, see ouvertJusquALaFin.
     Refus finDuTexte(bool surPlusieursLignes)
     {
         fin_ = true;
-        return surPlusieursLignes ? Refus::GuillemetNonFerme : Refus::Aucun;
+        return surPlusieursLignes ? Refus::GuillemetNonFerme : ouvertJusquALaFin();
+    }
+
+    // A quote open on the last line that is not blank: the field would take
+    // the fields after the quote (« Ecran 27,Info,12.50,0,0 » as one
+    // description, without its amounts), unless it is after the tenth,
+    // which nobody reads. A line judged alone ends its quote with it.
+    Refus ouvertJusquALaFin() const
+    {
+        return etendue_ == Etendue::Ligne || champ_ >= NombreChamps ? Refus::Aucun : Refus::GuillemetOuvertJusquALaFin;
     }
 
     // True when the line after the line end at `at` reads, alone, as an
@@ -299,8 +327,12 @@ private:
         return ajoute(champ, u" ");
     }
 
-    // Over the closing quote at `at_` and the character after it, unless
-    // that one ends the line.
+    // Over the closing quote at `at_` and the comma after it, unless the
+    // line ends there. Any other character after it is refused: skipping it
+    // would move the fields after it (an inch mark, « "Ecran 27" plat" »,
+    // makes « plat" » the category and the debit a credit), and taking it
+    // into the field would merge two fields where a closing quote is missing
+    // (« "Carte,"Desc" »).
     Refus ferme(bool surPlusieursLignes)
     {
         ++at_;
@@ -308,21 +340,20 @@ private:
             finit(at_);
             return Refus::Aucun;
         }
-        if (surPlusieursLignes && text_[at_] != u',') {
-            // The quote that opens a field of a later line, taken for the
-            // end of this one: its own never came, and the lines in between
-            // would be lost.
+        if (text_[at_] != u',') {
             fin_ = true;
-            return Refus::GuillemetNonFerme;
+            // Past a line end, the quote that opens a field of a later line,
+            // taken for the end of this one: its own never came, and the
+            // lines in between would be lost.
+            return surPlusieursLignes ? Refus::GuillemetNonFerme : Refus::CaractereApresLesGuillemets;
         }
         ++at_;
         return Refus::Aucun;
     }
 
     // A quote that no later character closes, at the line end at `at`. When
-    // only blank lines follow, the field ends with its line, as the last
-    // field of the last line may; else it would take the lines after it,
-    // which would be lost, and the import is refused.
+    // only blank lines follow, see ouvertJusquALaFin; else it would take the
+    // lines after it, which would be lost, and the import is refused.
     Refus sansGuillemetFermant(qsizetype at)
     {
         for (qsizetype reste = at; reste < text_.size(); ++reste) {
@@ -332,18 +363,71 @@ private:
             }
         }
         finit(at);
-        return Refus::Aucun;
+        return ouvertJusquALaFin();
     }
 
     const QString& text_;
     qsizetype at_;
     Etendue etendue_;
     qint64 lignes_ = 0;
+    int champ_ = 0;
+    std::array<qint64, NombreChamps> lignesAvant_{};
     qint64 lignesAvantLeChamp_ = 0;
     // The length of the field being read, kept or not.
     qsizetype longueur_ = 0;
     bool fin_ = false;
 };
+
+// A byte order mark at the start of a line (files joined one after the
+// other) is no part of its mark field: the row would not read as pointed.
+void sauteMarqueDOrdre(const QString& text, qsizetype& start)
+{
+    if (start < text.size() && text[start] == QChar::ByteOrderMark)
+        ++start;
+}
+
+// What reading one record gave: the refusal, if any, with the field at
+// fault (counted from 0) and the line ends inside quotes before it, and the
+// line ends inside quotes of the whole record.
+struct Enregistrement
+{
+    Refus refus = Refus::Aucun;
+    int champ = 0;
+    qint64 lignesAvantLeChamp = 0;
+    qint64 lignes = 0;
+};
+
+// The register row of the TXT line at `start`, into cells; start is left
+// at the next line.
+Enregistrement enregistrementTXT(const QString& text, qsizetype& start, QStringList& cells)
+{
+    Champs champs;
+    Enregistrement lu;
+    lu.refus = champsTXT(text, start, champs);
+    if (lu.refus == Refus::Aucun)
+        lu.refus = rangee(champs, cells, lu.champ);
+    return lu;
+}
+
+// The same for the CSV record at `start`, which may span lines: a refused
+// field is named by the line it starts on.
+Enregistrement enregistrementCSV(const QString& text, qsizetype& start, QStringList& cells)
+{
+    Champs champs;
+    LecteurCSV lecteur(text, start);
+    Enregistrement lu;
+    lu.refus = lecteur.Lire(champs);
+    start = lecteur.Position();
+    lu.lignes = lecteur.LignesDansLesGuillemets();
+    if (lu.refus != Refus::Aucun) {
+        lu.champ = lecteur.DernierChamp();
+        lu.lignesAvantLeChamp = lecteur.LignesAvantLeDernierChamp();
+        return lu;
+    }
+    lu.refus = rangee(champs, cells, lu.champ);
+    lu.lignesAvantLeChamp = lecteur.LignesAvantLeChamp(lu.champ);
+    return lu;
+}
 
 // Lines end at LF, CR or CRLF; the end of the last line ends no other.
 qint64 nombreLignes(const QString& text)
@@ -367,6 +451,10 @@ QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool c
         return ExchangeMessages::GuillemetNonFerme(number);
     if (refus == Refus::GuillemetSurUneOperation)
         return ExchangeMessages::GuillemetSurUneOperation(number, lastLine + 1);
+    if (refus == Refus::GuillemetOuvertJusquALaFin)
+        return ExchangeMessages::GuillemetOuvertJusquALaFin(number);
+    if (refus == Refus::CaractereApresLesGuillemets)
+        return ExchangeMessages::CaractereApresLesGuillemets(number, ExchangeMessages::Champ(champ + 1));
     // A file of another writer that separates its fields by semicolons.
     const QStringView line = ligneSuivante(text, start);
     const qsizetype semicolons = line.count(u';');
@@ -514,31 +602,20 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
             prochainPas = (number / pas + 1) * pas;
         }
         ++number;
+        sauteMarqueDOrdre(text, start);
         if (estBlanche(text, start)) {
             ligneSuivante(text, start);
             continue;
         }
         const qsizetype debut = start;
-        qint64 premiereLigne = number;
-        Champs champs;
-        Refus refus = Refus::Aucun;
-        if (variante == Variante::TXT) {
-            refus = champsTXT(text, start, champs);
-        } else {
-            LecteurCSV lecteur(text, start);
-            refus = lecteur.Lire(champs);
-            start = lecteur.Position();
-            number += lecteur.LignesDansLesGuillemets();
-            if (refus != Refus::Aucun)
-                premiereLigne += lecteur.LignesAvantLeDernierChamp();
-        }
         rows.append(QStringList());
-        int champ = 0;
-        if (refus == Refus::Aucun)
-            refus = rangee(champs, rows.back(), champ);
-        if (refus != Refus::Aucun) {
-            Erreurs::ErreurStr(messageDeRefus(refus, text, debut, variante == Variante::CSV, premiereLigne, number,
-                                              champ),
+        const Enregistrement lu = variante == Variante::TXT ? enregistrementTXT(text, start, rows.back())
+                                                            : enregistrementCSV(text, start, rows.back());
+        const qint64 premiereLigne = number;
+        number += lu.lignes;
+        if (lu.refus != Refus::Aucun) {
+            Erreurs::ErreurStr(messageDeRefus(lu.refus, text, debut, variante == Variante::CSV,
+                                              premiereLigne + lu.lignesAvantLeChamp, number, lu.champ),
                                window);
             return false;
         }

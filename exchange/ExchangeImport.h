@@ -20,13 +20,17 @@ class Compte;
 //
 // An import adds all of its rows or none: a line whose date part would have
 // to be cut or read otherwise, or is no real date, whose amount does not
-// read as written (these two name the field), with a field longer than
+// read as written (these two name the field; the balance, which is not
+// kept, may have any number of whole digits), with a field longer than
 // ChampMaximum (a field after the tenth included), or in CSV that opens a
-// quote no later character closes (unless only blank lines follow: the
-// field then ends with its line) or that would take a later line that is
-// an operation whole, is reported with its number over window (saying
-// which separator is expected when its fields are separated by semicolons)
-// and nothing is added.
+// quote no later character closes (unless it opens after the tenth field
+// and only blank lines follow), that would take a later line that is an
+// operation whole, or that follows a closing quote with another character
+// than a comma or a line end (naming the field), is reported with its
+// number over window (the line a field starts on, in a record that spans
+// lines; saying which separator is expected when its fields are separated
+// by semicolons) and nothing is added. A byte order mark that starts a line
+// (files joined one after the other) is left out.
 //
 // The bytes are text in UTF-16 when they start with its byte order mark,
 // else UTF-8 (with or without its mark) when they are valid UTF-8, else

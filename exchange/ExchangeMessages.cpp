@@ -13,6 +13,8 @@ namespace {
 QString nomDuChamp(Champ field)
 {
     switch (field) {
+    case Champ::Marque:
+        return framework::GetLocalizedString(u"Echange.ChampMarque"_s, u"pointage"_s);
     case Champ::Jour:
         return framework::GetLocalizedString(u"Echange.ChampJour"_s, u"jour"_s);
     case Champ::Mois:
@@ -21,12 +23,26 @@ QString nomDuChamp(Champ field)
         return framework::GetLocalizedString(u"Echange.ChampAnnee"_s, u"année"_s);
     case Champ::Debit:
         return framework::GetLocalizedString(u"Echange.ChampDebit"_s, u"débit"_s);
+    case Champ::Nature:
+        return framework::GetLocalizedString(u"Echange.ChampNature"_s, u"nature"_s);
+    case Champ::Description:
+        return framework::GetLocalizedString(u"Echange.ChampDescription"_s, u"description"_s);
+    case Champ::Categorie:
+        return framework::GetLocalizedString(u"Echange.ChampCategorie"_s, u"catégorie"_s);
     case Champ::Credit:
         return framework::GetLocalizedString(u"Echange.ChampCredit"_s, u"crédit"_s);
     case Champ::Solde:
-        break;
+        return framework::GetLocalizedString(u"Echange.ChampSolde"_s, u"solde"_s);
     }
-    return framework::GetLocalizedString(u"Echange.ChampSolde"_s, u"solde"_s);
+    return {};
+}
+
+// "champ 6 (description)"; a field after the tenth has no name.
+QString champNomme(Champ field)
+{
+    const QString name = nomDuChamp(field);
+    const QString place = framework::GetLocalizedString(u"Echange.Champ"_s, u"champ %1"_s).arg(int(field));
+    return name.isEmpty() ? place : place + u" ("_s + name + u')';
 }
 
 } // namespace
@@ -69,6 +85,27 @@ QString GuillemetNonFerme(qint64 line)
                u"Echange.GuillemetNonFerme"_s,
                u"Importation impossible\u00A0: la ligne %1 du fichier ouvre des guillemets qui ne sont jamais "
                u"refermés\u00A0; les lignes suivantes y seraient perdues. Aucune opération n'a été ajoutée."_s)
+        .arg(line);
+}
+
+QString CaractereApresLesGuillemets(qint64 line, Champ field)
+{
+    return framework::GetLocalizedString(
+               u"Echange.CaractereApresLesGuillemets"_s,
+               u"Importation impossible\u00A0: à la ligne %1 du fichier, le %2 est suivi d'un autre caractère qu'une "
+               u"virgule après ses guillemets fermants\u00A0; les champs suivants seraient décalés. Un guillemet dans "
+               u"un texte s'écrit doublé (\"\"). Aucune opération n'a été ajoutée."_s)
+        .arg(line)
+        .arg(champNomme(field));
+}
+
+QString GuillemetOuvertJusquALaFin(qint64 line)
+{
+    return framework::GetLocalizedString(
+               u"Echange.GuillemetOuvertJusquALaFin"_s,
+               u"Importation impossible\u00A0: la ligne %1 du fichier ouvre des guillemets que rien ne referme avant "
+               u"la fin du fichier\u00A0; les champs qui les suivent y seraient pris. Aucune opération n'a été "
+               u"ajoutée."_s)
         .arg(line);
 }
 

@@ -10,8 +10,9 @@
 // "%1" stands for the file's name or the line's number.
 namespace ExchangeMessages {
 
-// The fields of a line a refusal names, by their place in the line.
-enum class Champ { Jour = 2, Mois = 3, Annee = 4, Debit = 8, Credit = 9, Solde = 10 };
+// The fields of a line a refusal names, by their place in the line; a
+// field after the tenth is named by its place alone.
+enum class Champ { Marque = 1, Jour, Mois, Annee, Nature, Description, Categorie, Debit, Credit, Solde };
 
 // A line whose amount or date does not read as it is written.
 QString LigneIncorrecte(qint64 line, Champ field);
@@ -19,6 +20,12 @@ QString DateIncorrecte(qint64 line, Champ field);
 QString ChampTropLong(qint64 line);
 // A CSV line that opens a quote no later character closes.
 QString GuillemetNonFerme(qint64 line);
+// A CSV field whose closing quote is followed by another character than a
+// comma or a line end: the quote was the text's own, or the field's own
+// closing quote is missing.
+QString CaractereApresLesGuillemets(qint64 line, Champ field);
+// A CSV line that opens a quote nothing closes before the end of the file.
+QString GuillemetOuvertJusquALaFin(qint64 line);
 // A CSV line that opens a quote its own line does not close, where the
 // field would take operationLine, a whole operation, into it.
 QString GuillemetSurUneOperation(qint64 line, qint64 operationLine);

@@ -20,8 +20,9 @@ qsizetype LineCount(const QByteArray& content)
         return 0;
     qsizetype lines = 0;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    // A byte order mark that starts a line (files joined) is no text of it.
     for (const QString& line : text.split(u'\n'))
-        lines += line.trimmed().isEmpty() ? 0 : 1;
+        lines += (line.startsWith(QChar::ByteOrderMark) ? line.sliced(1) : line).trimmed().isEmpty() ? 0 : 1;
     return lines;
 }
 

@@ -99,8 +99,8 @@ std::optional<qsizetype> decimalMarkOf(const WrittenAmount& written, const frame
 // The whole digits of an amount from its runs before the decimal mark;
 // nothing for groups of other than three digits, for a first group that
 // starts with a zero ("0,005" groups nothing), and for more whole digits
-// than a double holds to the hundredth.
-std::optional<QString> wholeDigitsOf(const QList<QStringView>& runs)
+// than a double holds to the hundredth unless any are wanted.
+std::optional<QString> wholeDigitsOf(const QList<QStringView>& runs, WholeDigits wanted)
 {
     constexpr qsizetype kMostWholeDigits = 13;
     QString digits;
@@ -114,7 +114,9 @@ std::optional<QString> wholeDigitsOf(const QList<QStringView>& runs)
                 digits += digit;
         }
     }
-    return digits.size() > kMostWholeDigits ? std::nullopt : std::optional<QString>(digits);
+    if (wanted == WholeDigits::Bounded && digits.size() > kMostWholeDigits)
+        return std::nullopt;
+    return digits;
 }
 
 // The number of whole digits and decimals, the decimals after the second
@@ -130,9 +132,9 @@ double amountOf(bool minus, const QString& whole, QStringView fraction)
 
 } // namespace
 
-bool ReadAmountAsWritten(const QString& text, double& amount)
+bool ReadAmountAsWritten(const QString& text, double& amount, WholeDigits wholeDigits)
 {
-    if (std::all_of(text.begin(), text.end(), isBlank)) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) {
         amount = 0;
         return true;
     }
@@ -144,8 +146,8 @@ bool ReadAmountAsWritten(const QString& text, double& amount)
     if (!decimal)
         return false;
     const QStringView fraction = *decimal < 0 ? QStringView() : written->runs.back();
-    const std::optional<QString> whole = wholeDigitsOf(*decimal < 0 ? written->runs
-                                                                    : written->runs.first(*decimal + 1));
+    const std::optional<QString> whole = wholeDigitsOf(*decimal < 0 ? written->runs : written->runs.first(*decimal + 1),
+                                                       wholeDigits);
     const auto zero = [](QChar c) { return c == u'0'; };
     if (!whole || !std::all_of(fraction.begin() + std::min<qsizetype>(fraction.size(), 2), fraction.end(), zero))
         return false;

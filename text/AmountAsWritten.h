@@ -6,7 +6,7 @@ namespace routines {
 
 // Reads an amount of an imported file as it is written, into amount: an
 // optional sign, digits, marks between them and blanks around them; an
-// empty or blank text is zero. The decimal mark is the last mark when it is
+// empty text, or one of white space of any kind only, is zero. The decimal mark is the last mark when it is
 // clearly one: the system's decimal separator alone once, a "." or "," after
 // marks of one other kind ("1,234.56", "1.234,56", "1 234.56"), or alone
 // once with other than three digits after it ("12.50", "12,5"). Every other
@@ -15,6 +15,10 @@ namespace routines {
 // rounded to be an amount (groups of other than three, more than two
 // decimals that are not zeros, more than thirteen whole digits), and for
 // any other text.
-bool ReadAmountAsWritten(const QString& text, double& amount);
+// WholeDigits::Any lifts the bound on the whole digits, for a field whose
+// shape is checked but whose value is not kept (a running balance an export
+// wrote, which has no bound): amount is then the nearest double.
+enum class WholeDigits { Bounded, Any };
+bool ReadAmountAsWritten(const QString& text, double& amount, WholeDigits wholeDigits = WholeDigits::Bounded);
 
 } // namespace routines

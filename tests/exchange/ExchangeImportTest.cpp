@@ -146,6 +146,12 @@ TEST_F(ExchangeImportTest, AmountsAreReadAsWrittenOrRefusedUnderEachSettings)
         {".", {refused, refused, refused}},
         {"+-5", {refused, refused, refused}},
         {"5 \xE2\x82\xAC", {refused, refused, refused}},
+        // White space only, of any kind: an empty field.
+        {"   ", {0, 0, 0}},
+        {" \xC2\xA0\xE2\x80\xAF ", {0, 0, 0}},
+        {"\xE2\x80\x87\xE2\x80\x89", {0, 0, 0}},
+        {"\xE3\x80\x80 ", {0, 0, 0}},
+        {" \x0B\x0C", {0, 0, 0}},
     };
     for (const Settings settings : {French, American, Plain}) {
         ScopedDefaultLocale locale{LocaleOf(settings)};
@@ -158,7 +164,7 @@ TEST_F(ExchangeImportTest, AmountsAreReadAsWrittenOrRefusedUnderEachSettings)
                                                                       + "\t\t\t");
             EXPECT_EQ(imported, amount.has_value()) << context;
             if (amount) {
-                EXPECT_TRUE(erreurs.isEmpty()) << context;
+                EXPECT_TRUE(erreurs.isEmpty()) << context << erreurs.join(' ').toStdString();
                 ASSERT_EQ(un.ListOperation.ListCount(), 1) << context;
                 EXPECT_EQ(un.ListOperation.Cell(0, Compte::ColDebit), routines::Dble2Util(*amount)) << context;
             } else {
@@ -204,20 +210,21 @@ TEST_F(ExchangeImportTest, CsvLinesFromOtherWritersAndDamagedLines)
 {
     EXPECT_TRUE(importeCSV("\" \",\"02\",\"02\",\"2024\",\"CB\",\"Le \"\"Bon\"\" coin\",\"Divers\",\"2\",\"\",\"\",\n"
                            " ,03,02,2024,CB,plain,Divers,12,50,0\n"
-                           "\" \",\"04\",\"02\",\"2024\",\"CB\",\"unterminated"));
+                           "\" \",\"04\",\"02\",\"2024\",\"CB\",\"terminated\""));
     ASSERT_EQ(compte.ListOperation.ListCount(), 3);
     EXPECT_EQ(rangee(compte, 0),
               QStringList({" ", "02/02/2024", "CB", "Le \"Bon\" coin", "Divers", "2,00", "", "-2,00", ""}));
     EXPECT_EQ(rangee(compte, 1),
               QStringList({" ", "03/02/2024", "CB", "plain", "Divers", "12,00", "50,00", "36,00", ""}));
-    EXPECT_EQ(rangee(compte, 2), QStringList({" ", "04/02/2024", "CB", "unterminated", "", "", "", "36,00", ""}));
+    EXPECT_EQ(rangee(compte, 2), QStringList({" ", "04/02/2024", "CB", "terminated", "", "", "", "36,00", ""}));
 }
 
-TEST_F(ExchangeImportTest, LoneQuoteInAQuotedFieldShiftsTheFieldsAfterIt)
+TEST_F(ExchangeImportTest, LoneQuoteInAQuotedFieldRefusesTheImportAtItsField)
 {
     EXPECT_FALSE(importeCSV("\"X\",\"01\",\"02\",\"2024\",\"CB\",\"Le \"Bon\" coin\",\"Divers\",\"1\",\"\",\"\",\n"
                             "\"X\",\"01\",\"02\",\"2024\",\"CB\",\"never read\",\"Divers\",\"1\",\"\",\"\",\n"));
-    EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(1, ExchangeMessages::Champ::Debit)});
+    EXPECT_EQ(erreurs,
+              QStringList{ExchangeMessages::CaractereApresLesGuillemets(1, ExchangeMessages::Champ::Description)});
     EXPECT_EQ(compte.ListOperation.ListCount(), 0);
 }
 
@@ -387,6 +394,12 @@ TEST_F(ExchangeImportFileTest, BadLineAddsNothingAndNamesItsLine)
          "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"Le \"Bon\" coin\",\"Divers\",\"1\",\"\",\"\",\r\n"
          "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"deux\",\"Divers\",\"1\",\"\",\"\",\r\n",
          4},
+        // In a record that spans lines, the line that holds the field.
+        {"montant-multiligne.csv",
+         "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux lignes\",\"Divers\",\"douze\",\"\",\"\",\n", 2},
+        {"jour-multiligne.csv", "\"X\n\",\"31\",\"02\",\"2024\",\"CB\",\"deux\",\"Divers\",\"1\",\"\",\"\",\n", 2},
+        {"montant-troisieme.csv",
+         "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ntrois\nlignes\",\"Divers\",\"1\",\"\",\"x\",\n", 4},
     };
     const QList<QStringList> avant = registre();
     for (const auto& c : cases) {
@@ -448,6 +461,10 @@ TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16After
         {"macroman.txt", "X\t02\t02\t2024\tCB\tNo\x91l \xC7 M\x9Fller \xC8 \xDB\tD\x8Epense\t5\t\t\t\r\n"},
         {"utf16le.txt", utf16(QStringConverter::Utf16LE)},
         {"utf16be.txt", utf16(QStringConverter::Utf16BE)},
+        // Files joined one after the other: a byte order mark starts a line.
+        {"joints.txt", "\xEF\xBB\xBF\r\n\xEF\xBB\xBF" + line.toUtf8()},
+        {"joints-utf16le.txt", QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom)(
+                                   QStringLiteral("\r\n") + QChar(QChar::ByteOrderMark) + line))},
     };
     for (const auto& c : cases) {
         Compte cible;
@@ -748,21 +765,35 @@ TEST_F(ExchangeImportFileTest, AQuoteTakesNoLineThatIsAnOperation)
     EXPECT_EQ(compte.ListOperation.Cell(3, Compte::ColDescription), "achat 2");
 }
 
-// Nothing is lost when only blank lines follow an open quote: the field
-// ends with its line, as the last field of a line may.
-TEST_F(ExchangeImportFileTest, AQuoteOpenOnTheLastLineEndsWithIt)
+// A quote still open at the end of the file takes the fields after it into
+// one: « Ecran 27,Info,12.50,0,0 » would be a description, without its
+// amounts. Only after the tenth field, which nobody reads, is nothing lost.
+TEST_F(ExchangeImportFileTest, AQuoteOpenAtTheEndOfTheFileRefusesTheImportUnlessPastTheTenthField)
 {
     const QByteArray start = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"";
+    const QByteArray operation = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\",\n";
+    const QByteArray ecran = " ,02,03,2024,Carte,\"Ecran 27,Info,12.50,0,0";
     const struct
     {
         const char* name;
         QByteArray content;
+        qint64 line; // 0: imported, with the description
         const char* description;
     } cases[] = {
-        {"sans-fin-de-ligne.csv", start + "dernier", "dernier"},
-        {"fin-de-ligne.csv", start + "dernier\n", "dernier"},
-        {"lignes-blanches.csv", start + "dernier\r\n \n\t\r\n\n", "dernier"},
-        {"onzieme.csv", start + "un\",\"Divers\",\"5\",\"\",\"\",\"jamais\n\n", "un"},
+        {"sans-fin-de-ligne.csv", start + "dernier", 1, ""},
+        {"fin-de-ligne.csv", start + "dernier\n", 1, ""},
+        {"lignes-blanches.csv", start + "dernier\r\n \n\t\r\n\n", 1, ""},
+        {"ecran.csv", operation + ecran, 2, ""},
+        {"ecran-fin-de-ligne.csv", operation + ecran + "\r\n", 2, ""},
+        {"ecran-lignes-blanches.csv", operation + ecran + "\n\n  \n", 2, ""},
+        {"marque.csv", "\n\n\"X,02,02,2024,CB,un,Divers,5,0,0\n", 3, ""},
+        {"categorie.csv", start + "un\",\"Divers,5,0,0", 1, ""},
+        // Named by the line the quote opens on.
+        {"deuxieme-ligne.csv", start + "sur\ndeux\",\"Divers\",\"5\",\"\",\"jamais\n", 2, ""},
+        {"dixieme.csv", start + "un\",\"Divers\",\"5\",\"\",\"0,00", 1, ""},
+        {"onzieme.csv", start + "un\",\"Divers\",\"5\",\"\",\"\",\"jamais\n\n", 0, "un"},
+        {"onzieme-sans-fin-de-ligne.csv", start + "un\",\"Divers\",\"5\",\"\",\"\",\"jamais", 0, "un"},
+        {"douzieme.csv", operation + "X,02,02,2024,CB,deux,Divers,5,0,0,,\"jamais", 0, "deux"},
     };
     for (const auto& c : cases) {
         Compte cible;
@@ -770,10 +801,74 @@ TEST_F(ExchangeImportFileTest, AQuoteOpenOnTheLastLineEndsWithIt)
         const QString path = dossier.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(WriteFile(path, c.content));
         ExchangeImport::Importer(cible, path, nullptr);
-        EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
-        ASSERT_EQ(cible.ListOperation.ListCount(), 1) << c.name;
-        EXPECT_EQ(cible.ListOperation.Cell(0, Compte::ColDescription), c.description) << c.name;
+        if (c.line > 0) {
+            EXPECT_EQ(erreurs, QStringList{ExchangeMessages::GuillemetOuvertJusquALaFin(c.line)}) << c.name;
+            EXPECT_EQ(cible.ListOperation.ListCount(), 0) << c.name;
+            EXPECT_FALSE(cible.bmodif) << c.name;
+        } else {
+            EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
+            ASSERT_GE(cible.ListOperation.ListCount(), 1) << c.name;
+            EXPECT_EQ(cible.ListOperation.Cell(cible.ListOperation.ListCount() - 1, Compte::ColDescription),
+                      c.description)
+                << c.name;
+        }
     }
+    EXPECT_TRUE(ExchangeMessages::GuillemetOuvertJusquALaFin(7).contains(QString::fromUtf8("ligne 7")));
+}
+
+// A closing quote is followed by a comma or the line's end. Any other
+// character after it was skipped unseen and the fields after it moved: an
+// inch mark in a description made its rest the category and the debit a
+// credit; a missing closing quote merged two fields.
+TEST_F(ExchangeImportFileTest, ACharacterAfterAClosingQuoteRefusesTheImportNamingItsField)
+{
+    using ExchangeMessages::Champ;
+    const QByteArray date = "\"02\",\"03\",\"2024\"";
+    const QByteArray operation = "\"X\"," + date + ",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\"";
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        qint64 line;
+        Champ field;
+    } cases[] = {
+        {"pouce.csv", "\" \"," + date + ",\"Carte\",\"Ecran 27\" plat\",\"\",\"129,90\",\"0,00\",\"0,00\",\n", 1,
+         Champ::Description},
+        {"pouce-sans-categorie.csv", "\" \"," + date + ",\"Carte\",\"Ecran 27\" plat\",,\"129,90\",,\n", 1,
+         Champ::Description},
+        {"nature-ouverte.csv", "\" \"," + date + ",\"Carte,\"Desc\",\"Divers\",\"5\",\"\",\"\",\n", 1, Champ::Nature},
+        {"categorie.csv", "\" \"," + date + ",\"CB\",\"un\",\"Divers\"x,\"5\",\"\",\"\",\n", 1, Champ::Categorie},
+        {"marque.csv", "\"X\"X," + date + ",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\",\n", 1, Champ::Marque},
+        {"jour.csv", "\"X\",\"02\"3,\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\",\n", 1, Champ::Jour},
+        {"debit.csv", "\"X\"," + date + ",\"CB\",\"un\",\"Divers\",\"5\"0,\"\",\"\",\n", 1, Champ::Debit},
+        {"blanc-avant-la-virgule.csv", "\"X\"," + date + ",\"CB\",\"un\" ,\"Divers\",\"5\",\"\",\"\",\n", 1,
+         Champ::Description},
+        {"blanc-en-fin-de-ligne.csv", operation + ",\"\" \n", 1, Champ(11)},
+        {"solde.csv", "\"X\"," + date + ",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"0\"\"\"0\n", 1, Champ::Solde},
+        {"onzieme.csv", operation + ",\"note\"x\n", 1, Champ(11)},
+        {"deuxieme-ligne.csv", operation + ",\n" + operation + ",\"a\"\"b\"c,\n", 2, Champ(11)},
+        // Named by the line the field starts on.
+        {"multiligne.csv", "\"X\"," + date + ",\"CB\",\"sur\ndeux\",\"Divers\"x,\"5\",\"\",\"\",\n", 2,
+         Champ::Categorie},
+    };
+    const QList<QStringList> avant = registre();
+    for (const auto& c : cases) {
+        importe(c.name, c.content);
+        EXPECT_EQ(erreurs, QStringList{ExchangeMessages::CaractereApresLesGuillemets(c.line, c.field)}) << c.name;
+        EXPECT_EQ(registre(), avant) << c.name;
+        EXPECT_FALSE(compte.bmodif) << c.name;
+    }
+    EXPECT_TRUE(ExchangeMessages::CaractereApresLesGuillemets(7, Champ::Description)
+                    .contains(QString::fromUtf8("ligne 7 du fichier, le champ 6 (description)")));
+    EXPECT_TRUE(ExchangeMessages::CaractereApresLesGuillemets(7, Champ(12)).contains(QString::fromUtf8("champ 12 ")));
+
+    // A doubled quote is a quote of the text; a closing quote may end the
+    // line, with or without a comma.
+    importe("doubles.csv", "\"X\"," + date + ",\"CB\",\"Ecran 27\"\" plat\",\"\",\"129,90\",\"0,00\",\"0,00\"\n\"X\","
+                               + date + ",\"CB\",\"deux\",\"Divers\",\"1\",\"\",\"\"\r\n");
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
+    ASSERT_EQ(compte.ListOperation.ListCount(), 3);
+    EXPECT_EQ(rangee(compte, 1).mid(3, 4), QStringList({"Ecran 27\" plat", "", "129,90", ""}));
 }
 
 // The bound holds for a field whole, kept or not, however many doubled

@@ -20,6 +20,10 @@ protected:
         ligne(compte, "", "31/12/2099", "", "\"", "", 0, 0, -0.5);
         ligne(compte, " ", "01/01/2010", "CB", "Œuvre € ß ≠ ∞", "Loisirs", 99999999.99, 0, -99999999.99);
         ligne(compte, "X", "02/01/2010", "Łódź", "Ça coûte 5 €; « très » cher, dit-il: \"non\"", "Crédit ✓ 😀", 0, 3, 0);
+        // Amounts of thirteen whole digits, the most an amount has, whose
+        // running balance has fourteen: the export writes it whole.
+        ligne(compte, " ", "03/01/2010", "Virement", "Héritage", "Divers", 0, 9999999999999.99, 0);
+        ligne(compte, " ", "04/01/2010", "Virement", "Héritage", "Divers", 0, 9999999999999.99, 0);
         // The balances as the register computes them: an import computes its own.
         RegistreDeTest::FieldSoldeInit(compte) = "1000,00";
         RegistreDeTest::TriListOperation(compte) = 1;
