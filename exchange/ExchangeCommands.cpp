@@ -35,11 +35,9 @@ void ExchangeCommands::FileImport(Fenetre1& fenetre)
             return true;
         if (ligne < lignes)
             return progress.Advance(int(ligne), int(lignes), ExchangeMessages::ImportationLigne(ligne + 1, lignes));
-        // Annuler pressed while the last lines were read still stops.
-        if (progress.StopAsked())
-            return false;
-        progress.Finish(ExchangeMessages::ImportationAjout());
-        return true;
+        // Annuler pressed while the last lines were read, or while the rows
+        // are added, still stops: the adding leaves the account as it was.
+        return progress.Advance(int(lignes), int(lignes), ExchangeMessages::ImportationAjout());
     });
 }
 

@@ -620,10 +620,7 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
             return false;
         }
     }
-    if (avancement && !avancement(lignes, lignes))
-        return false;
-    compte.AjouteOperations(rows);
-    return true;
+    return compte.AjouteOperations(rows, [&avancement, lignes] { return !avancement || avancement(lignes, lignes); });
 }
 
 void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement)

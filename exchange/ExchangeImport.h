@@ -53,8 +53,8 @@ public:
     static constexpr qsizetype ChampMaximum = 4096;
 
     // Told of the lines read so far out of the file's lines, at every
-    // hundredth of the file, and once more with every line read, just
-    // before the rows are added, which cannot stop. While it answers false
+    // hundredth of the file, then with every line read at each step of the
+    // adding of the rows (Compte::AjouteOperations). While it answers false
     // the import stops: nothing is added and nothing is reported.
     using Avancement = std::function<bool(qint64 ligne, qint64 lignes)>;
 

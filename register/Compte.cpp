@@ -1,6 +1,7 @@
 #include "register/Compte.h"
 
 #include "framework/core/NumberText.h"
+#include "framework/core/TextColumn.h"
 #include "register/NombreEntier.h"
 #include "text/AmountText.h"
 #include "text/DateText.h"
@@ -477,15 +478,44 @@ void Compte::OublieModifications()
     modifie_ = false;
 }
 
-void Compte::AjouteOperations(const QList<QStringList>& rows)
+bool Compte::AjouteOperations(const QList<QStringList>& rows, const std::function<bool()>& continuer)
 {
     if (rows.isEmpty())
-        return;
-    operations_.AddRowsCells(rows);
+        return true;
+    const auto goesOn = [&continuer] { return !continuer || continuer(); };
+    // The rows' columns are made a part at a time, the user heard between
+    // two parts; the account changes only once they are all made.
+    qsizetype width = 1;
+    for (const QStringList& cells : rows)
+        width = std::max(width, cells.size());
+    std::vector<framework::TextColumn> columns(static_cast<size_t>(width));
+    constexpr qsizetype kParts = 10;
+    const qsizetype part = std::max<qsizetype>(rows.size() / kParts, 1);
+    for (qsizetype first = 0; first < rows.size(); first += part) {
+        if (!goesOn())
+            return false;
+        for (qsizetype row = first; row < std::min(first + part, rows.size()); ++row) {
+            const QStringList& cells = rows.at(row);
+            for (qsizetype column = 0; column < width; ++column)
+                columns[size_t(column)].Append(column < cells.size() ? cells.at(column) : QString());
+        }
+    }
+    const int existing = operations_.ListCount();
+    operations_.AddRowsByColumn(std::move(columns));
     descriptions_.Settle();
+    if (!goesOn()) {
+        // Heard while the rows were added and their descriptions ordered:
+        // the rows leave again.
+        std::vector<int> kept(size_t(existing), 0);
+        std::iota(kept.begin(), kept.end(), 0);
+        operations_.Reorder(kept);
+        descriptions_.Settle();
+        return false;
+    }
     CalcSolde();
     CalcSoldeBanque();
     modifie_ = true;
+    return true;
 }
 
 // ---- The rest of the document ----

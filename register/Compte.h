@@ -275,8 +275,11 @@ public:
     // balance ignored), added after the register's last row in one go; the
     // running balances and the bank balance are then computed from the
     // register, as after any insertion, and the account is changed. Nothing
-    // at all happens for no row.
-    void AjouteOperations(const QList<QStringList>& rows);
+    // at all happens for no row. continuer, when given, is asked at each
+    // tenth of the rows made ready and once more after they were added, just
+    // before the balances: while it answers false the adding stops, the
+    // account left as it was, and false is returned.
+    bool AjouteOperations(const QList<QStringList>& rows, const std::function<bool()>& continuer = {});
 
     // Sorting of the register list.
     bool ListOperation_CompareRows(int row1, int row2, int column, int& result);

@@ -6,6 +6,7 @@
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/register_window/FenetreFixture.h"
 #include "tests/support/ProgressSteps.h"
+#include "tests/support/RegisterRows.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/ErreursTexts.h"
 #include "text/mFenetre1.h"
@@ -273,19 +274,52 @@ protected:
     }
 };
 
-TEST_F(LongImportTest, LongFileShowsTheLinesReadThenTheAddingWithoutAnnuler)
+// The steps of the adding: each tenth of the rows made ready, then the rows
+// added, before the balances.
+constexpr int kEtapesAjout = 11;
+
+TEST_F(LongImportTest, LongFileShowsTheLinesReadThenTheAddingWithAnnuler)
 {
     const qint64 lines = ExchangeCommands::LignesImportSansProgression;
     importe(lines);
     ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 4 + lines);
-    ASSERT_EQ(etapes.size(), 101) << "every hundredth of the file, then the adding";
+    ASSERT_EQ(etapes.size(), 100 + kEtapesAjout) << "every hundredth of the file, then the adding";
     EXPECT_EQ(etapes.first().text, QStringLiteral("Importation… ligne 1 sur %1").arg(lines));
     EXPECT_EQ(etapes.at(99).text, QStringLiteral("Importation… ligne %1 sur %2").arg(lines / 100 * 99 + 1).arg(lines));
     EXPECT_TRUE(etapes.first().cancel);
-    EXPECT_EQ(etapes.last().text, QStringLiteral("Importation… ajout des opérations au registre"));
-    EXPECT_FALSE(etapes.last().cancel) << "the rows are added whole or not at all";
+    for (qsizetype etape = 100; etape < etapes.size(); ++etape) {
+        EXPECT_EQ(etapes.at(etape).text, QStringLiteral("Importation… ajout des opérations au registre"));
+        EXPECT_TRUE(etapes.at(etape).cancel) << "the adding stops too, the account left as it was";
+    }
     EXPECT_TRUE(fenetre->account().bmodif);
+    EXPECT_TRUE(fenetre->account().Descriptions().Texts().contains("Ligne"));
     EXPECT_TRUE(erreurs.isEmpty());
+}
+
+// Annuler at any step of the adding, the rows already added to the register
+// at the last one, leaves the account as it was: its rows, balances,
+// descriptions and unchanged state.
+TEST_F(LongImportTest, AnnulerAtEveryStepOfTheAddingLeavesTheAccountAsItWas)
+{
+    const Compte& compte = fenetre->account();
+    const QStringList rows = lignes(compte);
+    const QStringList descriptions = compte.Descriptions().Texts();
+    const QString soldeBanque = compte.FieldSoldeBanque();
+    for (int stopAt = 101; stopAt <= 100 + kEtapesAjout; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        etapes.clear();
+        importe(ExchangeCommands::LignesImportSansProgression, stopAt);
+        EXPECT_EQ(etapes.size(), stopAt) << "nothing shown once stopped";
+        EXPECT_EQ(lignes(compte), rows);
+        EXPECT_EQ(compte.Descriptions().Texts(), descriptions);
+        EXPECT_EQ(compte.FieldSoldeBanque(), soldeBanque);
+        EXPECT_FALSE(compte.bmodif);
+        EXPECT_TRUE(erreurs.isEmpty());
+    }
+    etapes.clear();
+    importe(ExchangeCommands::LignesImportSansProgression);
+    EXPECT_EQ(compte.ListOperation.ListCount(), 4 + ExchangeCommands::LignesImportSansProgression)
+        << "an import after them adds every row";
 }
 
 TEST_F(LongImportTest, ShorterFileShowsNothing)
