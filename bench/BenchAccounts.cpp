@@ -1,13 +1,12 @@
 #include "bench/BenchAccounts.h"
 
 #include "register/Compte.h"
-#include "tests/robustness/RandomAccount.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
-#include <utility>
+#include <tuple>
 
 namespace bench {
 
@@ -21,15 +20,33 @@ QTemporaryDir& Folder()
 
 } // namespace
 
+void DistinctSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
+}
+
 QString ScratchPath(const QString& name)
 {
     return QDir(Folder().path()).filePath(name);
 }
 
-const AccountDocument& Document(int operations, int averagePerDay)
+const char* TextsName(Texts texts)
 {
-    static std::map<std::pair<int, int>, AccountDocument> documents;
-    const std::pair<int, int> key(operations, averagePerDay);
+    switch (texts) {
+    case Texts::Repetitive:
+        return "repetitive";
+    case Texts::Statement:
+        return "statement";
+    case Texts::Distinct:
+        return "distinct";
+    }
+    return "";
+}
+
+const AccountDocument& Document(int operations, int averagePerDay, Texts texts)
+{
+    static std::map<std::tuple<int, int, Texts>, AccountDocument> documents;
+    const std::tuple<int, int, Texts> key(operations, averagePerDay, texts);
     auto found = documents.find(key);
     if (found != documents.end())
         return found->second;
@@ -38,10 +55,12 @@ const AccountDocument& Document(int operations, int averagePerDay)
     options.operations = operations;
     options.seed = unsigned(operations);
     options.averagePerDay = averagePerDay;
+    options.texts = texts;
     random_account::Fill(compte, options);
     AccountDocument document;
     document.bytes = random_account::DocumentBytes(compte);
-    document.path = ScratchPath(QStringLiteral("account-%1-%2.tvl").arg(operations).arg(averagePerDay));
+    document.path = ScratchPath(
+        QStringLiteral("account-%1-%2-%3.tvl").arg(operations).arg(averagePerDay).arg(QLatin1String(TextsName(texts))));
     QFile file(document.path);
     if (!file.open(QIODevice::WriteOnly) || file.write(document.bytes) != document.bytes.size())
         qFatal("cannot write %s", qPrintable(document.path));

@@ -38,9 +38,9 @@ BENCHMARK(BM_SplitLines)->Apply(Sizes);
 // The whole reading: the rows, their upgrade, the date order and balances.
 // The account read is dropped outside the timing, as a window is closed
 // long after its document was read.
-void BM_ReadDocument(benchmark::State& state)
+void BM_ReadDocument(benchmark::State& state, bench::Texts texts)
 {
-    const auto& document = bench::Document(int(state.range(0)));
+    const auto& document = bench::Document(int(state.range(0)), 3, texts);
     for (auto _ : state) {
         auto compte = std::make_unique<Compte>();
         framework::TextInputStream stream;
@@ -54,13 +54,15 @@ void BM_ReadDocument(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * document.bytes.size());
 }
-BENCHMARK(BM_ReadDocument)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ReadDocument, repetitive, bench::Texts::Repetitive)->Apply(Sizes)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_ReadDocument, statement, bench::Texts::Statement)->Apply(Sizes)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_ReadDocument, distinct, bench::Texts::Distinct)->Apply(bench::DistinctSizes);
 
 // The same bytes written as safely as a save writes them: into a temporary
 // file that replaces the target once complete.
-void BM_RawWrite(benchmark::State& state)
+void BM_RawWrite(benchmark::State& state, bench::Texts texts)
 {
-    const auto& document = bench::Document(int(state.range(0)));
+    const auto& document = bench::Document(int(state.range(0)), 3, texts);
     const QString path = bench::ScratchPath(QStringLiteral("raw-write.tvl"));
     for (auto _ : state) {
         QSaveFile file(path);
@@ -69,11 +71,12 @@ void BM_RawWrite(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * document.bytes.size());
 }
-BENCHMARK(BM_RawWrite)->Apply(Sizes)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_RawWrite, repetitive, bench::Texts::Repetitive)->Apply(Sizes)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_RawWrite, statement, bench::Texts::Statement)->Apply(Sizes)->Arg(1000000);
 
-void BM_SaveDocument(benchmark::State& state)
+void BM_SaveDocument(benchmark::State& state, bench::Texts texts)
 {
-    const auto& document = bench::Document(int(state.range(0)));
+    const auto& document = bench::Document(int(state.range(0)), 3, texts);
     Compte compte;
     framework::TextInputStream input(document.bytes);
     compte.Lecture(input);
@@ -88,6 +91,7 @@ void BM_SaveDocument(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * document.bytes.size());
 }
-BENCHMARK(BM_SaveDocument)->Apply(Sizes)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_SaveDocument, repetitive, bench::Texts::Repetitive)->Apply(Sizes)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_SaveDocument, statement, bench::Texts::Statement)->Apply(Sizes)->Arg(1000000);
 
 } // namespace

@@ -20,9 +20,9 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
-Fenetre1* OpenAccount(benchmark::State& state)
+Fenetre1* OpenAccount(benchmark::State& state, bench::Texts texts = bench::Texts::Repetitive)
 {
-    Fenetre1* fenetre = OuvertureComptes::OpenDocument(bench::Document(int(state.range(0))).path);
+    Fenetre1* fenetre = OuvertureComptes::OpenDocument(bench::Document(int(state.range(0)), 3, texts).path);
     if (!fenetre)
         state.SkipWithError("the document did not open");
     return fenetre;
@@ -62,9 +62,9 @@ void BM_OpenEntryWindow(benchmark::State& state)
 BENCHMARK(BM_OpenEntryWindow)->Apply(Sizes);
 
 // One character typed in the description field and its proposal shown.
-void BM_CompleteDescription(benchmark::State& state)
+void BM_CompleteDescription(benchmark::State& state, bench::Texts texts)
 {
-    Fenetre1* fenetre = OpenAccount(state);
+    Fenetre1* fenetre = OpenAccount(state, texts);
     if (!fenetre)
         return;
     auto* saisie = framework::Window::Create<wSaisie>();
@@ -85,6 +85,8 @@ void BM_CompleteDescription(benchmark::State& state)
     Close(saisie);
     CloseAccount(fenetre);
 }
-BENCHMARK(BM_CompleteDescription)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CompleteDescription, repetitive, bench::Texts::Repetitive)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CompleteDescription, statement, bench::Texts::Statement)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CompleteDescription, distinct, bench::Texts::Distinct)->Apply(bench::DistinctSizes);
 
 } // namespace

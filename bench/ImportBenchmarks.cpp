@@ -16,10 +16,10 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 }
 
 // The TAB-separated file of every operation of a generated account.
-QByteArray FichierTXT(int operations)
+QByteArray FichierTXT(int operations, bench::Texts texts)
 {
     Compte compte;
-    framework::TextInputStream stream(bench::Document(operations).bytes);
+    framework::TextInputStream stream(bench::Document(operations, 3, texts).bytes);
     compte.Lecture(stream);
     QByteArray bytes;
     for (int row = 0; row < compte.ListOperation.ListCount(); ++row)
@@ -29,9 +29,9 @@ QByteArray FichierTXT(int operations)
 
 // The file read into an empty account; the account is dropped outside the
 // timing.
-void BM_ImportFile(benchmark::State& state)
+void BM_ImportFile(benchmark::State& state, bench::Texts texts)
 {
-    const QByteArray bytes = FichierTXT(int(state.range(0)));
+    const QByteArray bytes = FichierTXT(int(state.range(0)), texts);
     for (auto _ : state) {
         auto compte = std::make_unique<Compte>();
         benchmark::DoNotOptimize(ExchangeImport::ImporterTXT(*compte, bytes));
@@ -41,6 +41,8 @@ void BM_ImportFile(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_ImportFile)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ImportFile, repetitive, bench::Texts::Repetitive)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ImportFile, statement, bench::Texts::Statement)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ImportFile, distinct, bench::Texts::Distinct)->Apply(bench::DistinctSizes);
 
 } // namespace

@@ -18,9 +18,9 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
 
-void ReadInto(Compte& compte, int operations)
+void ReadInto(Compte& compte, int operations, bench::Texts texts = bench::Texts::Repetitive)
 {
-    framework::TextInputStream stream(bench::Document(operations).bytes);
+    framework::TextInputStream stream(bench::Document(operations, 3, texts).bytes);
     compte.Lecture(stream);
 }
 
@@ -127,10 +127,10 @@ void BM_SortByDate(benchmark::State& state)
 BENCHMARK(BM_SortByDate)->Apply(LargeSizes);
 
 // A click on the "Description" heading, from the date order.
-void BM_SortByDescription(benchmark::State& state)
+void BM_SortByDescription(benchmark::State& state, bench::Texts texts)
 {
     Compte compte;
-    ReadInto(compte, int(state.range(0)));
+    ReadInto(compte, int(state.range(0)), texts);
     for (auto _ : state) {
         state.PauseTiming();
         compte.TriParDateUp();
@@ -138,7 +138,9 @@ void BM_SortByDescription(benchmark::State& state)
         compte.TrieRegistre(Compte::ColDescription);
     }
 }
-BENCHMARK(BM_SortByDescription)->Apply(LargeSizes);
+BENCHMARK_CAPTURE(BM_SortByDescription, repetitive, bench::Texts::Repetitive)->Apply(LargeSizes);
+BENCHMARK_CAPTURE(BM_SortByDescription, statement, bench::Texts::Statement)->Apply(LargeSizes);
+BENCHMARK_CAPTURE(BM_SortByDescription, distinct, bench::Texts::Distinct)->Apply(bench::DistinctSizes);
 
 // An account left since January 1900 with its monthly operations: every
 // month since is written at once, then the balances, as the answer "write

@@ -17,10 +17,10 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 
 // Every operation of the account falls within the period: the register is
 // read once, in date order, and summed whole at each run.
-void BM_StatisticsOverEveryYear(benchmark::State& state)
+void BM_StatisticsOverEveryYear(benchmark::State& state, bench::Texts texts)
 {
     Compte compte;
-    framework::TextInputStream stream(bench::Document(int(state.range(0))).bytes);
+    framework::TextInputStream stream(bench::Document(int(state.range(0)), 3, texts).bytes);
     compte.Lecture(stream);
     routines::StatJourDebut = QStringLiteral("1");
     routines::StatMoisDebut = QStringLiteral("1");
@@ -35,6 +35,8 @@ void BM_StatisticsOverEveryYear(benchmark::State& state)
     }
     state.counters["operations"] = compte.ListOperation.ListCount();
 }
-BENCHMARK(BM_StatisticsOverEveryYear)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_StatisticsOverEveryYear, repetitive, bench::Texts::Repetitive)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_StatisticsOverEveryYear, statement, bench::Texts::Statement)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_StatisticsOverEveryYear, distinct, bench::Texts::Distinct)->Apply(bench::DistinctSizes);
 
 } // namespace

@@ -1,6 +1,8 @@
 // Writes the generated account of the benchmarks to a file, for the timings
-// that start the whole program on it:
-//   tarvelin_bench_account <operations> <file>
+// that start the whole program on it, with the texts of a register kept by
+// hand (repetitive, the default), of a bank statement (statement) or all
+// distinct (distinct), as random_account::Texts:
+//   tarvelin_bench_account <operations> <file> [repetitive|statement|distinct]
 #include "tests/robustness/RandomAccount.h"
 
 #include <QCoreApplication>
@@ -12,9 +14,11 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     bool number = false;
-    const int operations = arguments.size() == 3 ? arguments.at(1).toInt(&number) : 0;
-    if (!number || operations <= 0) {
-        std::fputs("usage: tarvelin_bench_account <operations> <file>\n", stderr);
+    const int operations = arguments.size() == 3 || arguments.size() == 4 ? arguments.at(1).toInt(&number) : 0;
+    const QStringList mixes = {QStringLiteral("repetitive"), QStringLiteral("statement"), QStringLiteral("distinct")};
+    const qsizetype mix = arguments.size() == 4 ? mixes.indexOf(arguments.at(3)) : 0;
+    if (!number || operations <= 0 || mix < 0) {
+        std::fputs("usage: tarvelin_bench_account <operations> <file> [repetitive|statement|distinct]\n", stderr);
         return 2;
     }
     // The same account as the offscreen benchmarks' of that size.
@@ -22,6 +26,7 @@ int main(int argc, char** argv)
     random_account::Options options;
     options.operations = operations;
     options.seed = unsigned(operations);
+    options.texts = random_account::Texts(mix);
     random_account::Fill(compte, options);
     const QByteArray bytes = random_account::DocumentBytes(compte);
     QFile file(arguments.at(2));

@@ -4,7 +4,9 @@
 // Runs alternate between this build and another one (--vs), and a bare Qt
 // window and dialog started and shown the same way give the floor.
 //   tarvelin_real_window --program P [--vs P2] --bare B --account A
-//                        [--operations N]... [--runs R] [--cpus 0,1] [--quick]
+//                        [--operations N]... [--texts MIX]... [--runs R] [--cpus 0,1] [--quick]
+// MIX is the generated account's texts (tarvelin_bench_account): repetitive
+// (the default), statement or distinct; each size is timed with each mix.
 // bench/real_window/run.sh starts a virtual display with a window manager
 // and calls it; see bench/README.md.
 #include "bench/real_window/XDisplay.h"
@@ -44,6 +46,7 @@ struct Options
     std::string bare;
     std::string accountTool;
     std::vector<int> sizes;
+    std::vector<std::string> texts;
     int runs = 3;
     std::string cpus;
     bool quick = false;
@@ -490,14 +493,15 @@ struct Conditions
     std::string loadAfter;
 };
 
-void Print(const Options& options, int operations, const Figures& figures, const Conditions& conditions)
+void Print(const Options& options, int operations, const std::string& texts, const Figures& figures,
+           const Conditions& conditions)
 {
     std::vector<std::string> columns = options.programs;
     columns.push_back("bare Qt");
-    std::printf("\n%d operations from %s, load %s at the start and %s at the end%s%s\n", operations,
-                conditions.started.c_str(), conditions.loadBefore.c_str(), conditions.loadAfter.c_str(),
+    std::printf("\n%d operations, %s texts, from %s, load %s at the start and %s at the end%s%s\n", operations,
+                texts.c_str(), conditions.started.c_str(), conditions.loadBefore.c_str(), conditions.loadAfter.c_str(),
                 options.cpus.empty() ? "" : ", programs on cores ", options.cpus.c_str());
-    std::printf("\n| %d operations, median (min–max) of %d | ", operations, options.runs);
+    std::printf("\n| %d operations (%s), median (min–max) of %d | ", operations, texts.c_str(), options.runs);
     for (const std::string& column : columns)
         std::printf("%s | ", column.c_str());
     std::printf("\n|---|");
@@ -533,6 +537,8 @@ Options Parse(int argc, char** argv)
             options.accountTool = fs::absolute(value()).string();
         else if (option == "--operations")
             options.sizes.push_back(std::stoi(value()));
+        else if (option == "--texts")
+            options.texts.push_back(value());
         else if (option == "--runs")
             options.runs = std::stoi(value());
         else if (option == "--cpus")
@@ -544,9 +550,11 @@ Options Parse(int argc, char** argv)
     }
     if (options.programs.empty() || options.bare.empty() || options.accountTool.empty())
         throw std::runtime_error("usage: tarvelin_real_window --program P [--vs P2] --bare B --account A "
-                                 "[--operations N]... [--runs R] [--cpus 0,1] [--quick]");
+                                 "[--operations N]... [--texts MIX]... [--runs R] [--cpus 0,1] [--quick]");
     if (options.sizes.empty())
         options.sizes = {100000};
+    if (options.texts.empty())
+        options.texts = {"repetitive"};
     return options;
 }
 
@@ -562,33 +570,34 @@ int main(int argc, char** argv)
         options.folder = pattern;
         XDisplay display;
         bool unanswered = false;
-        for (const int operations : options.sizes) {
-            const fs::path source = options.folder / ("source-" + std::to_string(operations) + ".tvl");
-            const std::string generate = "'" + options.accountTool + "' " + std::to_string(operations) + " '"
-                                         + source.string() + "'";
-            if (std::system(generate.c_str()) != 0)
-                throw std::runtime_error("cannot generate the account");
-            Figures figures;
-            Conditions conditions;
-            for (int run = 0; run < options.runs; ++run) {
-                // Alternating, and each program first in turn, so that a
-                // change of the machine's load falls on all of them alike.
-                std::vector<std::string> order = options.programs;
-                std::rotate(order.begin(), order.begin() + long(run % order.size()), order.end());
-                for (const std::string& program : order)
-                    TimeProgram(display, options, program, operations, source, figures);
-                TimeBare(display, options, figures);
+        for (const int operations : options.sizes)
+            for (const std::string& texts : options.texts) {
+                const fs::path source = options.folder / ("source-" + std::to_string(operations) + ".tvl");
+                const std::string generate = "'" + options.accountTool + "' " + std::to_string(operations) + " '"
+                                             + source.string() + "' '" + texts + "'";
+                if (std::system(generate.c_str()) != 0)
+                    throw std::runtime_error("cannot generate the account");
+                Figures figures;
+                Conditions conditions;
+                for (int run = 0; run < options.runs; ++run) {
+                    // Alternating, and each program first in turn, so that a
+                    // change of the machine's load falls on all of them alike.
+                    std::vector<std::string> order = options.programs;
+                    std::rotate(order.begin(), order.begin() + long(run % order.size()), order.end());
+                    for (const std::string& program : order)
+                        TimeProgram(display, options, program, operations, source, figures);
+                    TimeBare(display, options, figures);
+                }
+                conditions.loadAfter = LoadAverage();
+                Print(options, operations, texts, figures, conditions);
+                for (const auto& [answer, perProgram] : figures)
+                    for (const auto& [program, values] : perProgram)
+                        if (std::find(values.begin(), values.end(), -1) != values.end()) {
+                            std::fprintf(stderr, "tarvelin_real_window: no paint answered \"%s\" in %s\n",
+                                         answer.c_str(), program.c_str());
+                            unanswered = true;
+                        }
             }
-            conditions.loadAfter = LoadAverage();
-            Print(options, operations, figures, conditions);
-            for (const auto& [answer, perProgram] : figures)
-                for (const auto& [program, values] : perProgram)
-                    if (std::find(values.begin(), values.end(), -1) != values.end()) {
-                        std::fprintf(stderr, "tarvelin_real_window: no paint answered \"%s\" in %s\n", answer.c_str(),
-                                     program.c_str());
-                        unanswered = true;
-                    }
-        }
         fs::remove_all(options.folder);
         if (unanswered)
             return 3;

@@ -1,6 +1,9 @@
+#include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
 #include "register/DescriptionIndex.h"
 #include "tests/register/CompteRows.h"
+#include "tests/robustness/RandomAccount.h"
+#include "tests/support/ListColumn.h"
 #include "tests/support/RegistreDeTest.h"
 
 #include <algorithm>
@@ -223,6 +226,31 @@ TEST(DescriptionIndex, KeepsItsOrderThroughChangesOfManyRowsAtOnce)
 
     list.DeleteAllRows();
     EXPECT_TRUE(compte.Descriptions().Texts().isEmpty());
+}
+
+// A bank statement's account read from its document: the entry window
+// proposes what the whole list of its rows proposed.
+TEST(DescriptionIndex, ProposesFromAStatementAccountAsFromEveryRow)
+{
+    for (const random_account::Texts texts : {random_account::Texts::Statement, random_account::Texts::Distinct}) {
+        Compte genere;
+        random_account::Options options;
+        options.operations = 5000;
+        options.seed = 3;
+        options.texts = texts;
+        random_account::Fill(genere, options);
+        Compte lu;
+        framework::TextInputStream stream(random_account::DocumentBytes(genere));
+        ASSERT_TRUE(lu.Lecture(stream));
+        const QStringList rows = colonne(lu.ListOperation, Compte::ColDescription);
+        const QStringList distinct = distinctInOrder(rows);
+        EXPECT_GT(distinct.size(), rows.size() * 3 / 4) << "most descriptions distinct";
+        EXPECT_EQ(lu.Descriptions().Texts(), distinct);
+        for (const char* typed : {"c", "CB P", "cb pâ", "chèque n° 12", "PRLV SEPA É", "rem", "retrait dab 1", "x"}) {
+            const QString text = QString::fromUtf8(typed);
+            EXPECT_EQ(lu.Descriptions().FirstBeginningWith(text), proposalFromEveryRow(rows, text)) << typed;
+        }
+    }
 }
 
 } // namespace

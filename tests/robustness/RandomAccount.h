@@ -6,6 +6,14 @@
 // operations and budget lines. Built through the register's own insertion,
 // so the rows are what the program itself would hold. Header only: the
 // robustness tests and the benchmarks share it.
+//
+// The texts come in three mixes: a short list of descriptions, natures and
+// categories (Repetitive, a register kept by hand); a bank statement's
+// (Statement: dated card payments, card references, cheque, transfer and
+// direct debit numbers, long and accented texts, so that most descriptions
+// are distinct, with a few dozen natures and categories); and the same with
+// every description distinct (Distinct), where the work that grows with the
+// number of distinct texts shows most.
 
 #include "register/Compte.h"
 #include "register/DocumentWriter.h"
@@ -30,6 +38,8 @@ inline QDate Today()
     return QDate(2024, 3, 15);
 }
 
+enum class Texts { Repetitive, Statement, Distinct };
+
 struct Options
 {
     int operations = 1000;
@@ -40,6 +50,7 @@ struct Options
     // Operations a calendar day on average; more of them bring the first
     // day closer to today.
     int averagePerDay = 3;
+    Texts texts = Texts::Repetitive;
 };
 
 class Generator
@@ -110,6 +121,8 @@ private:
 
     oLigne Operation(const QDate& day)
     {
+        if (options_.texts != Texts::Repetitive)
+            return StatementOperation(day);
         // The last draw stands for a cheque, written under its number.
         static const QStringList natures = {QStringLiteral("Carte"), QStringLiteral("Prélèvement"),
                                             QStringLiteral("Virement"), QStringLiteral("Retrait")};
@@ -137,6 +150,139 @@ private:
         else
             ligne.nature = Text(natures);
         ligne.description = Text(descriptions);
+        ligne.code = Text(categories);
+        if (Below(8) == 0)
+            ligne.credit = Amount(Cents(1000, 350000));
+        else
+            ligne.debit = Amount(Cents(50, 80000));
+        return ligne;
+    }
+
+    // A bank statement's line: the description says how it was paid, where
+    // and under which reference.
+    oLigne StatementOperation(const QDate& day)
+    {
+        static const QStringList natures = {
+            QStringLiteral("Carte"),      QStringLiteral("Carte à débit différé"), QStringLiteral("Prélèvement"),
+            QStringLiteral("Virement"),   QStringLiteral("Virement instantané"),   QStringLiteral("Retrait"),
+            QStringLiteral("Remise"),     QStringLiteral("Frais bancaires"),       QStringLiteral("Intérêts"),
+            QStringLiteral("TIP"),        QStringLiteral("Avoir carte"),           QStringLiteral("Échéance de prêt"),
+            QStringLiteral("Versement"),  QStringLiteral("Paiement mobile"),       QStringLiteral("Cotisation"),
+            QStringLiteral("Commission"), QStringLiteral("Régularisation"),        QStringLiteral("Dépôt espèces"),
+        };
+        static const QStringList categories = {
+            QStringLiteral("Alimentation"),
+            QStringLiteral("Boulangerie"),
+            QStringLiteral("Restaurants"),
+            QStringLiteral("Maison"),
+            QStringLiteral("Loyer"),
+            QStringLiteral("Électricité & gaz"),
+            QStringLiteral("Eau"),
+            QStringLiteral("Téléphone"),
+            QStringLiteral("Internet"),
+            QStringLiteral("Voiture"),
+            QStringLiteral("Carburant"),
+            QStringLiteral("Péages"),
+            QStringLiteral("Transports"),
+            QStringLiteral("Santé"),
+            QStringLiteral("Pharmacie"),
+            QStringLiteral("Mutuelle"),
+            QStringLiteral("Impôts"),
+            QStringLiteral("Taxe foncière"),
+            QStringLiteral("Assurances"),
+            QStringLiteral("Loisirs"),
+            QStringLiteral("Vacances"),
+            QStringLiteral("Cadeaux"),
+            QStringLiteral("Vêtements"),
+            QStringLiteral("Enfants"),
+            QStringLiteral("École & crèche"),
+            QStringLiteral("Animaux"),
+            QStringLiteral("Dons"),
+            QStringLiteral("Épargne"),
+            QStringLiteral("Salaire"),
+            QStringLiteral("Remboursements"),
+            QStringLiteral("Frais bancaires"),
+            QStringLiteral("Divers"),
+        };
+        static const QStringList shops = {
+            QStringLiteral("CARREFOUR"),
+            QStringLiteral("LECLERC"),
+            QStringLiteral("BOULANGERIE DU MARCHÉ"),
+            QStringLiteral("PHARMACIE DE L'ÉGLISE"),
+            QStringLiteral("SNCF INTERNET"),
+            QStringLiteral("TOTAL ACCESS"),
+            QStringLiteral("AMAZON EU SARL"),
+            QStringLiteral("FNAC"),
+            QStringLiteral("BRASSERIE LE ZÉPHYR"),
+            QStringLiteral("MONOPRIX"),
+            QStringLiteral("PICARD SURGELÉS"),
+            QStringLiteral("CAFÉ DES SPORTS"),
+            QStringLiteral("CINÉMA LE MÉLIÈS"),
+            QStringLiteral("DÉCATHLON"),
+            QStringLiteral("LA POSTE"),
+            QStringLiteral("PÂTISSERIE CRÈME & CIE"),
+        };
+        static const QStringList creditors = {
+            QStringLiteral("EDF"),
+            QStringLiteral("ENGIE"),
+            QStringLiteral("ORANGE SA"),
+            QStringLiteral("FREE MOBILE"),
+            QStringLiteral("MAAF ASSURANCES"),
+            QStringLiteral("DGFIP IMPÔTS"),
+            QStringLiteral("MUTUELLE GÉNÉRALE"),
+            QStringLiteral("VEOLIA EAU"),
+            QStringLiteral("CRÈCHE LES PETITS LOUPS"),
+        };
+        static const QStringList towns = {QStringLiteral("PARIS 11E"), QStringLiteral("LYON"),
+                                          QStringLiteral("SAINT-ÉTIENNE"), QStringLiteral("ORLÉANS"),
+                                          QStringLiteral("BÉZIERS")};
+        static const QStringList plain = {QStringLiteral("Loyer"), QStringLiteral("Salaire"),
+                                          QStringLiteral("Café crème"), QStringLiteral("Argent de poche"),
+                                          QStringLiteral("Épargne mensuelle")};
+        oLigne ligne;
+        ligne.jour = QString::number(day.day());
+        ligne.mois = QString::number(day.month());
+        ligne.annee = QString::number(day.year());
+        ligne.pointage = Below(3) == 0 ? QStringLiteral("X") : QStringLiteral(" ");
+        const QString dayMonth = day.toString(QStringLiteral("dd/MM"));
+        const int kind = Below(20);
+        if (kind < 8) {
+            ligne.nature = natures.at(Below(2));
+            ligne.description = QStringLiteral("CB %1 %2 CARTE %3XXXX%4")
+                                    .arg(Text(shops), dayMonth)
+                                    .arg(4970 + Below(30))
+                                    .arg(Below(10000), 4, 10, QLatin1Char('0'));
+        } else if (kind < 11) {
+            ligne.nature = natures.at(2);
+            ligne.description = QStringLiteral("PRLV SEPA %1 ECH/%2 REF %3")
+                                    .arg(Text(creditors), dayMonth)
+                                    .arg(Cents(1000000000, 8999999999));
+        } else if (kind < 13) {
+            ligne.nature = natures.at(3 + Below(2));
+            ligne.description =
+                QStringLiteral("VIR SEPA M. OU MME DUPRÉ RÉF. %1/%2").arg(Cents(10000000, 89999999)).arg(dayMonth);
+        } else if (kind < 15) {
+            ligne.nature = QStringLiteral("%1").arg(++chequeNumber_, 7, 10, QLatin1Char('0'));
+            ligne.description = QStringLiteral("CHÈQUE N° %1").arg(chequeNumber_);
+        } else if (kind < 16) {
+            ligne.nature = natures.at(5);
+            ligne.description = QStringLiteral("RETRAIT DAB %1 %2H%3 %4")
+                                    .arg(dayMonth)
+                                    .arg(Below(24), 2, 10, QLatin1Char('0'))
+                                    .arg(Below(60), 2, 10, QLatin1Char('0'))
+                                    .arg(Text(towns));
+        } else if (kind < 18) {
+            ligne.nature = Text(natures);
+            ligne.description = QStringLiteral("Remboursement de frais médicaux — Mutuelle générale de l'Éducation "
+                                               "nationale, dossier n° %1, séance du %2 chez le Dr Lefèvre")
+                                    .arg(Cents(100000, 999999))
+                                    .arg(dayMonth);
+        } else {
+            ligne.nature = Text(natures);
+            ligne.description = Text(plain);
+        }
+        if (options_.texts == Texts::Distinct)
+            ligne.description += QStringLiteral(" #%1").arg(++distinctNumber_);
         ligne.code = Text(categories);
         if (Below(8) == 0)
             ligne.credit = Amount(Cents(1000, 350000));
@@ -185,6 +331,7 @@ private:
     Options options_;
     std::mt19937 random_;
     int chequeNumber_ = 1200;
+    qint64 distinctNumber_ = 0;
 };
 
 inline void Fill(Compte& compte, const Options& options)

@@ -8,6 +8,8 @@
 #include "text/ErreursTexts.h"
 #include "text/mDialogs.h"
 
+#include <QHash>
+#include <map>
 #include <vector>
 
 using namespace test_support;
@@ -167,6 +169,50 @@ TEST_F(StatistiquesCategoriesTest, EveryPartialSumOfACategoryIsRoundedToTheCent)
     periode("1", "1", "2006", "31", "12", "2006");
     ASSERT_EQ(statistiques.Calcule(centimes, liste), Issue::Calculee);
     EXPECT_EQ(sommes(), QStringList({"0,00/", "10,00/0,00", "/", "/", "10,00/3,00"}));
+}
+
+// A bank statement's account, read from its document: a few dozen
+// categories, descriptions mostly distinct. Each category sums, in cents, the
+// debits and credits of its rows.
+TEST_F(StatistiquesCategoriesTest, AStatementAccountSumsEachCategory)
+{
+    Compte genere;
+    random_account::Options options;
+    options.operations = 6000;
+    options.seed = 5;
+    options.texts = random_account::Texts::Statement;
+    random_account::Fill(genere, options);
+    Compte lu;
+    framework::TextInputStream stream(random_account::DocumentBytes(genere));
+    ASSERT_TRUE(lu.Lecture(stream));
+    const auto cents = [](const QString& text) { return qRound64(routines::Util2Dble(text) * 100); };
+    std::map<QString, std::pair<qint64, qint64>> attendues;
+    for (int row = 0; row < lu.ListOperation.ListCount(); ++row) {
+        auto& sommesCategorie = attendues[lu.ListOperation.Cell(row, Compte::ColCategorie)];
+        sommesCategorie.first += cents(lu.ListOperation.Cell(row, Compte::ColDebit));
+        sommesCategorie.second += cents(lu.ListOperation.Cell(row, Compte::ColCredit));
+    }
+    QStringList noms;
+    for (const auto& [nom, sommesCategorie] : attendues)
+        noms << nom;
+    ASSERT_GE(noms.size(), 25) << "a few dozen categories";
+    categories(noms);
+
+    periode("1", "1", "1000", "31", "12", "9999");
+    ASSERT_EQ(statistiques.Calcule(lu, liste), Issue::Calculee);
+    std::map<QString, std::pair<qint64, qint64>> sommesLues;
+    for (int row = 0; row < liste.ListCount(); ++row) {
+        const QString nom = liste.Cell(row, StatistiquesCategories::ColNom);
+        if (nom != mDialogs::Total() && nom != mDialogs::AutresCodes())
+            sommesLues[nom] = {cents(liste.Cell(row, StatistiquesCategories::ColDebit)),
+                               cents(liste.Cell(row, StatistiquesCategories::ColCredit))};
+    }
+    EXPECT_EQ(sommesLues, attendues);
+    qint64 debits = 0;
+    for (const auto& [nom, sommesCategorie] : attendues)
+        debits += sommesCategorie.first;
+    EXPECT_EQ(qRound64(statistiques.TotalDebit * 100), debits);
+    EXPECT_TRUE(erreurs.isEmpty());
 }
 
 TEST_F(StatistiquesCategoriesTest, APeriodWithoutOperationsIsReportedWithAnEmptyList)
