@@ -30,6 +30,13 @@ using namespace Qt::StringLiterals;
 namespace framework {
 namespace {
 
+// Alt with or without Shift, and a character.
+bool isAccessLetterLeft(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return modifiers == Qt::AltModifier && !key.text().isEmpty() && key.text().at(0).isPrint();
+}
+
 QList<Window*>& stack()
 {
     static QList<Window*> windows;
@@ -781,6 +788,11 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
         if (Application* application = Application::Instance(); application && application->HandleShortcut(key, this))
             return true;
         if (Event_KeyDown(key->text()))
+            return true;
+        // Alt and a letter here is the letter of no control able to take
+        // it (a shown, enabled one took it as its shortcut): a field would
+        // type it, as it types Alt's text.
+        if (isAccessLetterLeft(*key))
             return true;
         if (key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
             askContextMenuFromKeyboard();

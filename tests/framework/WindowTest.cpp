@@ -1,3 +1,4 @@
+#include "framework/gui/AccessLetter.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/ListView.h"
@@ -146,6 +147,50 @@ TEST_F(WindowTest, ReturnAndEscapePressTheDefaultAndCancelButtonsOfAnyWindow)
     sheet->save->setEnabled(false);
     QTest::keyClick(sheet->field, Qt::Key_Return);
     EXPECT_EQ(sheet->pressed.size(), 3) << "a disabled default button is not pressed";
+}
+
+// A field and two buttons with access letters, in a window of any kind.
+class LetteredWindow : public Window
+{
+public:
+    explicit LetteredWindow(Kind windowKind)
+        : Window(windowKind, 300, 120), field(new framework::TextField(Content(), QRect(10, 10, 100, 20))),
+          validate(new framework::PushButton(Content(), QRect(10, 50, 80, 20), QStringLiteral("Valider"))),
+          remove(new framework::PushButton(Content(), QRect(100, 50, 80, 20), QStringLiteral("Supprimer")))
+    {
+        framework::AccessLetter::Give(*validate, u'v');
+        framework::AccessLetter::Give(*remove, u'u');
+    }
+
+    framework::TextField* field;
+    framework::PushButton* validate;
+    framework::PushButton* remove;
+};
+
+// Alt and a letter presses the button it marks, or does nothing: the letter
+// of a disabled button, or of no control, is not typed into the field that
+// holds the keys, in any kind of window.
+TEST_F(WindowTest, AltAndALetterNeverTypesIntoTheFocusedField)
+{
+    for (const Window::Kind kind :
+         {Window::Kind::Document, Window::Kind::ModalDialog, Window::Kind::Floating, Window::Kind::Sheet}) {
+        SCOPED_TRACE(int(kind));
+        auto* window = Window::Create<LetteredWindow>(kind);
+        window->validate->setEnabled(false);
+        window->field->setFocus();
+        for (const char letter : {'T', 'e', 's', 't'})
+            QTest::keyClick(window->windowHandle(), letter);
+        QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::AltModifier);
+        QTest::keyClick(window->windowHandle(), Qt::Key_U, Qt::AltModifier);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::AltModifier);
+        QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(window->field->text(), QStringLiteral("Test"));
+        // The letter's click comes a moment later, shown pressed meanwhile.
+        EXPECT_TRUE(window->remove->isDown());
+        QTest::keyClick(window->windowHandle(), 'x');
+        EXPECT_EQ(window->field->text(), QStringLiteral("Testx")) << "typing without Alt still types";
+        window->Close();
+    }
 }
 
 // A window over a list whose context menu holds one command.
