@@ -54,6 +54,12 @@ void verrouille(framework::TextField& field, bool locked)
     field.SetTextColors(Qt::black, locked ? Qt::white : Qt::red);
 }
 
+void deverrouille(framework::TextField& field)
+{
+    verrouille(field, false);
+    framework::Beep();
+}
+
 } // namespace
 
 void Fenetre1::Boutonsaisie_Action()
@@ -150,22 +156,26 @@ qint32 Fenetre1::Chercher(const QString& text)
 bool Fenetre1::FieldSoldeInit_MouseDown(int, int)
 {
     const qint64 now = framework::Clock::Ticks();
-    if (now - TicksFieldInit <= DelaiDeverrouillage) {
-        verrouille(*FieldSoldeInitEdit(), false);
-        framework::Beep();
-    }
+    if (now - TicksFieldInit <= DelaiDeverrouillage)
+        deverrouille(*FieldSoldeInitEdit());
     TicksFieldInit = now;
     return false;
 }
 
 bool Fenetre1::FieldSoldeInit_KeyDown(const QString& key)
 {
-    if (key == QStringLiteral("\r") || key == QStringLiteral("\x03")) {
-        verrouille(*FieldSoldeInitEdit(), true);
-        FieldSoldeInitEdit()->deselect();
-        account_->ChangeSoldeInit(FieldSoldeInitEdit()->text());
-        bModifSoldeInit = true;
+    if (key != QStringLiteral("\r") && key != QStringLiteral("\x03"))
+        return false;
+    if (FieldSoldeInitEdit()->isReadOnly()) {
+        // The keyboard's double click: without it the balance could be
+        // changed by mouse only. Taken, so that it confirms nothing.
+        deverrouille(*FieldSoldeInitEdit());
+        return true;
     }
+    verrouille(*FieldSoldeInitEdit(), true);
+    FieldSoldeInitEdit()->deselect();
+    account_->ChangeSoldeInit(FieldSoldeInitEdit()->text());
+    bModifSoldeInit = true;
     return false;
 }
 

@@ -590,6 +590,50 @@ TEST_F(SoldeInitialTest, ReturnRelocksAndTheNextKeyRecomputesBothBalances)
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(250 - 10));
 }
 
+// By keys alone: Alt+T gives the field the keys, Entrée opens it as the
+// double click does, what is typed then is the balance, Entrée confirms it;
+// on every showing of the window.
+TEST_F(SoldeInitialTest, ReturnOpensTheFieldAltTGaveTheKeysAsTheDoubleClickDoes)
+{
+    Fenetre1* fenetre = registre(3);
+    RegistreDeTest::Liste(fenetre->account()).SetCell(0, Compte::ColPointage, QStringLiteral("X"));
+    framework::TextField* field = fenetre->FieldSoldeInitEdit();
+    struct Cas
+    {
+        Qt::Key ouvre;
+        Qt::KeyboardModifiers modificateurs;
+        int solde;
+    };
+    const Cas cas[] = {{Qt::Key_Return, Qt::NoModifier, 250},
+                       {Qt::Key_Enter, Qt::KeypadModifier, 400},
+                       {Qt::Key_Return, Qt::NoModifier, 75}};
+    for (const Cas& each : cas) {
+        SCOPED_TRACE(each.solde);
+        beeps = 0;
+        fenetre->Hide();
+        fenetre->Show();
+        touche(fenetre, Qt::Key_T, Qt::AltModifier);
+        ASSERT_TRUE(field->hasFocus());
+        tape(fenetre, QStringLiteral("9"));
+        EXPECT_FALSE(deverrouille(*fenetre)) << "a digit alone opens nothing";
+        touche(fenetre, each.ouvre, each.modificateurs);
+        EXPECT_TRUE(deverrouille(*fenetre));
+        EXPECT_EQ(beeps, 1);
+        EXPECT_FALSE(fenetre->bModifSoldeInit) << "the opening confirms nothing";
+        touche(fenetre, Qt::Key_Home);
+        touche(fenetre, Qt::Key_End, Qt::ShiftModifier);
+        tape(fenetre, QString::number(each.solde));
+        touche(fenetre, each.ouvre, each.modificateurs);
+        EXPECT_FALSE(deverrouille(*fenetre));
+        EXPECT_EQ(fenetre->account().FieldSoldeInit(), QString::number(each.solde));
+        // The next key brings the balances.
+        touche(fenetre, Qt::Key_Right);
+        EXPECT_EQ(fenetre->account().ListOperation.Cell(2, Compte::ColSolde), Dble2Util(each.solde - 60));
+        EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(each.solde - 10));
+    }
+    fenetre->account().OublieModifications();
+}
+
 TEST_F(SoldeInitialTest, AConfirmedInitialBalanceMarksTheAccountSoClosingAsks)
 {
     Fenetre1* fenetre = registre(2);
