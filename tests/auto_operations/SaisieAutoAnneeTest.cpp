@@ -1,6 +1,7 @@
 #include "OpAutosFixture.h"
 
 #include "framework/gui/Label.h"
+#include "tests/support/MenuGestures.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 
@@ -282,6 +283,13 @@ TEST_F(SaisieAutoAnneeTest, ThePlaceIsOnePairOfSettingsReadWhenTheWindowIsMade)
     EXPECT_EQ(nouvelle->Left(), left);
     EXPECT_EQ(nouvelle->Top(), top);
     EXPECT_EQ(nouvelle->MenuCategorie()->ListCount(), 5);
+}
+
+// Clicked open, turned with the wheel or typed into, each menu shows the
+// lists as they are now.
+TEST_F(SaisieAutoAnneeTest, EveryGestureOnEveryMenuFindsTheListsAsTheyAreNow)
+{
+    chaqueGesteRemplitSonMenu(*saisie);
 }
 
 TEST_F(SaisieAutoAnneeTest, TheMonthLabelsShowTheirLettersAndJanuaryItsName)

@@ -1,6 +1,7 @@
 #include "OpAutosFixture.h"
 
 #include "framework/gui/UpDownArrows.h"
+#include "tests/support/MenuGestures.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
 
@@ -44,6 +45,13 @@ protected:
     WAutoMois* liste = nullptr;
     SaisieAutoMois* saisie = nullptr;
 };
+
+// Clicked open, turned with the wheel or typed into, each menu shows the
+// lists as they are now.
+TEST_F(SaisieAutoMoisTest, EveryGestureOnEveryMenuFindsTheListsAsTheyAreNow)
+{
+    chaqueGesteRemplitSonMenu(*saisie);
+}
 
 TEST_F(SaisieAutoMoisTest, ANewLineOpensOnTheLastEntryDayWhereTheAccountKeepsTheWindow)
 {

@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "tests/support/ListColumn.h"
+#include "tests/support/MenuGestures.h"
 #include "tests/support/RegistreDeTest.h"
 #include "tests/support/UserInput.h"
 
@@ -283,6 +284,13 @@ TEST_F(ModesTest, KeysTypedInAClosedMenuFindTheListsAsTheyAreNow)
             touche(saisie, key);
         EXPECT_EQ(menu->Text(), each.expected);
     }
+}
+
+// Clicked open, turned with the wheel or typed into, each menu shows the
+// lists as they are now.
+TEST_F(ModesTest, EveryGestureOnEveryMenuFindsTheListsAsTheyAreNow)
+{
+    chaqueGesteRemplitSonMenu(*saisie);
 }
 
 TEST_F(ModesTest, PlacementAndMoves)
