@@ -1,5 +1,6 @@
 #include "PreferencesFixture.h"
 
+#include "tests/support/UserInput.h"
 #include "text/AmountText.h"
 #include "text/ErreursTexts.h"
 
@@ -46,6 +47,21 @@ TEST_F(EditorsTest, TheNameEditorsButtonsFollowTheSelectionAndTheField)
         editor.list.SetListIndex(-1);
         EXPECT_EQ(state(), "---") << editor.name;
     }
+}
+
+// Alt and the letter of a button left disabled types nothing into the name
+// being typed: « Test », Alt+V (Modifier) and Alt+U (Supprimer) stay « Test ».
+TEST_F(EditorsTest, TheLettersOfDisabledButtonsTypeNothingIntoTheName)
+{
+    Preferences* window = ouvre();
+    window->activateWindow();
+    window->EditTypes()->setFocus();
+    tape(window, QStringLiteral("Test"));
+    ASSERT_FALSE(window->ButTypeModif()->isEnabled());
+    ASSERT_FALSE(window->ButTypeDel()->isEnabled());
+    touche(window, Qt::Key_V, Qt::AltModifier);
+    touche(window, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(window->EditTypes()->text(), QStringLiteral("Test"));
 }
 
 TEST_F(EditorsTest, CategoriesAreCreatedModifiedAndDeletedInTheListOnly)
