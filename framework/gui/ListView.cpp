@@ -1,8 +1,10 @@
 #include "framework/gui/ListView.h"
 
+#include "framework/gui/ListHeading.h"
 #include "framework/gui/ListViewDelegate.h"
 #include "framework/gui/RowHeaderModel.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -81,7 +83,9 @@ ListView::ListView(ListBoxModel& model, QWidget* parent) : QTableView(parent), m
     setVerticalHeader(rows);
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    QHeaderView* heading = horizontalHeader();
+    heading_ = new ListHeading(this);
+    setHorizontalHeader(heading_);
+    QHeaderView* heading = heading_;
     heading->setSectionsClickable(true);
     heading->setHighlightSections(false);
     heading->setSectionResizeMode(QHeaderView::Interactive);
@@ -574,6 +578,32 @@ void ListView::keyPressEvent(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
     }
+}
+
+// ---- The headings' turn in the Tab chain ----
+
+bool ListView::headingTakesKeys() const
+{
+    return heading_->isVisible() && heading_->isEnabled();
+}
+
+void ListView::focusInEvent(QFocusEvent* event)
+{
+    // Tab reaches the headings first, as they read above the rows.
+    if (event->reason() == Qt::TabFocusReason && headingTakesKeys()) {
+        heading_->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QTableView::focusInEvent(event);
+}
+
+bool ListView::focusNextPrevChild(bool next)
+{
+    if (!next && hasFocus() && headingTakesKeys()) {
+        heading_->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(next);
 }
 
 } // namespace framework

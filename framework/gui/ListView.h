@@ -11,6 +11,7 @@
 
 namespace framework {
 
+class ListHeading;
 class ListViewDelegate;
 
 // The list box on screen: a table view over a ListBoxModel, which stays the
@@ -76,6 +77,8 @@ public:
     void SetGridLinesVertical(int style);
     int GridLinesVertical() const;
 
+    // The headings press as a click does from the keyboard too (ListHeading):
+    // Tab gives them the keys before the rows, Shift+Tab from the rows.
     void SetHasHeading(bool shown);
     bool HasHeading() const;
     // Several rows may be selected (click with Ctrl or Shift, drag, Ctrl+A).
@@ -101,6 +104,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -135,8 +140,12 @@ private:
     void selectAll() override;
     void moveSelectionTo(int row, bool extend);
 
+    // Whether the headings are shown and may take the keys.
+    bool headingTakesKeys() const;
+
     ListBoxModel& model_;
     ListViewDelegate* delegate_ = nullptr;
+    ListHeading* heading_ = nullptr;
     std::vector<ColumnStyle> columnStyles_;
     int gridHorizontal_ = GridNone;
     int gridVertical_ = GridNone;

@@ -1,6 +1,7 @@
 #include "framework/gui/AccessLetter.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
+#include "framework/gui/ListHeading.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/MenuBar.h"
 #include "framework/gui/ProgressWindow.h"
@@ -11,10 +12,12 @@
 #include "tests/framework/GuiTestSupport.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 using framework::Window;
 
@@ -262,6 +265,123 @@ TEST_F(WindowTest, ShiftF10OpensTheContextMenuAtTheSelectedRow)
             << expected.y();
         window->Close();
     }
+}
+
+// A field above a list with headings, a button below, made out of reading
+// order as windows are.
+class HeadedListWindow : public Window
+{
+public:
+    HeadedListWindow() : Window(Kind::Document, 400, 300), rows(3)
+    {
+        below = new framework::PushButton(Content(), QRect(10, 260, 80, 20), QStringLiteral("Fin"));
+        rows.SetHeading(QStringLiteral("Nom\tMontant\tRang"));
+        for (const auto& [name, amount] : {std::pair{"b", "2"}, std::pair{"a", "10"}, std::pair{"c", "1"}})
+            rows.AddRowCells({QString::fromLatin1(name), QString::fromLatin1(amount), QString()});
+        list = new framework::ListView(rows, Content());
+        list->setGeometry(10, 50, 380, 200);
+        list->SetColumnWidths(QStringLiteral("*,*,0"));
+        list->SetHasHeading(true);
+        field = new framework::TextField(Content(), QRect(10, 10, 100, 20));
+    }
+    ~HeadedListWindow() override { delete list; }
+
+    // What holds the window's keys: "field", "heading", "rows" or "button".
+    QString keys() const
+    {
+        const QWidget* focused = focusWidget();
+        if (focused == field)
+            return QStringLiteral("field");
+        if (focused == list->horizontalHeader())
+            return QStringLiteral("heading");
+        if (focused == list)
+            return QStringLiteral("rows");
+        return focused == below ? QStringLiteral("button") : QStringLiteral("elsewhere");
+    }
+
+    framework::ListBoxModel rows;
+    framework::PushButton* below = nullptr;
+    framework::ListView* list = nullptr;
+    framework::TextField* field = nullptr;
+};
+
+// Tab gives the keys to a list's headings before its rows, as they read,
+// and Shift+Tab goes back the same way, on every showing; without
+// headings, Tab goes to the rows.
+TEST_F(WindowTest, TabReachesAListsHeadingsBetweenTheControlAboveAndItsRows)
+{
+    auto* window = Window::Create<HeadedListWindow>();
+    const auto round = [window](Qt::KeyboardModifiers modifiers) {
+        window->field->setFocus();
+        QStringList keys;
+        for (int press = 0; press < 4; ++press) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab, modifiers);
+            keys << window->keys();
+        }
+        return keys.join(u' ');
+    };
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        window->Hide();
+        window->Show();
+        window->activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(round(Qt::NoModifier), QStringLiteral("heading rows button field"));
+        EXPECT_EQ(round(Qt::ShiftModifier), QStringLiteral("button rows heading field"));
+    }
+    window->list->SetHasHeading(false);
+    EXPECT_EQ(round(Qt::NoModifier), QStringLiteral("rows button field rows"));
+}
+
+// On the headings, Left and Right choose a heading among those shown,
+// Space and Return press it as a click does: the list sorts by it, and
+// again in the other direction. A screen reader hears a column heading
+// named by its title, which its press action presses.
+TEST_F(WindowTest, KeysOnTheHeadingsChooseOneAndPressIt)
+{
+    auto* window = Window::Create<HeadedListWindow>();
+    window->activateWindow();
+    QApplication::processEvents();
+    auto* heading = qobject_cast<framework::ListHeading*>(window->list->horizontalHeader());
+    ASSERT_NE(heading, nullptr);
+    const auto column = [window](int index) {
+        QStringList cells;
+        for (int row = 0; row < window->rows.ListCount(); ++row)
+            cells << window->rows.Cell(row, index);
+        return cells.join(u',');
+    };
+    const auto press = [window](Qt::Key key) { QTest::keyClick(window->windowHandle(), key); };
+    window->field->setFocus();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(window->keys(), QStringLiteral("heading"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(heading);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::ColumnHeader);
+    EXPECT_TRUE(accessible->state().focusable);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Nom"));
+
+    press(Qt::Key_Space);
+    EXPECT_EQ(column(0), QStringLiteral("a,b,c"));
+    press(Qt::Key_Right);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Montant"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(column(1), QStringLiteral("1,10,2"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(column(1), QStringLiteral("2,10,1")) << "pressed again, the other direction";
+    press(Qt::Key_Right);
+    EXPECT_EQ(heading->Current(), 1) << "the hidden column is no heading to go to";
+    press(Qt::Key_Home);
+    EXPECT_EQ(heading->Current(), 0);
+    press(Qt::Key_End);
+    EXPECT_EQ(heading->Current(), 1);
+    press(Qt::Key_Left);
+    EXPECT_EQ(heading->Current(), 0);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(column(0), QStringLiteral("a,b,c"));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(column(0), QStringLiteral("c,b,a"));
+    EXPECT_EQ(window->keys(), QStringLiteral("heading")) << "pressing leaves the keys on the headings";
 }
 
 TEST_F(WindowTest, SheetsBlockTheirParentOnlyAndTheModalOneReturnsWhenHidden)

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QList>
 #include <QMenu>
@@ -37,11 +38,14 @@ bool prendTab(const QWidget& widget)
 }
 
 // The control that a widget holding the keys belongs to: a menu's own
-// field or a list's viewport stands for the menu or the list.
+// field or a list's viewport stands for the menu or the list. A list's
+// headings, which take the keys before its rows, are a control of their own.
 QWidget* controleDe(QWidget* widget, QWidget* window)
 {
     if (!widget || widget->window() != window)
         return nullptr;
+    if (qobject_cast<QHeaderView*>(widget))
+        return widget;
     QWidget* control = widget;
     for (QWidget* parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
         if (prendTab(*parent))

@@ -3,15 +3,20 @@
 #include "framework/core/ListBoxModel.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Label.h"
+#include "framework/gui/ListHeading.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Timer.h"
 #include "register_window/CouleursLignes.h"
+#include "tests/support/ListColumn.h"
 #include "tests/support/RegistreDeTest.h"
+#include "tests/support/UserInput.h"
 #include "text/MenuItems.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
@@ -369,6 +374,55 @@ TEST_F(Fenetre1Test, AHeadingClickSortsTheRegister)
     EXPECT_EQ(fenetre->account().TriListOperation(), 1);
     EXPECT_EQ(fenetre->account().ListOperation.Cell(0, Compte::ColDescription), QLatin1String("B"));
     EXPECT_EQ(entete->sortIndicatorSection(), Compte::ColDate);
+}
+
+// The headings sort by keys as by clicks: Shift+Tab from the rows gives them
+// the keys, Right goes to the next heading and Space presses it; pressed
+// again, the date sorts descending and leaves the balances of the date
+// order, and once more ascending, which puts the register back in date
+// order.
+TEST_F(Fenetre1Test, TheHeadingsSortTheRegisterByKeysAsByClicks)
+{
+    Fenetre1* fenetre = nouvelle();
+    remplit(fenetre->account(),
+            {{"01/03/2024", " ", "B", 30, 0}, {"02/03/2024", " ", "A", 10, 0}, {"03/03/2024", " ", "C", 20, 0}});
+    fenetre->activateWindow();
+    QApplication::processEvents();
+    const auto descriptions = [fenetre] { return colonne(fenetre->account().ListOperation, Compte::ColDescription); };
+    const QStringList soldes = colonne(fenetre->account().ListOperation, Compte::ColSolde);
+    auto* entete = qobject_cast<framework::ListHeading*>(fenetre->ListOperationView()->horizontalHeader());
+    ASSERT_NE(entete, nullptr);
+    touche(fenetre, Qt::Key_L, Qt::AltModifier);
+    ASSERT_EQ(fenetre->focusWidget(), fenetre->ListOperationView());
+    touche(fenetre, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(fenetre->focusWidget(), entete);
+    EXPECT_EQ(entete->Current(), Compte::ColPointage);
+
+    for (int pas = 0; pas < Compte::ColDebit; ++pas)
+        touche(fenetre, Qt::Key_Right);
+    touche(fenetre, Qt::Key_Space);
+    EXPECT_EQ(fenetre->account().TriListOperation(), 0);
+    EXPECT_EQ(descriptions(), QStringList({"A", "C", "B"}));
+
+    touche(fenetre, Qt::Key_Home);
+    touche(fenetre, Qt::Key_Right);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(entete)->text(QAccessible::Name), QStringLiteral("Date"));
+    touche(fenetre, Qt::Key_Space);
+    EXPECT_EQ(fenetre->account().TriListOperation(), 1);
+    EXPECT_EQ(descriptions(), QStringList({"B", "A", "C"}));
+    touche(fenetre, Qt::Key_Space);
+    EXPECT_EQ(fenetre->account().TriListOperation(), 0);
+    EXPECT_EQ(descriptions(), QStringList({"C", "A", "B"}));
+    EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColSolde),
+              QStringList({soldes[2], soldes[1], soldes[0]}))
+        << "the balances of the date order stay with their rows";
+    touche(fenetre, Qt::Key_Return);
+    EXPECT_EQ(fenetre->account().TriListOperation(), 1);
+    EXPECT_EQ(descriptions(), QStringList({"B", "A", "C"}));
+    EXPECT_EQ(colonne(fenetre->account().ListOperation, Compte::ColSolde), soldes);
+
+    touche(fenetre, Qt::Key_Tab);
+    EXPECT_EQ(fenetre->focusWidget(), fenetre->ListOperationView()) << "Tab goes on to the rows";
 }
 
 TEST_F(Fenetre1Test, GridLinesFollowTheSettingsAtActivation)
