@@ -23,6 +23,48 @@ bool colonneTexte(int column)
            || column == Compte::ColCategorie;
 }
 
+// The places of placesDesTextes read from the column's distinct texts
+// already in order, letter case ignored first (the descriptions' index):
+// texts equal but for case, side by side there, share one. A bank
+// statement's descriptions are mostly distinct: their order is then taken
+// as it is, where sorting them would compare twenty million pairs at a
+// million rows. Nothing when a text of the column is not among them.
+std::optional<std::vector<int>> placesSelonLOrdre(const framework::ListBoxModel& list, int column,
+                                                  const QStringList& enOrdre)
+{
+    QHash<QString, int> placeDe;
+    placeDe.reserve(enOrdre.size());
+    int courante = 0;
+    for (qsizetype at = 0; at < enOrdre.size(); ++at) {
+        if (at > 0 && QString::compare(enOrdre[at - 1], enOrdre[at], Qt::CaseInsensitive) != 0)
+            ++courante;
+        placeDe.insert(enOrdre[at], courante);
+    }
+    const auto placeOf = [&placeDe](const QString& text) {
+        const auto found = placeDe.constFind(text);
+        return found != placeDe.cend() ? *found : -1;
+    };
+    const int count = list.ListCount();
+    std::vector<int> places(static_cast<size_t>(count));
+    const framework::TextColumn* cells = list.StoredColumn(column);
+    std::vector<int> byNumber(cells ? size_t(cells->TextCount()) : 0, -2);
+    for (int row = 0; row < count; ++row) {
+        int place = -1;
+        if (cells) {
+            int& known = byNumber[cells->RowNumbers()[size_t(row)]];
+            if (known == -2)
+                known = placeOf(cells->TextOfNumber(cells->RowNumbers()[size_t(row)]));
+            place = known;
+        } else {
+            place = placeOf(list.CellRef(row, column));
+        }
+        if (place < 0)
+            return std::nullopt;
+        places[size_t(row)] = place;
+    }
+    return places;
+}
+
 // Each row's place among the distinct texts of the column ordered ignoring
 // case, texts equal but for case sharing one: compared as numbers, the
 // places order the rows as their texts compared ignoring case do. A
@@ -194,7 +236,10 @@ void Compte::prepareSortKeys(int column)
                                           ? routines::Util2Dble(operations_.Cell(row, column), separators)
                                           : montant(row, column, separators));
     } else if (colonneTexte(column)) {
-        textSortKeys_ = placesDesTextes(operations_, column);
+        std::optional<std::vector<int>> places;
+        if (column == ColDescription)
+            places = placesSelonLOrdre(operations_, column, descriptions_.Texts());
+        textSortKeys_ = places ? std::move(*places) : placesDesTextes(operations_, column);
     }
 }
 
