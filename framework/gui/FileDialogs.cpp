@@ -2,11 +2,15 @@
 
 #include "framework/gui/Window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -106,6 +110,25 @@ QFileDialog& dialogFor(QFileDialog::AcceptMode mode, const QString& filter)
     return *dialog;
 }
 
+// Between uses a dialog is hidden, not deleted (see dialogFor), and must
+// then cost nothing and show nothing: its folder model would go on
+// watching the last folder shown, reading it again at each change for as
+// long as the program runs, and the completion list of a name typed and
+// accepted at once would stay on screen over no dialog.
+void watchFolders(QFileDialog& dialog, bool watch)
+{
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        model->setOption(QFileSystemModel::DontWatchForChanges, !watch);
+}
+
+void putAway(QFileDialog& dialog)
+{
+    watchFolders(dialog, false);
+    const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name && name->completer())
+        name->completer()->popup()->hide();
+}
+
 // The dialog shown modally over the window in front; the chosen file, or an
 // empty text when cancelled.
 QString chosenIn(QFileDialog& dialog)
@@ -117,7 +140,9 @@ QString chosenIn(QFileDialog& dialog)
         dialog.winId();
         dialog.windowHandle()->setTransientParent(over->windowHandle());
     }
+    watchFolders(dialog, true);
     const bool accepted = dialog.exec() == QDialog::Accepted;
+    putAway(dialog);
     if (dialog.windowHandle())
         dialog.windowHandle()->setTransientParent(nullptr);
     return accepted ? remembered(dialog.selectedFiles().value(0)) : QString();

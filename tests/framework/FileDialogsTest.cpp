@@ -5,13 +5,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -19,6 +23,40 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace {
+
+// The inodes the program's inotify instances watch: each watch is a line
+// "inotify wd:1 ino:1a2b sdev:..." of its instance's /proc/self/fdinfo.
+QSet<quint64> watchedInodes()
+{
+    QSet<quint64> inodes;
+    const QDir descriptors(QStringLiteral("/proc/self/fdinfo"));
+    for (const QString& descriptor : descriptors.entryList(QDir::Files)) {
+        QFile info(descriptors.filePath(descriptor));
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n')) {
+            const qsizetype at = line.indexOf(" ino:");
+            if (line.startsWith("inotify ") && at >= 0)
+                inodes << line.mid(at + 5, line.indexOf(' ', at + 5) - at - 5).toULongLong(nullptr, 16);
+        }
+    }
+    return inodes;
+}
+
+quint64 inodeOf(const QString& path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
+}
+
+// The completion lists and other pop-ups on screen.
+int visiblePopups()
+{
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        count += widget->isVisible() && widget->windowType() == Qt::Popup ? 1 : 0;
+    return count;
+}
 
 // The real dialogs, shown on the offscreen display and answered from the
 // event loop that showing them runs.
@@ -164,6 +202,64 @@ TEST_F(FileDialogsTest, TheSaveDialogOfAChoiceShowsWhatItIsAsked)
     EXPECT_TRUE(nom.endsWith(QStringLiteral("/Courant.csv")) || nom == QStringLiteral("Courant.csv"))
         << nom.toStdString();
     EXPECT_EQ(QFileInfo(choisi).fileName(), QStringLiteral("Courant.csv"));
+}
+
+// A dialog put away watches no folder: the folder it showed last was read
+// again at every change for as long as the program ran.
+TEST_F(FileDialogsTest, ADialogPutAwayWatchesNoFolder)
+{
+    for (int showing = 1; showing <= 3; ++showing) {
+        QTemporaryDir shown;
+        ASSERT_TRUE(shown.isValid());
+        bool watchedWhileShown = false;
+        repondra([&](QFileDialog& dialog) {
+            dialog.setDirectory(shown.path());
+            // The watch is made as the dialog reads the folder: seen here,
+            // its absence below is not the platform's lack of inotify.
+            watchedWhileShown = QTest::qWaitFor([&] { return watchedInodes().contains(inodeOf(shown.path())); }, 20000);
+            annule(dialog);
+        });
+        framework::FileDialogs::GetOpenFolderItem(QStringLiteral("Document (*.tvl)"));
+        EXPECT_TRUE(watchedWhileShown) << "showing " << showing;
+        EXPECT_FALSE(watchedInodes().contains(inodeOf(shown.path()))) << "showing " << showing;
+    }
+}
+
+// A name typed and Return pressed at once: the completion list the typing
+// brought up is not left on screen once the dialog is gone, nor brought
+// back when the dialog has read its folder, on any showing.
+TEST_F(FileDialogsTest, NoCompletionIsLeftOnScreenOnceTheDialogIsGone)
+{
+    int showing = 0;
+    for (const QString& name :
+         {QStringLiteral("Courant.tvl"), QStringLiteral("Epargne.tvl"), QStringLiteral("Livret.tvl")}) {
+        ++showing;
+        // A folder the dialog has not read yet, and a name that no folder
+        // read before completes, at every showing.
+        QTemporaryDir shown;
+        ASSERT_TRUE(shown.isValid());
+        const QString file = QDir(shown.path()).filePath(name);
+        QFile(file).open(QIODevice::WriteOnly);
+        framework::FileDialogs::SetOpenAnswer({});
+        bool read = false;
+        repondra([&](QFileDialog& dialog) {
+            dialog.setDirectory(shown.path());
+            auto* model = dialog.findChild<QFileSystemModel*>();
+            ASSERT_TRUE(model);
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
+                             [&](const QString& folder) { read = read || folder == shown.path(); });
+            auto* nom = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(nom);
+            nom->clear();
+            QTest::keyClicks(nom, name);
+            // Return, as the name field passes it to the dialog.
+            static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_EQ(framework::FileDialogs::GetOpenFolderItem(QStringLiteral("Document (*.tvl)")), file);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return read; }, 20000)) << "showing " << showing;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visiblePopups(), 0) << "showing " << showing;
+    }
 }
 
 } // namespace
