@@ -1,9 +1,9 @@
 #include "exchange/ExchangeImport.h"
 
 #include "exchange/ExchangeMessages.h"
+#include "exchange/ExchangeText.h"
 #include "framework/core/CheckedFile.h"
 #include "framework/core/FileExtension.h"
-#include "framework/core/MacRoman.h"
 #include "register/Compte.h"
 #include "text/AmountAsWritten.h"
 #include "text/AmountText.h"
@@ -13,7 +13,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QList>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
@@ -467,105 +466,12 @@ QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool c
                                 : ExchangeMessages::LigneIncorrecte(number, field);
 }
 
-// The length of the valid UTF-8 sequence at the start of bytes, 0 when it
-// is none: overlong forms, surrogates and code points past U+10FFFF are not.
-// One branch for each range of lead bytes, as the standard's table has them.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-qsizetype longueurUtf8(QByteArrayView bytes)
-{
-    const auto at = [&bytes](qsizetype k) { return k < bytes.size() ? uchar(bytes[k]) : 0; };
-    const auto suite = [&at](qsizetype k, uchar low = 0x80, uchar high = 0xBF) {
-        return at(k) >= low && at(k) <= high;
-    };
-    const uchar first = at(0);
-    if (first < 0x80)
-        return 1;
-    if (first >= 0xC2 && first <= 0xDF)
-        return suite(1) ? 2 : 0;
-    if (first >= 0xE0 && first <= 0xEF) {
-        const uchar low = first == 0xE0 ? 0xA0 : 0x80;
-        const uchar high = first == 0xED ? 0x9F : 0xBF;
-        return suite(1, low, high) && suite(2) ? 3 : 0;
-    }
-    if (first >= 0xF0 && first <= 0xF4) {
-        const uchar low = first == 0xF0 ? 0x90 : 0x80;
-        const uchar high = first == 0xF4 ? 0x8F : 0xBF;
-        return suite(1, low, high) && suite(2) && suite(3) ? 4 : 0;
-    }
-    return 0;
-}
-
-// Bytes that are not all UTF-8: its valid sequences as UTF-8 and every
-// other byte as Mac Roman; without any valid sequence of more than one
-// byte, all of them as Mac Roman. A file exported from an account that
-// kept a byte from elsewhere is such a file.
-QString utf8OuMacRoman(QByteArrayView bytes, bool multiOctets)
-{
-    QString text;
-    text.reserve(bytes.size());
-    qsizetype run = 0; // the start of the bytes not yet in text
-    bool runUtf8 = true;
-    const auto flush = [&](qsizetype end) {
-        const QByteArrayView part = bytes.sliced(run, end - run);
-        text += runUtf8 ? QString::fromUtf8(part) : framework::MacRoman::ToUnicode(part.toByteArray());
-        run = end;
-    };
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qsizetype length = longueurUtf8(bytes.sliced(at));
-        multiOctets = multiOctets || length > 1;
-        if ((length > 0) != runUtf8) {
-            flush(at);
-            runUtf8 = length > 0;
-        }
-        at += qMax<qsizetype>(length, 1);
-    }
-    flush(bytes.size());
-    return multiOctets ? text : framework::MacRoman::ToUnicode(bytes.toByteArray());
-}
-
-// The byte order mark, when there was one, is already left out: a second
-// one is a character of the text.
-bool decode(QStringDecoder::Encoding encoding, QByteArrayView bytes, QString& text)
-{
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    text = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
-// The decoder lets a surrogate without its pair through.
-bool surrogatesAppaires(const QString& text)
-{
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
-            ++at;
-        else if (text[at].isSurrogate())
-            return false;
-    }
-    return true;
-}
-
-bool decodeUtf16(QStringDecoder::Encoding encoding, QByteArrayView bytes, QString& text)
-{
-    return bytes.size() % 2 == 0 && decode(encoding, bytes, text) && !text.contains(QChar(0))
-           && surrogatesAppaires(text);
-}
-
 } // namespace
 
 bool ExchangeImport::Texte(const QByteArray& content, QString& text)
 {
-    const QByteArrayView bytes(content);
-    if (bytes.startsWith("\xFF\xFE"))
-        return decodeUtf16(QStringDecoder::Utf16LE, bytes.sliced(2), text);
-    if (bytes.startsWith("\xFE\xFF"))
-        return decodeUtf16(QStringDecoder::Utf16BE, bytes.sliced(2), text);
-    if (bytes.contains('\0'))
-        return false;
-    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
-    const QByteArrayView utf8 = mark ? bytes.sliced(3) : bytes;
-    if (!decode(QStringDecoder::Utf8, utf8, text))
-        text = mark ? utf8OuMacRoman(utf8, true) : utf8OuMacRoman(bytes, false);
-    return true;
+    qint64 illegibleLine = 0;
+    return ExchangeText::Read(content, text, illegibleLine);
 }
 
 bool ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName)
@@ -582,8 +488,11 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
                               Variante variante, const Avancement& avancement)
 {
     QString text;
-    if (!Texte(content, text)) {
-        Erreurs::ErreurStr(ExchangeMessages::PasUnFichierTexte(fileName), window);
+    qint64 illisible = 0;
+    if (!ExchangeText::Read(content, text, illisible)) {
+        Erreurs::ErreurStr(illisible > 0 ? ExchangeMessages::LigneIllisible(illisible)
+                                         : ExchangeMessages::PasUnFichierTexte(fileName),
+                           window);
         return false;
     }
     const qint64 lignes = nombreLignes(text);

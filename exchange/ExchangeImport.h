@@ -32,12 +32,9 @@ class Compte;
 // by semicolons) and nothing is added. A byte order mark that starts a line
 // (files joined one after the other) is left out.
 //
-// The bytes are text in UTF-16 when they start with its byte order mark,
-// else UTF-8 (with or without its mark) when they are valid UTF-8, else
-// UTF-8 where they are and Mac Roman, the encoding older versions wrote, for
-// each other byte; without any valid UTF-8 sequence of more than one byte
-// they are all Mac Roman. Bytes that are no text (a NUL, broken UTF-16) are
-// refused whole.
+// The bytes are read as text as ExchangeText says: bytes that are no text
+// (a NUL, broken UTF-16) are refused whole, and a line that reads cleanly
+// neither as Mac Roman nor as Windows-1252 is refused with its number.
 class ExchangeImport
 {
 public:
@@ -68,7 +65,7 @@ public:
                             const QString& fileName = QString());
 
     // The text of a file's bytes, decoded as above; false for bytes that
-    // are no text.
+    // are no text or hold a line neither reading reads cleanly.
     static bool Texte(const QByteArray& content, QString& text);
 
     // The import command once the file is chosen: ".txt" or ".csv" by the

@@ -237,8 +237,9 @@ TEST_F(ExchangeImportTest, MalformedInputAddsEveryLineOrNone)
         const int size = random.bounded(200);
         for (int i = 0; i < size; ++i)
             bytes.append(alphabet.at(random.bounded(int(alphabet.size()))));
+        // A line that reads cleanly in no encoding refuses the file.
         QString text;
-        ASSERT_TRUE(ExchangeImport::Texte(bytes, text));
+        const bool texte = ExchangeImport::Texte(bytes, text);
         qsizetype lines = 0;
         for (const QString& line : text.replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n'))
             lines += line.trimmed().isEmpty() ? 0 : 1;
@@ -246,6 +247,7 @@ TEST_F(ExchangeImportTest, MalformedInputAddsEveryLineOrNone)
         Compte csv;
         const bool completeTxt = ExchangeImport::ImporterTXT(txt, bytes);
         const bool completeCsv = ExchangeImport::ImporterCSV(csv, bytes);
+        EXPECT_TRUE(texte || (!completeTxt && !completeCsv));
         EXPECT_EQ(txt.ListOperation.ListCount(), completeTxt ? lines : 0);
         // A quoted CSV field may hold line ends: a record may span lines.
         if (completeCsv && bytes.contains('"'))
@@ -497,24 +499,26 @@ TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16After
 }
 
 // A file holding both (an older export of an account with a byte kept from
-// a Latin-1 file) is read as UTF-8 where it is valid, and each other byte
-// as Mac Roman. Overlong forms are no valid UTF-8.
-TEST_F(ExchangeImportFileTest, MixedBytesAreUtf8WhereValidAndMacRomanByteByByte)
+// a Latin-1 file) is read as UTF-8 where it is valid, and each other byte as
+// one character, of Mac Roman or Windows-1252 (see ExchangeText). Overlong
+// forms, surrogates and code points past U+10FFFF are no valid UTF-8.
+TEST_F(ExchangeImportFileTest, MixedBytesAreUtf8WhereValidAndOneCharacterEachElsewhere)
 {
-    const auto macRoman = [](const QByteArray& bytes) { return framework::MacRoman::ToUnicode(bytes); };
     const struct
     {
         QByteArray description;
-        QString read;
+        QString read; // empty: the line is refused
     } cases[] = {
         {"\xC3\x89lectricit\xC3\xA9 Caf\x8E", "Électricité Café"},
-        {"\xC3\xA9 \xC0\x80", "é " + macRoman("\xC0\x80")},
-        {"\xC3\xA9 \xE0\x81\x81", "é " + macRoman("\xE0\x81\x81")},
-        {"\xC3\xA9 \xF0\x80\x80\x80", "é " + macRoman("\xF0\x80\x80\x80")},
-        {"\xC3\xA9 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82", "é " + macRoman("\xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82")},
-        {"\xF0\x9F\x98\x80\xC3", "😀" + macRoman("\xC3")},
-        // Without any valid sequence the whole file is Mac Roman.
-        {"\xC3 \x89lectricit\x8E", macRoman("\xC3 \x89lectricit\x8E")},
+        {"\xC3\x89lectricit\xC3\xA9 caf\xE9", "Électricité café"},
+        {"\xC3\xA9 \xC0\x80", "é À€"},
+        {"\xC3\xA9 \xE0\x81\x81", ""},
+        {"\xC3\xA9 \xF0\x80\x80\x80", ""},
+        {"\xC3\xA9 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82", ""},
+        {"\xF0\x9F\x98\x80\xC3", ""},
+        // Without any valid sequence each byte is one character.
+        {"\xC7 \x83lectricit\x8E \xC8", "« Électricité »"},
+        {"\xC3 \x89lectricit\x8E", ""},
     };
     for (const auto& c : cases) {
         Compte cible;
@@ -522,11 +526,91 @@ TEST_F(ExchangeImportFileTest, MixedBytesAreUtf8WhereValidAndMacRomanByteByByte)
         const QString path = dossier.filePath("melange.txt");
         ASSERT_TRUE(WriteFile(path, "X\t02\t02\t2024\tCB\t" + c.description + "\tDivers\t5\t\t\t\n"));
         ExchangeImport::Importer(cible, path, nullptr);
+        if (c.read.isEmpty()) {
+            EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIllisible(1)})
+                << c.description.toHex(' ').toStdString();
+            EXPECT_EQ(cible.ListOperation.ListCount(), 0);
+            continue;
+        }
         EXPECT_TRUE(erreurs.isEmpty()) << c.description.toHex(' ').toStdString();
         ASSERT_EQ(cible.ListOperation.ListCount(), 1);
         EXPECT_EQ(cible.ListOperation.Cell(0, Compte::ColDescription), c.read)
             << c.description.toHex(' ').toStdString();
     }
+}
+
+// A file of one byte a character is Mac Roman, as the older versions wrote,
+// where it reads cleanly so, and Windows-1252 (or Latin-1), as banks and
+// spreadsheets write, where that reads cleanly: « Dépôt chèque n°123 » no
+// longer becomes « DÈpÙt chËque n∞123 ». A line clean in neither refuses the
+// file with its number.
+TEST_F(ExchangeImportFileTest, EightBitFilesAreMacRomanOrWindows1252WhereCleanElseRefused)
+{
+    const struct
+    {
+        const char* name;
+        QList<QByteArray> descriptions;
+        QStringList read;
+        qint64 refusedLine;
+    } cases[] = {
+        {"windows-1252.txt",
+         {"D\xE9p\xF4t ch\xE8que n\xB0"
+          "123"},
+         {"Dépôt chèque n°123"},
+         0},
+        {"euro.txt", {"12\x80", "Loyer 12 \x80"}, {"12€", "Loyer 12 €"}, 0},
+        {"latin-1.txt", {"\xC0 l'ordre de Fran\xE7ois M\xFCller"}, {"À l'ordre de François Müller"}, 0},
+        {"majuscules.txt", {"PR\xC9L\xC8VEMENT \xC9LECTRICIT\xC9"}, {"PRÉLÈVEMENT ÉLECTRICITÉ"}, 0},
+        {"virement.txt", {"Virement \xE0 Paul"}, {"Virement à Paul"}, 0},
+        {"mac-roman.txt",
+         {"D\x8Ep\x99t ch\x8Fque n\xA1"
+          "123"},
+         {"Dépôt chèque n°123"},
+         0},
+        {"mac-roman-signes.txt",
+         {"12 \xDB", "No\x91l \xC7 M\x9Fller \xC8",
+          "\xCA"
+          "7,00 \xD0 \xC9"},
+         {"12 €", "Noël « Müller »",
+          "\u00A0"
+          "7,00 – …"},
+         0},
+        // The lines of an older version's document, read as they always were.
+        {"ancien.txt",
+         {"Caf\x8E cr\x8Fme", "D\x8Ep\x99t \x88 terme", "Loyer pay\x8E", "Taxe fonci\x8Fre"},
+         {"Café crème", "Dépôt à terme", "Loyer payé", "Taxe foncière"},
+         0},
+        // A line clean in both is read as the rest of its file.
+        {"apostrophe-windows.txt", {"D\xE9p\xF4t", "Loyer", "aujourd\x92hui"}, {"Dépôt", "Loyer", "aujourd’hui"}, 0},
+        {"apostrophe-mac.txt", {"Caf\x8E", "aujourd\x92hui"}, {"Café", "aujourdíhui"}, 0},
+        // Each line in the reading it is clean in.
+        {"joints.txt", {"Caf\x8E", "D\xE9p\xF4t"}, {"Café", "Dépôt"}, 0},
+        {"controle.txt", {"Caf\x8E", "x\x81y"}, {}, 2},
+        {"racine.txt", {"\xC3 lectricit"}, {}, 1},
+        {"signes.txt", {"Caf\x8E", "Caf\xE9", "\xB9\xBA\xF0"}, {}, 3},
+    };
+    for (const auto& c : cases) {
+        QByteArray content;
+        for (const QByteArray& description : c.descriptions)
+            content += "X\t02\t02\t2024\tCB\t" + description + "\tDivers\t5\t\t\t\r\n";
+        const QString path = dossier.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(WriteFile(path, content));
+        Compte cible;
+        erreurs.clear();
+        ExchangeImport::Importer(cible, path, nullptr);
+        if (c.refusedLine > 0) {
+            EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIllisible(c.refusedLine)}) << c.name;
+            EXPECT_EQ(cible.ListOperation.ListCount(), 0) << c.name;
+            EXPECT_FALSE(cible.bmodif) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
+        QStringList read;
+        for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
+            read << cible.ListOperation.Cell(row, Compte::ColDescription);
+        EXPECT_EQ(read, c.read) << c.name;
+    }
+    EXPECT_TRUE(ExchangeMessages::LigneIllisible(7).contains(QString::fromUtf8("ligne 7")));
 }
 
 TEST_F(ExchangeImportFileTest, QuotedCsvFieldHoldsLineEnds)
@@ -736,6 +820,7 @@ TEST_F(ExchangeImportFileTest, AQuoteTakesNoLineThatIsAnOperation)
         // close either, ends with it.
         {"operation-ouverte.csv",
          " ,02,02,2024,CB,un,Divers,5,0,0,\"note\n ,03,02,2024,CB,\"achat\n" + achats(2) + ecran, 1, 2},
+        {"derniere-ouverte.csv", " ,02,02,2024,CB,un,Divers,5,0,0,\"note\n ,03,02,2024,CB,\"achat", 1, 2},
         // Numbered from the line the quote opens on, past blank lines and
         // a field that holds a line end rightly.
         {"deuxieme-ligne.csv",
