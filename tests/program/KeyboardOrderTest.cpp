@@ -416,7 +416,8 @@ TEST_F(KeyboardOrder, TheRegistersContextMenuHasUniqueLetters)
 {
     cliqueLigne(fenetre->ListOperationView(), 1);
     QList<std::pair<QChar, QString>> letters;
-    QTimer::singleShot(0, [&letters] {
+    bool leftOpen = false;
+    QTimer::singleShot(0, [&letters, &leftOpen] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -424,9 +425,15 @@ TEST_F(KeyboardOrder, TheRegistersContextMenuHasUniqueLetters)
             letters.append({lettre(item->text()), item->text()});
         // Alt is not needed in an open menu: the letter alone chooses.
         QTest::keyClick(menu, Qt::Key_P);
+        // A letter two items share only moves between them: the menu is
+        // closed here, or the test would wait in it for ever.
+        leftOpen = menu->isVisible();
+        if (leftOpen)
+            menu->close();
     });
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10), fenetre->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(fenetre, &request);
+    EXPECT_FALSE(leftOpen) << "the letter P chose no item";
     ASSERT_EQ(letters.size(), 3);
     for (const auto& [letter, text] : letters)
         EXPECT_FALSE(letter.isNull()) << text.toStdString();
