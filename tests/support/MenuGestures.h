@@ -25,7 +25,8 @@ inline const char* nomDuGeste(Geste geste)
     return noms[static_cast<int>(geste)];
 }
 
-// Makes the gesture on menu, leaving it closed.
+// Makes the gesture on menu, leaving it closed: the wheel and the key
+// (End) choose the next and the last row.
 inline void fait(framework::PopupMenu& menu, Geste geste)
 {
     switch (geste) {
@@ -66,14 +67,20 @@ void chaqueGesteRemplitSonMenu(const Form& form)
     for (const Menu& each : menus) {
         for (const Geste geste : tousLesGestes) {
             SCOPED_TRACE(std::string(each.nom) + " by " + nomDuGeste(geste));
+            framework::PopupMenu* menu = (form.*each.menu)();
+            // From the last row, the wheel and End choose the entry added
+            // only if the menu holds it before they move: a choice's own
+            // refill comes too late.
+            menu->SetListIndex(menu->ListCount() - 1);
             const QString nom = QStringLiteral("Ajout %1").arg(++ajouts);
             known_settings::natures(routines::ListeNature + QStringList{nom});
             known_settings::categories(routines::ListeCategories + QStringList{nom});
             known_settings::libelles(routines::ListeLibelles
                                      + QStringList{nom + QStringLiteral("\tLoisirs\tCarte\t \t ")});
-            framework::PopupMenu* menu = (form.*each.menu)();
             fait(*menu, geste);
             EXPECT_TRUE(menu->Rows().contains(nom)) << menu->Rows().join(u',').toStdString();
+            if (geste != Geste::Clic)
+                EXPECT_EQ(menu->Text(), nom);
         }
     }
 }
