@@ -39,7 +39,7 @@ QList<int> ListHeading::shownColumns() const
     QList<int> columns;
     for (int visual = 0; visual < count(); ++visual) {
         const int column = logicalIndex(visual);
-        if (!isSectionHidden(column) && sectionSize(column) > 0)
+        if (!isSectionHidden(column))
             columns << column;
     }
     return columns;
