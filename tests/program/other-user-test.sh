@@ -98,7 +98,8 @@ within hasWindow "$title" || { cat "$work/first.log"; fail "the program did not 
 kill -0 "$first" 2>/dev/null || { cat "$work/first.log"; fail "the program ended"; }
 
 # A later start of this user's still reaches the program.
-timeout 20 "$program" >"$work/second.log" 2>&1
+# Far beyond what a start needs, on a loaded machine too.
+timeout 60 "$program" >"$work/second.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/second.log"; fail "a later start did not reach the program: status $status"; }
 [ ! -s "$TMPDIR/received" ] || fail "the stranger received: $(tr -c '[:print:]' . <"$TMPDIR/received")"

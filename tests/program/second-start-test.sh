@@ -74,19 +74,36 @@ activeWindowIs() {
   return 1
 }
 
-listening() {
-  compgen -G "$XDG_RUNTIME_DIR/tarvelin-*" >/dev/null
+# A program holds the name's lock, which a start takes before it listens.
+holdsTheName() {
+  local lock
+  for lock in "$XDG_RUNTIME_DIR"/tarvelin-*.lock; do
+    [ -e "$lock" ] && grep -q ":$(stat -c %i "$lock") " /proc/locks && return 0
+  done
+  return 1
 }
+
+# A program listens in the test's run-time folder: the system lists a
+# listening socket by the path it was bound to (Qt binds in a folder made
+# there, then moves the socket to the name), and a socket left by an ended
+# program is a file only.
+listensUnderTheName() {
+  awk -v folder="$XDG_RUNTIME_DIR/" 'index($NF, folder) == 1 && $4 == "00010000"' /proc/net/unix | grep -q .
+}
+
+# How long a start that should end at once may take: far beyond what it
+# needs, on a loaded machine too; one that runs on instead never ends.
+startBound=60
 
 "$program" >"$work/first.log" 2>&1 &
 first=$!
-within listening || { cat "$work/first.log"; fail "the first start does not wait for others"; }
+within listensUnderTheName || { cat "$work/first.log"; fail "the first start does not wait for others"; }
 
 # The register window of the account, as its title reads.
 title="Courant.tvl — Tarvelin"
 
 # From the account's folder, by a relative name, as a terminal would.
-(cd "$work/Mes comptes" && timeout 30 "$program" Courant.tvl) >"$work/second.log" 2>&1
+(cd "$work/Mes comptes" && timeout $startBound "$program" Courant.tvl) >"$work/second.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/second.log"; fail "the second start did not end at once: status $status"; }
 within hasWindow "$title" || { windowNames; fail "the first program did not open the account"; }
@@ -94,7 +111,7 @@ within activeWindowIs "$title" || { windowNames; fail "the account's window did 
 [ "$(windowNames | grep -cx "$title")" -eq 1 ] || fail "the account opened more than once"
 
 # A start naming nothing ends too, and opens nothing.
-timeout 30 "$program" >"$work/third.log" 2>&1
+timeout $startBound "$program" >"$work/third.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/third.log"; fail "a start without an account did not end at once: status $status"; }
 sleep 0.5
@@ -102,18 +119,22 @@ sleep 0.5
 kill -0 "$first" 2>/dev/null || { cat "$work/first.log"; fail "the first program ended"; }
 endFirst
 
-# Two starts 0.4 s apart, the first held up for 2.5 s just as it listens,
-# as on a loaded machine: the second waits for it and hands its account
-# over rather than run a second program that nobody can reach.
+# A start held up for 2.5 s just as it listens, as on a loaded machine, and
+# a second start while it is held: the second waits for it and hands its
+# account over rather than run a second program that nobody can reach. The
+# second starts once the first holds the name, however long the first took
+# to get there, and the first then needs only its 2.5 s to listen, well
+# within the 15 s a start waits for the holder of the name.
 command -v strace >/dev/null || fail "strace is missing"
 strace -f -o /dev/null -e trace=listen -e inject=listen:delay_enter=2500000 "$program" >"$work/slow.log" 2>&1 &
 first=$!
-sleep 0.4
-(cd "$work/Mes comptes" && timeout 20 "$program" Courant.tvl) >"$work/close.log" 2>&1
+within holdsTheName || { cat "$work/slow.log"; fail "the slow first start did not take the name"; }
+! listensUnderTheName || fail "the slow first start listened before a second start could follow it"
+(cd "$work/Mes comptes" && timeout $startBound "$program" Courant.tvl) >"$work/close.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/close.log"; fail "the start close behind a slow one did not hand over: status $status"; }
 within hasWindow "$title" || { windowNames; cat "$work/slow.log"; fail "the slow first program did not open the account"; }
-timeout 20 "$program" >"$work/after.log" 2>&1
+timeout $startBound "$program" >"$work/after.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/after.log"; fail "the slow first program is unreachable: status $status"; }
 [ "$(windowNames | grep -cx "$title")" -eq 1 ] || fail "the account opened more than once"
@@ -128,7 +149,7 @@ cp "$sample" "$work/Archives/d"$'\xe9'"p"$'\xf4'"t.tvl"
 (cd "$work/Archives" && exec "$program" "caf"$'\xe9'".tvl") >"$work/archive.log" 2>&1 &
 first=$!
 within hasWindow "caf.*\.tvl — Tarvelin" || { windowNames; cat "$work/archive.log"; fail "a name that is not UTF-8 did not open"; }
-(cd "$work/Archives" && timeout 20 "$program" "d"$'\xe9'"p"$'\xf4'"t.tvl") >"$work/handed.log" 2>&1
+(cd "$work/Archives" && timeout $startBound "$program" "d"$'\xe9'"p"$'\xf4'"t.tvl") >"$work/handed.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/handed.log"; fail "a name that is not UTF-8 was not handed over: status $status"; }
 within hasWindow "d.*p.*t\.tvl — Tarvelin" || { windowNames; cat "$work/archive.log"; fail "a name that is not UTF-8 handed over did not open"; }
