@@ -109,10 +109,14 @@ configure_sanitized() {
 
 # Every test again on the sanitized build: the first fault fails its test,
 # and the asserts are on. The leak suppressions name third-party libraries
-# only. Two kinds run once, on the normal build: the check of the modules'
-# order, which runs no code of either build, and the saves killed at random
+# only. Three kinds run once, on the normal build: the check of the modules'
+# order, which runs no code of either build; the saves killed at random
 # moments, which test what the file system's rename leaves on disk (their
-# saving code runs sanitized in every other saving test).
+# saving code runs sanitized in every other saving test); and the tests
+# labelled timing, whose verdict depends on elapsed time (bounds, waits for
+# what must not happen, a window manager's answers): the sanitizers make
+# the program several times slower, and on two busy cores a start then
+# outlasted what a second start waits for it (tests/README.md).
 run_once='^(check_deps_finds_every_wrong_dependency|CrashSafeSave\..*)$'
 run_sanitized_tests() {
   # The sanitizers' leak checker (seen with GCC 12's runtime) misreads the
@@ -122,7 +126,7 @@ run_sanitized_tests() {
   export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
-  stage "sanitized tests" ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs" -E "$run_once" "$@"
+  stage "sanitized tests" ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs" -E "$run_once" -LE '^timing$' "$@"
 }
 
 with_display() {
