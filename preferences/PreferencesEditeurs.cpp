@@ -9,6 +9,7 @@
 #include "text/RoutinesTexts.h"
 
 #include <QList>
+#include <optional>
 
 namespace {
 
@@ -42,15 +43,16 @@ QString sansSeparateurs(QString text)
     return text;
 }
 
-// A typed amount as a libelle cell keeps it: cleaned when it reads as an
-// amount, as typed (after a beep) when it does not, " " when it is zero.
-QString regleMontant(QString amount)
+// A typed amount as a libelle cell keeps it: its plain form, " " when it is
+// zero or blank; nothing, after a beep, for a text that is no amount.
+std::optional<QString> montantLibelle(const QString& typed)
 {
-    if (!routines::CheckFloat(amount))
+    QString amount = typed;
+    if (!routines::CheckFloat(amount)) {
         framework::Beep();
-    if (routines::Util2Dble(amount) == 0)
-        amount = QStringLiteral(" ");
-    return amount;
+        return std::nullopt;
+    }
+    return routines::Util2Dble(amount) == 0 ? QStringLiteral(" ") : amount;
 }
 
 // Replaces the rows of list by these, leaving no row selected and the list
@@ -246,8 +248,14 @@ void Preferences::ButLibNew_Action()
 {
     if (editLibelles->text().isEmpty())
         return;
-    ListLibelles.AddRowCells({sansSeparateurs(editLibelles->text()), menuCategories->Text(), menuTypes->Text(),
-                              regleMontant(routines::Util2Util(editDebit->text())), regleMontant(editCredit->text())});
+    const std::optional<QString> debit = montantLibelle(editDebit->text());
+    const std::optional<QString> credit = montantLibelle(editCredit->text());
+    // A refused amount is no amount: nothing is created, and the fields stay
+    // as typed to be corrected.
+    if (!debit || !credit)
+        return;
+    ListLibelles.AddRowCells(
+        {sansSeparateurs(editLibelles->text()), menuCategories->Text(), menuTypes->Text(), *debit, *credit});
     videSaisieLibelle();
 }
 
@@ -256,8 +264,12 @@ void Preferences::ButLibModif_Action()
     const int row = ListLibelles.ListIndex();
     if (row < 0)
         return;
-    const QStringList cells{sansSeparateurs(editLibelles->text()), menuCategories->Text(), menuTypes->Text(),
-                            regleMontant(editDebit->text()), regleMontant(editCredit->text())};
+    const std::optional<QString> debit = montantLibelle(editDebit->text());
+    const std::optional<QString> credit = montantLibelle(editCredit->text());
+    if (!debit || !credit)
+        return;
+    const QStringList cells{sansSeparateurs(editLibelles->text()), menuCategories->Text(), menuTypes->Text(), *debit,
+                            *credit};
     for (int column = 0; column < cells.size(); ++column)
         ListLibelles.SetCell(row, column, cells[column]);
     videSaisieLibelle();

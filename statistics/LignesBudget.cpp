@@ -23,8 +23,8 @@ QString Affiche(const QString& stocke)
     return montant == 0 ? stocke : routines::Dble2Util(montant);
 }
 
-// The file form of an amount the list shows. "", " " and a text refused when
-// it was validated are stored as they are.
+// The file form of an amount the list shows. "", " " and a stored text that
+// holds no amount are stored as they are.
 QString EnFichier(const QString& affiche)
 {
     QString montant = affiche;

@@ -13,7 +13,8 @@ class ListBoxModel;
 // budget editor's list of the categories with their two amount texts. An
 // amount text is "" when never set, " " for a validated zero, else the
 // amount: in the list in display form ("1 200,00"), in the budget lines in
-// file form ("1200.00"). A text refused when validated stays as typed.
+// file form ("1200.00"). A stored text that holds no amount is shown and
+// stored back as it is.
 namespace LignesBudget {
 
 enum Colonne : int { ColCategorie = 0, ColMensuel = 1, ColAnnuel = 2 };
@@ -26,8 +27,8 @@ inline constexpr int NbColonnes = 3;
 void Remplit(const Compte& compte, framework::ListBoxModel& liste);
 
 // An amount as typed, in display form when it is a valid amount; " " when it
-// reads as 0. refused tells that the text was not a valid amount (it is then
-// kept as typed).
+// reads as 0. refused tells that the text was not a valid amount, which the
+// editor then does not take.
 QString Valide(const QString& typed, bool& refused);
 
 // The budget lines of the rows with at least one amount text (" " counts),

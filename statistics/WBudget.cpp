@@ -15,6 +15,7 @@
 #include "text/mFenetre1.h"
 
 #include <QHeaderView>
+#include <optional>
 
 WBudget::WBudget() : framework::Window(Kind::Document, LargeurDessin, HauteurDessin)
 {
@@ -135,19 +136,26 @@ void WBudget::ButBudgetModif_Action()
     const int row = ListCategories.ListIndex();
     if (row < 0)
         return;
-    valide(efMensuel_->text(), row, LignesBudget::ColMensuel);
-    valide(efAnnuel_->text(), row, LignesBudget::ColAnnuel);
+    const std::optional<QString> mensuel = valide(efMensuel_->text());
+    const std::optional<QString> annuel = valide(efAnnuel_->text());
+    // A refused amount is no amount: the row keeps its own, and the fields
+    // stay as typed to be corrected.
+    if (!mensuel || !annuel)
+        return;
+    ListCategories.SetCell(row, LignesBudget::ColMensuel, *mensuel);
+    ListCategories.SetCell(row, LignesBudget::ColAnnuel, *annuel);
     videChamps();
     ListCategories.SetListIndex(-1);
 }
 
-void WBudget::valide(const QString& typed, int row, int column)
+std::optional<QString> WBudget::valide(const QString& typed)
 {
     bool refused = false;
     const QString amount = LignesBudget::Valide(typed, refused);
-    if (refused)
-        framework::Beep();
-    ListCategories.SetCell(row, column, amount);
+    if (!refused)
+        return amount;
+    framework::Beep();
+    return std::nullopt;
 }
 
 void WBudget::videChamps()

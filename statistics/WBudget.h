@@ -4,6 +4,8 @@
 #include "framework/gui/Window.h"
 
 #include <QPointer>
+#include <QString>
+#include <optional>
 
 class Fenetre1;
 
@@ -58,8 +60,9 @@ private:
     void createControls();
     void createFields();
     void createButtons();
-    // The field's amount, validated, written into cell (row, column).
-    void valide(const QString& typed, int row, int column);
+    // A field's amount as the list shows it, validated; nothing, after a
+    // beep, for a text that is no amount.
+    static std::optional<QString> valide(const QString& typed);
     void videChamps();
 
     framework::ListView* listCategories_ = nullptr;

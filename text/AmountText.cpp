@@ -2,6 +2,7 @@
 
 #include "framework/core/MacRoman.h"
 #include "framework/core/NumberText.h"
+#include "text/AmountAsWritten.h"
 
 #include <algorithm>
 #include <array>
@@ -22,14 +23,6 @@ QString SystemDecimalSeparator()
     return framework::NumberSeparators::System().decimalPoint;
 }
 
-// The text between "1" and "000" of 1000.1 grouped, the way the display form
-// writes it (empty when the system does not group).
-QString SystemThousandsSeparator()
-{
-    const QString probe = framework::Format(1000.1, QStringLiteral(",0.0"));
-    return probe.mid(1, probe.indexOf(QStringLiteral("000"), 1) - 1);
-}
-
 bool IsBlank(QChar c)
 {
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
@@ -42,32 +35,6 @@ bool StartsWith(const char16_t* at, const char16_t* end, QStringView prefix)
     // The first character apart: most characters are no separator.
     return !prefix.isEmpty() && *at == prefix.front().unicode() && end - at >= prefix.size()
            && std::equal(prefix.utf16() + 1, prefix.utf16() + prefix.size(), at + 1);
-}
-
-bool IsDigit(QChar c)
-{
-    return Chiffre(QString(c));
-}
-
-// Under a "," system, "12.50" typed by habit means twelve and a half: a lone
-// "." followed by one or two final digits is the decimal point. Returns its
-// position, or -1 when the text has no such point ("1.234" groups thousands).
-qsizetype LoneDecimalPoint(const QString& text)
-{
-    if (text.contains(u',') || text.count(u'.') != 1)
-        return -1;
-    const qsizetype point = text.indexOf(u'.');
-    qsizetype end = text.size();
-    while (end > point + 1 && IsBlank(text.at(end - 1)))
-        --end;
-    const qsizetype digits = end - point - 1;
-    if (digits < 1 || digits > 2)
-        return -1;
-    for (qsizetype i = point + 1; i < end; ++i) {
-        if (!IsDigit(text.at(i)))
-            return -1;
-    }
-    return point;
 }
 
 // The parts of an amount in the file form the program writes: an optional
@@ -442,33 +409,10 @@ QString File2UtilSple(const QString& text)
 
 bool CheckFloat(QString& text)
 {
-    const QString decimal = SystemDecimalSeparator();
-    const QString thousands = SystemThousandsSeparator();
-    const qsizetype pointAsDecimal = decimal == QStringLiteral(",") ? LoneDecimalPoint(text) : -1;
-    QString cleaned;
-    bool decimalSeen = false;
-    for (qsizetype p = text.size() - 1; p >= 0; --p) {
-        const QChar c = text.at(p);
-        if (IsDigit(c)) {
-            cleaned.prepend(c);
-        } else if (IsBlank(c)) { // NOLINT(bugprone-branch-clone): blanks go before the decimal test
-            continue;
-        } else if (c == decimal || p == pointAsDecimal) {
-            if (decimalSeen)
-                return false;
-            cleaned.prepend(decimal);
-            decimalSeen = true;
-        } else if (c == thousands || c == u'.') {
-            continue;
-        } else if (c == u'-' || c == u'+') {
-            if (p != 0)
-                return false;
-            cleaned.prepend(c);
-        } else {
-            return false;
-        }
-    }
-    text = cleaned;
+    double amount = 0;
+    if (!ReadAmountAsWritten(text, amount))
+        return false;
+    text = std::all_of(text.begin(), text.end(), IsBlank) ? QString() : Dble2UtilSple(amount);
     return true;
 }
 

@@ -98,11 +98,13 @@ QString Dble2UtilSple(double x);
 QString Asc2UtilSple(const QString& text);
 QString File2UtilSple(const QString& text);
 
-// Validates and cleans a typed or imported amount. On true, text becomes an
-// optional leading sign, digits and at most one system decimal separator;
-// on false, text is left as it was. Blanks and thousands separators are
-// dropped. Under a "," system, a text whose only separator is one "."
-// followed by one or two final digits ("12.50") takes it as the decimal point.
+// Validates and cleans an amount typed in a window, read as it is written
+// (ReadAmountAsWritten, as the imports read theirs: "1,234.50" and
+// "1.234,50" are both 1234.50 under any settings, "12.50" is 12.50 under
+// a "," system). On true, text becomes the plain form of the amount, or
+// the empty text for a blank text; on false, text is left as it was: a
+// text whose digits would have to be moved, dropped or rounded is refused
+// rather than read as another amount.
 bool CheckFloat(QString& text);
 
 // The characters of Mac Roman bytes (the texts of old files and imports).

@@ -204,28 +204,31 @@ TEST_F(EditorsTest, ALibelleSelectedAloneFillsTheEditingRow)
     EXPECT_TRUE(window->ButLibNew()->isEnabled());
 }
 
-// Amounts: cleaned when they read as amounts, kept as typed after a beep
-// when they do not, " " when zero or empty; "Créer" passes the debit
-// through the display form first.
+// Amounts: read as written and kept in plain form, " " when zero or empty;
+// a text that is no amount is refused with a beep each, and the libelle is
+// then not created, its fields staying to be corrected.
 TEST_F(EditorsTest, LibelleAmountsFollowTheAmountRule)
 {
     struct Case
     {
         const char* debit;
         const char* credit;
+        // The row's two amount cells; "" when the row is refused.
         QString debitCell;
         QString creditCell;
         int beeps;
         const char* stored;
     };
     const Case cases[] = {
-        {"12,5", "12,5", "12,50", "12,5", 0, "12.50\t12.50"},
+        {"12,5", "12,5", "12,50", "12,50", 0, "12.50\t12.50"},
         {"", "0", " ", " ", 0, " \t "},
-        {"1 234,5", "-3", "1234,50", "-3", 0, "1234.50\t-3.00"},
-        {"7", "1,2,3", "7,00", "1,2,3", 1, "7.00\t1.20"},
-        {"abc", "4-", " ", "4-", 1, " \t4.00"},
+        {"1 234,5", "-3", "1234,50", "-3,00", 0, "1234.50\t-3.00"},
+        {"1,234.50", "12.50", "1234,50", "12,50", 0, "1234.50\t12.50"},
+        {"7", "1,2,3", "", "", 1, nullptr},
+        {"abc", "4-", "", "", 2, nullptr},
     };
     for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.debit) + " " + test.credit);
         beeps = 0;
         routines::ListeLibelles.clear();
         routines::NbLibelles = 0;
@@ -237,13 +240,19 @@ TEST_F(EditorsTest, LibelleAmountsFollowTheAmountRule)
         window->EditDebit()->setText(s(test.debit));
         window->EditCredit()->setText(s(test.credit));
         window->ButLibNew()->click();
-        ASSERT_EQ(window->ListLibelles.ListCount(), 1) << test.debit << " " << test.credit;
-        EXPECT_EQ(rangees(window->ListLibelles)[0], "Essence|Voiture|Carte|" + test.debitCell + "|" + test.creditCell)
-            << test.debit << " " << test.credit;
-        EXPECT_EQ(beeps, test.beeps) << test.debit << " " << test.credit;
+        EXPECT_EQ(beeps, test.beeps);
+        if (!test.stored) {
+            EXPECT_EQ(window->ListLibelles.ListCount(), 0);
+            EXPECT_EQ(window->EditLibelles()->text(), s("Essence"));
+            EXPECT_EQ(window->EditCredit()->text(), s(test.credit));
+            window->ButtonOK()->click();
+            EXPECT_EQ(routines::ListeLibelles, QStringList());
+            continue;
+        }
+        ASSERT_EQ(window->ListLibelles.ListCount(), 1);
+        EXPECT_EQ(rangees(window->ListLibelles)[0], "Essence|Voiture|Carte|" + test.debitCell + "|" + test.creditCell);
         window->ButtonOK()->click();
-        EXPECT_EQ(routines::ListeLibelles, QStringList({"Essence\tVoiture\tCarte\t" + s(test.stored)}))
-            << test.debit << " " << test.credit;
+        EXPECT_EQ(routines::ListeLibelles, QStringList({"Essence\tVoiture\tCarte\t" + s(test.stored)}));
     }
 }
 
@@ -281,7 +290,19 @@ TEST_F(EditorsTest, LibellesAreCreatedModifiedAndDeleted)
     window->MenuCategories()->SetListIndex(0);
     window->EditCredit()->setText(s("5"));
     window->ButLibModif()->click();
-    EXPECT_EQ(rangees(list)[0], s("Loyer mars| |Virement|650,00|5")) << "amounts as typed, cleaned";
+    EXPECT_EQ(rangees(list)[0], s("Loyer mars| |Virement|650,00|5,00")) << "amounts in plain form";
+
+    // A refused amount modifies nothing: the row, its selection and the
+    // fields stay.
+    selectionne(list, {0});
+    window->EditLibelles()->setText(s("Loyer avril"));
+    window->EditCredit()->setText(s("1,2,3"));
+    beeps = 0;
+    window->ButLibModif()->click();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(rangees(list)[0], s("Loyer mars| |Virement|650,00|5,00"));
+    EXPECT_EQ(list.SelCount(), 1);
+    EXPECT_EQ(window->EditLibelles()->text(), s("Loyer avril"));
 
     selectionne(list, {0, 2, 4});
     window->ButLibDel()->click();

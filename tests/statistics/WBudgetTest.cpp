@@ -83,9 +83,21 @@ TEST_F(WBudgetTest, SelectingARowLoadsTheFieldsAndValidatingWritesThemIntoIt)
     EXPECT_FALSE(editor->ButBudgetModif()->isEnabled());
     EXPECT_EQ(beeps, 0);
 
+    // An amount refused is not taken: the row keeps its own, and the fields
+    // and the row stay to be corrected.
     modifie(editor, 0, QStringLiteral("12-5"), QStringLiteral("abc"));
-    EXPECT_EQ(ligne(editor->ListCategories, 0), QStringList({"Alimentation", "12-5", " "}));
+    EXPECT_EQ(ligne(editor->ListCategories, 0), QStringList({"Alimentation", "", ""}));
     EXPECT_EQ(beeps, 2);
+    modifie(editor, 1, QStringLiteral("45"), QStringLiteral("1,2,3"));
+    EXPECT_EQ(ligne(editor->ListCategories, 1), QStringList({"Loisirs", montant(1250.5), " "}));
+    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(editor->ListCategories.ListIndex(), 1);
+    EXPECT_EQ(editor->efMensuel()->text(), QStringLiteral("45"));
+    EXPECT_EQ(editor->efAnnuel()->text(), QStringLiteral("1,2,3"));
+    editor->efAnnuel()->setText(QStringLiteral("1 200"));
+    editor->ButBudgetModif()->click();
+    EXPECT_EQ(ligne(editor->ListCategories, 1), QStringList({"Loisirs", montant(45), montant(1200)}));
+    EXPECT_EQ(beeps, 3);
 }
 
 TEST_F(WBudgetTest, OkWritesTheBudgetLinesThatTheStatisticsThenRead)
