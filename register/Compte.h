@@ -169,8 +169,9 @@ public:
     // the register window shows them in its two balance fields.
     const QString& FieldSoldeInit() const { return soldeInit_; }
     const QString& FieldSoldeBanque() const { return soldeBanque_; }
-    // What the user types in the initial balance field, which the
-    // computations read; confirming it (ChangeSoldeInit) marks the account.
+    // An initial balance (plain form) the user left its field with, without
+    // confirming it: the computations read it, and only confirming it
+    // (ChangeSoldeInit) marks the account.
     void EditInitialBalance(const QString& solde);
 
     // The window's frame: the document carries it, and the window showing

@@ -217,10 +217,6 @@ void Fenetre1::connectHandlers()
     connect(buttonPointage_, &QPushButton::clicked, this, &Fenetre1::ButtonPointage_Action);
     connect(buttonChercher_, &QPushButton::clicked, this, &Fenetre1::ButtonChercher_Action);
     connect(boutonPrint_, &QPushButton::clicked, this, &Fenetre1::BoutonPrint_Action);
-    // The field shows the Compte's initial balance; what the user types
-    // there is the balance the computations read.
-    connect(fieldSoldeInit_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { account_->EditInitialBalance(text); });
     fieldSoldeInit_->installEventFilter(this);
     listOperation_->installEventFilter(this);
 }

@@ -11,8 +11,12 @@
 #include "register_window/Fenetre1Services.h"
 #include "register_window/Suppression.h"
 #include "settings/Settings.h"
+#include "text/AmountText.h"
 #include "text/Erreurs.h"
 #include "text/mFenetre1.h"
+
+#include <QString>
+#include <optional>
 
 namespace {
 
@@ -58,6 +62,18 @@ void deverrouille(framework::TextField& field)
 {
     verrouille(field, false);
     framework::Beep();
+}
+
+// The initial balance typed in field, in plain form; nothing, after a beep,
+// for a text that is no amount.
+std::optional<QString> soldeSaisi(const framework::TextField& field)
+{
+    QString solde = field.text();
+    if (!routines::CheckFloat(solde)) {
+        framework::Beep();
+        return std::nullopt;
+    }
+    return routines::Dble2UtilSple(routines::Util2Dble(solde));
 }
 
 } // namespace
@@ -172,14 +188,28 @@ bool Fenetre1::FieldSoldeInit_KeyDown(const QString& key)
         deverrouille(*FieldSoldeInitEdit());
         return true;
     }
+    // A text that is no amount stays in the open field to be corrected.
+    const std::optional<QString> solde = soldeSaisi(*FieldSoldeInitEdit());
+    if (!solde)
+        return false;
     verrouille(*FieldSoldeInitEdit(), true);
+    FieldSoldeInitEdit()->setText(*solde);
     FieldSoldeInitEdit()->deselect();
-    account_->ChangeSoldeInit(FieldSoldeInitEdit()->text());
+    account_->ChangeSoldeInit(*solde);
     bModifSoldeInit = true;
     return false;
 }
 
 void Fenetre1::FieldSoldeInit_LostFocus()
 {
-    verrouille(*FieldSoldeInitEdit(), true);
+    framework::TextField& field = *FieldSoldeInitEdit();
+    // An edit left without Return is the balance all the same, computed at
+    // the next computation; a text that is no amount leaves the balance as
+    // it was, which the field shows again.
+    if (!field.isReadOnly()) {
+        if (const std::optional<QString> solde = soldeSaisi(field))
+            account_->EditInitialBalance(*solde);
+        field.setText(account_->FieldSoldeInit());
+    }
+    verrouille(field, true);
 }

@@ -575,8 +575,9 @@ TEST_F(SoldeInitialTest, ReturnRelocksAndTheNextKeyRecomputesBothBalances)
 
     field->setFocus();
     field->selectAll();
+    const QString avant = fenetre->account().FieldSoldeInit();
     tape(fenetre, QStringLiteral("250"));
-    EXPECT_EQ(fenetre->account().FieldSoldeInit(), QStringLiteral("250"));
+    EXPECT_EQ(fenetre->account().FieldSoldeInit(), avant) << "a text being typed is no balance yet";
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
     EXPECT_FALSE(deverrouille(*fenetre));
     EXPECT_FALSE(field->hasSelectedText());
@@ -585,7 +586,7 @@ TEST_F(SoldeInitialTest, ReturnRelocksAndTheNextKeyRecomputesBothBalances)
     // Typing into the locked field changes nothing but brings the balances.
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_A);
     EXPECT_FALSE(fenetre->bModifSoldeInit);
-    EXPECT_EQ(field->text(), QStringLiteral("250"));
+    EXPECT_EQ(field->text(), routines::Dble2UtilSple(250));
     EXPECT_EQ(fenetre->account().ListOperation.Cell(2, Compte::ColSolde), Dble2Util(250 - 60));
     EXPECT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), Dble2Util(250 - 10));
 }
@@ -625,7 +626,7 @@ TEST_F(SoldeInitialTest, ReturnOpensTheFieldAltTGaveTheKeysAsTheDoubleClickDoes)
         tape(fenetre, QString::number(each.solde));
         touche(fenetre, each.ouvre, each.modificateurs);
         EXPECT_FALSE(deverrouille(*fenetre));
-        EXPECT_EQ(fenetre->account().FieldSoldeInit(), QString::number(each.solde));
+        EXPECT_EQ(fenetre->account().FieldSoldeInit(), routines::Dble2UtilSple(each.solde));
         // The next key brings the balances.
         touche(fenetre, Qt::Key_Right);
         EXPECT_EQ(fenetre->account().ListOperation.Cell(2, Compte::ColSolde), Dble2Util(each.solde - 60));
@@ -646,7 +647,7 @@ TEST_F(SoldeInitialTest, AConfirmedInitialBalanceMarksTheAccountSoClosingAsks)
     tape(fenetre, QStringLiteral("1600,00"));
     EXPECT_FALSE(fenetre->account().bmodif);
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
-    EXPECT_EQ(fenetre->account().FieldSoldeInit(), QStringLiteral("1600,00"));
+    EXPECT_EQ(fenetre->account().FieldSoldeInit(), routines::Dble2UtilSple(1600));
     EXPECT_TRUE(fenetre->account().bmodif);
 
     int questions = 0;
@@ -675,6 +676,39 @@ TEST_F(SoldeInitialTest, LeavingTheFieldRelocksItWithoutRecomputing)
     EXPECT_FALSE(fenetre->bModifSoldeInit);
     QTest::keyClick(fenetre->windowHandle(), Qt::Key_Down);
     EXPECT_EQ(fenetre->account().ListOperation.Cell(2, Compte::ColSolde), Dble2Util(1000 - 60));
+    EXPECT_EQ(fenetre->account().FieldSoldeInit(), routines::Dble2UtilSple(250)) << "the next computation reads it";
+    EXPECT_EQ(field->text(), routines::Dble2UtilSple(250));
+}
+
+// A text that is no amount is no balance: Return leaves it open to be
+// corrected, and leaving the field shows the balance again.
+TEST_F(SoldeInitialTest, ATextThatIsNoAmountLeavesTheBalanceAsItWas)
+{
+    Fenetre1* fenetre = registre(3);
+    framework::TextField* field = fenetre->FieldSoldeInitEdit();
+    const QString avant = fenetre->account().FieldSoldeInit();
+    for (const char* texte : {"12 EUR", "1,2,3", "-"}) {
+        SCOPED_TRACE(texte);
+        ticks += 1000;
+        clic(*fenetre);
+        ticks += 5;
+        clic(*fenetre);
+        field->setFocus();
+        field->selectAll();
+        tape(fenetre, QString::fromUtf8(texte));
+        beeps = 0;
+        QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(beeps, 1);
+        EXPECT_TRUE(deverrouille(*fenetre));
+        EXPECT_FALSE(fenetre->bModifSoldeInit);
+        EXPECT_EQ(field->text(), QString::fromUtf8(texte));
+
+        fenetre->ListOperationView()->setFocus();
+        EXPECT_EQ(beeps, 2);
+        EXPECT_FALSE(deverrouille(*fenetre));
+        EXPECT_EQ(field->text(), avant);
+        EXPECT_EQ(fenetre->account().FieldSoldeInit(), avant);
+    }
 }
 
 class SaisieTest : public CommandesTest
