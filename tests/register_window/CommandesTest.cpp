@@ -711,6 +711,45 @@ TEST_F(SoldeInitialTest, ATextThatIsNoAmountLeavesTheBalanceAsItWas)
     }
 }
 
+// An emptied field is a balance of zero, shown in plain form.
+TEST_F(SoldeInitialTest, AnEmptiedInitialBalanceIsZero)
+{
+    Fenetre1* fenetre = registre(2);
+    framework::TextField* field = fenetre->FieldSoldeInitEdit();
+    clic(*fenetre);
+    ticks += 5;
+    clic(*fenetre);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(fenetre->windowHandle(), Qt::Key_Delete);
+    QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(deverrouille(*fenetre));
+    EXPECT_EQ(fenetre->account().FieldSoldeInit(), routines::Dble2UtilSple(0));
+    EXPECT_EQ(field->text(), routines::Dble2UtilSple(0));
+    QTest::keyClick(fenetre->windowHandle(), Qt::Key_A);
+    EXPECT_EQ(fenetre->account().ListOperation.Cell(1, Compte::ColSolde), Dble2Util(-30));
+}
+
+// Passing through the locked field reads nothing: a balance a document
+// holds stays as it is, even one too long to be typed.
+TEST_F(SoldeInitialTest, TheLockedFieldLeftReadsNothing)
+{
+    Fenetre1* fenetre = registre(2);
+    const QString document = routines::Dble2UtilSple(1e15);
+    RegistreDeTest::FieldSoldeInit(fenetre->account()) = document;
+    fenetre->AfficheSoldes();
+    framework::TextField* field = fenetre->FieldSoldeInitEdit();
+    ASSERT_EQ(field->text(), document);
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    fenetre->ListOperationView()->setFocus();
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(field->text(), document);
+    EXPECT_EQ(fenetre->account().FieldSoldeInit(), document);
+}
+
 class SaisieTest : public CommandesTest
 {
 protected:
