@@ -9,6 +9,7 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/ScreenFit.h"
 #include "framework/gui/TextFit.h"
+#include "framework/gui/Timer.h"
 #include "framework/gui/WindowAccessible.h"
 #include "framework/gui/WindowActivation.h"
 
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -593,6 +593,8 @@ void Window::ShowAbove(Window* owner)
 
 void Window::showInFront()
 {
+    if (isVisible())
+        WindowActivation::NoteBroughtInFront();
     bringToFront();
     // Shown by what the window holding the keys did: that window hands the
     // keys on to this one when it hides.
@@ -833,11 +835,12 @@ void Window::keepKeysWith(Window* window)
     // once that choice is known, if it comes while the hiding is fresh, with
     // the present time, so that the window manager does not take it for one
     // older than its own choice. Its choice is among the windows showing
-    // now: keys that go to a window shown since are left there.
+    // now: keys that go to a window shown or brought in front since are
+    // left there.
     if (!window || !window->isVisible() || window->IsClosed())
         return;
-    const QList<QPointer<QWindow>> showing = WindowActivation::Showing();
     WindowActivation::Request(window);
+    const WindowActivation::Moment asked = WindowActivation::Now();
     QPointer<Window> keeper = window;
     auto* answer = new QObject(this);
     // Ended by a disconnection, not by the deletion alone: a deletion waits
@@ -846,13 +849,14 @@ void Window::keepKeysWith(Window* window)
         QObject::disconnect(qGuiApp, nullptr, answer, nullptr);
         answer->deleteLater();
     };
-    QTimer::singleShot(WindowManagerAnswerBound, answer, stop);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [keeper, showing, stop](QWindow* focused) {
+    // A program timer: tests keep the hiding fresh for as long as they need.
+    new Timer(answer, WindowManagerAnswerBound, Timer::Mode::Single, stop);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [keeper, asked, stop](QWindow* focused) {
         if (!focused || !keeper || focused == keeper->windowHandle())
             return;
         // Taken before the disconnection, which lets this lambda's captures go.
         Window* const target = keeper.data();
-        const bool giveBack = target->isVisible() && !WindowActivation::OpenedSince(showing);
+        const bool giveBack = target->isVisible() && !WindowActivation::ChosenSince(asked);
         stop();
         if (giveBack)
             WindowActivation::Request(target);

@@ -56,25 +56,34 @@ void WindowActivation::Request(QWidget* window)
 {
     if (!window)
         return;
+    NoteBroughtInFront();
     window->activateWindow();
     instance().askServerTime(window);
 }
 
-QList<QPointer<QWindow>> WindowActivation::Showing()
+void WindowActivation::NoteBroughtInFront()
 {
-    QList<QPointer<QWindow>> showing;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible())
-            showing << window;
-    }
-    return showing;
+    ++instance().broughtInFront_;
 }
 
-bool WindowActivation::OpenedSince(const QList<QPointer<QWindow>>& showing)
+WindowActivation::Moment WindowActivation::Now()
 {
+    Moment now;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            now.showing << window;
+    }
+    now.broughtInFront = instance().broughtInFront_;
+    return now;
+}
+
+bool WindowActivation::ChosenSince(const Moment& moment)
+{
+    if (instance().broughtInFront_ != moment.broughtInFront)
+        return true;
     const QWindowList now = QGuiApplication::topLevelWindows();
     return std::any_of(now.begin(), now.end(),
-                       [&showing](QWindow* window) { return window->isVisible() && !showing.contains(window); });
+                       [&moment](QWindow* window) { return window->isVisible() && !moment.showing.contains(window); });
 }
 
 void WindowActivation::askServerTime(QWidget* window)
@@ -93,7 +102,7 @@ void WindowActivation::askServerTime(QWidget* window)
     // Appending nothing changes no value, yet the server answers with the
     // time of the change, as it does for every change of a property.
     const auto native = xcb_window_t(window->winId());
-    waiting_.insert(native, {window, Showing()});
+    waiting_.insert(native, {window, Now()});
     qGuiApp->installNativeEventFilter(this);
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, timeAtom_, XCB_ATOM_INTEGER, 32, 0, nullptr);
     xcb_flush(connection);
@@ -117,7 +126,7 @@ bool WindowActivation::nativeEventFilter(const QByteArray& eventType, void* mess
     const QPointer<QWidget>& window = request.window;
     // Given the keys meanwhile, it needs no request.
     if (window && window->isVisible() && QGuiApplication::focusWindow() != window->windowHandle()
-        && !OpenedSince(request.showing))
+        && !ChosenSince(request.asked))
         requestAt(window, change->time);
 #else
     Q_UNUSED(eventType);

@@ -18,19 +18,32 @@ namespace framework {
 // Elsewhere it is Qt's request alone.
 //
 // A request, or one made again later on its behalf, never takes the keys
-// from a window shown since it was made: that window came by the user's
-// doing or the program's, after the wish the request stood for. Asked for
-// a window it blocks, Qt would hand the keys straight back to it, and the
-// two requests would take them from each other without end.
+// from a window chosen since it was made: shown since, or already showing
+// and brought in front by the program since. That window came by the user's
+// doing or the program's, after the wish the request stood for. Asked for a
+// window it blocks, Qt would hand the keys straight back to it, and the two
+// requests would take them from each other without end.
 class WindowActivation : public QAbstractNativeEventFilter
 {
 public:
-    static void Request(QWidget* window);
+    // When a request was made, to tell what came after it.
+    struct Moment
+    {
+        // The windows on the screen.
+        QList<QPointer<QWindow>> showing;
+        // How many windows already showing the program had brought in front.
+        quint64 broughtInFront = 0;
+    };
 
-    // The windows on the screen now.
-    static QList<QPointer<QWindow>> Showing();
-    // True when a window is on the screen that was not among showing.
-    static bool OpenedSince(const QList<QPointer<QWindow>>& showing);
+    static void Request(QWidget* window);
+    // The program brings a window that is already showing in front (a
+    // request for the keys counts as one).
+    static void NoteBroughtInFront();
+
+    static Moment Now();
+    // True when, since moment, a window came on the screen or the program
+    // brought one already showing in front.
+    static bool ChosenSince(const Moment& moment);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -44,8 +57,7 @@ private:
     struct Waiting
     {
         QPointer<QWidget> window;
-        // The windows on the screen when the request was made.
-        QList<QPointer<QWindow>> showing;
+        Moment asked;
     };
 
     // The windows waiting for the server's time, by their native window.
@@ -54,6 +66,7 @@ private:
     void* atomConnection_ = nullptr;
     quint32 timeAtom_ = 0;
     quint32 activeWindowAtom_ = 0;
+    quint64 broughtInFront_ = 0;
 };
 
 } // namespace framework

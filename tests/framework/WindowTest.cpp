@@ -8,11 +8,13 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
 #include "framework/gui/TextField.h"
+#include "framework/gui/Timer.h"
 #include "framework/gui/Window.h"
 #include "tests/framework/GuiTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -404,6 +406,41 @@ TEST_F(WindowTest, SheetsBlockTheirParentOnlyAndTheModalOneReturnsWhenHidden)
     QTimer::singleShot(0, sheet, [sheet] { sheet->Hide(); });
     sheet->ShowModal();
     EXPECT_FALSE(sheet->isVisible());
+}
+
+// A sheet that hides gives the keys back to its window and watches for the
+// window manager's own choice, the first window to take them from it, to ask
+// for them again; its answer given, the watch is over: a window the user
+// picks later keeps the keys, also once the window that had them was
+// hidden and shown again meanwhile. Here the window manager's choices are
+// windows activated without the program's request.
+TEST_F(WindowTest, TheWatchOfAHiddenSheetEndsWithTheWindowManagersAnswer)
+{
+    // The watch lasts until this test is over.
+    framework::Timer::UseManualTime(true);
+    auto* covered = Window::Create<CountingWindow>();
+    auto* other = Window::Create<CountingWindow>();
+    auto* sheet = framework::SharedWindow<SharedSheet>::Get();
+    const auto holdsTheKeys = [](QWidget* window) {
+        return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }, 1000);
+    };
+    sheet->ShowWithin(covered);
+    ASSERT_TRUE(holdsTheKeys(sheet));
+    sheet->Hide();
+    ASSERT_TRUE(holdsTheKeys(covered));
+
+    // Its answer: the window covered is not there to take the keys back.
+    covered->Hide();
+    other->activateWindow();
+    ASSERT_TRUE(holdsTheKeys(other));
+    covered->Show();
+    ASSERT_TRUE(holdsTheKeys(covered));
+
+    other->activateWindow();
+    ASSERT_TRUE(holdsTheKeys(other));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::focusWindow(), other->windowHandle());
 }
 
 TEST_F(WindowTest, ASharedSheetOutlivesTheWindowItWasShownOver)

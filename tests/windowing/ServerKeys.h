@@ -50,4 +50,20 @@ inline bool frappeSurLeServeur(std::initializer_list<xcb_keysym_t> keys)
     return true;
 }
 
+// The window the X server sends the keys to now. Qt tells a window that
+// lost them only a moment later, in case they come back at once: a key
+// pressed meanwhile goes to the window the server names.
+inline xcb_window_t fenetreDesTouchesSurLeServeur()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return XCB_WINDOW_NONE;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection),
+                                                                   nullptr);
+    const xcb_window_t window = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(focus);
+    return window;
+}
+
 } // namespace windowing_test
