@@ -206,7 +206,7 @@ std::optional<double> parLeBudget(TypedAmounts& test, const QString& amount, con
         ADD_FAILURE() << "no budget window";
         return std::nullopt;
     }
-    const int voiture = colonne(budget->ListCategories, 0).indexOf(QStringLiteral("Voiture"));
+    const int voiture = static_cast<int>(colonne(budget->ListCategories, 0).indexOf(QStringLiteral("Voiture")));
     EXPECT_GE(voiture, 0);
     budget->ListCategories.SetListIndex(voiture);
     budget->efMensuel()->setText(amount);
