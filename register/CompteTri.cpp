@@ -36,7 +36,7 @@ std::optional<std::vector<int>> placesSelonLOrdre(const framework::ListBoxModel&
     placeDe.reserve(enOrdre.size());
     int courante = 0;
     for (qsizetype at = 0; at < enOrdre.size(); ++at) {
-        if (at > 0 && QString::compare(enOrdre[at - 1], enOrdre[at], Qt::CaseInsensitive) != 0)
+        if (at > 0 && DescriptionIndex::CompareIgnoringCase(enOrdre[at - 1], enOrdre[at]) != 0)
             ++courante;
         placeDe.insert(enOrdre[at], courante);
     }

@@ -14,8 +14,28 @@ constexpr qsizetype kPlacedOneByOne = 8;
 
 bool DescriptionIndex::Before(const QString& a, const QString& b)
 {
-    const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+    const int ignoringCase = CompareIgnoringCase(a, b);
     return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+}
+
+int DescriptionIndex::CompareIgnoringCase(QStringView a, QStringView b)
+{
+    // Qt folds each UTF-16 unit through the Unicode tables, a surrogate
+    // with the one before it; bank statements are mostly ASCII, whose
+    // letters fold to small ones and nothing else folds. From the first
+    // other unit on, Qt compares the rest: the unit before it is ASCII, so
+    // no pair of surrogates is cut there.
+    const qsizetype common = std::min(a.size(), b.size());
+    const auto folded = [](char16_t unit) { return unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit; };
+    for (qsizetype at = 0; at < common; ++at) {
+        const char16_t x = a[at].unicode();
+        const char16_t y = b[at].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.sliced(at).compare(b.sliced(at), Qt::CaseInsensitive);
+        if (folded(x) != folded(y))
+            return folded(x) < folded(y) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 void DescriptionIndex::Change(const QString& text, qsizetype delta)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The distinct descriptions of a register, in the order the entry window
 // proposes them: letter case ignored first, then deciding, so that the order
@@ -34,6 +35,9 @@ public:
 
     // True when a comes before b.
     static bool Before(const QString& a, const QString& b);
+    // Below, at or above 0 as QString::compare ignoring case: the order's
+    // first key, and most of the work of sorting a million descriptions.
+    static int CompareIgnoringCase(QStringView a, QStringView b);
 
 private:
     struct Entry

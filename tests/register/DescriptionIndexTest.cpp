@@ -102,6 +102,31 @@ TEST(DescriptionIndex, ProposesWhatTheWholeListOfRowsProposed)
     }
 }
 
+// The order's first key compares as Qt compares ignoring case, ASCII or
+// not, surrogate pairs (Deseret letters, which fold across the pair) and
+// texts that are the start of others included.
+TEST(DescriptionIndex, ComparesIgnoringCaseAsQtDoes)
+{
+    QStringList texts = sampleDescriptions;
+    texts << QString::fromUtf8("a\xF0\x90\x90\x80"
+                               "b")
+          << QString::fromUtf8("A\xF0\x90\x90\xA8"
+                               "B")
+          << QString::fromUtf8("A\xF0\x90\x90\xA9") << "CB CARREFOUR 12/03"
+          << "cb carrefour 12/03 n°2"
+          << "CB CARREFOUR 12/O3"
+          << "[x]"
+          << "{x}"
+          << "@"
+          << "`" << QString::fromUtf8("\xE2\x84\xAA") << "k";
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (const QString& a : texts) {
+        for (const QString& b : texts)
+            EXPECT_EQ(sign(DescriptionIndex::CompareIgnoringCase(a, b)), sign(a.compare(b, Qt::CaseInsensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+    }
+}
+
 TEST(DescriptionIndex, KeepsEachTextOnceInOrderUntilItsLastRowLeaves)
 {
     DescriptionIndex index;
