@@ -1,7 +1,10 @@
 #include "register/DescriptionIndex.h"
 
+#include "framework/core/ParallelChunks.h"
+
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -9,6 +12,33 @@ namespace {
 // the list's tail once: an operation typed or deleted costs one move, where
 // a merge would copy the whole list.
 constexpr qsizetype kPlacedOneByOne = 8;
+
+// Sorted in chunks side by side, then merged two by two, the pairs of each
+// round side by side: a million descriptions, mostly distinct and sharing
+// long beginnings (« CB CARREFOUR 12/03 CARTE… »), take twenty million
+// comparisons, the reading's longest part on one core.
+void sortSideBySide(QStringList& texts)
+{
+    using framework::ParallelChunks;
+    const qsizetype count = texts.size();
+    const int chunks = ParallelChunks::ChunkCount(count);
+    QString* const first = texts.data();
+    std::vector<qsizetype> bounds(size_t(chunks) + 1);
+    for (int chunk = 0; chunk <= chunks; ++chunk)
+        bounds[size_t(chunk)] = count * chunk / chunks;
+    const auto at = [&bounds, chunks](int chunk) { return bounds[size_t(std::min(chunk, chunks))]; };
+    ParallelChunks::Run(chunks, chunks, [&](qsizetype chunk, qsizetype, int) {
+        std::sort(first + at(int(chunk)), first + at(int(chunk) + 1), DescriptionIndex::Before);
+    });
+    for (int width = 1; width < chunks; width *= 2) {
+        const int pairs = (chunks + 2 * width - 1) / (2 * width);
+        ParallelChunks::Run(pairs, pairs, [&](qsizetype pair, qsizetype, int) {
+            const int low = int(pair) * 2 * width;
+            std::inplace_merge(first + at(low), first + at(low + width), first + at(low + 2 * width),
+                               DescriptionIndex::Before);
+        });
+    }
+}
 
 } // namespace
 
@@ -120,7 +150,7 @@ void DescriptionIndex::mergeAll() const
         found->listed = true;
         added.append(text);
     }
-    std::sort(added.begin(), added.end(), Before);
+    sortSideBySide(added);
     QStringList merged;
     merged.reserve(texts_.size() + added.size());
     std::merge(std::make_move_iterator(texts_.begin()), std::make_move_iterator(texts_.end()),

@@ -224,7 +224,8 @@ TEST(DescriptionIndex, KeepsItsOrderThroughChangesOfManyRowsAtOnce)
                 << when << " " << typed;
         }
     };
-    constexpr int kRows = 6000;
+    // Enough rows for the new texts to be sorted in several chunks.
+    constexpr int kRows = 20000;
     QStringList rows = statementDescriptions(kRows, 7);
     list.AddRowsByColumn({QStringList(kRows, " "), QStringList(kRows, "01/03/2024"), QStringList(kRows), rows});
     expectProposals(rows, "added at once");
