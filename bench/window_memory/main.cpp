@@ -1,8 +1,9 @@
-// tarvelin_window_memory [operations]
+// tarvelin_window_memory [operations [repetitive|statement|distinct]]
 //
 // The peak resident memory of a process holding a generated account of that
-// many operations (100,000 by default) in its register window, painted on
-// the offscreen display. The account is generated and saved by a child
+// many operations (100,000 by default) and texts (repetitive by default, as
+// random_account::Texts) in its register window, painted on the offscreen
+// display. The account is generated and saved by a child
 // process, so that the figure counts the window alone, not the generator.
 #include "app/Menu.h"
 #include "bench/OffscreenMessages.h"
@@ -21,16 +22,21 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-int WriteDocument(const QString& path, int operations)
+// The mixes of texts by name, as tarvelin_bench_account takes them.
+const QStringList mixes = {QStringLiteral("repetitive"), QStringLiteral("statement"), QStringLiteral("distinct")};
+
+int WriteDocument(const QString& path, int operations, const QString& texts)
 {
     Compte compte;
     random_account::Options options;
     options.operations = operations;
     options.seed = unsigned(operations);
+    options.texts = random_account::Texts(std::max<qsizetype>(mixes.indexOf(texts), 0));
     random_account::Fill(compte, options);
     compte.SetFile(path);
     return compte.Enregistre(false) ? 0 : 1;
@@ -48,14 +54,15 @@ int main(int argc, char** argv)
     routines::PreferencesFile::InstallDefaults();
     framework::Clock::SetTodaySource([] { return random_account::Today(); });
     const QStringList arguments = application.arguments();
-    if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("--write"))
-        return WriteDocument(arguments.at(2), arguments.at(3).toInt());
+    if (arguments.size() == 5 && arguments.at(1) == QStringLiteral("--write"))
+        return WriteDocument(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
 
     const int operations = arguments.size() > 1 ? arguments.at(1).toInt() : 100000;
+    const QString texts = arguments.size() > 2 ? arguments.at(2) : mixes.first();
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("Compte.tvl"));
     if (QProcess::execute(application.applicationFilePath(),
-                          {QStringLiteral("--write"), path, QString::number(operations)})
+                          {QStringLiteral("--write"), path, QString::number(operations), texts})
         != 0) {
         std::fprintf(stderr, "the account could not be generated\n");
         return 1;
