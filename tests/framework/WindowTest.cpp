@@ -327,6 +327,7 @@ TEST_F(WindowTest, TabReachesAListsHeadingsBetweenTheControlAboveAndItsRows)
         window->Hide();
         window->Show();
         window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QApplication::processEvents();
         EXPECT_EQ(round(Qt::NoModifier), QStringLiteral("heading rows button field"));
         EXPECT_EQ(round(Qt::ShiftModifier), QStringLiteral("button rows heading field"));
@@ -343,6 +344,7 @@ TEST_F(WindowTest, KeysOnTheHeadingsChooseOneAndPressIt)
 {
     auto* window = Window::Create<HeadedListWindow>();
     window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QApplication::processEvents();
     auto* heading = qobject_cast<framework::ListHeading*>(window->list->horizontalHeader());
     ASSERT_NE(heading, nullptr);

@@ -15,6 +15,7 @@
 #include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <QWindow>
@@ -613,6 +614,9 @@ TEST_F(SoldeInitialTest, ReturnOpensTheFieldAltTGaveTheKeysAsTheDoubleClickDoes)
         beeps = 0;
         fenetre->Hide();
         fenetre->Show();
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+        QApplication::processEvents();
         touche(fenetre, Qt::Key_T, Qt::AltModifier);
         ASSERT_TRUE(field->hasFocus());
         tape(fenetre, QStringLiteral("9"));
@@ -742,6 +746,7 @@ TEST_F(SoldeInitialTest, TheLockedFieldLeftReadsNothing)
     ASSERT_EQ(field->text(), document);
     fenetre->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    QApplication::processEvents();
     field->setFocus();
     ASSERT_TRUE(field->hasFocus());
     fenetre->ListOperationView()->setFocus();

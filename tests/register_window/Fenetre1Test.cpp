@@ -387,6 +387,7 @@ TEST_F(Fenetre1Test, TheHeadingsSortTheRegisterByKeysAsByClicks)
     remplit(fenetre->account(),
             {{"01/03/2024", " ", "B", 30, 0}, {"02/03/2024", " ", "A", 10, 0}, {"03/03/2024", " ", "C", 20, 0}});
     fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
     QApplication::processEvents();
     const auto descriptions = [fenetre] { return colonne(fenetre->account().ListOperation, Compte::ColDescription); };
     const QStringList soldes = colonne(fenetre->account().ListOperation, Compte::ColSolde);
