@@ -119,14 +119,16 @@ sleep 0.5
 kill -0 "$first" 2>/dev/null || { cat "$work/first.log"; fail "the first program ended"; }
 endFirst
 
-# A start held up for 2.5 s just as it listens, as on a loaded machine, and
-# a second start while it is held: the second waits for it and hands its
+# A start held up for 8 s just as it listens, as on a loaded machine, and a
+# second start while it is held: the second waits for it and hands its
 # account over rather than run a second program that nobody can reach. The
 # second starts once the first holds the name, however long the first took
-# to get there, and the first then needs only its 2.5 s to listen, well
+# to get there; the test has the 8 s to see that the first does not listen
+# yet (2.5 s were too few for the test's own commands on two cores at a
+# load of 20), and the second never waits longer than they last, well
 # within the 15 s a start waits for the holder of the name.
 command -v strace >/dev/null || fail "strace is missing"
-strace -f -o /dev/null -e trace=listen -e inject=listen:delay_enter=2500000 "$program" >"$work/slow.log" 2>&1 &
+strace -f -o /dev/null -e trace=listen -e inject=listen:delay_enter=8000000 "$program" >"$work/slow.log" 2>&1 &
 first=$!
 within holdsTheName || { cat "$work/slow.log"; fail "the slow first start did not take the name"; }
 ! listensUnderTheName || fail "the slow first start listened before a second start could follow it"
