@@ -221,7 +221,8 @@ TEST_F(FileDialogsTest, ADialogPutAwayWatchesNoFolder)
         });
         framework::FileDialogs::GetOpenFolderItem(QStringLiteral("Document (*.tvl)"));
         EXPECT_TRUE(watchedWhileShown) << "showing " << showing;
-        EXPECT_FALSE(watchedInodes().contains(inodeOf(shown.path()))) << "showing " << showing;
+        // Nor any other: nothing else of the program watches files.
+        EXPECT_TRUE(watchedInodes().isEmpty()) << "showing " << showing;
     }
 }
 
