@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
@@ -68,6 +69,20 @@ QList<QWidget*> readingOrder(QWidget& window)
     return order;
 }
 
+bool canTakeKeys(const QWidget& control, const QWidget& window)
+{
+    return control.isVisibleTo(&window) && control.isEnabled();
+}
+
+QPushButton* defaultButton(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isDefault() && isControl(*button, window) && canTakeKeys(*button, window))
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void FocusOrder::FollowLayout(QWidget& window)
@@ -75,6 +90,20 @@ void FocusOrder::FollowLayout(QWidget& window)
     const QList<QWidget*> order = readingOrder(window);
     for (qsizetype index = 1; index < order.size(); ++index)
         QWidget::setTabOrder(order[index - 1], order[index]);
+}
+
+QWidget* FocusOrder::Opening(QWidget& window)
+{
+    for (QWidget* control : readingOrder(window)) {
+        if (!canTakeKeys(*control, window))
+            continue;
+        if (qobject_cast<QPushButton*>(control)) {
+            if (QPushButton* answer = defaultButton(window))
+                return answer;
+        }
+        return control;
+    }
+    return nullptr;
 }
 
 } // namespace framework

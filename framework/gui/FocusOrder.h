@@ -17,10 +17,18 @@ public:
     static constexpr int RowTolerance = 8;
 
     // Chains the controls of the window that Tab reaches, hidden and
-    // disabled ones included, for Tab and Shift+Tab in reading order; the
-    // first is the one a newly activated window gives the keys to. The parts
-    // of a control (a list's header, a field within a menu) follow it.
+    // disabled ones included, for Tab and Shift+Tab in reading order, after
+    // the last one the first again. Chained again, the window gets the same
+    // chain as long as its controls stay where they are. The parts of a
+    // control (a list's header, a field within a menu) follow it.
     static void FollowLayout(QWidget& window);
+
+    // The control a showing of the window gives the keys to: the first in
+    // reading order that can take them, or, when that first one is a push
+    // button, the window's default button, as Qt's dialogs choose, so that
+    // a question made of buttons opens on the answer Return gives. Null
+    // when no control can take the keys.
+    static QWidget* Opening(QWidget& window);
 };
 
 } // namespace framework

@@ -822,8 +822,11 @@ void Window::showEvent(QShowEvent* event)
     if (QWindow* handle = windowHandle())
         handle->installEventFilter(this);
     // Once the texts are fitted, which may move controls, and before the
-    // window takes the keys and gives them to its first control.
+    // window takes the keys and gives them to its opening control.
     FocusOrder::FollowLayout(*this);
+    // A window restored from its icon keeps the control it had.
+    if (!event->spontaneous())
+        startKeysAtOpening();
     QWidget::showEvent(event);
     notifyApplication();
 }
@@ -861,6 +864,15 @@ void Window::keepKeysWith(Window* window)
         if (giveBack)
             WindowActivation::Request(target);
     });
+}
+
+void Window::startKeysAtOpening()
+{
+    // Qt would give the keys back to the control that had them when the
+    // window hid, or, once the window lost track of it, to the next in its
+    // chain: each showing would start from another control.
+    if (QWidget* opening = FocusOrder::Opening(*this))
+        opening->setFocus(Qt::TabFocusReason);
 }
 
 void Window::hideEvent(QHideEvent* event)

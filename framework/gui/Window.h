@@ -194,6 +194,8 @@ private:
     void detachSheets();
     void runModalLoop();
     bool pressButton(bool defaultRole);
+    // Gives the keys to the control every showing opens on.
+    void startKeysAtOpening();
     void bringToFront();
     void showInFront();
     void askContextMenuFromKeyboard();

@@ -24,7 +24,9 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 using namespace test_support;
@@ -82,15 +84,15 @@ QString decrit(QWidget* control)
         .arg(frame.y());
 }
 
-// Tab pressed until the focus comes back to a control it was on: the
-// controls of that round, in the order the focus went.
-QList<QWidget*> tourAuClavier(QWidget* window)
+// Tab (or Shift+Tab) pressed until the focus comes back to a control it
+// was on: the controls of that round, in the order the focus went.
+QList<QWidget*> tourAuClavier(QWidget* window, Qt::Key key = Qt::Key_Tab)
 {
     QList<QWidget*> visited;
     if (QWidget* start = controleDe(window->focusWidget(), window))
         visited << start;
     for (int press = 0; press < 100; ++press) {
-        touche(window, Qt::Key_Tab);
+        touche(window, key);
         QWidget* control = controleDe(window->focusWidget(), window);
         if (!control)
             break;
@@ -190,6 +192,141 @@ protected:
 TEST_F(KeyboardOrder, TabFollowsTheLayoutOfEveryWindow)
 {
     examineChaqueFenetre(examineLOrdre);
+}
+
+// The name a person hears for a control: its accessible name, else its
+// caption.
+QString nomDe(QWidget* control)
+{
+    QString name = control->accessibleName();
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && name.isEmpty())
+        name = button->text();
+    return name.isEmpty() ? QString::fromLatin1(control->metaObject()->className()) : name;
+}
+
+// The window's kind, and the tab shown in a window of tabs.
+QString etatDe(QWidget* window)
+{
+    QString state = QString::fromLatin1(window->metaObject()->className());
+    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
+        if (tabs->window() == window && tabs->isVisible())
+            state += QStringLiteral(" › ") + tabs->tabText(tabs->currentIndex());
+    }
+    return state;
+}
+
+// Each window's controls as Tab reaches them, written out from the windows
+// as they show: the control the window opens on first, then rows from top
+// to bottom, each from left to right. A window of pages is gone round on
+// each page, its opening checked on the first only.
+const std::pair<const char*, QStringList> chainesAttendues[] = {
+    {"Fenetre1", {"&Imprimer", "Solde banque", "&Saisie", "C&hercher", "Solde init.", "Liste des opérations"}},
+    {"wSaisie",
+     {"Jour", "Mois", "Année", "Nature", "A&ujourd'hui", "N° chèque", "Description", "Catégorie", "Libellé", "Débit",
+      "&Pointage", "Crédit", "&Écriture des opérations automatiques du mois", "&OK"}},
+    {"DialChercher", {"Texte à rechercher", "&OK"}},
+    {"WAutoMois", {"&Saisie", "Opérations automatiques mensuelles"}},
+    {"SaisieAutoMois",
+     {"Jour", "Nature", "A&ujourd'hui", "Description", "Catégorie", "Libellé", "Débit", "Crédit", "&OK"}},
+    {"WAutoAnnee", {"&Saisie", "Opérations automatiques annuelles"}},
+    {"SaisieAutoAnnee",
+     {"Jour",    "Janvier",     "Février",   "Mars",    "Avril",    "Mai",      "Juin",
+      "Juillet", "Août",        "Septembre", "Octobre", "Novembre", "Décembre", "A&ujourd'hui",
+      "Nature",  "Description", "Catégorie", "Libellé", "Débit",    "Crédit",   "Émettre un &bip lors de son écriture",
+      "&OK"}},
+    {"Preferences › &Natures", {"QTabBar", "Natures", "Nature", "&Annuler", "O&K"}},
+    {"Preferences › Ca&tégories", {"QTabBar", "Catégories", "Catégorie", "&Annuler", "O&K"}},
+    {"Preferences › &Libellés",
+     {"QTabBar", "Libellés", "Description", "Catégorie", "Nature", "Débit", "Crédit", "C&réer", "&Annuler", "O&K"}},
+    {"Preferences › &Divers",
+     {"QTabBar", "Couleur des lignes crédits", "Couleur des lignes débits", "Couleur des lignes paires",
+      "Couleur des lignes pointées", "Ne pas i&mprimer les fonds colorés",
+      "Lignes &horizontales pour séparer les opérations", "Lignes &verticales pour séparer les colonnes",
+      "Déb&ut de la liste", "Propos&er la date du jour à l'ouverture de la fenêtre de saisie",
+      "Sauvegarde automati&que toutes les 30 secondes", "&Annuler", "O&K"}},
+    {"Preferences › &Sonorisation",
+     {"QTabBar", "Validation saisie", "Ouverture fenêtre saisie", "Modification opération", "Suppression opération",
+      "Pointage", "Erreur et alerte", "Joue lors de l'ouverture de Tarvelin", "C&hoisir", "&Annuler", "O&K"}},
+    {"DialStat",
+     {"Début, Jour", "Début, Mois", "Début, Année", "Fin, Jour", "Fin, Mois", "Fin, Année", "&Annuler", "&OK"}},
+    {"WStatResult", {"&Détail", "Dé&bit", "C&rédit", "Statistiques"}},
+    {"DetailStat", {"Détail statistiques"}},
+    {"WBudget", {"Budget", "Catégorie", "Mensuel", "Annuel", "&Annuler", "O&K"}},
+    // A question of buttons opens on its default button.
+    {"SaveChanges", {"&Enregistrer", "&Ne pas enregistrer", "&Annuler"}},
+    {"Suppression", {"&Supprimer", "&Annuler"}},
+    {"ErreurWindow", {"&OK"}},
+    {"FichierModifie", {"&Annuler", "&Enregistrer"}},
+    {"EcritOpAutosDial", {"&OK", "&Annuler"}},
+};
+
+QStringList chaineAttendue(const QString& state)
+{
+    for (const auto& [name, chain] : chainesAttendues) {
+        if (state == QString::fromUtf8(name))
+            return chain;
+    }
+    return {};
+}
+
+// The names of a round, from its control named first.
+QStringList depuis(const QList<QWidget*>& round, const QString& first)
+{
+    QStringList names;
+    for (QWidget* control : round)
+        names << nomDe(control);
+    const qsizetype start = std::max<qsizetype>(names.indexOf(first), 0);
+    return names.mid(start) + names.mid(0, start);
+}
+
+QStringList aRebours(QStringList chain)
+{
+    std::reverse(chain.begin() + 1, chain.end());
+    return chain;
+}
+
+// Every window opened three times, the focus left elsewhere by a showing
+// before the window hides: the first and the third showing open on the
+// same control and go round with Tab and Shift+Tab in the same order.
+TEST_F(KeyboardOrder, EveryShowingOfEveryWindowHasTheWrittenOutTabChain)
+{
+    QList<const FenetresDuProgramme*> all;
+    for (const FenetresDuProgramme& each : fenetresDuProgramme)
+        all << &each;
+    for (const FenetresDuProgramme& each : questions)
+        all << &each;
+    for (const FenetresDuProgramme* each : std::as_const(all)) {
+        for (int showing = 1; showing <= 3; ++showing) {
+            SCOPED_TRACE(std::string(each->nom) + ", showing " + std::to_string(showing));
+            QStringList opened;
+            const Examen examine = [this, &opened, showing](QWidget* window) {
+                const QString state = etatDe(window);
+                SCOPED_TRACE(state.toStdString());
+                const QStringList expected = chaineAttendue(state);
+                if (atteignables(window).isEmpty())
+                    return;
+                ASSERT_FALSE(expected.isEmpty()) << "no chain written out for this window";
+                const QString kind = QString::fromLatin1(window->metaObject()->className());
+                // The register stays shown under the others.
+                if (window != fenetre && !opened.contains(kind)) {
+                    opened << kind;
+                    EXPECT_EQ(nomDe(controleDe(window->focusWidget(), window)), expected.first()) << "opened on";
+                }
+                if (showing != 2) {
+                    EXPECT_EQ(depuis(tourAuClavier(window), expected.first()), expected) << "Tab";
+                    EXPECT_EQ(depuis(tourAuClavier(window, Qt::Key_Backtab), expected.first()), aRebours(expected))
+                        << "Shift+Tab";
+                }
+                // Left on another control, which the next showing must not start from.
+                touche(window, Qt::Key_Tab);
+            };
+            for (QWidget* window : each->ouvre(*fenetre, examine)) {
+                ASSERT_NE(window, nullptr);
+                examine(window);
+            }
+            fermeLesAutres();
+        }
+    }
 }
 
 // The access letter a text marks, lowered; a null character when none.
