@@ -20,7 +20,8 @@ public:
     // disabled ones included, for Tab and Shift+Tab in reading order, after
     // the last one the first again. Chained again, the window gets the same
     // chain as long as its controls stay where they are. The parts of a
-    // control (a list's header, a field within a menu) follow it.
+    // control (a list's headings, a field within a menu) are no stops of
+    // their own: the control hands the keys to them itself.
     static void FollowLayout(QWidget& window);
 
     // The control a showing of the window gives the keys to: the first in

@@ -603,7 +603,14 @@ bool ListView::focusNextPrevChild(bool next)
         heading_->setFocus(Qt::BacktabFocusReason);
         return true;
     }
-    return QTableView::focusNextPrevChild(next);
+    const bool moved = QTableView::focusNextPrevChild(next);
+    // The only control of its window: Qt finds no other to go to, and the
+    // list keeps the keys instead of handing them to its headings.
+    if (next && hasFocus() && headingTakesKeys()) {
+        heading_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return moved;
 }
 
 } // namespace framework

@@ -872,7 +872,7 @@ void Window::startKeysAtOpening()
     // window hid, or, once the window lost track of it, to the next in its
     // chain: each showing would start from another control.
     if (QWidget* opening = FocusOrder::Opening(*this))
-        opening->setFocus(Qt::TabFocusReason);
+        opening->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Window::hideEvent(QHideEvent* event)

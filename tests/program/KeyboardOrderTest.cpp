@@ -217,10 +217,13 @@ QString etatDe(QWidget* window)
 
 // Each window's controls as Tab reaches them, written out from the windows
 // as they show: the control the window opens on first, then rows from top
-// to bottom, each from left to right. A window of pages is gone round on
-// each page, its opening checked on the first only.
+// to bottom, each from left to right, a list's headings before its rows. A
+// window of pages is gone round on each page, its opening checked on the
+// first only.
 const std::pair<const char*, QStringList> chainesAttendues[] = {
-    {"Fenetre1", {"&Imprimer", "Solde banque", "&Saisie", "C&hercher", "Solde init.", "Liste des opérations"}},
+    {"Fenetre1",
+     {"&Imprimer", "Solde banque", "&Saisie", "C&hercher", "Solde init.", "framework::ListHeading",
+      "Liste des opérations"}},
     {"wSaisie",
      {"Jour", "Mois", "Année", "Nature", "A&ujourd'hui", "N° chèque", "Description", "Catégorie", "Libellé", "Débit",
       "&Pointage", "Crédit", "&Écriture des opérations automatiques du mois", "&OK"}},
@@ -234,10 +237,11 @@ const std::pair<const char*, QStringList> chainesAttendues[] = {
       "Juillet", "Août",        "Septembre", "Octobre", "Novembre", "Décembre", "A&ujourd'hui",
       "Nature",  "Description", "Catégorie", "Libellé", "Débit",    "Crédit",   "Émettre un &bip lors de son écriture",
       "&OK"}},
-    {"Preferences › &Natures", {"QTabBar", "Natures", "Nature", "&Annuler", "O&K"}},
-    {"Preferences › Ca&tégories", {"QTabBar", "Catégories", "Catégorie", "&Annuler", "O&K"}},
+    {"Preferences › &Natures", {"QTabBar", "framework::ListHeading", "Natures", "Nature", "&Annuler", "O&K"}},
+    {"Preferences › Ca&tégories", {"QTabBar", "framework::ListHeading", "Catégories", "Catégorie", "&Annuler", "O&K"}},
     {"Preferences › &Libellés",
-     {"QTabBar", "Libellés", "Description", "Catégorie", "Nature", "Débit", "Crédit", "C&réer", "&Annuler", "O&K"}},
+     {"QTabBar", "framework::ListHeading", "Libellés", "Description", "Catégorie", "Nature", "Débit", "Crédit",
+      "C&réer", "&Annuler", "O&K"}},
     {"Preferences › &Divers",
      {"QTabBar", "Couleur des lignes crédits", "Couleur des lignes débits", "Couleur des lignes paires",
       "Couleur des lignes pointées", "Ne pas i&mprimer les fonds colorés",
@@ -250,8 +254,8 @@ const std::pair<const char*, QStringList> chainesAttendues[] = {
     {"DialStat",
      {"Début, Jour", "Début, Mois", "Début, Année", "Fin, Jour", "Fin, Mois", "Fin, Année", "&Annuler", "&OK"}},
     {"WStatResult", {"&Détail", "Dé&bit", "C&rédit", "Statistiques"}},
-    {"DetailStat", {"Détail statistiques"}},
-    {"WBudget", {"Budget", "Catégorie", "Mensuel", "Annuel", "&Annuler", "O&K"}},
+    {"DetailStat", {"Détail statistiques", "framework::ListHeading"}},
+    {"WBudget", {"Budget", "Catégorie", "Mensuel", "Annuel", "&Annuler", "O&K", "framework::ListHeading"}},
     // A question of buttons opens on its default button.
     {"SaveChanges", {"&Enregistrer", "&Ne pas enregistrer", "&Annuler"}},
     {"Suppression", {"&Supprimer", "&Annuler"}},
