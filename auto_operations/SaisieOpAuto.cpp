@@ -34,7 +34,6 @@ namespace {
 
 // Row of the fifth nature, shown for a nature the list does not hold.
 constexpr int cinquiemeNature = 4;
-constexpr char16_t EscapeCharacter = 0x1b;
 
 // A day is a whole number, blanks around it allowed: "5,5", "1e1" or
 // "0x1F" would pass a reading as a number and be stored as another day.
@@ -58,6 +57,8 @@ SaisieOpAuto::SaisieOpAuto(const Dessin& dessin) : Window(Kind::Floating, Largeu
     SetTitle(dessin.title);
     SetResizable(false);
     SetCloseBox(true);
+    // No cancel button, as in the operation entry window.
+    SetClosedByEscape(true);
     SetVisibleAtCreation(false);
     creeControles(dessin);
     connecte();
@@ -160,16 +161,6 @@ void SaisieOpAuto::chargeLigne(const oLigne& ligne)
 void SaisieOpAuto::Event_Open()
 {
     menus_.MetAJour();
-}
-
-bool SaisieOpAuto::Event_KeyDown(const QString& key)
-{
-    // No cancel button here either: Escape closes the window, as its close
-    // box does, like the operation entry window.
-    if (key != QChar(EscapeCharacter))
-        return false;
-    Close();
-    return true;
 }
 
 void SaisieOpAuto::SelCategorie(const QString& text)

@@ -86,7 +86,6 @@ public:
     void PushButton2_Action();
 
     void Event_Open() override;
-    bool Event_KeyDown(const QString& key) override;
     // The user moved the window.
     void Event_Moved() override = 0;
 

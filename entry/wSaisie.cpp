@@ -34,12 +34,13 @@ using framework::UpDownArrows;
 namespace {
 
 constexpr int textSize = ControlesSaisie::TailleTexte;
-constexpr char16_t EscapeCharacter = 0x1b;
 
 } // namespace
 
 wSaisie::wSaisie() : Window(Kind::Floating, 422, 289)
 {
+    // No cancel button.
+    SetClosedByEscape(true);
     Layout();
     CreateControls();
 }
@@ -270,15 +271,6 @@ void wSaisie::Event_Open()
     menus_.MetAJour();
     // "Fermer" typed here closes this window, not the account behind it.
     AddMenuHandler(MenuItems::FileFermer, [this] { Close(); });
-}
-
-bool wSaisie::Event_KeyDown(const QString& key)
-{
-    // The window has no cancel button: Escape closes it, as its close box does.
-    if (key != QChar(EscapeCharacter))
-        return false;
-    Close();
-    return true;
 }
 
 void wSaisie::SelCategorie(const QString& text)

@@ -109,7 +109,6 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
-    bool Event_KeyDown(const QString& key) override;
     // The user moved the window.
     void Event_Moved() override;
 

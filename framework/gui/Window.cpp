@@ -396,6 +396,11 @@ void Window::SetVisibleAtCreation(bool visible)
     visibleAtCreation_ = visible;
 }
 
+void Window::SetClosedByEscape(bool closed)
+{
+    closedByEscape_ = closed;
+}
+
 void Window::SetBackdrop(const QPixmap& picture)
 {
     content_->SetBackdrop(picture);
@@ -791,6 +796,10 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (Event_KeyDown(key->text()))
             return true;
+        if (closedByEscape_ && key->key() == Qt::Key_Escape) {
+            Close();
+            return true;
+        }
         // Alt and a letter here is the letter of no control able to take
         // it (a shown, enabled one took it as its shortcut): a field would
         // type it, as it types Alt's text.

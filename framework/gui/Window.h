@@ -80,6 +80,9 @@ public:
     // Without a close box the title bar offers no way to close the window.
     void SetCloseBox(bool closeBox);
     void SetVisibleAtCreation(bool visible);
+    // Escape closes the window as its close box does, whatever control holds
+    // the keys: for a window with no cancel button.
+    void SetClosedByEscape(bool closed);
     void SetBackdrop(const QPixmap& picture);
 
     // The control keeps its distance to the given content edges when the
@@ -210,6 +213,7 @@ private:
     QMenuBar* menuBarWidget_ = nullptr;
     bool resizable_ = true;
     bool visibleAtCreation_ = true;
+    bool closedByEscape_ = false;
     bool closed_ = false;
     bool attachedAsSheet_ = false;
     QSize minimumContent_{0, 0};

@@ -198,6 +198,21 @@ TEST_F(WindowTest, AltAndALetterNeverTypesIntoTheFocusedField)
     }
 }
 
+// Escape closes a window with no cancel button that asks for it, as its
+// close box does, whatever control holds the keys; another window stays.
+TEST_F(WindowTest, EscapeClosesAWindowThatAsksForIt)
+{
+    for (const bool closedByEscape : {true, false}) {
+        auto* window = Window::Create<CountingWindow>(Window::Kind::Floating);
+        window->SetClosedByEscape(closedByEscape);
+        auto* field = new framework::TextField(window->Content(), QRect(10, 10, 100, 20));
+        field->setFocus();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(window->IsClosed(), closedByEscape);
+        EXPECT_EQ(window->closedEvents, closedByEscape ? 1 : 0);
+    }
+}
+
 // A window over a list whose context menu holds one command.
 class ListWindow : public Window
 {
