@@ -5,7 +5,9 @@
 namespace framework {
 
 // A push button that may be its window's default button (Return presses
-// it) or cancel button (Escape presses it), in any kind of window.
+// it while the focus is on no button) or cancel button (Escape presses it),
+// in any kind of window. Return and Enter press the button holding the
+// focus, as Space does, whatever its role.
 class PushButton : public QPushButton
 {
     Q_OBJECT
@@ -16,6 +18,9 @@ public:
     void SetDefault(bool isDefault);
     bool IsCancel() const;
     void SetCancel(bool isCancel);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool cancel_ = false;

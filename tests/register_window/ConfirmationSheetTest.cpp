@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWindow>
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace test_support;
 
@@ -24,8 +26,6 @@ enum class Geste {
     Retour,
     Entree,
     Echap,
-    RetourSurAnnuler,
-    RetourSurEnregistrer,
     EchapSurDefaut,
     FermeParLeSysteme,
     FenetreDessousDetruite,
@@ -49,8 +49,6 @@ const CasDeFeuille casReponses[] = {
     {"SaveChanges, Return", Feuille::SaveChanges, Geste::Retour, SaveChanges::Enregistrer},
     {"SaveChanges, Enter", Feuille::SaveChanges, Geste::Entree, SaveChanges::Enregistrer},
     {"SaveChanges, Escape", Feuille::SaveChanges, Geste::Echap, FeuilleConfirmation::Annuler},
-    {"SaveChanges, Return with the focus on Annuler", Feuille::SaveChanges, Geste::RetourSurAnnuler,
-     SaveChanges::Enregistrer},
     {"SaveChanges, Escape with the focus on Enregistrer", Feuille::SaveChanges, Geste::EchapSurDefaut,
      FeuilleConfirmation::Annuler},
     {"SaveChanges, closed by the window manager", Feuille::SaveChanges, Geste::FermeParLeSysteme,
@@ -62,23 +60,19 @@ const CasDeFeuille casReponses[] = {
     {"Suppression, Return", Feuille::Suppression, Geste::Retour, Suppression::Supprimer},
     {"Suppression, Enter", Feuille::Suppression, Geste::Entree, Suppression::Supprimer},
     {"Suppression, Escape", Feuille::Suppression, Geste::Echap, FeuilleConfirmation::Annuler},
-    {"Suppression, Return with the focus on Annuler", Feuille::Suppression, Geste::RetourSurAnnuler,
-     Suppression::Supprimer},
     {"Suppression, Escape with the focus on Supprimer", Feuille::Suppression, Geste::EchapSurDefaut,
      FeuilleConfirmation::Annuler},
     {"Suppression, closed by the window manager", Feuille::Suppression, Geste::FermeParLeSysteme,
      FeuilleConfirmation::Annuler},
     {"Suppression, window under it destroyed", Feuille::Suppression, Geste::FenetreDessousDetruite,
      FeuilleConfirmation::Annuler},
-    // What was changed elsewhere is written over only by a click on
-    // Enregistrer: every key answers Annuler.
+    // What was changed elsewhere is written over only when Enregistrer is
+    // chosen: every key the sheet opens on answers Annuler.
     {"FichierModifie, Annuler", Feuille::FichierModifie, Geste::ClicCancel, FeuilleConfirmation::Annuler},
     {"FichierModifie, Enregistrer", Feuille::FichierModifie, Geste::ClicSave, FichierModifie::Enregistrer},
     {"FichierModifie, Return", Feuille::FichierModifie, Geste::Retour, FeuilleConfirmation::Annuler},
     {"FichierModifie, Enter", Feuille::FichierModifie, Geste::Entree, FeuilleConfirmation::Annuler},
     {"FichierModifie, Escape", Feuille::FichierModifie, Geste::Echap, FeuilleConfirmation::Annuler},
-    {"FichierModifie, Return with the focus on Enregistrer", Feuille::FichierModifie, Geste::RetourSurEnregistrer,
-     FeuilleConfirmation::Annuler},
     {"FichierModifie, Escape with the focus on Enregistrer", Feuille::FichierModifie, Geste::EchapSurDefaut,
      FeuilleConfirmation::Annuler},
     {"FichierModifie, closed by the window manager", Feuille::FichierModifie, Geste::FermeParLeSysteme,
@@ -120,12 +114,6 @@ void fais(Geste geste, FeuilleConfirmation* sheet, std::unique_ptr<Window>& pare
         return touche(sheet, Qt::Key_Enter, Qt::KeypadModifier);
     case Geste::Echap:
         return touche(sheet, Qt::Key_Escape);
-    case Geste::RetourSurAnnuler:
-        bouton(sheet, "Cancel")->setFocus();
-        return touche(sheet, Qt::Key_Return);
-    case Geste::RetourSurEnregistrer:
-        bouton(sheet, "Save")->setFocus();
-        return touche(sheet, Qt::Key_Return);
     case Geste::EchapSurDefaut:
         bouton(sheet, "Save")->setFocus();
         return touche(sheet, Qt::Key_Escape);
@@ -184,6 +172,56 @@ TEST_F(ConfirmationSheetTest, EveryWayOfEndingAShowingGivesItsAnswer)
         if (sheet) {
             EXPECT_EQ(sheet->ButtonPressed, cas.reponse);
             EXPECT_FALSE(sheet->isVisible());
+        }
+    }
+}
+
+namespace {
+
+// Each button of each sheet with the focus, and what Return or Enter answers.
+struct EntreeSurBouton
+{
+    const char* nom;
+    Feuille feuille;
+    const char* bouton;
+    QString reponse;
+};
+
+const EntreeSurBouton casEntree[] = {
+    {"SaveChanges, Ne pas enregistrer", Feuille::SaveChanges, "NoSave", SaveChanges::NePasEnregistrer},
+    {"SaveChanges, Annuler", Feuille::SaveChanges, "Cancel", FeuilleConfirmation::Annuler},
+    {"SaveChanges, Enregistrer", Feuille::SaveChanges, "Save", SaveChanges::Enregistrer},
+    {"Suppression, Annuler", Feuille::Suppression, "Cancel", FeuilleConfirmation::Annuler},
+    {"Suppression, Supprimer", Feuille::Suppression, "Save", Suppression::Supprimer},
+    {"FichierModifie, Enregistrer", Feuille::FichierModifie, "Save", FichierModifie::Enregistrer},
+    {"FichierModifie, Annuler", Feuille::FichierModifie, "Cancel", FeuilleConfirmation::Annuler},
+};
+
+} // namespace
+
+// Return and Enter press the button that shows the focus, as in every
+// dialog: the default button only answers when the focus is on it.
+TEST_F(ConfirmationSheetTest, ReturnAndEnterPressTheButtonThatHasTheFocus)
+{
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const EntreeSurBouton& cas : casEntree) {
+        for (const auto& [key, modifiers] : keys) {
+            SCOPED_TRACE(std::string(cas.nom) + (key == Qt::Key_Return ? ", Return" : ", Enter"));
+            std::unique_ptr<Window> parent(nouvelleFenetre());
+            FeuilleConfirmation* sheet = feuille(cas.feuille);
+            QString reponse;
+            bool focused = false;
+            pendantAffichage(
+                sheet,
+                [&, key = key, modifiers = modifiers] {
+                    bouton(sheet, cas.bouton)->setFocus();
+                    focused = sheet->focusWidget() == bouton(sheet, cas.bouton);
+                    touche(sheet, key, modifiers);
+                },
+                [&] { reponse = sheet->Demande(parent.get()); });
+            EXPECT_TRUE(focused);
+            EXPECT_EQ(reponse, cas.reponse);
         }
     }
 }
