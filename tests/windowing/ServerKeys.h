@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -15,7 +14,7 @@ namespace windowing_test {
 // makes of a key only on an X display (the Menu key's request for the
 // context menu) comes from those alone. Pressed in order, released in the
 // reverse order; false when the server lacks a key or the extension.
-inline bool frappeSurLeServeur(std::initializer_list<xcb_keysym_t> keys)
+inline bool frappeSurLeServeur(const QList<xcb_keysym_t>& keys)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
