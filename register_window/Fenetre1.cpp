@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -467,8 +468,12 @@ void Fenetre1::Event_Open()
         listOperation_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
         listOperation_->SetColumnAlignmentOffset(column, -20);
         // As wide as the widest amount, as the printout's columns are.
-        listOperation_->SetColumnWidestText(column, [this, column] { return account_->MontantLePlusLong(column); });
+        listOperation_->SetColumnWidestText(column, [this, column] {
+            return QStringList{account_->MontantLePlusLong(column)};
+        });
     }
+    // Every date has this shape: the description gives up the room first.
+    listOperation_->SetColumnWidestText(Compte::ColDate, [] { return QStringList{QStringLiteral("00/00/0000")}; });
 }
 
 void Fenetre1::Event_Activate()

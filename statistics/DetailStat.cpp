@@ -90,8 +90,9 @@ void DetailStat::Event_Open()
     for (int column : {LignesDetail::ColDebit, LignesDetail::ColCredit, LignesDetail::ColCumul}) {
         listOpSel_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
         listOpSel_->SetColumnAlignmentOffset(column, -20);
-        // One category's operations: few enough to read whenever they change.
-        listOpSel_->SetColumnWidestCell(column);
+        // A category may hold most of a million operations: sized from the
+        // extremes gathered as its rows are written, not from every cell.
+        listOpSel_->SetColumnWidestText(column, [this, column] { return LignesDetail::PlusLarges(etendues_, column); });
     }
 }
 
@@ -101,15 +102,17 @@ void DetailStat::Get(Fenetre1* compte, qint32 first, qint32 last, const QString&
     pCompte = compte;
     indexdebut = first;
     indexFin = last;
-    if (compte)
-        LignesDetail::Remplit(compte->account().ListOperation, first, last, categorie, ListOpSel);
-    else
+    if (compte) {
+        etendues_ = LignesDetail::Remplit(compte->account().ListOperation, first, last, categorie, ListOpSel);
+    } else {
+        etendues_ = {};
         ListOpSel.DeleteAllRows();
+    }
 }
 
 void DetailStat::CalCumul()
 {
-    LignesDetail::CalCumul(ListOpSel);
+    etendues_.cumul = LignesDetail::CalCumul(ListOpSel);
 }
 
 std::optional<framework::Color> DetailStat::ListOpSel_CellBackgroundColor(int row, int)

@@ -2,6 +2,7 @@
 
 #include "framework/core/ListBoxModel.h"
 #include "framework/gui/Window.h"
+#include "statistics/LignesDetail.h"
 
 #include <QPageLayout>
 #include <QPointer>
@@ -66,4 +67,5 @@ private:
     void createControls();
 
     framework::ListView* listOpSel_ = nullptr;
+    LignesDetail::Etendues etendues_;
 };

@@ -34,10 +34,11 @@ Color CouleurMontants(const framework::ListBoxModel& liste, int row)
 
 } // namespace
 
-void Remplit(const framework::ListBoxModel& registre, int first, int last, const QString& categorie,
-             framework::ListBoxModel& liste)
+Etendues Remplit(const framework::ListBoxModel& registre, int first, int last, const QString& categorie,
+                 framework::ListBoxModel& liste)
 {
     liste.DeleteAllRows();
+    Etendues etendues;
     double totalDebit = 0;
     double totalCredit = 0;
     const int fin = std::min(last, registre.ListCount());
@@ -49,27 +50,47 @@ void Remplit(const framework::ListBoxModel& registre, int first, int last, const
         liste.AddRowCells({registre.CellRef(r - 1, Compte::ColPointage), registre.CellRef(r - 1, Compte::ColDate),
                            registre.CellRef(r - 1, Compte::ColNature), registre.CellRef(r - 1, Compte::ColDescription),
                            debit, credit});
-        totalDebit += routines::Util2Dble(debit);
-        totalCredit += routines::Util2Dble(credit);
+        const double montantDebit = routines::Util2Dble(debit);
+        const double montantCredit = routines::Util2Dble(credit);
+        etendues.debit.Take(montantDebit);
+        etendues.credit.Take(montantCredit);
+        totalDebit += montantDebit;
+        totalCredit += montantCredit;
     }
+    etendues.debit.Take(totalDebit);
+    etendues.credit.Take(totalCredit);
     const QString puce = QString::fromUtf16(Puce);
     const QString tirets = QString::fromUtf16(Tirets);
     liste.AddRowCells({QStringLiteral(" "), puce, QString(), QString(), tirets, tirets});
     liste.AddRowCells({QStringLiteral(" "), puce + u' ', QString(), QStringLiteral("Total"),
                        routines::Dble2Util(totalDebit), routines::Dble2Util(totalCredit)});
-    CalCumul(liste);
+    etendues.cumul = CalCumul(liste);
+    return etendues;
 }
 
-void CalCumul(framework::ListBoxModel& liste)
+RunningBalances::Range CalCumul(framework::ListBoxModel& liste)
 {
+    RunningBalances::Range etendue;
     double solde = 0;
     for (int i = 0; i < liste.ListCount(); ++i) {
         if (EstLignePuce(liste, i))
             continue;
         solde = (solde - routines::Util2Dble(liste.CellRef(i, ColDebit)))
                 + routines::Util2Dble(liste.CellRef(i, ColCredit));
+        etendue.Take(solde);
         liste.SetCell(i, ColCumul, routines::Dble2Util(solde));
     }
+    return etendue;
+}
+
+QStringList PlusLarges(const Etendues& etendues, int column)
+{
+    const RunningBalances::Range& etendue = column == ColDebit    ? etendues.debit
+                                            : column == ColCredit ? etendues.credit
+                                                                  : etendues.cumul;
+    // Every amount between the two has no more digits than one of them,
+    // and a minus sign only where the lowest has one.
+    return {routines::Dble2Util(etendue.lowest), routines::Dble2Util(etendue.highest), QString::fromUtf16(Tirets)};
 }
 
 bool EstLignePuce(const framework::ListBoxModel& liste, int row)

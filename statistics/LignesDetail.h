@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/core/Color.h"
+#include "register/RunningBalances.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace framework {
@@ -28,15 +30,30 @@ inline constexpr int NbColonnes = 7;
 inline constexpr const char16_t* Puce = u"\u2022";
 inline constexpr const char16_t* Tirets = u"---------";
 
+// The lowest and the highest amount of each amount column, gathered as the
+// rows are written: a category of 125,000 operations is sized from them
+// without measuring its cells.
+struct Etendues
+{
+    RunningBalances::Range debit;
+    RunningBalances::Range credit;
+    RunningBalances::Range cumul;
+};
+
 // Empties liste, then lists the register rows first to last (counted from 1;
 // rows the register does not have are not read) whose category equals
 // categorie, case ignored, followed by the separator and total rows, and
-// computes the running balance.
-void Remplit(const framework::ListBoxModel& registre, int first, int last, const QString& categorie,
-             framework::ListBoxModel& liste);
+// computes the running balance. Returns the ranges of what it wrote.
+Etendues Remplit(const framework::ListBoxModel& registre, int first, int last, const QString& categorie,
+                 framework::ListBoxModel& liste);
 
-// The running balance of every row but the bullet rows, in list order.
-void CalCumul(framework::ListBoxModel& liste);
+// The running balance of every row but the bullet rows, in list order;
+// returns the balances' range.
+RunningBalances::Range CalCumul(framework::ListBoxModel& liste);
+
+// Texts as wide as every cell of the amount column can be: those of its
+// lowest and highest amounts and the separator row's dashes.
+QStringList PlusLarges(const Etendues& etendues, int column);
 
 bool EstLignePuce(const framework::ListBoxModel& liste, int row);
 

@@ -462,6 +462,11 @@ void WStatResult::Event_Open()
         listResultat_->SetColumnAlignment(column, framework::ListView::Alignment::Decimal);
         listResultat_->SetColumnAlignmentOffset(column, -20);
     }
+    // A row a category: few enough to measure whenever they change. The
+    // categories' names give up the room.
+    for (int column :
+         {StatistiquesCategories::ColDebit, StatistiquesCategories::ColCredit, StatistiquesCategories::ColBudget})
+        listResultat_->SetColumnWidestCell(column);
 }
 
 bool WStatResult::_EditCopy_Action()

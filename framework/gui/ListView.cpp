@@ -180,16 +180,20 @@ QList<int> ListView::ComputeColumnWidths(const QString& widths, int columnCount,
     return result;
 }
 
-void ListView::SetColumnWidestText(int column, std::function<QString()> widest)
+void ListView::SetColumnWidestText(int column, std::function<QStringList()> widest)
 {
     if (column < 0)
         return;
     if (size_t(column) >= columnStyles_.size())
         columnStyles_.resize(size_t(column) + 1);
     columnStyles_[size_t(column)].widest = std::move(widest);
-    // Written cells may widen the column; a column of a million rows is
-    // written a cell at a time, and laid out once they are.
+    // Written cells may widen the column, and rows added or taken away
+    // change it without writing one; a column of a million rows is written
+    // a cell at a time, and laid out once they are.
     connect(&model_, &ListBoxModel::columnWritten, this, &ListView::layoutColumnsSoon, Qt::UniqueConnection);
+    for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&model_, changed, this, &ListView::layoutColumnsSoon, Qt::UniqueConnection);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &ListView::layoutColumnsSoon, Qt::UniqueConnection);
     layoutColumns();
 }
 
@@ -200,9 +204,8 @@ void ListView::SetColumnWidestCell(int column)
     SetColumnWidestText(column, [this, column] {
         if (!widestCells_.contains(column))
             widestCells_.insert(column, widestCell(column));
-        return widestCells_.value(column);
+        return QStringList{widestCells_.value(column)};
     });
-    // Rows added or taken away change the widest cell without writing one.
     for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(&model_, changed, this, &ListView::forgetWidestCells, Qt::UniqueConnection);
     connect(&model_, &QAbstractItemModel::modelReset, this, &ListView::forgetWidestCells, Qt::UniqueConnection);
@@ -231,13 +234,21 @@ QString ListView::widestCell(int column) const
     return widest;
 }
 
+int ListView::widthShowing(int column, const QStringList& texts, const QFontMetrics& metrics) const
+{
+    int width = 0;
+    for (const QString& text : texts)
+        width = std::max(width, delegate_->WidthShowing(column, text, metrics));
+    return width;
+}
+
 QList<int> ListView::widestTextWidths() const
 {
     QList<int> widths;
     const QFontMetrics metrics(font());
     for (size_t column = 0; column < columnStyles_.size(); ++column) {
         const ColumnStyle& style = columnStyles_[column];
-        widths << (style.widest ? delegate_->WidthShowing(int(column), style.widest(), metrics) : 0);
+        widths << (style.widest ? widthShowing(int(column), style.widest(), metrics) : 0);
     }
     return widths;
 }

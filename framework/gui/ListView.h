@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 #include <vector>
@@ -62,13 +63,17 @@ public:
     Alignment ColumnAlignment(int column) const;
     void SetColumnAlignmentOffset(int column, int offset);
     int ColumnAlignmentOffset(int column) const;
-    // The column is at least as wide as shows widest() whole at its
-    // alignment, whatever its widths entry or the user's dragging says, so
-    // that no amount is cut. widest() is asked again once cells were
-    // written, not at each paint: it gives a bound on the column's texts
-    // without reading every row.
-    void SetColumnWidestText(int column, std::function<QString()> widest);
-    // The same bound found by reading every cell of the column whenever
+    // The column is at least as wide as shows each text of widest() whole
+    // at its alignment, whatever its widths entry or the user's dragging
+    // says, so that no amount or date is cut. widest() is asked again once
+    // cells were written or rows added or taken away, not at each paint: it
+    // gives texts that bound the column's cells without reading every row,
+    // each measured in pixels: the texts of an amount column's lowest and
+    // highest amounts bound every amount between them, whose digits are
+    // fewer, in any font whose digits share one width (as the fonts here
+    // do, proportional ones included).
+    void SetColumnWidestText(int column, std::function<QStringList()> widest);
+    // The same bound found by measuring every cell of the column whenever
     // the rows change: for lists of a few thousand rows at most.
     void SetColumnWidestCell(int column);
 
@@ -114,7 +119,7 @@ private:
     {
         Alignment alignment = Alignment::Default;
         int offset = 0;
-        std::function<QString()> widest;
+        std::function<QStringList()> widest;
     };
 
     // The row's first cell of a shown column, in viewport coordinates;
@@ -123,6 +128,8 @@ private:
     void layoutColumns();
     QString widestCell(int column) const;
     void forgetWidestCells();
+    // The pixels the widest of the texts needs in the column.
+    int widthShowing(int column, const QStringList& texts, const QFontMetrics& metrics) const;
     // The widths the columns' widest texts need, 0 where none is given.
     QList<int> widestTextWidths() const;
     // Lays the columns out again once the cells being written are written.

@@ -3,6 +3,7 @@
 #include "framework/gui/ListViewDelegate.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLocale>
@@ -233,6 +234,33 @@ TEST_F(ListViewTest, AnAmountTooWideForItsCellIsElidedNeverCut)
                   montant)
             << colonne;
     }
+}
+
+// A column sized to its widest cell or to the texts that bound it takes
+// the widest in pixels, not in characters: in a proportional font
+// « iiiiiiiiiiii » has the more characters and « MMMMMM » the more pixels.
+TEST_F(ListViewTest, TheWidestCellOrTextIsWidestInPixels)
+{
+    QFont proportionnelle(QStringLiteral("DejaVu Sans"));
+    proportionnelle.setPixelSize(12);
+    view->setFont(proportionnelle);
+    const QFontMetrics metrics(proportionnelle);
+    const QString etroit = QStringLiteral("iiiiiiiiiiii");
+    const QString large = QStringLiteral("MMMMMM");
+    ASSERT_GT(etroit.size(), large.size());
+    ASSERT_LT(metrics.horizontalAdvance(etroit), metrics.horizontalAdvance(large));
+    view->SetColumnWidths(QStringLiteral("40,1*,10,10"));
+    for (const QStringList& cellules : {QStringList{etroit, large}, QStringList{large, etroit}}) {
+        model->SetCell(0, 2, cellules[0]);
+        model->SetCell(1, 2, cellules[1]);
+        view->SetColumnWidestCell(2);
+        QApplication::processEvents();
+        EXPECT_GE(view->columnWidth(2), metrics.horizontalAdvance(large)) << cellules.join(u' ').toStdString();
+    }
+    // Texts that bound a column are measured as well.
+    view->SetColumnWidestText(3, [&etroit, &large] { return QStringList{etroit, large}; });
+    QApplication::processEvents();
+    EXPECT_GE(view->columnWidth(3), metrics.horizontalAdvance(large));
 }
 
 TEST_F(ListViewTest, ATextOnlyItsMarginsTooWideKeepsItsEveryCharacter)

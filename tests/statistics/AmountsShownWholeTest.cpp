@@ -64,4 +64,58 @@ TEST_F(AmountsShownWhole, InEveryListOfTheStatistics)
         << "budget";
 }
 
+// At the statistics window's smallest width a category total of ten digits
+// shows whole: the categories' names give up the room.
+TEST_F(AmountsShownWhole, InTheStatisticsAtTheirSmallestWidth)
+{
+    categories({"Logement", "Loisirs"});
+    Fenetre1* fenetre = nouvelle({
+        {"02/01/2024", "Logement", 1234567890.12, 0, "Achat de l'immeuble"},
+        {"05/01/2024", "Loisirs", 0, 9876543210.98, "Vente du château"},
+    });
+    periode("1", "1", "2024", "31", "12", "2024");
+    Statistiques::DrawStatistiques(*fenetre);
+    WStatResult* resultats = framework::SharedWindow<WStatResult>::Existing();
+    ASSERT_NE(resultats, nullptr);
+    resultats->SetWidth(400);
+    QApplication::processEvents();
+    ASSERT_EQ(resultats->Width(), 400);
+    EXPECT_EQ(cellulesCoupees(*resultats->ListResultatView(), resultats->ListResultat,
+                              {StatistiquesCategories::ColDebit, StatistiquesCategories::ColCredit,
+                               StatistiquesCategories::ColBudget}),
+              QStringList());
+}
+
+// The detail sizes its amount columns in pixels, not in characters: in a
+// proportional font « -1 000 000 000,00 » has as many characters as
+// « 10 000 000 000,00 » but a narrower minus sign where the other has a
+// digit, and the balance column shows the wider one whole, whichever of the
+// two comes first.
+TEST_F(AmountsShownWhole, InTheDetailInAProportionalFont)
+{
+    categories({"Logement"});
+    // The first operation's debit and credit, then the second's.
+    const double ordres[][4] = {{1e9, 0, 0, 11e9}, {0, 10e9, 11e9, 0}};
+    for (const auto& ordre : ordres) {
+        Fenetre1* fenetre = nouvelle({
+            {"02/01/2024", "Logement", ordre[0], ordre[1], "Achat de la maison"},
+            {"05/01/2024", "Logement", ordre[2], ordre[3], "Vente de l'immeuble"},
+        });
+        DetailStat* detail = DetailStat::Shared();
+        auto* view = detail->findChild<framework::ListView*>();
+        ASSERT_NE(view, nullptr);
+        QFont proportionnelle(QStringLiteral("DejaVu Sans"));
+        proportionnelle.setPixelSize(12);
+        view->setFont(proportionnelle);
+        detail->Get(fenetre, 1, fenetre->account().ListOperation.ListCount(), QStringLiteral("Logement"));
+        detail->Show();
+        QApplication::processEvents();
+        EXPECT_EQ(cellulesCoupees(*view, detail->ListOpSel,
+                                  {LignesDetail::ColDebit, LignesDetail::ColCredit, LignesDetail::ColCumul}),
+                  QStringList())
+            << "a first debit of " << ordre[0];
+        detail->Close();
+    }
+}
+
 } // namespace
