@@ -75,6 +75,9 @@ void SaisieOpAuto::creeControles(const Dessin& dessin)
                                          mSaisie::efDebit());
     fieldCredit_ = ControlesSaisie::Champ(content, dessin.fieldCredit, QString(), mSaisie::helpFieldCredit(),
                                           mSaisie::efCredit());
+    // Amounts keep their sign and cents in sight, however many digits.
+    fieldDebit_->SetShowsTextWhole();
+    fieldCredit_->SetShowsTextWhole();
     staticText1_ = ControlesSaisie::Etiquette(content, dessin.staticText1, mSaisie::efJour(), Qt::AlignHCenter);
     framework::AccessLetter::Give(*staticText1_, u'j', fieldJour_);
     arrowsJour_ = ControlesSaisie::Fleches(content, dessin.arrowsJour, mSaisie::JourSuivant(),

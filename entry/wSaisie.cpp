@@ -115,6 +115,9 @@ void wSaisie::createOperationControls()
     fieldCredit = ControlesSaisie::Champ(content, QRect(308, 176, 80, 25), QString(), mSaisie::helpFieldCredit(),
                                          mSaisie::efCredit());
     framework::AccessLetter::Give(*credit, u'c', fieldCredit);
+    // Amounts keep their sign and cents in sight, however many digits.
+    fieldDebit->SetShowsTextWhole();
+    fieldCredit->SetShowsTextWhole();
     fieldPointage = ControlesSaisie::Champ(content, QRect(6, 238, 80, 22), QString(), QString(), mSaisie::efPointage());
     fieldPointage->setVisible(false);
     fieldPointage->setEnabled(false);

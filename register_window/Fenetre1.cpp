@@ -165,6 +165,7 @@ void Fenetre1::createButtons()
     fieldSoldeBanque_->SetTextColors(Qt::black, Qt::white);
     fieldSoldeBanque_->setToolTip(mFenetre1::helpSoldeBanque());
     fieldSoldeBanque_->setAccessibleName(mFenetre1::soldebanque());
+    fieldSoldeBanque_->SetShowsTextWhole();
 
     staticText3_ = new framework::Label(content, QRect(363, 13, 90, 16), mFenetre1::soldebanque());
     staticText3_->SetTextSize(12);
@@ -200,6 +201,7 @@ void Fenetre1::createFields()
     fieldSoldeInit_->setAttribute(Qt::WA_MacShowFocusRect, false);
     fieldSoldeInit_->setToolTip(mFenetre1::HelpSoldeInit());
     fieldSoldeInit_->setAccessibleName(mFenetre1::SoldeInit());
+    fieldSoldeInit_->SetShowsTextWhole();
 }
 
 void Fenetre1::connectHandlers()

@@ -77,6 +77,9 @@ void WBudget::createFields()
     efCategorie_ = field(QRect(31, 288, 337, 22), 0);
     efMensuel_ = field(QRect(388, 288, 100, 22), 1);
     efAnnuel_ = field(QRect(511, 288, 100, 22), 2);
+    // Amounts keep their sign and cents in sight, however many digits.
+    efMensuel_->SetShowsTextWhole();
+    efAnnuel_->SetShowsTextWhole();
 }
 
 void WBudget::createButtons()

@@ -9,11 +9,13 @@
 #include "settings/Settings.h"
 #include "tests/support/ClosingWindows.h"
 #include "tests/support/HideCounter.h"
+#include "tests/support/WholeText.h"
 #include "text/AmountText.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,23 @@ TEST_F(RegisterEntryWindowTest, SaisieTwiceReusesTheEntryWindowAndANewOneFollows
     fenetre->Boutonsaisie()->click();
     ASSERT_TRUE(fenetre->myWsaisie);
     EXPECT_NE(fenetre->myWsaisie, premiere);
+}
+
+// An amount typed or shown in the entry window keeps its sign and its
+// cents in sight however many digits it has, where the field scrolled it.
+TEST_F(RegisterEntryWindowTest, TheAmountFieldsShowTheirWholeAmount)
+{
+    fenetre->Boutonsaisie()->click();
+    auto* saisie = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
+    ASSERT_TRUE(saisie);
+    for (framework::TextField* champ : {saisie->FieldDebit(), saisie->FieldCredit()}) {
+        champ->setFocus();
+        champ->clear();
+        QTest::keyClicks(champ, QStringLiteral("-123456789,01"));
+        EXPECT_TRUE(texteEntier(*champ)) << champ->accessibleName().toStdString();
+        champ->setText(routines::Dble2Util(-1234567890.12));
+        EXPECT_TRUE(texteEntier(*champ)) << champ->accessibleName().toStdString();
+    }
 }
 
 // "Saisie" brings back a hidden or covered entry window: a new operation

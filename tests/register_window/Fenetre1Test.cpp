@@ -13,10 +13,13 @@
 #include "tests/support/ListColumn.h"
 #include "tests/support/RegistreDeTest.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WholeText.h"
 #include "text/MenuItems.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
@@ -290,6 +293,29 @@ TEST_F(Fenetre1Test, OnlyRowsMarkedWithALowercaseXHaveRedText)
     // selection.
     fenetre->account().SelectionneOperation(1);
     EXPECT_TRUE(rouge(1));
+}
+
+// The initial balance and the bank balance show a balance of any size
+// with its sign and its cents, where the fields scrolled it and left a
+// sliver of the minus sign, or none.
+TEST_F(Fenetre1Test, TheBalanceFieldsShowEveryBalanceWhole)
+{
+    Fenetre1* fenetre = nouvelle();
+    fenetre->Show();
+    for (const double solde : {-12345678.9, -123456789.01, 1234567890.12, -9876543210.98, -12.5}) {
+        RegistreDeTest::FieldSoldeInit(fenetre->account()) = routines::Dble2UtilSple(solde);
+        fenetre->account().CalcSoldeBanque();
+        fenetre->AfficheSoldes();
+        ASSERT_EQ(fenetre->FieldSoldeBanqueEdit()->text(), routines::Dble2Util(solde));
+        EXPECT_TRUE(texteEntier(*fenetre->FieldSoldeBanqueEdit())) << solde;
+        EXPECT_TRUE(texteEntier(*fenetre->FieldSoldeInitEdit())) << solde;
+        if (solde == -123456789.01) {
+            QDir().mkpath(QStringLiteral(TARVELIN_TEST_OUTPUT));
+            EXPECT_TRUE(fenetre->grab().save(QStringLiteral(TARVELIN_TEST_OUTPUT "/register_balance_fields.png")));
+        }
+    }
+    EXPECT_EQ(QFontInfo(fenetre->FieldSoldeBanqueEdit()->font()).pixelSize(), 12)
+        << "a short balance shows at the field's own size";
 }
 
 TEST_F(Fenetre1Test, DoubleClickPointsAndUnpointsTheFirstSelectedRow)
