@@ -3,6 +3,7 @@
 #include "exchange/ExchangeImport.h"
 
 #include "framework/core/LocalizedStrings.h"
+#include "text/AmountText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -192,8 +193,7 @@ QString TitreExporter()
 QString ImportationLigne(qint64 line, qint64 lines)
 {
     return framework::GetLocalizedString(u"Echange.ImportationLigne"_s, u"Importation\u2026 ligne %1 sur %2"_s)
-        .arg(line)
-        .arg(lines);
+        .arg(routines::Nombre(line), routines::Nombre(lines));
 }
 
 QString ImportationAjout()

@@ -18,6 +18,7 @@
 #include "statistics/DetailStat.h"
 #include "statistics/ListeResultat.h"
 #include "statistics/StatistiquesCategories.h"
+#include "text/AmountText.h"
 #include "text/Erreurs.h"
 #include "text/ErreursTexts.h"
 #include "text/MenuItems.h"
@@ -66,8 +67,7 @@ QString texteProgression(qint64 operation, qint64 operations)
 {
     return framework::GetLocalizedString(QStringLiteral("Statistiques.Progression"),
                                          QStringLiteral("Statistiques\u2026 opération %1 sur %2"))
-        .arg(operation)
-        .arg(operations);
+        .arg(routines::Nombre(operation), routines::Nombre(operations));
 }
 
 } // namespace

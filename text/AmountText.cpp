@@ -141,6 +141,11 @@ QString Dble2Util(double x)
     return Dble2Util(x, framework::NumberSeparators::System());
 }
 
+QString Nombre(qint64 count)
+{
+    return framework::Format(double(count), QStringLiteral("-,####0"));
+}
+
 double Util2Dble(const QString& text)
 {
     return framework::CDbl(text);

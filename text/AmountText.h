@@ -30,6 +30,9 @@ inline constexpr const char* ExchangePattern = "-####0.00";
 bool Chiffre(const QString& text);
 
 QString Dble2Util(double x);
+// A count the user reads in a text ("opération 93 001 sur 300 000"), its
+// digits grouped as the amounts' are.
+QString Nombre(qint64 count);
 // The number of a display-form or plain-form text; "" and a text without a
 // number give 0.
 double Util2Dble(const QString& text);

@@ -1,6 +1,7 @@
 #include "text/RoutinesTexts.h"
 
 #include "framework/core/LocalizedStrings.h"
+#include "text/AmountText.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,8 +23,7 @@ QString PageN()
 QString ImpressionPage(int page, int pages)
 {
     return framework::GetLocalizedString(u"routines.ImpressionPage"_s, u"Impression\u2026 page %1 sur %2"_s)
-        .arg(page)
-        .arg(pages);
+        .arg(Nombre(page), Nombre(pages));
 }
 
 QString Categorie00()

@@ -2,6 +2,7 @@
 
 #include "framework/core/ParallelChunks.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <numeric>
 
@@ -612,9 +613,26 @@ int ListBoxModel::columnCount(const QModelIndex& parent) const
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
+        return QVariant();
+    if (role == Qt::AccessibleTextRole)
+        return spokenText(CellRef(index.row(), index.column()));
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
     return CellRef(index.row(), index.column());
+}
+
+QString ListBoxModel::spokenText(const QString& text)
+{
+    // Dots or dashes drawn to lead the eye along a row (". . . .", "-----"),
+    // and the bullets that set rows apart, are read aloud one by one.
+    static const QRegularExpression leaders(QStringLiteral("(?:[.\\-\\x{2022}]\\s*){3,}|\\x{2022}+"));
+    QString spoken = text;
+    spoken.replace(leaders, QStringLiteral(" "));
+    // Not simplified: an amount's group separators are spaces to it.
+    spoken = spoken.trimmed();
+    // An empty text would have the shown one read instead.
+    return spoken.isEmpty() && !text.isEmpty() ? QStringLiteral(" ") : spoken;
 }
 
 QVariant ListBoxModel::headerData(int section, Qt::Orientation orientation, int role) const

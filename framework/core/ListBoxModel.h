@@ -210,6 +210,8 @@ signals:
     void columnWritten(int column);
 
 private:
+    // What a screen reader says of a cell: its text without leaders.
+    static QString spokenText(const QString& text);
     // Inline, as CellRef asks them for each of the cells a save writes.
     bool validRow(int row) const { return row >= 0 && row < selected_.Size(); }
     // At least count columns, new ones holding an empty cell per row.

@@ -1,11 +1,14 @@
 #include "framework/gui/ProgressWindow.h"
 
+#include "framework/core/LocalizedStrings.h"
 #include "framework/gui/ScreenFit.h"
+#include "framework/gui/WindowAccessible.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QWindow>
@@ -31,6 +34,13 @@ QList<QPointer<QProgressDialog>>& running()
 ProgressWindow::ProgressWindow(QWidget* parent, int steps, const QString& cancelText)
     : dialog_(new QProgressDialog(parent)), cancellable_(!cancelText.isEmpty())
 {
+    WindowAccessible::Install();
+    // Named for a screen reader, and its percentage written as the other
+    // texts write it, the sign apart from the number.
+    auto* bar = new QProgressBar(dialog_);
+    bar->setAccessibleName(GetLocalizedString(QStringLiteral("ProgressWindow.Barre"), QStringLiteral("Avancement")));
+    bar->setFormat(QStringLiteral("%p\u00A0%"));
+    dialog_->setBar(bar);
     dialog_->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     dialog_->setRange(0, qMax(steps, 1));
     dialog_->setAutoClose(false);

@@ -1,6 +1,9 @@
 #include "framework/gui/WindowAccessible.h"
 
+#include "framework/gui/ApplicationWindow.h"
 #include "framework/gui/Window.h"
+
+#include <QDialog>
 
 namespace framework {
 namespace {
@@ -19,19 +22,37 @@ QAccessible::Role roleOf(const Window* window)
 }
 
 // Asked for each class of the object from its own up: the windows of the
-// program all meet framework::Window before QWidget.
+// program all meet framework::Window before QWidget, the application's
+// window its own class, and Qt's dialogs (the progress window) QDialog.
 QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(Window::staticMetaObject.className()))
-        return nullptr;
-    auto* window = qobject_cast<Window*>(object);
-    return window ? new WindowAccessible(window) : nullptr;
+    if (className == QLatin1String(Window::staticMetaObject.className())) {
+        auto* window = qobject_cast<Window*>(object);
+        return window ? new WindowAccessible(window, roleOf(window)) : nullptr;
+    }
+    if (className == QLatin1String(ApplicationWindow::staticMetaObject.className())) {
+        auto* window = qobject_cast<ApplicationWindow*>(object);
+        return window ? new WindowAccessible(window, QAccessible::Window) : nullptr;
+    }
+    if (className == QLatin1String(QDialog::staticMetaObject.className())) {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        return dialog ? new WindowAccessible(dialog, QAccessible::Dialog) : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-WindowAccessible::WindowAccessible(Window* window) : QAccessibleWidget(window, roleOf(window))
+WindowAccessible::WindowAccessible(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role)
 {
+}
+
+QAccessible::State WindowAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // Window-modal sheets as well as application-modal dialogs, while shown.
+    state.modal = widget()->isVisible() && widget()->isModal();
+    return state;
 }
 
 void WindowAccessible::Install()

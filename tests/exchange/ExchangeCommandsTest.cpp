@@ -12,6 +12,7 @@
 #include "text/mFenetre1.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -284,8 +285,12 @@ TEST_F(LongImportTest, LongFileShowsTheLinesReadThenTheAddingWithAnnuler)
     importe(lines);
     ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 4 + lines);
     ASSERT_EQ(etapes.size(), 100 + kEtapesAjout) << "every hundredth of the file, then the adding";
-    EXPECT_EQ(etapes.first().text, QStringLiteral("Importation… ligne 1 sur %1").arg(lines));
-    EXPECT_EQ(etapes.at(99).text, QStringLiteral("Importation… ligne %1 sur %2").arg(lines / 100 * 99 + 1).arg(lines));
+    // The counts grouped as the amounts are.
+    ASSERT_EQ(lines, 30000);
+    const QString groupe = QLocale().groupSeparator();
+    EXPECT_EQ(etapes.first().text, QStringLiteral("Importation… ligne 1 sur 30") + groupe + QStringLiteral("000"));
+    EXPECT_EQ(etapes.at(99).text, QStringLiteral("Importation… ligne 29") + groupe + QStringLiteral("701 sur 30")
+                                      + groupe + QStringLiteral("000"));
     EXPECT_TRUE(etapes.first().cancel);
     for (qsizetype etape = 100; etape < etapes.size(); ++etape) {
         EXPECT_EQ(etapes.at(etape).text, QStringLiteral("Importation… ajout des opérations au registre"));

@@ -4,7 +4,9 @@
 #include "framework/gui/Window.h"
 #include "tests/framework/GuiTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -180,6 +182,19 @@ TEST_F(MenuRoutingTest, TheApplicationWindowCarriesTheMenuWhileNoDocumentIsOpen)
 
     own->close();
     EXPECT_EQ(application->log.last(), s("Close")) << "closing the application window quits";
+}
+
+// A screen reader announces the window that carries the menu bar alone as
+// a window named after the program, not as a "filler".
+TEST_F(MenuRoutingTest, TheApplicationWindowIsAnnouncedAsAWindow)
+{
+    framework::ApplicationWindow* own = application->OwnWindow();
+    ASSERT_NE(own, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(own);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QCoreApplication::applicationName());
+    EXPECT_FALSE(accessible->state().modal);
 }
 
 TEST_F(MenuRoutingTest, QuittingClosesEveryWindowAndAnyMayRefuse)

@@ -16,8 +16,10 @@
 #include <QAccessibleActionInterface>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -458,6 +460,57 @@ TEST_F(WindowTest, TheWatchOfAHiddenSheetEndsWithTheWindowManagersAnswer)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(QGuiApplication::focusWindow(), other->windowHandle());
+}
+
+// A screen reader is told that a sheet, a modal dialog or a progress window
+// holds the keys while it is up, and that a window shown plainly does not;
+// the progress bar says what it measures, its percentage written with a
+// no-break space before the sign.
+TEST_F(WindowTest, DialogsShownModalSayTheyAreModal)
+{
+    const auto modale = [](QWidget* widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible && accessible->state().modal;
+    };
+    auto* parent = Window::Create<CountingWindow>(Window::Kind::Document, 747, 308);
+    EXPECT_FALSE(modale(parent));
+    auto* sheet = framework::SharedWindow<SharedSheet>::Get();
+    for (int showing = 1; showing <= 3; ++showing) {
+        sheet->ShowWithin(parent);
+        EXPECT_TRUE(modale(sheet)) << "sheet, showing " << showing;
+        sheet->Hide();
+        EXPECT_FALSE(modale(sheet)) << "hidden sheet, showing " << showing;
+    }
+    bool dialogueModal = false;
+    auto* dialog = Window::Create<CountingWindow>(Window::Kind::ModalDialog, 400, 300);
+    // Shown at its creation, as a plain window; then asked for modally.
+    EXPECT_FALSE(modale(dialog));
+    dialog->Hide();
+    // Read once the dialog is up in its own loop.
+    std::function<void()> lit = [&] {
+        if (!dialog->isVisible()) {
+            QTimer::singleShot(0, dialog, lit);
+            return;
+        }
+        dialogueModal = modale(dialog);
+        dialog->Hide();
+    };
+    QTimer::singleShot(0, dialog, lit);
+    dialog->ShowModal();
+    EXPECT_TRUE(dialogueModal);
+
+    {
+        framework::ProgressWindow progress(parent, 20, QStringLiteral("Annuler"));
+        progress.Advance(13, QStringLiteral("Statistiques\u2026 opération 13 sur 20"));
+        auto* barreDeProgression = parent->findChild<QProgressBar*>();
+        ASSERT_NE(barreDeProgression, nullptr);
+        EXPECT_TRUE(modale(barreDeProgression->window()));
+        QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(barreDeProgression);
+        ASSERT_NE(barre, nullptr);
+        EXPECT_EQ(barre->text(QAccessible::Name), QStringLiteral("Avancement"));
+        EXPECT_EQ(barreDeProgression->text(), QStringLiteral("65\u00A0%"));
+    }
+    parent->Close();
 }
 
 TEST_F(WindowTest, ASharedSheetOutlivesTheWindowItWasShownOver)

@@ -51,9 +51,10 @@ TEST_F(CamembertTest, SharesAnglesAndLegendsFollowTheRowsWithAnAmount)
 
     const QList<Part> parts = Camembert::Parts(liste, StatistiquesCategories::ColDebit, 100, 3);
     ASSERT_EQ(parts.size(), 3);
-    EXPECT_EQ(legendes(parts), QStringList({QString::fromUtf8("25,0 % - Alimentation"),
-                                            QString::fromUtf8("70,0 % - ") + mDialogs::AutresCodes(),
-                                            QString::fromUtf8("05,0 % - Logement")}));
+    // The percent sign kept with its number by a no-break space.
+    EXPECT_EQ(legendes(parts), QStringList({QString::fromUtf8("25,0\u00A0% - Alimentation"),
+                                            QString::fromUtf8("70,0\u00A0% - ") + mDialogs::AutresCodes(),
+                                            QString::fromUtf8("05,0\u00A0% - Logement")}));
     for (int k = 0; k < parts.size(); ++k)
         EXPECT_EQ(parts.at(k).index, k);
     EXPECT_DOUBLE_EQ(parts.at(0).debut, 0);
@@ -66,7 +67,7 @@ TEST_F(CamembertTest, SharesAnglesAndLegendsFollowTheRowsWithAnAmount)
 
     const QList<Part> credits = Camembert::Parts(liste, StatistiquesCategories::ColCredit, 12, 3);
     ASSERT_EQ(credits.size(), 1);
-    EXPECT_EQ(credits.at(0).legende, QString::fromUtf8("100,0 % - ") + mDialogs::AutresCodes());
+    EXPECT_EQ(credits.at(0).legende, QString::fromUtf8("100,0\u00A0% - ") + mDialogs::AutresCodes());
 }
 
 // A legend line is written whole as long as it fits its room, to the
@@ -83,7 +84,7 @@ TEST_F(CamembertTest, ALegendLineTooLongForItsRoomShortensItsNameOnly)
     QFont font = QApplication::font();
     font.setPointSize(16);
     const QFontMetricsF metrics(font);
-    const QString partage = QString::fromUtf8("75,0 % - ");
+    const QString partage = QString::fromUtf8("75,0\u00A0% - ");
     const QString ellipse = QString::fromUtf8("\u2026");
     const qreal entiere = metrics.horizontalAdvance(longue.legende);
     const QString deuxMots = partage + QStringLiteral("Assurances habitation") + ellipse;

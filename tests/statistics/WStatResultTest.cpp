@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -209,6 +210,36 @@ TEST_F(WStatResultTest, ThePieChoiceSwitchesAndComesBackToTheSameDebitPie)
     EXPECT_EQ(w->Graphique()->grab().toImage(), debits);
 }
 
+// A screen reader reads the statistics rows' names without the bullets and
+// the leader dots or dashes drawn after them, and the amounts as shown.
+TEST_F(WStatResultTest, TheRowsAreReadWithoutTheirLeaders)
+{
+    WStatResult* w = calcule();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(w->ListResultatView());
+    ASSERT_NE(liste, nullptr);
+    QAccessibleTableInterface* table = liste->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const auto lu = [table](int row, int column) {
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        return cell ? cell->text(QAccessible::Name) : QString();
+    };
+    QStringList noms;
+    for (int row = 0; row < w->ListResultat.ListCount(); ++row)
+        noms << lu(row, StatistiquesCategories::ColNom);
+    EXPECT_TRUE(noms.contains(QStringLiteral("Total"))) << noms.join(u'|').toStdString();
+    for (const QString& nom : std::as_const(noms)) {
+        EXPECT_FALSE(nom.contains(QStringLiteral(". .")) || nom.contains(QStringLiteral("--"))
+                     || nom.contains(QChar(0x2022)))
+            << nom.toStdString();
+    }
+    const int total = int(noms.indexOf(QStringLiteral("Total")));
+    ASSERT_GE(total, 0);
+    EXPECT_EQ(lu(total, StatistiquesCategories::ColDebit),
+              w->ListResultat.Cell(total, StatistiquesCategories::ColDebit));
+}
+
 // A screen reader tells the pie choice as the two radio buttons it is drawn
 // as, one of them chosen, and the chart as a chart named after the pie it
 // shows, described slice by slice with its share, as its legend reads.
@@ -235,10 +266,10 @@ TEST_F(WStatResultTest, TheChoiceIsTwoRadioButtonsAndTheChartTellsItsSlices)
     EXPECT_EQ(chart->role(), QAccessible::Chart);
     EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8("Répartition des débits par catégorie"));
     EXPECT_EQ(chart->text(QAccessible::Description).split(u'\n'),
-              QStringList({QString::fromUtf8("16,6 % - Alimentation"), QString::fromUtf8("03,8 % - Loisirs"),
-                           QString::fromUtf8("60,2 % - Logement"), QString::fromUtf8("01,6 % - Santé"),
-                           QString::fromUtf8("04,9 % - Transport"), QString::fromUtf8("12,5 % - Impôts"),
-                           QString::fromUtf8("00,4 % - Autres codes")}));
+              QStringList({QString::fromUtf8("16,6\u00A0% - Alimentation"), QString::fromUtf8("03,8\u00A0% - Loisirs"),
+                           QString::fromUtf8("60,2\u00A0% - Logement"), QString::fromUtf8("01,6\u00A0% - Santé"),
+                           QString::fromUtf8("04,9\u00A0% - Transport"), QString::fromUtf8("12,5\u00A0% - Impôts"),
+                           QString::fromUtf8("00,4\u00A0% - Autres codes")}));
 
     // Chosen by the keyboard as a radio button is: the arrow moves to it.
     w->RadioBtnDebit()->setFocus();
@@ -248,7 +279,7 @@ TEST_F(WStatResultTest, TheChoiceIsTwoRadioButtonsAndTheChartTellsItsSlices)
     EXPECT_TRUE(coche(w->RadioBtnCredit()));
     EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8("Répartition des crédits par catégorie"));
     EXPECT_EQ(chart->text(QAccessible::Description).split(u'\n'),
-              QStringList({QString::fromUtf8("00,7 % - Santé"), QString::fromUtf8("99,3 % - Autres codes")}));
+              QStringList({QString::fromUtf8("00,7\u00A0% - Santé"), QString::fromUtf8("99,3\u00A0% - Autres codes")}));
 }
 
 // On a screen of two device pixels per point the pie's edge is drawn at the
@@ -656,9 +687,13 @@ TEST_F(LongStatisticsTest, ManyOperationsShowTheirProgressWithAnnuler)
     EXPECT_EQ(w->pCompte, grand);
     EXPECT_DOUBLE_EQ(w->TotalDebit, double(Operations));
     ASSERT_EQ(etapes.size(), 100) << "every hundredth of the period";
-    EXPECT_EQ(etapes.first().text, QStringLiteral("Statistiques… opération 1 sur %1").arg(Operations));
-    EXPECT_EQ(etapes.last().text,
-              QStringLiteral("Statistiques… opération %1 sur %2").arg(Operations / 100 * 99 + 1).arg(Operations));
+    // The counts grouped as the amounts are.
+    ASSERT_EQ(Operations, 500000);
+    const QString groupe = QLocale().groupSeparator();
+    EXPECT_EQ(etapes.first().text,
+              QStringLiteral("Statistiques… opération 1 sur 500") + groupe + QStringLiteral("000"));
+    EXPECT_EQ(etapes.last().text, QStringLiteral("Statistiques… opération 495") + groupe + QStringLiteral("001 sur 500")
+                                      + groupe + QStringLiteral("000"));
     EXPECT_TRUE(etapes.first().cancel);
     EXPECT_TRUE(erreurs.isEmpty());
 }

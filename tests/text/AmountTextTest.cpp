@@ -3,6 +3,7 @@
 #include "tests/support/ScopedDefaultLocale.h"
 #include "tests/support/TestLocales.h"
 #include "text/AmountText.h"
+#include "text/RoutinesTexts.h"
 
 #include <cmath>
 #include <cstdint>
@@ -95,6 +96,23 @@ TEST_P(AmountTextTest, NumbersToTheThreeForms)
         EXPECT_EQ(Dble2UtilSple(test.value), Expected(test.expected)) << test.value;
 
     EXPECT_EQ(QString::fromLatin1(ExchangePattern), "-####0.00");
+}
+
+// Counts in the texts the user reads are grouped as the amounts are.
+TEST_P(AmountTextTest, CountsAreGroupedAsTheAmounts)
+{
+    const NumberCase counts[] = {
+        {0, {u"0", u"0", u"0"}},
+        {999, {u"999", u"999", u"999"}},
+        {93001, {u"93\u202F001", u"93,001", u"93,001"}},
+        {1000000, {u"1\u202F000\u202F000", u"1,000,000", u"1,000,000"}},
+    };
+    for (const NumberCase& test : counts)
+        EXPECT_EQ(Nombre(qint64(test.value)), Expected(test.expected)) << test.value;
+    const char16_t* const page[3] = {u"Impression\u2026 page 93\u202F001 sur 300\u202F000",
+                                     u"Impression\u2026 page 93,001 sur 300,000",
+                                     u"Impression\u2026 page 93,001 sur 300,000"};
+    EXPECT_EQ(ImpressionPage(93001, 300000), Expected(page));
 }
 
 TEST_P(AmountTextTest, EveryFormReadsBackAsTheAmountToTheHundredth)
