@@ -244,20 +244,35 @@ TEST_F(FileDialogsTest, NoCompletionIsLeftOnScreenOnceTheDialogIsGone)
         framework::FileDialogs::SetOpenAnswer({});
         bool read = false;
         repondra([&](QFileDialog& dialog) {
-            dialog.setDirectory(shown.path());
             auto* model = dialog.findChild<QFileSystemModel*>();
-            ASSERT_TRUE(model);
+            if (!model) {
+                ADD_FAILURE() << "the dialog has no folder model";
+                dialog.reject();
+                return;
+            }
             QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
                              [&](const QString& folder) { read = read || folder == shown.path(); });
+            dialog.setDirectory(shown.path());
+            // The user types once the folder is shown; a dialog made anew
+            // reads its folder on another thread and, before that, finds no
+            // file under the typed name and stays open.
+            const bool shownRead = QTest::qWaitFor([&] { return read; }, 20000);
             auto* nom = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(nom);
+            if (!shownRead || !nom) {
+                ADD_FAILURE() << "showing " << showing << ": the folder was not read or the name field is missing";
+                dialog.reject();
+                return;
+            }
             nom->clear();
             QTest::keyClicks(nom, name);
             // Return, as the name field passes it to the dialog.
             static_cast<QDialog&>(dialog).accept();
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "showing " << showing << ": the dialog did not take the typed name";
+                dialog.reject();
+            }
         });
         EXPECT_EQ(framework::FileDialogs::GetOpenFolderItem(QStringLiteral("Document (*.tvl)")), file);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return read; }, 20000)) << "showing " << showing;
         QCoreApplication::processEvents();
         EXPECT_EQ(visiblePopups(), 0) << "showing " << showing;
     }
