@@ -112,6 +112,9 @@ void Fenetre1::createLists()
     listOperation_ = account_->CreeVueRegistre<framework::ListView>(content, mFenetre1::efentete());
     listOperation_->setObjectName(QStringLiteral("ListOperation"));
     listOperation_->setAccessibleName(mFenetre1::efListeOperations());
+    // The account is worked in its list: a window opening on "Imprimer"
+    // would print on Espace.
+    SetOpeningControl(listOperation_);
     listOperation_->setGeometry(0, 93, 747, 202);
     listOperation_->setFont(framework::Fonts::Named(QStringLiteral("Courrier"), 12));
     listOperation_->SetColumnWidths(Compte::LargeursColonnes);

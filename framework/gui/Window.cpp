@@ -401,6 +401,11 @@ void Window::SetClosedByEscape(bool closed)
     closedByEscape_ = closed;
 }
 
+void Window::SetOpeningControl(QWidget* control)
+{
+    openingControl_ = control;
+}
+
 void Window::SetBackdrop(const QPixmap& picture)
 {
     content_->SetBackdrop(picture);
@@ -880,7 +885,10 @@ void Window::startKeysAtOpening()
     // Qt would give the keys back to the control that had them when the
     // window hid, or, once the window lost track of it, to the next in its
     // chain: each showing would start from another control.
-    if (QWidget* opening = FocusOrder::Opening(*this))
+    QWidget* opening = openingControl_ && openingControl_->isVisibleTo(this) && openingControl_->isEnabled()
+                           ? openingControl_.data()
+                           : FocusOrder::Opening(*this);
+    if (opening)
         opening->setFocus(Qt::ActiveWindowFocusReason);
 }
 

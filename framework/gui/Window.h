@@ -83,6 +83,10 @@ public:
     // Escape closes the window as its close box does, whatever control holds
     // the keys: for a window with no cancel button.
     void SetClosedByEscape(bool closed);
+    // The control every showing gives the keys to, where it can take them,
+    // in place of the first in reading order: for a window whose work is
+    // in a control that does not read first.
+    void SetOpeningControl(QWidget* control);
     void SetBackdrop(const QPixmap& picture);
 
     // The control keeps its distance to the given content edges when the
@@ -214,6 +218,7 @@ private:
     bool resizable_ = true;
     bool visibleAtCreation_ = true;
     bool closedByEscape_ = false;
+    QPointer<QWidget> openingControl_;
     bool closed_ = false;
     bool attachedAsSheet_ = false;
     QSize minimumContent_{0, 0};

@@ -221,9 +221,10 @@ QString etatDe(QWidget* window)
 // window of pages is gone round on each page, its opening checked on the
 // first only.
 const std::pair<const char*, QStringList> chainesAttendues[] = {
+    // The register opens on its list.
     {"Fenetre1",
-     {"&Imprimer", "Solde banque", "&Saisie", "C&hercher", "Solde init.", "framework::ListHeading",
-      "Liste des opérations"}},
+     {"Liste des opérations", "&Imprimer", "Solde banque", "&Saisie", "C&hercher", "Solde init.",
+      "framework::ListHeading"}},
     {"wSaisie",
      {"Jour", "Mois", "Année", "Nature", "A&ujourd'hui", "N° chèque", "Description", "Catégorie", "Libellé", "Débit",
       "&Pointage", "Crédit", "&Écriture des opérations automatiques du mois", "&OK"}},

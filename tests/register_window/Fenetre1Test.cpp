@@ -407,6 +407,17 @@ TEST_F(Fenetre1Test, AHeadingClickSortsTheRegister)
 // again, the date sorts descending and leaves the balances of the date
 // order, and once more ascending, which puts the register back in date
 // order.
+// The account is worked in its list: Espace points, arrows move. Opened on
+// "Imprimer", the first control as the window reads, Espace would print.
+TEST_F(Fenetre1Test, TheRegisterOpensWithTheKeysInItsList)
+{
+    Fenetre1* fenetre = nouvelle();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    QApplication::processEvents();
+    EXPECT_EQ(fenetre->focusWidget(), fenetre->ListOperationView());
+}
+
 TEST_F(Fenetre1Test, TheHeadingsSortTheRegisterByKeysAsByClicks)
 {
     Fenetre1* fenetre = nouvelle();
