@@ -229,10 +229,10 @@ const std::pair<const char*, QStringList> chainesAttendues[] = {
      {"Jour", "Mois", "Année", "Nature", "A&ujourd'hui", "N° chèque", "Description", "Catégorie", "Libellé", "Débit",
       "&Pointage", "Crédit", "&Écriture des opérations automatiques du mois", "&OK"}},
     {"DialChercher", {"Texte à rechercher", "&OK"}},
-    {"WAutoMois", {"&Saisie", "Opérations automatiques mensuelles"}},
+    {"WAutoMois", {"&Saisie", "framework::ListHeading", "Opérations automatiques mensuelles"}},
     {"SaisieAutoMois",
      {"Jour", "Nature", "A&ujourd'hui", "Description", "Catégorie", "Libellé", "Débit", "Crédit", "&OK"}},
-    {"WAutoAnnee", {"&Saisie", "Opérations automatiques annuelles"}},
+    {"WAutoAnnee", {"&Saisie", "framework::ListHeading", "Opérations automatiques annuelles"}},
     {"SaisieAutoAnnee",
      {"Jour",    "Janvier",     "Février",   "Mars",    "Avril",    "Mai",      "Juin",
       "Juillet", "Août",        "Septembre", "Octobre", "Novembre", "Décembre", "A&ujourd'hui",
@@ -254,7 +254,9 @@ const std::pair<const char*, QStringList> chainesAttendues[] = {
       "Pointage", "Erreur et alerte", "Joue lors de l'ouverture de Tarvelin", "C&hoisir", "&Annuler", "O&K"}},
     {"DialStat",
      {"Début, Jour", "Début, Mois", "Début, Année", "Fin, Jour", "Fin, Mois", "Fin, Année", "&Annuler", "&OK"}},
-    {"WStatResult", {"&Détail", "Dé&bit", "C&rédit", "Statistiques"}},
+    // Tab stops on the checked one of the two exclusive choices; the arrows
+    // move between them.
+    {"WStatResult", {"&Détail", "Dé&bit", "framework::ListHeading", "Statistiques"}},
     {"DetailStat", {"Détail statistiques", "framework::ListHeading"}},
     {"WBudget", {"Budget", "Catégorie", "Mensuel", "Annuel", "&Annuler", "O&K", "framework::ListHeading"}},
     // A question of buttons opens on its default button.
@@ -318,6 +320,10 @@ TEST_F(KeyboardOrder, EveryShowingOfEveryWindowHasTheWrittenOutTabChain)
                     EXPECT_EQ(nomDe(controleDe(window->focusWidget(), window)), expected.first()) << "opened on";
                 }
                 if (showing != 2) {
+                    // A window that is not active takes a Tab but runs none
+                    // of its controls' focus handlers (a list handing the
+                    // keys to its headings): walked as the user walks it.
+                    active(window);
                     EXPECT_EQ(depuis(tourAuClavier(window), expected.first()), expected) << "Tab";
                     EXPECT_EQ(depuis(tourAuClavier(window, Qt::Key_Backtab), expected.first()), aRebours(expected))
                         << "Shift+Tab";
