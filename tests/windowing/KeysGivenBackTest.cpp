@@ -128,7 +128,7 @@ bool frappeJusquauProgramme(std::initializer_list<xcb_keysym_t> keys, Qt::Key la
 
 // Runs action once condition holds, from the event loop: also from within
 // the modal loop of a question the test cannot return from by itself.
-void quand(std::function<bool()> condition, std::function<void()> action)
+void quand(const std::function<bool()>& condition, const std::function<void()>& action)
 {
     auto* attente = new QTimer;
     attente->setInterval(5);
