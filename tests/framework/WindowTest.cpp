@@ -200,18 +200,35 @@ TEST_F(WindowTest, AltAndALetterNeverTypesIntoTheFocusedField)
     }
 }
 
+// A window that counts its closings outside itself: a closed window deletes
+// itself, maybe before the key that closed it returns.
+class CloseCountingWindow : public Window
+{
+public:
+    explicit CloseCountingWindow(Kind windowKind) : Window(windowKind, 300, 200) {}
+
+    void Event_Close() override { ++*closings; }
+
+    int* closings = nullptr;
+};
+
 // Escape closes a window with no cancel button that asks for it, as its
 // close box does, whatever control holds the keys; another window stays.
 TEST_F(WindowTest, EscapeClosesAWindowThatAsksForIt)
 {
     for (const bool closedByEscape : {true, false}) {
-        auto* window = Window::Create<CountingWindow>(Window::Kind::Floating);
+        int closings = 0;
+        auto* window = Window::Create<CloseCountingWindow>(Window::Kind::Floating);
+        window->closings = &closings;
         window->SetClosedByEscape(closedByEscape);
         auto* field = new framework::TextField(window->Content(), QRect(10, 10, 100, 20));
         field->setFocus();
+        const QPointer<CloseCountingWindow> shown = window;
         QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-        EXPECT_EQ(window->IsClosed(), closedByEscape);
-        EXPECT_EQ(window->closedEvents, closedByEscape ? 1 : 0);
+        EXPECT_EQ(closings, closedByEscape ? 1 : 0);
+        EXPECT_EQ(!shown || shown->IsClosed(), closedByEscape);
+        if (shown && !shown->IsClosed())
+            shown->Close();
     }
 }
 

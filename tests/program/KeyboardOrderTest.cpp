@@ -297,6 +297,12 @@ QStringList aRebours(QStringList chain)
 // same control and go round with Tab and Shift+Tab in the same order.
 TEST_F(KeyboardOrder, EveryShowingOfEveryWindowHasTheWrittenOutTabChain)
 {
+    // Each window is walked active; on a bare X display no window manager
+    // hands the activation over, and under load it lands at times and at
+    // times not. The server's keys are walked under openbox
+    // (ReshownSheetKeys).
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        GTEST_SKIP() << "walked on the offscreen platform";
     QList<const FenetresDuProgramme*> all;
     for (const FenetresDuProgramme& each : fenetresDuProgramme)
         all << &each;
