@@ -167,9 +167,9 @@ Refus rangee(const Champs& champs, QStringList& cells, int& champ)
 // unless the line after one is an operation whole: a quote that only a later
 // plain field closes (an inch mark, « Ecran 27" ») would take it into the
 // field. start is left at the next record; lines counts the line ends inside
-// quotes. Fields after the tenth are read past but not kept; they are bounded
-// all the same, else a quote left open there would take the rest of the file
-// into a field nobody sees.
+// quotes. Fields after the tenth are read past, neither kept nor bounded, and
+// refuse nothing: a quote broken there ends with the line the field starts
+// on, whose next lines are then read as records of their own.
 class LecteurCSV
 {
 public:
@@ -185,11 +185,13 @@ public:
     {
         for (champ_ = 0; !fin_; ++champ_) {
             QString* champ = champ_ < NombreChamps ? &champs[champ_] : nullptr;
-            longueur_ = 0;
             if (champ_ < NombreChamps)
                 lignesAvant_[champ_] = lignes_;
             lignesAvantLeChamp_ = lignes_;
+            const qsizetype debut = at_;
             const Refus refus = at_ < text_.size() && text_[at_] == u'"' ? cite(champ) : simple(champ);
+            if (refus != Refus::Aucun && !champ)
+                return finitALaLigneDe(debut);
             if (refus != Refus::Aucun)
                 return refus;
         }
@@ -206,16 +208,28 @@ public:
     qint64 LignesAvantLeChamp(int champ) const { return lignesAvant_[champ]; }
 
 private:
-    // Appends part to the field, to champ when it is kept; false once the
-    // field, whole, would be longer than the bound.
+    // Appends part to champ, the field when it is kept (none after the
+    // tenth); false once the field, whole, would be longer than the bound.
     bool ajoute(QString* champ, QStringView part)
     {
-        if (longueur_ + part.size() > ExchangeImport::ChampMaximum)
+        if (!champ)
+            return true;
+        if (champ->size() + part.size() > ExchangeImport::ChampMaximum)
             return false;
-        longueur_ += part.size();
-        if (champ)
-            champ->append(part);
+        champ->append(part);
         return true;
+    }
+
+    // The record ends at the end of the line that `debut` is on, as if the
+    // field after the tenth that starts there ended with it.
+    Refus finitALaLigneDe(qsizetype debut)
+    {
+        qsizetype end = debut;
+        while (end < text_.size() && !finDeLigne(text_[end]))
+            ++end;
+        lignes_ = lignesAvantLeChamp_;
+        finit(end);
+        return Refus::Aucun;
     }
 
     // The record ends at the line end at `at`, or at the end of the text.
@@ -298,11 +312,11 @@ private:
 
     // A quote open on the last line that is not blank: the field would take
     // the fields after the quote (« Ecran 27,Info,12.50,0,0 » as one
-    // description, without its amounts), unless it is after the tenth,
-    // which nobody reads. A line judged alone ends its quote with it.
+    // description, without its amounts). A line judged alone ends its quote
+    // with it.
     Refus ouvertJusquALaFin() const
     {
-        return etendue_ == Etendue::Ligne || champ_ >= NombreChamps ? Refus::Aucun : Refus::GuillemetOuvertJusquALaFin;
+        return etendue_ == Etendue::Ligne ? Refus::Aucun : Refus::GuillemetOuvertJusquALaFin;
     }
 
     // True when the line after the line end at `at` reads, alone, as an
@@ -327,7 +341,8 @@ private:
     }
 
     // Over the closing quote at `at_` and the comma after it, unless the
-    // line ends there. Any other character after it is refused: skipping it
+    // line ends there, blanks that pad it aside. Any other character after
+    // it is refused: skipping it
     // would move the fields after it (an inch mark, « "Ecran 27" plat" »,
     // makes « plat" » the category and the debit a credit), and taking it
     // into the field would merge two fields where a closing quote is missing
@@ -335,8 +350,11 @@ private:
     Refus ferme(bool surPlusieursLignes)
     {
         ++at_;
-        if (at_ >= text_.size() || finDeLigne(text_[at_])) {
-            finit(at_);
+        qsizetype fin = at_;
+        while (fin < text_.size() && text_[fin].isSpace() && !finDeLigne(text_[fin]))
+            ++fin;
+        if (fin >= text_.size() || finDeLigne(text_[fin])) {
+            finit(fin);
             return Refus::Aucun;
         }
         if (text_[at_] != u',') {
@@ -372,8 +390,6 @@ private:
     int champ_ = 0;
     std::array<qint64, NombreChamps> lignesAvant_{};
     qint64 lignesAvantLeChamp_ = 0;
-    // The length of the field being read, kept or not.
-    qsizetype longueur_ = 0;
     bool fin_ = false;
 };
 

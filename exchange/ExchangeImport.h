@@ -21,16 +21,17 @@ class Compte;
 // An import adds all of its rows or none: a line whose date part would have
 // to be cut or read otherwise, or is no real date, whose amount does not
 // read as written (these two name the field; the balance, which is not
-// kept, may have any number of whole digits), with a field longer than
-// ChampMaximum (a field after the tenth included), or in CSV that opens a
-// quote no later character closes (unless it opens after the tenth field
-// and only blank lines follow), that would take a later line that is an
-// operation whole, or that follows a closing quote with another character
-// than a comma or a line end (naming the field), is reported with its
-// number over window (the line a field starts on, in a record that spans
-// lines; saying which separator is expected when its fields are separated
-// by semicolons) and nothing is added. A byte order mark that starts a line
-// (files joined one after the other) is left out.
+// kept, may have any number of whole digits), with one of its ten fields
+// longer than ChampMaximum, or in CSV that, in one of its ten fields, opens
+// a quote no later character closes, that would take a later line that is
+// an operation whole, or that follows a closing quote with another
+// character than a comma or the line's end (blanks before it aside; naming
+// the field), is reported with its number over window (the line a field
+// starts on, in a record that spans lines; saying which separator is
+// expected when its fields are separated by semicolons) and nothing is
+// added. What follows the tenth field is never read and refuses nothing: in
+// CSV, a quote broken there ends with its line. A byte order mark that
+// starts a line (files joined one after the other) is left out.
 //
 // The bytes are read as text as ExchangeText says: bytes that are no text
 // (a NUL, broken UTF-16) are refused whole, and a line that reads cleanly

@@ -38,12 +38,11 @@ QString nomDuChamp(Champ field)
     return {};
 }
 
-// "champ 6 (description)"; a field after the tenth has no name.
+// "champ 6 (description)".
 QString champNomme(Champ field)
 {
-    const QString name = nomDuChamp(field);
     const QString place = framework::GetLocalizedString(u"Echange.Champ"_s, u"champ %1"_s).arg(int(field));
-    return name.isEmpty() ? place : place + u" ("_s + name + u')';
+    return place + u" ("_s + nomDuChamp(field) + u')';
 }
 
 } // namespace

@@ -10,8 +10,7 @@
 // "%1" stands for the file's name or the line's number.
 namespace ExchangeMessages {
 
-// The fields of a line a refusal names, by their place in the line; a
-// field after the tenth is named by its place alone.
+// The fields of a line a refusal names, by their place in the line.
 enum class Champ { Marque = 1, Jour, Mois, Annee, Nature, Description, Categorie, Debit, Credit, Solde };
 
 // A line whose amount or date does not read as it is written.

@@ -741,9 +741,9 @@ TEST_F(ExchangeImportFileTest, FieldLongerThanAnyOperationRefusesTheImport)
     }
 }
 
-// A quote left open takes every line after it into one field: the import
-// would add the first line and silently drop the others, however far the
-// field is from the ten that are kept.
+// A quote left open in one of the ten fields takes every line after it into
+// that field: the import would add the first line and silently drop the
+// others.
 TEST_F(ExchangeImportFileTest, AQuoteNeverClosedRefusesTheImportAndNamesItsLine)
 {
     const QByteArray operation = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\"";
@@ -755,19 +755,14 @@ TEST_F(ExchangeImportFileTest, AQuoteNeverClosedRefusesTheImportAndNamesItsLine)
         QByteArray content;
         qint64 line;
     } cases[] = {
-        {"onzieme.csv", operation + ",\"jamais ferm\xC3\xA9\n" + plain.repeated(1000), 1},
-        {"onzieme-court.csv", operation + ",\"jamais ferm\xC3\xA9\n" + plain + plain, 1},
-        {"vingtieme.csv", operation + ",,,,,,,,,,\"jamais\r\n" + plain, 1},
         {"description.csv", operation + "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + plain, 2},
         {"ouvert.csv", "\n\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sans fin\n" + longer, 2},
         // The quote opens on the record's second line: that line is named.
         {"deuxieme-ligne.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux lignes\",\"jamais\n" + plain, 2},
         {"apres-un-champ-multiligne.csv",
-         plain + "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux\nlignes\",\"Divers\",\"5\",\"\",\"\",\"jamais\n"
-             + plain,
-         4},
+         plain + "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"sur\ndeux\nlignes\",\"Divers\",\"jamais\n" + plain, 4},
         // Only doubled quotes after the line end: none closes the field.
-        {"doubles.csv", operation + ",\"jamais\n\"\"ferm\xC3\xA9\"\"\n", 1},
+        {"doubles.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n\"\"ferm\xC3\xA9\"\"\n", 1},
     };
     const QList<QStringList> avant = registre();
     for (const auto& c : cases) {
@@ -781,8 +776,8 @@ TEST_F(ExchangeImportFileTest, AQuoteNeverClosedRefusesTheImportAndNamesItsLine)
 
 // A quote its line does not close may take the next lines into its field
 // only while they could be part of one: a line that is an operation whole
-// would vanish into a field, often one after the tenth that nobody sees,
-// up to a plain field that happens to end with a quote (an inch mark).
+// would vanish into a field, up to a plain field that happens to end with a
+// quote (an inch mark).
 TEST_F(ExchangeImportFileTest, AQuoteTakesNoLineThatIsAnOperation)
 {
     const QByteArray operation = "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"\"";
@@ -801,26 +796,25 @@ TEST_F(ExchangeImportFileTest, AQuoteTakesNoLineThatIsAnOperation)
         qint64 line;
         qint64 operationLine;
     } cases[] = {
-        // 43 lines: the quote after the tenth field would end at the inch
-        // mark of line 42 and the 41 lines in between would be lost.
-        {"onzieme-43-lignes.csv", " ,02,02,2024,CB,un,Divers,5,0,0,\"note ouverte\n" + achats(40) + ecran + dernier, 1,
-         2},
+        // 43 lines: the quote would end at the inch mark of line 42 and the
+        // 41 lines in between would be lost.
+        {"categorie-43-lignes.csv", " ,02,02,2024,CB,un,\"note ouverte,5,0,0\n" + achats(40) + ecran + dernier, 1, 2},
         // The quote opened in the description would make one description
         // of five lines.
         {"description-ouverte.csv", " ,02,02,2024,CB,\"note ouverte,Divers,5,0,0\n" + achats(3) + ecran + dernier, 1,
          2},
         // The next line's first quote cannot close it: a comma or a line end
         // follows a closing quote.
-        {"onzieme-exporte.csv", operation + ",\"jamais ferm\xC3\xA9\n" + (operation + ",\n").repeated(1000), 1, 2},
+        {"nature-exporte.csv",
+         "\"X\",\"02\",\"02\",\"2024\",\"jamais ferm\xC3\xA9\n" + (operation + ",\n").repeated(1000), 1, 2},
         {"description-exporte.csv", "\"X\",\"02\",\"02\",\"2024\",\"CB\",\"jamais\n" + operation + ",\n", 1, 2},
         // Lines that could be part of a field come first: every line end
         // the field would hold is looked past.
         {"apres-une-note.csv", " ,02,02,2024,CB,\"note\nsur deux lignes\n" + achats(1) + ecran, 1, 3},
         // The next line is judged alone: its own quote, which it does not
         // close either, ends with it.
-        {"operation-ouverte.csv",
-         " ,02,02,2024,CB,un,Divers,5,0,0,\"note\n ,03,02,2024,CB,\"achat\n" + achats(2) + ecran, 1, 2},
-        {"derniere-ouverte.csv", " ,02,02,2024,CB,un,Divers,5,0,0,\"note\n ,03,02,2024,CB,\"achat", 1, 2},
+        {"operation-ouverte.csv", " ,02,02,2024,CB,\"note\n ,03,02,2024,CB,\"achat\n" + achats(2) + ecran, 1, 2},
+        {"derniere-ouverte.csv", " ,02,02,2024,CB,\"note\n ,03,02,2024,CB,\"achat", 1, 2},
         // Numbered from the line the quote opens on, past blank lines and
         // a field that holds a line end rightly.
         {"deuxieme-ligne.csv",
@@ -928,10 +922,7 @@ TEST_F(ExchangeImportFileTest, ACharacterAfterAClosingQuoteRefusesTheImportNamin
         {"debit.csv", "\"X\"," + date + ",\"CB\",\"un\",\"Divers\",\"5\"0,\"\",\"\",\n", 1, Champ::Debit},
         {"blanc-avant-la-virgule.csv", "\"X\"," + date + ",\"CB\",\"un\" ,\"Divers\",\"5\",\"\",\"\",\n", 1,
          Champ::Description},
-        {"blanc-en-fin-de-ligne.csv", operation + ",\"\" \n", 1, Champ(11)},
         {"solde.csv", "\"X\"," + date + ",\"CB\",\"un\",\"Divers\",\"5\",\"\",\"0\"\"\"0\n", 1, Champ::Solde},
-        {"onzieme.csv", operation + ",\"note\"x\n", 1, Champ(11)},
-        {"deuxieme-ligne.csv", operation + ",\n" + operation + ",\"a\"\"b\"c,\n", 2, Champ(11)},
         // Named by the line the field starts on.
         {"multiligne.csv", "\"X\"," + date + ",\"CB\",\"sur\ndeux\",\"Divers\"x,\"5\",\"\",\"\",\n", 2,
          Champ::Categorie},
@@ -945,7 +936,8 @@ TEST_F(ExchangeImportFileTest, ACharacterAfterAClosingQuoteRefusesTheImportNamin
     }
     EXPECT_TRUE(ExchangeMessages::CaractereApresLesGuillemets(7, Champ::Description)
                     .contains(QString::fromUtf8("ligne 7 du fichier, le champ 6 (description)")));
-    EXPECT_TRUE(ExchangeMessages::CaractereApresLesGuillemets(7, Champ(12)).contains(QString::fromUtf8("champ 12 ")));
+    EXPECT_TRUE(
+        ExchangeMessages::CaractereApresLesGuillemets(7, Champ::Solde).contains(QString::fromUtf8("champ 10 (solde)")));
 
     // A doubled quote is a quote of the text; a closing quote may end the
     // line, with or without a comma.
@@ -956,8 +948,81 @@ TEST_F(ExchangeImportFileTest, ACharacterAfterAClosingQuoteRefusesTheImportNamin
     EXPECT_EQ(rangee(compte, 1).mid(3, 4), QStringList({"Ecran 27\" plat", "", "129,90", ""}));
 }
 
-// The bound holds for a field whole, kept or not, however many doubled
-// quotes or line ends cut it into pieces each shorter than the bound.
+// Blanks that pad a line after its last quote move no field, and the fields
+// after the tenth are never read: a quote broken there (never closed,
+// followed by another character, or taking a line that is an operation)
+// ends with its line, and the lines after it are read as operations.
+TEST_F(ExchangeImportFileTest, BlanksAfterTheLastQuoteAndBrokenQuotesPastTheTenthFieldRefuseNothing)
+{
+    const auto operation = [](const char* description) {
+        return "\"X\",\"02\",\"03\",\"2024\",\"Carte\",\"" + QByteArray(description)
+               + "\",\"Alimentation\",\"4,20\",\"0,00\",\"0,00\"";
+    };
+    const QByteArray plat = " ,04,03,2024,Pr\xC3\xA9l\xC3\xA8vement,EDF ELECTRICITE,Maison,61,0,0\n";
+    const QByteArray achat = " ,05,03,2024,CB,PHARMACIE DU MARCHE,Sant\xC3\xA9,12.40,0,0\n";
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        QStringList descriptions;
+    } cases[] = {
+        {"espaces.csv",
+         operation("Boulangerie Martin") + "   \r\n" + operation("Tabac de la gare") + " \t\r\n",
+         {"Boulangerie Martin", "Tabac de la gare"}},
+        {"espaces-en-fin.csv", operation("Boulangerie Martin") + "  ", {"Boulangerie Martin"}},
+        {"multiligne-espaces.csv",
+         "\"X\",\"02\",\"03\",\"2024\",\"Carte\",\"Loyer\nde mars\"  \n" + plat,
+         {"Loyer de mars", "EDF ELECTRICITE"}},
+        {"onzieme-vide-espace.csv",
+         operation("Boulangerie Martin") + ",\"\" \n" + plat,
+         {"Boulangerie Martin", "EDF ELECTRICITE"}},
+        {"onzieme-pouce.csv",
+         operation("FNAC Ecran") + ",\"Ecran 27\" plat\n" + plat,
+         {"FNAC Ecran", "EDF ELECTRICITE"}},
+        {"douzieme-doubles.csv",
+         operation("Garage Dupont")
+             + ",,\"r\xC3\xA9"
+               "f \"\"A\"\"\"12,\n"
+             + plat + achat,
+         {"Garage Dupont", "EDF ELECTRICITE", "PHARMACIE DU MARCHE"}},
+        {"onzieme-jamais-ferme.csv",
+         operation("Boulangerie Martin")
+             + ",\"note jamais ferm\xC3\xA9"
+               "e\n"
+             + plat + achat,
+         {"Boulangerie Martin", "EDF ELECTRICITE", "PHARMACIE DU MARCHE"}},
+        {"vingtieme-jamais-ferme.csv",
+         operation("Boulangerie Martin") + ",,,,,,,,,,\"jamais\r\n" + plat,
+         {"Boulangerie Martin", "EDF ELECTRICITE"}},
+        {"onzieme-sur-une-operation.csv",
+         operation("Boulangerie Martin") + ",\"note\n" + achat + " ,06,03,2024,CB,Ecran 27\",Informatique,300,0,0\n",
+         {"Boulangerie Martin", "PHARMACIE DU MARCHE", "Ecran 27\""}},
+        // A field nobody reads has no bound either, as in a TXT line.
+        {"onzieme-long.csv",
+         operation("Boulangerie Martin") + ",\"" + QByteArray(ExchangeImport::ChampMaximum, 'n') + "\n"
+             + QByteArray(ExchangeImport::ChampMaximum, 'n') + "\"\n" + plat,
+         {"Boulangerie Martin", "EDF ELECTRICITE"}},
+        {"onzieme-long.txt",
+         "X\t02\t03\t2024\tCarte\tBoulangerie Martin\tAlimentation\t4,20\t\t\t"
+             + QByteArray(ExchangeImport::ChampMaximum + 1, 'n') + "\n",
+         {"Boulangerie Martin"}},
+    };
+    for (const auto& c : cases) {
+        Compte cible;
+        erreurs.clear();
+        const QString path = dossier.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(WriteFile(path, c.content));
+        ExchangeImport::Importer(cible, path, nullptr);
+        EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
+        QStringList descriptions;
+        for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
+            descriptions << cible.ListOperation.Cell(row, Compte::ColDescription);
+        EXPECT_EQ(descriptions, c.descriptions) << c.name;
+    }
+}
+
+// The bound holds for a field of the ten whole, however many doubled quotes
+// or line ends cut it into pieces each shorter than the bound.
 TEST_F(ExchangeImportFileTest, TheBoundOfAFieldCountsItWhole)
 {
     const qsizetype most = ExchangeImport::ChampMaximum;
@@ -975,13 +1040,15 @@ TEST_F(ExchangeImportFileTest, TheBoundOfAFieldCountsItWhole)
         {"description-juste.csv", description + half + "\"\"" + half.left(most / 2 - 1) + "\"\n", false},
         {"description-guillemets.csv", description + half + "\"\"" + half + "\"\n", true},
         {"description-lignes.csv", description + half + "\n" + half + "\"\n", true},
-        {"onzieme-juste.csv", operation + ",\"" + half + "\"\"" + half.left(most / 2 - 1) + "\"\n", false},
-        {"onzieme-guillemets.csv", operation + ",\"" + half + "\"\"" + half + "\"\n", true},
-        {"onzieme-lignes.csv", operation + ",\"" + half + "\r\n" + half + "\"\n", true},
-        {"onzieme-morceaux.csv", operation + ",\"" + QByteArray("abc\"\"").repeated(most / 4 + 1) + "\"\n", true},
-        {"onzieme-simple-juste.csv", operation + "," + QByteArray(most, 'b') + "\n", false},
-        {"onzieme-simple.csv", operation + "," + QByteArray(most + 1, 'b') + "\n", true},
-        {"douzieme-simple.csv", operation + ",x," + QByteArray(most + 1, 'b') + "\n", true},
+        {"categorie-morceaux.csv",
+         description + "un\",\"" + QByteArray("abc\"\"").repeated(most / 4 + 1) + "\",\"5\",\"\",\"\"\n", true},
+        {"categorie-simple-juste.csv", description + "un\"," + QByteArray(most, 'c') + ",5,,\n", false},
+        {"categorie-simple.csv", description + "un\"," + QByteArray(most + 1, 'c') + ",5,,\n", true},
+        // A field after the tenth is never read.
+        {"onzieme-guillemets.csv", operation + ",\"" + half + "\"\"" + half + "\"\n", false},
+        {"onzieme-lignes.csv", operation + ",\"" + half + "\r\n" + half + "\"\n", false},
+        {"onzieme-morceaux.csv", operation + ",\"" + QByteArray("abc\"\"").repeated(most / 4 + 1) + "\"\n", false},
+        {"douzieme-simple.csv", operation + ",x," + QByteArray(most + 1, 'b') + "\n", false},
     };
     for (const auto& c : cases) {
         Compte cible;
