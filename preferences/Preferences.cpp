@@ -241,6 +241,9 @@ void Preferences::createLibellesPage()
         popup->setFont(framework::Fonts::System(textSize));
     editDebit = champ(content, QRect(493, 338, 75, 25), mSaisie::efDebit());
     editCredit = champ(content, QRect(572, 338, 75, 25), mSaisie::efCredit());
+    // Amounts keep their sign and cents in sight, however many digits.
+    editDebit->SetShowsTextWhole();
+    editCredit->SetShowsTextWhole();
     butLibNew = bouton(content, QRect(281, 373, 70, 22), mDialogs::bCreer(), mDialogs::helpBcreerLibelle());
     butLibDel = bouton(content, QRect(364, 373, 85, 22), mFenetre1::bSupprimer(), mDialogs::helpbsupprimerPrefs());
     butLibModif = bouton(content, QRect(465, 374, 131, 20), mDialogs::bValidationModif(), mDialogs::helpBvalidation());

@@ -9,8 +9,11 @@
 #include "tests/support/ListColumn.h"
 #include "tests/support/ScopedDefaultLocale.h"
 #include "tests/support/TestLocales.h"
+#include "tests/support/WholeText.h"
 
 #include <QLatin1Char>
+#include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -113,16 +116,34 @@ struct FenetreMontant
     // form needs it, and returns the amount the account or the settings
     // then hold for it; nothing when nothing was taken.
     std::optional<double> (*saisit)(TypedAmounts& test, const QString& amount, const QString& description);
+    // Opens the window and returns the fields it shows amounts in.
+    QList<framework::TextField*> (*champs)(TypedAmounts& test);
 };
 
-std::optional<double> parLaFenetreDeSaisie(TypedAmounts& test, const QString& amount, const QString& description)
+wSaisie* ouvreLaFenetreDeSaisie(TypedAmounts& test)
 {
     clique(test.fenetre->Boutonsaisie());
     auto* saisie = qobject_cast<wSaisie*>(test.fenetre->myWsaisie.data());
     if (!saisie || !saisie->isVisible()) {
         ADD_FAILURE() << "no entry window";
-        return std::nullopt;
+        return nullptr;
     }
+    return saisie;
+}
+
+QList<framework::TextField*> champsDeLaFenetreDeSaisie(TypedAmounts& test)
+{
+    wSaisie* saisie = ouvreLaFenetreDeSaisie(test);
+    if (!saisie)
+        return {};
+    return {saisie->FieldDebit(), saisie->FieldCredit()};
+}
+
+std::optional<double> parLaFenetreDeSaisie(TypedAmounts& test, const QString& amount, const QString& description)
+{
+    wSaisie* saisie = ouvreLaFenetreDeSaisie(test);
+    if (!saisie)
+        return std::nullopt;
     saisie->FieldJour()->setText(QStringLiteral("05"));
     saisie->FieldMois()->setText(QStringLiteral("03"));
     saisie->FieldAnnee()->setText(QStringLiteral("2024"));
@@ -146,7 +167,14 @@ void remplitOpAuto(SaisieOpAuto& saisie, const QString& amount, const QString& d
     saisie.FieldCredit()->clear();
 }
 
-std::optional<double> parLaSaisieMensuelle(TypedAmounts& test, const QString& amount, const QString& description)
+QList<framework::TextField*> champsDeLOpAuto(SaisieOpAuto* saisie)
+{
+    if (!saisie)
+        return {};
+    return {saisie->FieldDebit(), saisie->FieldCredit()};
+}
+
+SaisieAutoMois* ouvreLaSaisieMensuelle(TypedAmounts& test)
 {
     WAutoMois* liste = WAutoMois::Existing();
     if (!liste || !liste->isVisible()) {
@@ -156,20 +184,33 @@ std::optional<double> parLaSaisieMensuelle(TypedAmounts& test, const QString& am
     }
     if (!liste) {
         ADD_FAILURE() << "no monthly list";
-        return std::nullopt;
+        return nullptr;
     }
     clique(liste->Boutonsaisie());
     SaisieAutoMois* saisie = SaisieAutoMois::Existing();
     if (!saisie || !saisie->isVisible()) {
         ADD_FAILURE() << "no monthly entry window";
-        return std::nullopt;
+        return nullptr;
     }
+    return saisie;
+}
+
+QList<framework::TextField*> champsDeLaSaisieMensuelle(TypedAmounts& test)
+{
+    return champsDeLOpAuto(ouvreLaSaisieMensuelle(test));
+}
+
+std::optional<double> parLaSaisieMensuelle(TypedAmounts& test, const QString& amount, const QString& description)
+{
+    SaisieAutoMois* saisie = ouvreLaSaisieMensuelle(test);
+    if (!saisie)
+        return std::nullopt;
     remplitOpAuto(*saisie, amount, description);
     clique(saisie->PushButton1());
     return TypedAmounts::debitDe(test.fenetre->account().FieldOpAutoMois(), description);
 }
 
-std::optional<double> parLaSaisieAnnuelle(TypedAmounts& test, const QString& amount, const QString& description)
+SaisieAutoAnnee* ouvreLaSaisieAnnuelle(TypedAmounts& test)
 {
     WAutoAnnee* liste = WAutoAnnee::Existing();
     if (!liste || !liste->isVisible()) {
@@ -179,14 +220,27 @@ std::optional<double> parLaSaisieAnnuelle(TypedAmounts& test, const QString& amo
     }
     if (!liste) {
         ADD_FAILURE() << "no yearly list";
-        return std::nullopt;
+        return nullptr;
     }
     clique(liste->Boutonsaisie());
     SaisieAutoAnnee* saisie = SaisieAutoAnnee::Existing();
     if (!saisie || !saisie->isVisible()) {
         ADD_FAILURE() << "no yearly entry window";
-        return std::nullopt;
+        return nullptr;
     }
+    return saisie;
+}
+
+QList<framework::TextField*> champsDeLaSaisieAnnuelle(TypedAmounts& test)
+{
+    return champsDeLOpAuto(ouvreLaSaisieAnnuelle(test));
+}
+
+std::optional<double> parLaSaisieAnnuelle(TypedAmounts& test, const QString& amount, const QString& description)
+{
+    SaisieAutoAnnee* saisie = ouvreLaSaisieAnnuelle(test);
+    if (!saisie)
+        return std::nullopt;
     remplitOpAuto(*saisie, amount, description);
     saisie->cb(6)->SetValue(true);
     clique(saisie->PushButton1());
@@ -195,25 +249,41 @@ std::optional<double> parLaSaisieAnnuelle(TypedAmounts& test, const QString& amo
 
 // The monthly amount of the category "Voiture", from an empty budget, as
 // the statistics read the budget line.
-std::optional<double> parLeBudget(TypedAmounts& test, const QString& amount, const QString&)
+// The budget window from an empty budget, "Voiture" chosen.
+WBudget* ouvreLeBudget(TypedAmounts& test)
 {
-    Compte& compte = test.fenetre->account();
-    compte.ChangeBudget({});
+    test.fenetre->account().ChangeBudget({});
     active(test.fenetre);
     EXPECT_TRUE(ProgramTest::choisit(test.fenetre, MenuItems::CalculBudget));
     WBudget* budget = framework::SharedWindow<WBudget>::Existing();
     if (!budget || !budget->isVisible()) {
         ADD_FAILURE() << "no budget window";
-        return std::nullopt;
+        return nullptr;
     }
     const int voiture = static_cast<int>(colonne(budget->ListCategories, 0).indexOf(QStringLiteral("Voiture")));
     EXPECT_GE(voiture, 0);
     budget->ListCategories.SetListIndex(voiture);
+    return budget;
+}
+
+QList<framework::TextField*> champsDuBudget(TypedAmounts& test)
+{
+    WBudget* budget = ouvreLeBudget(test);
+    if (!budget)
+        return {};
+    return {budget->efMensuel(), budget->efAnnuel()};
+}
+
+std::optional<double> parLeBudget(TypedAmounts& test, const QString& amount, const QString&)
+{
+    WBudget* budget = ouvreLeBudget(test);
+    if (!budget)
+        return std::nullopt;
     budget->efMensuel()->setText(amount);
     budget->efAnnuel()->clear();
     clique(budget->ButBudgetModif());
     clique(budget->PushButton1());
-    for (const QString& ligne : compte.LignesBudget()) {
+    for (const QString& ligne : test.fenetre->account().LignesBudget()) {
         if (ligne.startsWith(QStringLiteral("Voiture\t")))
             return routines::Asc2Dble(ligne.section(QLatin1Char('\t'), 1, 1));
     }
@@ -221,16 +291,33 @@ std::optional<double> parLeBudget(TypedAmounts& test, const QString& amount, con
 }
 
 // The debit of a new libelle as the preferences keep it.
-std::optional<double> parLesLibelles(TypedAmounts& test, const QString& amount, const QString& description)
+// The preferences on their libelles' page.
+Preferences* ouvreLesLibelles(TypedAmounts& test)
 {
     active(test.fenetre);
     EXPECT_TRUE(ProgramTest::choisit(test.fenetre, MenuItems::OptPrefs));
     Preferences* preferences = framework::SharedWindow<Preferences>::Existing();
     if (!preferences || !preferences->isVisible()) {
         ADD_FAILURE() << "no preferences window";
-        return std::nullopt;
+        return nullptr;
     }
     preferences->TabPanel1()->SetValue(Preferences::PageLibelles);
+    return preferences;
+}
+
+QList<framework::TextField*> champsDesLibelles(TypedAmounts& test)
+{
+    Preferences* preferences = ouvreLesLibelles(test);
+    if (!preferences)
+        return {};
+    return {preferences->EditDebit(), preferences->EditCredit()};
+}
+
+std::optional<double> parLesLibelles(TypedAmounts& test, const QString& amount, const QString& description)
+{
+    Preferences* preferences = ouvreLesLibelles(test);
+    if (!preferences)
+        return std::nullopt;
     preferences->EditLibelles()->setText(description);
     preferences->EditDebit()->setText(amount);
     preferences->EditCredit()->clear();
@@ -272,13 +359,18 @@ std::optional<double> parLeSoldeInitial(TypedAmounts& test, const QString& amoun
     return routines::Util2Dble(compte.FieldSoldeInit());
 }
 
+QList<framework::TextField*> champDuSoldeInitial(TypedAmounts& test)
+{
+    return {test.fenetre->FieldSoldeInitEdit()};
+}
+
 const FenetreMontant fenetresMontant[] = {
-    {"entry window", Refus::Erreur10, parLaFenetreDeSaisie},
-    {"monthly automatic entry", Refus::Erreur10, parLaSaisieMensuelle},
-    {"yearly automatic entry", Refus::Erreur10, parLaSaisieAnnuelle},
-    {"budget", Refus::Bip, parLeBudget},
-    {"libelles of the preferences", Refus::Bip, parLesLibelles},
-    {"initial balance", Refus::Bip, parLeSoldeInitial},
+    {"entry window", Refus::Erreur10, parLaFenetreDeSaisie, champsDeLaFenetreDeSaisie},
+    {"monthly automatic entry", Refus::Erreur10, parLaSaisieMensuelle, champsDeLaSaisieMensuelle},
+    {"yearly automatic entry", Refus::Erreur10, parLaSaisieAnnuelle, champsDeLaSaisieAnnuelle},
+    {"budget", Refus::Bip, parLeBudget, champsDuBudget},
+    {"libelles of the preferences", Refus::Bip, parLesLibelles, champsDesLibelles},
+    {"initial balance", Refus::Bip, parLeSoldeInitial, champDuSoldeInitial},
 };
 
 TEST_P(TypedAmounts, AreTakenAsWrittenOrRefusedByEveryWindow)
@@ -298,6 +390,25 @@ TEST_P(TypedAmounts, AreTakenAsWrittenOrRefusedByEveryWindow)
             EXPECT_EQ(messages,
                       refused && window.refus == Refus::Erreur10 ? QStringList(Erreurs::erreur10()) : QStringList());
             EXPECT_EQ(beeps, refused && window.refus == Refus::Bip ? 1 : 0);
+        }
+    }
+}
+
+// However many digits, an amount typed or shown in any of these fields
+// keeps its sign and its cents in sight, where the field would scroll it.
+TEST_P(TypedAmounts, LongOnesShowWholeInEveryField)
+{
+    for (const FenetreMontant& window : fenetresMontant) {
+        const QList<framework::TextField*> champs = window.champs(*this);
+        EXPECT_FALSE(champs.isEmpty()) << window.name;
+        for (framework::TextField* champ : champs) {
+            SCOPED_TRACE(std::string(window.name) + ", " + champ->accessibleName().toStdString());
+            champ->setFocus();
+            champ->selectAll();
+            champ->insert(QStringLiteral("-1234567890") + QLocale().decimalPoint() + QStringLiteral("12"));
+            EXPECT_TRUE(texteEntier(*champ)) << "typed « " << champ->text().toStdString() << " »";
+            champ->setText(routines::Dble2Util(-1234567890.12));
+            EXPECT_TRUE(texteEntier(*champ)) << "shown « " << champ->text().toStdString() << " »";
         }
     }
 }
