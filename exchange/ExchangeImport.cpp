@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -486,8 +487,9 @@ QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool c
 
 bool ExchangeImport::Texte(const QByteArray& content, QString& text)
 {
-    qint64 illegibleLine = 0;
-    return ExchangeText::Read(content, text, illegibleLine);
+    ExchangeText::Reading reading = ExchangeText::Read(content);
+    text = std::move(reading.text);
+    return reading.outcome == ExchangeText::Outcome::Read;
 }
 
 bool ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName)
@@ -501,16 +503,21 @@ bool ExchangeImport::ImporterCSV(Compte& compte, const QByteArray& content, QObj
 }
 
 bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
-                              Variante variante, const Avancement& avancement)
+                              Variante variante, const Avancement& avancement, const ChoixDeLecture& choix)
 {
-    QString text;
-    qint64 illisible = 0;
-    if (!ExchangeText::Read(content, text, illisible)) {
-        Erreurs::ErreurStr(illisible > 0 ? ExchangeMessages::LigneIllisible(illisible)
-                                         : ExchangeMessages::PasUnFichierTexte(fileName),
-                           window);
-        return false;
+    ExchangeText::Reading reading = ExchangeText::Read(content);
+    if (reading.outcome == ExchangeText::Outcome::Read && reading.rival && choix) {
+        const std::optional<ExchangeText::Encoding> choisie = choix(content, reading.encoding, *reading.rival);
+        if (!choisie)
+            return false;
+        if (*choisie != reading.encoding)
+            reading = ExchangeText::ReadAs(content, *choisie);
     }
+    if (reading.outcome == ExchangeText::Outcome::NotText)
+        Erreurs::ErreurStr(ExchangeMessages::PasUnFichierTexte(fileName), window);
+    if (reading.outcome != ExchangeText::Outcome::Read)
+        return false;
+    const QString text = std::move(reading.text);
     const qint64 lignes = nombreLignes(text);
     if (lignes > LignesMaximum) {
         Erreurs::ErreurStr(ExchangeMessages::FichierTropGrand(fileName), window);
@@ -548,7 +555,8 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
     return compte.AjouteOperations(rows, [&avancement, lignes] { return !avancement || avancement(lignes, lignes); });
 }
 
-void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement)
+void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement,
+                              const ChoixDeLecture& choix)
 {
     const QString name = QFileInfo(path).fileName();
     const bool txt = framework::HasExtension(path, QLatin1String(".txt"));
@@ -562,5 +570,5 @@ void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* wind
         Erreurs::ErreurStr(Erreurs::fichierRefuse(path, lu, TailleMaximum), window);
         return;
     }
-    importer(compte, content, window, name, txt ? Variante::TXT : Variante::CSV, avancement);
+    importer(compte, content, window, name, txt ? Variante::TXT : Variante::CSV, avancement, choix);
 }

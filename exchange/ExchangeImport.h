@@ -1,10 +1,13 @@
 #pragma once
 
+#include "exchange/ExchangeText.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class Compte;
 
@@ -34,8 +37,9 @@ class Compte;
 // starts a line (files joined one after the other) is left out.
 //
 // The bytes are read as text as ExchangeText says: bytes that are no text
-// (a NUL, broken UTF-16) are refused whole, and a line that reads cleanly
-// neither as Mac Roman nor as Windows-1252 is refused with its number.
+// (a NUL, broken UTF-16) are refused whole. Where two readings of the file
+// are close, the import asks which is right when it is given a ChoixDeLecture,
+// and takes the likelier one otherwise.
 class ExchangeImport
 {
 public:
@@ -56,6 +60,12 @@ public:
     // the import stops: nothing is added and nothing is reported.
     using Avancement = std::function<bool(qint64 ligne, qint64 lignes)>;
 
+    // Asked which of two close readings of the file's bytes is right, the
+    // likelier one first: the encoding chosen, nothing when the user
+    // cancels (nothing is then added and nothing reported).
+    using ChoixDeLecture = std::function<std::optional<ExchangeText::Encoding>(
+        const QByteArray& content, ExchangeText::Encoding likelier, ExchangeText::Encoding rival)>;
+
     // The readers of the two variants over the bytes of a file named
     // fileName (for the messages). True when the rows were added (none for
     // a file of blank lines); false, nothing added, when a line or the file
@@ -65,19 +75,21 @@ public:
     static bool ImporterCSV(Compte& compte, const QByteArray& content, QObject* window = nullptr,
                             const QString& fileName = QString());
 
-    // The text of a file's bytes, decoded as above; false for bytes that
-    // are no text or hold a line neither reading reads cleanly.
+    // The text of a file's bytes in its likelier reading; false for bytes
+    // that are no text.
     static bool Texte(const QByteArray& content, QString& text);
 
     // The import command once the file is chosen: ".txt" or ".csv" by the
     // last four characters of the name, letter case ignored. Another name,
     // a file that is not a regular file, cannot be read, is too large or
     // holds no text, is reported with its name and the reason over window
-    // and nothing is read. avancement, when given, follows the reading.
-    static void Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement = {});
+    // and nothing is read. avancement, when given, follows the reading;
+    // choix, when given, chooses between two close readings.
+    static void Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement = {},
+                         const ChoixDeLecture& choix = {});
 
 private:
     enum class Variante { TXT, CSV };
     static bool importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
-                         Variante variante, const Avancement& avancement = {});
+                         Variante variante, const Avancement& avancement = {}, const ChoixDeLecture& choix = {});
 };

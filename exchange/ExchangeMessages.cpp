@@ -137,16 +137,6 @@ QString PointsVirgulesAuLieuDeTabulations(qint64 line)
         .arg(line);
 }
 
-QString LigneIllisible(qint64 line)
-{
-    return framework::GetLocalizedString(
-               u"Echange.LigneIllisible"_s,
-               u"Importation impossible\u00A0: la ligne %1 du fichier contient des caractères qui ne se lisent ni en "
-               u"UTF-8, ni en Mac Roman, ni en Windows-1252\u00A0; enregistrez le fichier en UTF-8. Aucune opération "
-               u"n'a été ajoutée."_s)
-        .arg(line);
-}
-
 QString FichierTropGrand(const QString& fileName)
 {
     return framework::GetLocalizedString(u"Echange.FichierTropGrand"_s,

@@ -31,9 +31,6 @@ QString GuillemetSurUneOperation(qint64 line, qint64 operationLine);
 // A refused line whose fields are separated by semicolons.
 QString PointsVirgulesAuLieuDeVirgules(qint64 line);
 QString PointsVirgulesAuLieuDeTabulations(qint64 line);
-// A line whose bytes are neither UTF-8 nor clean Mac Roman or Windows-1252
-// text (see ExchangeText).
-QString LigneIllisible(qint64 line);
 QString FichierTropGrand(const QString& fileName);
 QString PasUnFichierTexte(const QString& fileName);
 QString NomNonReconnu(const QString& fileName);

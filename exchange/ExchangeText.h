@@ -1,43 +1,61 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 
-// The text of an exchange file's bytes.
+// The text of an exchange file's bytes, its encoding judged on the whole
+// file.
 //
-// They are text in UTF-16 when they start with its byte order mark, else
-// UTF-8 (with or without its mark) when they are valid UTF-8. Other bytes
-// come from a program of one byte a character: the versions before this one
-// wrote Mac Roman, banks and spreadsheets write Windows-1252 (or Latin-1,
-// the same letters). Every byte that is no part of a valid UTF-8 sequence of
-// more than one byte (there are none in a file that has no such sequence)
-// is read as one character of one of the two, line by line:
+// A file starting with UTF-16's byte order mark is UTF-16; one holding a NUL,
+// or broken UTF-16, is no text. A file of valid UTF-8 is UTF-8 when it holds
+// at least one character of several bytes that a French text may hold
+// there (see CharacterLikelihood::Held): « LՎcole » is no such text, it is
+// « L’école » in Mac Roman whose two bytes happen to be valid UTF-8.
 //
-// - A reading of a line is clean when each character it gives such a byte
-//   is (Clean below) a letter of a European text, whose case fits its word,
-//   standing by a letter unless it is « à », or a mark of text, standing
-//   between two letters only when it is an apostrophe or a middle dot, and
-//   right before a letter only when it opens a quote or ends a number.
-// - The file's reading is Windows-1252 when a line reads cleanly only as
-//   that and none only as Mac Roman; else it is Mac Roman, so that the files
-//   of older versions read as they always did.
-// - Each line is read in the file's reading when that is clean, else in the
-//   other one; a line that reads cleanly in neither refuses the file.
-//
-// « Dépôt chèque n°123 » in Windows-1252 reads in Mac Roman as
-// « DÈpÙt chËque n∞123 »: a capital after a small letter, and a sign no
-// account text holds. « Marché » in Mac Roman reads in Windows-1252 as
-// « MarchŽ ».
+// Other files are weighed: each reading of one byte a character (Mac Roman,
+// which the older versions wrote; Windows-1252 and ISO-8859-15, which banks
+// and spreadsheets write), and UTF-8 when the bytes are valid, earns the
+// points CharacterLikelihood gives each character in its context, over the
+// whole file. Every byte of these tables is a character: no reading is ever
+// refused. The reading with the most points wins, Mac Roman first among
+// equals; a reading that gives a different text with nearly as many points
+// is its rival, and the user chooses. In a file that holds valid UTF-8
+// characters a French text holds, or starts with UTF-8's mark, those are read
+// as UTF-8 and only the other bytes are weighed (an export of an account
+// holding a byte kept from another file).
 class ExchangeText
 {
 public:
-    // The text of bytes, false for bytes that are no text (a NUL, broken
-    // UTF-16, a line clean in neither reading). illegibleLine is then the
-    // number of that line, counted from 1, or 0.
-    static bool Read(const QByteArray& content, QString& text, qint64& illegibleLine);
+    enum class Encoding : std::uint8_t { Utf8, Utf16LittleEndian, Utf16BigEndian, MacRoman, Windows1252, Iso885915 };
+    enum class Outcome : std::uint8_t { Read, NotText, Cancelled };
 
-    // Whether the character at `at` of a line's reading, which the reading
-    // gave a single byte, is clean there.
-    static bool Clean(const QString& line, qsizetype at);
+    struct Reading
+    {
+        Outcome outcome = Outcome::Read;
+        QString text;
+        Encoding encoding = Encoding::Utf8;
+        // A reading of a different text nearly as likely, when there is one.
+        std::optional<Encoding> rival;
+    };
+
+    // Told of the work done out of the whole, in bytes, every few hundred
+    // KiB; answering false stops the reading (Outcome::Cancelled).
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+    static Reading Read(const QByteArray& content, const Progress& progress = {});
+
+    // The text of content in encoding, one of a Reading's: that of a file
+    // of one byte a character keeps its valid UTF-8 as Read does.
+    static Reading ReadAs(const QByteArray& content, Encoding encoding, const Progress& progress = {});
+
+    // The first lines (at most count) that read differently in the two
+    // encodings, in each of them.
+    static QList<std::pair<QString, QString>> DifferingLines(const QByteArray& content, Encoding first, Encoding second,
+                                                             int count);
 };

@@ -499,26 +499,22 @@ TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16After
 }
 
 // A file holding both (an older export of an account with a byte kept from
-// a Latin-1 file) is read as UTF-8 where it is valid, and each other byte as
-// one character, of Mac Roman or Windows-1252 (see ExchangeText). Overlong
-// forms, surrogates and code points past U+10FFFF are no valid UTF-8.
+// another file) is read as UTF-8 where it is valid, and each other byte as
+// one character of the reading the file's other bytes make likelier (see
+// ExchangeText). Overlong forms, surrogates and code points past U+10FFFF
+// are no valid UTF-8.
 TEST_F(ExchangeImportFileTest, MixedBytesAreUtf8WhereValidAndOneCharacterEachElsewhere)
 {
     const struct
     {
         QByteArray description;
-        QString read; // empty: the line is refused
+        QString read;
     } cases[] = {
         {"\xC3\x89lectricit\xC3\xA9 Caf\x8E", "Électricité Café"},
         {"\xC3\x89lectricit\xC3\xA9 caf\xE9", "Électricité café"},
         {"\xC3\xA9 \xC0\x80", "é À€"},
-        {"\xC3\xA9 \xE0\x81\x81", ""},
-        {"\xC3\xA9 \xF0\x80\x80\x80", ""},
-        {"\xC3\xA9 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82", ""},
-        {"\xF0\x9F\x98\x80\xC3", ""},
         // Without any valid sequence each byte is one character.
         {"\xC7 \x83lectricit\x8E \xC8", "« Électricité »"},
-        {"\xC3 \x89lectricit\x8E", ""},
     };
     for (const auto& c : cases) {
         Compte cible;
@@ -526,12 +522,6 @@ TEST_F(ExchangeImportFileTest, MixedBytesAreUtf8WhereValidAndOneCharacterEachEls
         const QString path = dossier.filePath("melange.txt");
         ASSERT_TRUE(WriteFile(path, "X\t02\t02\t2024\tCB\t" + c.description + "\tDivers\t5\t\t\t\n"));
         ExchangeImport::Importer(cible, path, nullptr);
-        if (c.read.isEmpty()) {
-            EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIllisible(1)})
-                << c.description.toHex(' ').toStdString();
-            EXPECT_EQ(cible.ListOperation.ListCount(), 0);
-            continue;
-        }
         EXPECT_TRUE(erreurs.isEmpty()) << c.description.toHex(' ').toStdString();
         ASSERT_EQ(cible.ListOperation.ListCount(), 1);
         EXPECT_EQ(cible.ListOperation.Cell(0, Compte::ColDescription), c.read)
@@ -539,55 +529,24 @@ TEST_F(ExchangeImportFileTest, MixedBytesAreUtf8WhereValidAndOneCharacterEachEls
     }
 }
 
-// A file of one byte a character is Mac Roman, as the older versions wrote,
-// where it reads cleanly so, and Windows-1252 (or Latin-1), as banks and
-// spreadsheets write, where that reads cleanly: « Dépôt chèque n°123 » no
-// longer becomes « DÈpÙt chËque n∞123 ». A line clean in neither refuses the
-// file with its number.
-TEST_F(ExchangeImportFileTest, EightBitFilesAreMacRomanOrWindows1252WhereCleanElseRefused)
+// No byte refuses a file: damaged bytes, controls or signs no reading holds
+// well are each one character of the reading the file's text makes likelier,
+// and valid UTF-8 beside them is read as such.
+TEST_F(ExchangeImportFileTest, NoByteRefusesAFile)
 {
     const struct
     {
         const char* name;
         QList<QByteArray> descriptions;
-        QStringList read;
-        qint64 refusedLine;
+        QList<qsizetype> lengths;
     } cases[] = {
-        {"windows-1252.txt",
-         {"D\xE9p\xF4t ch\xE8que n\xB0"
-          "123"},
-         {"Dépôt chèque n°123"},
-         0},
-        {"euro.txt", {"12\x80", "Loyer 12 \x80"}, {"12€", "Loyer 12 €"}, 0},
-        {"latin-1.txt", {"\xC0 l'ordre de Fran\xE7ois M\xFCller"}, {"À l'ordre de François Müller"}, 0},
-        {"majuscules.txt", {"PR\xC9L\xC8VEMENT \xC9LECTRICIT\xC9"}, {"PRÉLÈVEMENT ÉLECTRICITÉ"}, 0},
-        {"virement.txt", {"Virement \xE0 Paul"}, {"Virement à Paul"}, 0},
-        {"mac-roman.txt",
-         {"D\x8Ep\x99t ch\x8Fque n\xA1"
-          "123"},
-         {"Dépôt chèque n°123"},
-         0},
-        {"mac-roman-signes.txt",
-         {"12 \xDB", "No\x91l \xC7 M\x9Fller \xC8",
-          "\xCA"
-          "7,00 \xD0 \xC9"},
-         {"12 €", "Noël « Müller »",
-          "\u00A0"
-          "7,00 – …"},
-         0},
-        // The lines of an older version's document, read as they always were.
-        {"ancien.txt",
-         {"Caf\x8E cr\x8Fme", "D\x8Ep\x99t \x88 terme", "Loyer pay\x8E", "Taxe fonci\x8Fre"},
-         {"Café crème", "Dépôt à terme", "Loyer payé", "Taxe foncière"},
-         0},
-        // A line clean in both is read as the rest of its file.
-        {"apostrophe-windows.txt", {"D\xE9p\xF4t", "Loyer", "aujourd\x92hui"}, {"Dépôt", "Loyer", "aujourd’hui"}, 0},
-        {"apostrophe-mac.txt", {"Caf\x8E", "aujourd\x92hui"}, {"Café", "aujourdíhui"}, 0},
-        // Each line in the reading it is clean in.
-        {"joints.txt", {"Caf\x8E", "D\xE9p\xF4t"}, {"Café", "Dépôt"}, 0},
-        {"controle.txt", {"Caf\x8E", "x\x81y"}, {}, 2},
-        {"racine.txt", {"\xC3 lectricit"}, {}, 1},
-        {"signes.txt", {"Caf\x8E", "Caf\xE9", "\xB9\xBA\xF0"}, {}, 3},
+        {"sequence-coupee.txt", {"\xC3\xA9 \xE0\x81\x81"}, {5}},
+        {"trop-longue.txt", {"\xC3\xA9 \xF0\x80\x80\x80"}, {6}},
+        {"surrogat.txt", {"\xC3\xA9 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82"}, {13}},
+        {"emoji-coupe.txt", {"\xF0\x9F\x98\x80\xC3"}, {3}},
+        {"controle.txt", {"Caf\x8E", "x\x81y"}, {4, 3}},
+        {"racine.txt", {"\xC3 lectricit"}, {11}},
+        {"signes.txt", {"Caf\x8E", "Caf\xE9", "\xB9\xBA\xF0"}, {4, 4, 3}},
     };
     for (const auto& c : cases) {
         QByteArray content;
@@ -598,19 +557,73 @@ TEST_F(ExchangeImportFileTest, EightBitFilesAreMacRomanOrWindows1252WhereCleanEl
         Compte cible;
         erreurs.clear();
         ExchangeImport::Importer(cible, path, nullptr);
-        if (c.refusedLine > 0) {
-            EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIllisible(c.refusedLine)}) << c.name;
-            EXPECT_EQ(cible.ListOperation.ListCount(), 0) << c.name;
-            EXPECT_FALSE(cible.bmodif) << c.name;
-            continue;
-        }
+        EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
+        QList<qsizetype> lengths;
+        for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
+            lengths << cible.ListOperation.Cell(row, Compte::ColDescription).size();
+        EXPECT_EQ(lengths, c.lengths) << c.name;
+    }
+}
+
+// A file of one byte a character is read in one reading for the whole file:
+// Mac Roman, as the older versions wrote, or Windows-1252 (or Latin-1), as
+// banks and spreadsheets write: « Dépôt chèque n°123 » no longer becomes
+// « DÈpÙt chËque n∞123 ».
+TEST_F(ExchangeImportFileTest, EightBitFilesAreReadInTheReadingOfTheWholeFile)
+{
+    const struct
+    {
+        const char* name;
+        QList<QByteArray> descriptions;
+        QStringList read;
+    } cases[] = {
+        {"windows-1252.txt",
+         {"D\xE9p\xF4t ch\xE8que n\xB0"
+          "123"},
+         {"Dépôt chèque n°123"}},
+        {"euro.txt", {"12\x80", "Loyer 12 \x80"}, {"12€", "Loyer 12 €"}},
+        {"latin-1.txt", {"\xC0 l'ordre de Fran\xE7ois M\xFCller"}, {"À l'ordre de François Müller"}},
+        {"majuscules.txt", {"PR\xC9L\xC8VEMENT \xC9LECTRICIT\xC9"}, {"PRÉLÈVEMENT ÉLECTRICITÉ"}},
+        {"virement.txt", {"Virement \xE0 Paul"}, {"Virement à Paul"}},
+        {"mac-roman.txt",
+         {"D\x8Ep\x99t ch\x8Fque n\xA1"
+          "123"},
+         {"Dépôt chèque n°123"}},
+        {"mac-roman-signes.txt",
+         {"12 \xDB", "No\x91l \xC7 M\x9Fller \xC8",
+          "\xCA"
+          "7,00 \xD0 \xC9"},
+         {"12 €", "Noël « Müller »",
+          "\u00A0"
+          "7,00 – …"}},
+        // The lines of an older version's document, read as they always were.
+        {"ancien.txt",
+         {"Caf\x8E cr\x8Fme", "D\x8Ep\x99t \x88 terme", "Loyer pay\x8E", "Taxe fonci\x8Fre"},
+         {"Café crème", "Dépôt à terme", "Loyer payé", "Taxe foncière"}},
+        // A line that reads well in both is read as the rest of its file.
+        {"apostrophe-windows.txt", {"D\xE9p\xF4t", "Loyer", "aujourd\x92hui"}, {"Dépôt", "Loyer", "aujourd’hui"}},
+        {"apostrophe-mac.txt",
+         {"Caf\x8E",
+          "Cr\x8Fme br\x9El\x8E"
+          "e",
+          "aujourd\x92hui"},
+         {"Café", "Crème brûlée", "aujourdíhui"}},
+    };
+    for (const auto& c : cases) {
+        QByteArray content;
+        for (const QByteArray& description : c.descriptions)
+            content += "X\t02\t02\t2024\tCB\t" + description + "\tDivers\t5\t\t\t\r\n";
+        const QString path = dossier.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(WriteFile(path, content));
+        Compte cible;
+        erreurs.clear();
+        ExchangeImport::Importer(cible, path, nullptr);
         EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
         QStringList read;
         for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
             read << cible.ListOperation.Cell(row, Compte::ColDescription);
         EXPECT_EQ(read, c.read) << c.name;
     }
-    EXPECT_TRUE(ExchangeMessages::LigneIllisible(7).contains(QString::fromUtf8("ligne 7")));
 }
 
 TEST_F(ExchangeImportFileTest, QuotedCsvFieldHoldsLineEnds)

@@ -2,71 +2,130 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 
 namespace {
 
-// What a clean reading of a byte is, character by character: the text as
-// read, the character the byte gave (marked by its place), and whether it
-// is clean there.
-TEST(ExchangeTextTest, ACharacterIsCleanWhereEuropeanTextHoldsIt)
+using Encoding = ExchangeText::Encoding;
+
+// The bytes another program writes for lines, by the system's own tables
+// (ICU's), each line ended by CRLF as Windows programs end them.
+QByteArray written(const char* encoding, const QStringList& lines)
+{
+    QStringEncoder encoder(encoding);
+    EXPECT_TRUE(encoder.isValid()) << encoding;
+    QByteArray bytes = encoder.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_FALSE(encoder.hasError()) << encoding << ": " << lines.join(QStringLiteral(" ")).toStdString();
+    return bytes;
+}
+
+QString joined(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QStringList linesOf(std::initializer_list<const char16_t*> lines)
+{
+    QStringList list;
+    for (const char16_t* line : lines)
+        list << QString::fromUtf16(line);
+    return list;
+}
+
+Encoding encodingOf(const char* name)
+{
+    const QByteArray written(name);
+    if (written == "macintosh")
+        return Encoding::MacRoman;
+    if (written == "windows-1252")
+        return Encoding::Windows1252;
+    if (written == "ISO-8859-15")
+        return Encoding::Iso885915;
+    return written == "UTF-16LE" ? Encoding::Utf16LittleEndian : Encoding::Utf8;
+}
+
+// Files of French statement lines as other programs and the older versions
+// (Mac Roman) write them: each reads exactly as written, or, where another
+// reading is as likely (the reason is given), the user is asked, the file's
+// own reading among the two.
+TEST(ExchangeTextTest, FilesReadAsWrittenOrAsk)
 {
     const struct
     {
-        const char16_t* line;
-        qsizetype at;
-        bool clean;
+        const char* encoding;
+        QStringList lines;
+        // Empty: the file reads as written. Else why another reading is as
+        // likely, and which.
+        const char* whyAsked;
+        std::optional<Encoding> rival;
     } cases[] = {
-        // Letters, in the case of their word.
-        {u"Dépôt", 1, true},
-        {u"DÈpÙt", 1, false},
-        {u"DÈpÙt", 3, false},
-        {u"chËque", 2, false},
-        {u"MarchŽ", 5, false},
-        {u"École", 0, true},
-        {u"ÉCOLE", 0, true},
-        {u"DÉPÔT", 3, true},
-        {u"CAFé", 3, true},
-        {u"2ème", 1, true},
-        {u"2Ëme", 1, false},
-        {u"Œuvre", 0, true},
-        {u"sœur", 1, true},
-        // Letters no French text holds.
-        {u"Gšteborg", 1, false},
-        {u"ƒcole", 0, false},
-        {u"Mıller", 1, false},
-        // A letter alone, but for « à ».
-        {u"12 Ä", 3, false},
-        {u"12Ä", 2, false},
-        {u"Ä12", 0, false},
-        {u"Virement à Paul", 9, true},
-        {u"À PAYER", 0, true},
-        {u"ÿ", 0, false},
-        // Marks of text, and where they stand.
-        {u"12 €", 3, true},
-        {u"12€", 2, true},
-        {u"n°123", 1, true},
-        {u"n∞123", 1, false},
-        {u"Virement ‡ Paul", 9, false},
-        {u"l’été", 1, true},
-        {u"salarié·e", 7, true},
-        {u"PR…LEVE", 2, false},
-        {u"D‘T", 1, true},
-        {u"D…T", 1, false},
-        {u"…COLE", 0, false},
-        {u"Café…", 4, true},
-        {u"«Bon»", 0, true},
-        {u"«Bon»", 4, true},
-        {u"M.\u00A0Dupont", 2, true},
-        {u"5\u00A0€", 1, true},
-        {u"x\u0081y", 1, false},
-        {u"¿Ä", 0, false},
-        {u"√ électricité", 0, false},
-        {u"†", 0, false},
+        // Lines the older versions wrote, which a reading line by line refused.
+        {"macintosh", linesOf({u"Train Paris–Lyon"}), "", {}},
+        {"macintosh", linesOf({u"Pharmacie 5 µg"}), "", {}},
+        {"macintosh", linesOf({u"Restaurant Ô Bistrot"}), "", {}},
+        {"macintosh", linesOf({u"Vitamine É"}), "", {}},
+        {"macintosh", linesOf({u"¿Qué?"}), "", {}},
+        {"macintosh", linesOf({u"l´été"}), "", {}},
+        {"macintosh", linesOf({u"Facture Nº 5", u"Café crème"}), "", {}},
+        // Valid UTF-8 by chance (« ’é » are D5 8E, an Armenian letter).
+        {"macintosh", linesOf({u"L’école"}), "", {}},
+        {"macintosh", linesOf({u"Frais d’émission", u"L’école Jules Ferry"}), "", {}},
+        {"macintosh", linesOf({u"12 €", u"Noël « Müller »", u"\u00A07,00 – …"}), "", {}},
+        {"macintosh", linesOf({u"PRÉLÈVEMENT ÉLECTRICITÉ", u"CAFÉ DE LA GARE"}), "", {}},
+        {"macintosh", linesOf({u"À régler avant le 5", u"Œuvres sociales", u"Ça coûte"}), "", {}},
+        {"macintosh", linesOf({u"Facture Nº 5"}),
+         "« NŒ 5 » (ISO-8859-15) is a capital among capitals as « Nº » is a sign after N", Encoding::Iso885915},
+        // Windows-1252 signs.
+        {"windows-1252", linesOf({u"CHEQUE Nº1234567", u"Électricité"}), "", {}},
+        {"windows-1252", linesOf({u"CHEQUE Nº1234567"}), "", {}},
+        {"windows-1252", linesOf({u"Écart ± 0,50", u"Four 180°", u"CB PHARMACIE 5 µg"}), "", {}},
+        {"windows-1252", linesOf({u"Dépôt chèque n°123"}), "", {}},
+        // Windows-1252 whose only 8-bit characters Mac Roman reads as letters.
+        {"windows-1252", linesOf({u"VIR O’BRIEN"}), "", {}},
+        {"windows-1252", linesOf({u"L’eau de Paris"}), "", {}},
+        {"windows-1252", linesOf({u"Œuvre d’art"}), "", {}},
+        {"windows-1252", linesOf({u"Ça"}), "", {}},
+        {"windows-1252", linesOf({u"Cœur de Lion"}), "", {}},
+        {"windows-1252", linesOf({u"“Promo” Cœur Œuvre Ça CÎNÉ Ô"}), "", {}},
+        {"windows-1252", linesOf({u"VIR O’BRIEN", u"L’eau", u"Œuvre", u"Ça", u"Cœur", u"ÎLE", u"HÔTEL"}), "", {}},
+        // Bank texts in capitals, names.
+        {"windows-1252", linesOf({u"PRLV SEPA ÉLECTRICITÉ DE FRANCE", u"CB CAFÉ DE LA GARE 12/03"}), "", {}},
+        {"windows-1252", linesOf({u"VIR M. FRANÇOIS MÜLLER", u"À L'ORDRE DE ZOË BÉZIER"}), "", {}},
+        {"windows-1252", linesOf({u"José Muñoz", u"Åsa Öberg", u"Søren Ærø"}), "", {}},
+        {"windows-1252", linesOf({u"Loyer 12 €", u"12€"}), "", {}},
+        {"windows-1252", linesOf({u"ABONNEMENT ½ TARIF", u"Forfait 2,50 € …"}), "", {}},
+        // ISO-8859-15.
+        {"ISO-8859-15", linesOf({u"Loyer 25 €"}), "", {}},
+        {"ISO-8859-15", linesOf({u"Œuvre"}), "", {}},
+        {"ISO-8859-15", linesOf({u"Cœur 25 €", u"Crème brûlée"}), "", {}},
+        // Unicode.
+        {"UTF-8", linesOf({u"Électricité « Müller » 12 €", u"Пётр Ильич"}), "", {}},
+        {"UTF-16LE", linesOf({u"Électricité « Müller » 12 €"}), "", {}},
+        // Two readings as likely.
+        {"windows-1252", linesOf({u"ABONNEMENT ½ TARIF"}),
+         "« ½ » alone and « œ » alone (ISO-8859-15) are both unlikely", Encoding::Iso885915},
     };
     for (const auto& c : cases) {
-        const QString line = QString::fromUtf16(c.line);
-        EXPECT_EQ(ExchangeText::Clean(line, c.at), c.clean) << line.toStdString() << " at " << c.at;
+        const QString name = QString::fromLatin1(c.encoding) + QStringLiteral(": ")
+                             + c.lines.join(QStringLiteral(" / "));
+        QByteArray bytes = written(c.encoding, c.lines);
+        if (encodingOf(c.encoding) == Encoding::Utf16LittleEndian)
+            bytes.prepend("\xFF\xFE");
+        const ExchangeText::Reading reading = ExchangeText::Read(bytes);
+        EXPECT_EQ(reading.outcome, ExchangeText::Outcome::Read) << name.toStdString();
+        EXPECT_EQ(reading.rival.has_value(), c.rival.has_value()) << name.toStdString() << ": " << c.whyAsked;
+        if (c.rival && reading.rival) {
+            // The user chooses between the file's own reading and the other.
+            const Encoding own = encodingOf(c.encoding);
+            const std::set<Encoding> asked = {reading.encoding, *reading.rival};
+            EXPECT_EQ(asked, std::set<Encoding>({own, *c.rival})) << name.toStdString();
+            EXPECT_EQ(ExchangeText::ReadAs(bytes, own).text, joined(c.lines)) << name.toStdString();
+            continue;
+        }
+        EXPECT_EQ(reading.text, joined(c.lines)) << name.toStdString();
     }
 }
 
