@@ -1,16 +1,24 @@
 #include "framework/gui/ListHeading.h"
 
+#include "framework/core/Contrast.h"
 #include "framework/gui/ListHeadingAccessible.h"
+#include "framework/gui/QtColor.h"
+#include "framework/gui/ScreenReader.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 #include <algorithm>
 
 namespace framework {
+namespace {
+
+// Seen at a glance, within a heading's margins.
+constexpr int FocusFrameWidth = 2;
+
+} // namespace
 
 ListHeading::ListHeading(QWidget* list) : QHeaderView(Qt::Horizontal, list)
 {
@@ -67,11 +75,14 @@ void ListHeading::move(int step)
 
 void ListHeading::announce()
 {
-    // The heading the keys are on is the one a screen reader names.
-    if (!hasFocus() || !QAccessible::isActive())
+    // The heading the keys are on is a child of the headings: told as the
+    // control taking the keys, it is said at each move, not only read when
+    // asked.
+    if (!hasFocus() || current_ < 0)
         return;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(current_);
+    ScreenReader::Tell(focused);
 }
 
 void ListHeading::keyPressEvent(QKeyEvent* event)
@@ -108,11 +119,24 @@ void ListHeading::keyPressEvent(QKeyEvent* event)
 
 void ListHeading::focusInEvent(QFocusEvent* event)
 {
-    if (!shownColumns().contains(current_))
-        move(0);
+    // Entered, the keys start on the column the list is sorted by, which
+    // the eye finds by its arrow; back from another window or a menu, where
+    // they were.
+    const bool entered = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (entered || !shownColumns().contains(current_))
+        current_ = enteringColumn();
     // Not the item view's: it would make a row of the list current.
     QWidget::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
     viewport()->update();
+    announce();
+}
+
+int ListHeading::enteringColumn() const
+{
+    const QList<int> columns = shownColumns();
+    if (isSortIndicatorShown() && columns.contains(sortIndicatorSection()))
+        return sortIndicatorSection();
+    return columns.value(0, -1);
 }
 
 void ListHeading::focusOutEvent(QFocusEvent* event)
@@ -151,11 +175,19 @@ void ListHeading::paintSection(QPainter* painter, const QRect& rect, int logical
     QHeaderView::paintSection(painter, rect, logicalIndex);
     if (!hasFocus() || logicalIndex != current_)
         return;
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = rect.adjusted(2, 2, -2, -2);
+    // A frame of the style's focus colour, as a field holding the keys
+    // shows: the style's own focus rectangle is drawn only once the keys
+    // were moved by Tab (none at all for a window given them at its
+    // opening), and faintly. The colour is taken darker or lighter where it
+    // would not stand out from the heading, in a dark palette too.
+    const Color background = FromQColor(palette().color(QPalette::Button));
+    const QColor frame = ToQColor(Contrast::ReadableOn(FromQColor(palette().color(QPalette::Highlight)), background));
     painter->save();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, this);
+    // The heading's label leaves the painter clipped to nothing.
+    painter->setClipRect(rect);
+    painter->setPen(QPen(frame, FocusFrameWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(1, 1, -1, -1));
     painter->restore();
 }
 

@@ -18,8 +18,8 @@ class ListHeading : public QHeaderView
 public:
     explicit ListHeading(QWidget* list);
 
-    // The column whose heading the keys are on, -1 for none; at first the
-    // first column shown.
+    // The column whose heading the keys are on, -1 for none; on entering,
+    // the column the list is sorted by, else the first shown.
     int Current() const;
     // The heading's title, as the model gives it.
     QString Title(int column) const;
@@ -39,6 +39,9 @@ private:
     void setCurrent(int column);
     // Moves by step headings among those shown, stopping at either end.
     void move(int step);
+    // The heading the keys enter on: the sorted column's, else the first
+    // shown; -1 for none.
+    int enteringColumn() const;
     // Backwards from the headings, the control before the list.
     bool focusBeforeList();
     void announce();

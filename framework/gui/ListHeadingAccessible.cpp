@@ -1,6 +1,7 @@
 #include "framework/gui/ListHeadingAccessible.h"
 
 #include "framework/gui/ListHeading.h"
+#include "framework/gui/ListHeadingSectionAccessible.h"
 
 namespace framework {
 namespace {
@@ -18,6 +19,12 @@ QAccessibleInterface* listHeadingInterface(const QString& className, QObject* ob
 ListHeadingAccessible::ListHeadingAccessible(ListHeading* heading)
     : QAccessibleWidget(heading, QAccessible::ColumnHeader)
 {
+}
+
+ListHeadingAccessible::~ListHeadingAccessible()
+{
+    for (const QAccessible::Id id : std::as_const(sections_))
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 void ListHeadingAccessible::Install()
@@ -61,6 +68,38 @@ void ListHeadingAccessible::doAction(const QString& actionName)
         return;
     }
     QAccessibleWidget::doAction(actionName);
+}
+
+int ListHeadingAccessible::childCount() const
+{
+    return heading()->count();
+}
+
+QAccessibleInterface* ListHeadingAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    if (const auto known = sections_.constFind(index); known != sections_.cend()) {
+        if (QAccessibleInterface* section = QAccessible::accessibleInterface(*known))
+            return section;
+    }
+    auto* section = new ListHeadingSectionAccessible(heading(), index);
+    sections_.insert(index, QAccessible::registerAccessibleInterface(section));
+    return section;
+}
+
+int ListHeadingAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (auto section = sections_.cbegin(); section != sections_.cend(); ++section) {
+        if (QAccessible::accessibleInterface(section.value()) == child)
+            return section.key();
+    }
+    return -1;
+}
+
+QAccessibleInterface* ListHeadingAccessible::focusChild() const
+{
+    return heading()->hasFocus() ? child(heading()->Current()) : nullptr;
 }
 
 } // namespace framework

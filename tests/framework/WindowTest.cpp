@@ -11,14 +11,18 @@
 #include "framework/gui/Timer.h"
 #include "framework/gui/Window.h"
 #include "tests/framework/GuiTestSupport.h"
+#include "tests/support/AccessibleEvents.h"
+#include "tests/support/Readability.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -420,6 +424,96 @@ TEST_F(WindowTest, KeysOnTheHeadingsChooseOneAndPressIt)
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(column(0), QStringLiteral("c,b,a"));
     EXPECT_EQ(window->keys(), QStringLiteral("heading")) << "pressing leaves the keys on the headings";
+}
+
+// The pixels of the heading the keys are on that differ from the same
+// heading while the rows hold them, and how far the farthest of them stands
+// out from the heading's background.
+struct Marque
+{
+    int pixels = 0;
+    double contraste = 1;
+};
+
+Marque marque(const QImage& withKeys, const QImage& withoutKeys, const QRect& section)
+{
+    const QColor background = test_support::readability::twoCommonestColours(withoutKeys, section).first;
+    Marque found;
+    for (int y = section.top(); y <= section.bottom(); ++y) {
+        for (int x = section.left(); x <= section.right(); ++x) {
+            if (withKeys.pixel(x, y) == withoutKeys.pixel(x, y))
+                continue;
+            ++found.pixels;
+            found.contraste = std::max(found.contraste,
+                                       test_support::readability::ratio(withKeys.pixelColor(x, y), background));
+        }
+    }
+    return found;
+}
+
+// The heading that holds the keys is drawn as a focused control's focus,
+// where it reads in a light and a dark palette, and the drawing follows
+// Left and Right. The keys enter the headings on the column the list is
+// sorted by, whichever heading they last left, and a screen reader hears
+// each heading they go to as the control that took them.
+TEST_F(WindowTest, TheHeadingHoldingTheKeysIsDrawnAndAnnouncedFromTheSortedColumn)
+{
+    for (const test_support::readability::Theme& theme : test_support::readability::themes()) {
+        SCOPED_TRACE(theme.name);
+        const test_support::readability::ScopedPalette palette(theme.palette);
+        auto* window = Window::Create<HeadedListWindow>();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QApplication::processEvents();
+        auto* heading = qobject_cast<framework::ListHeading*>(window->list->horizontalHeader());
+        ASSERT_NE(heading, nullptr);
+        const auto section = [heading](int column) {
+            return QRect(heading->sectionViewportPosition(column), 0, heading->sectionSize(column), heading->height());
+        };
+        const auto press = [window](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(window->windowHandle(), key, modifiers);
+        };
+        const test_support::AccessibleEvents events;
+        window->rows.ClickHeader(1);
+        for (int entry = 1; entry <= 3; ++entry) {
+            SCOPED_TRACE(entry);
+            if (entry == 3) {
+                window->Hide();
+                window->Show();
+                window->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                QApplication::processEvents();
+            }
+            window->list->setFocus();
+            const QImage rowsHoldTheKeys = heading->grab().toImage();
+            events.FocusNames();
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(window->keys(), QStringLiteral("heading"));
+            EXPECT_EQ(heading->Current(), 1) << "the sorted column";
+            const QStringList entering = events.FocusNames();
+            ASSERT_FALSE(entering.isEmpty());
+            EXPECT_EQ(entering.last(), QStringLiteral("Montant")) << entering.join(u',').toStdString();
+            const QImage onMontant = heading->grab().toImage();
+            EXPECT_EQ(marque(onMontant, rowsHoldTheKeys, section(0)).pixels, 0);
+            const Marque montant = marque(onMontant, rowsHoldTheKeys, section(1));
+            EXPECT_GT(montant.pixels, 20);
+            EXPECT_GE(montant.contraste, 3.0);
+
+            press(Qt::Key_Left);
+            EXPECT_EQ(events.FocusNames(), QStringList{QStringLiteral("Nom")});
+            const QImage onNom = heading->grab().toImage();
+            EXPECT_EQ(marque(onNom, rowsHoldTheKeys, section(1)).pixels, 0);
+            const Marque nom = marque(onNom, rowsHoldTheKeys, section(0));
+            EXPECT_GT(nom.pixels, 20);
+            EXPECT_GE(nom.contraste, 3.0);
+            press(Qt::Key_Left);
+            EXPECT_EQ(events.FocusNames(), QStringList()) << "no heading before the first";
+            press(Qt::Key_Tab);
+            ASSERT_EQ(window->keys(), QStringLiteral("rows"));
+        }
+        window->Hide();
+        guitest::destroyAllWindows();
+    }
 }
 
 TEST_F(WindowTest, SheetsBlockTheirParentOnlyAndTheModalOneReturnsWhenHidden)

@@ -4,6 +4,7 @@
 #include "framework/gui/Beep.h"
 #include "framework/gui/FileDialogs.h"
 #include "framework/gui/PrintDialogs.h"
+#include "framework/gui/ScreenReader.h"
 #include "framework/gui/Timer.h"
 #include "settings/Settings.h"
 #include "text/Erreurs.h"
@@ -43,6 +44,7 @@ class SeamReset : public ::testing::EmptyTestEventListener
         PrintDialogs::SetPageSetupAnswer({});
         framework::SoundPlayer::Install(nullptr);
         framework::SetBeepHandler({});
+        framework::ScreenReader::SetListener({});
         Erreurs::SetReporter({});
         framework::Timer::UseManualTime(false);
         routines::ResetSettings();
