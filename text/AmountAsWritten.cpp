@@ -75,6 +75,13 @@ std::optional<WrittenAmount> writtenAmountOf(QStringView text, const framework::
     return written;
 }
 
+// True for digits that could be the first group of a grouped amount: one
+// to three of them, the first not a zero ("0,005" groups nothing).
+bool couldStartAGroup(QStringView digits)
+{
+    return digits.size() >= 1 && digits.size() <= 3 && digits.front() != u'0';
+}
+
 // Which mark is the decimal one, as ReadAmountAsWritten says: its index, -1
 // when all of them group, nothing when the marks are no amount's.
 std::optional<qsizetype> decimalMarkOf(const WrittenAmount& written, const framework::NumberSeparators& separators)
@@ -88,8 +95,15 @@ std::optional<qsizetype> decimalMarkOf(const WrittenAmount& written, const frame
     const bool systemDecimal = separators.decimalPoint.size() == 1 && separators.decimalPoint.front() == last;
     if (last == u' ' || (last != u'.' && last != u',' && !systemDecimal))
         return oneKind ? std::optional<qsizetype>(-1) : std::nullopt;
+    // The system's decimal separator alone before three digits, after digits
+    // that could be a group: "5,000" under French settings is five to one
+    // reader and five thousand to another, whatever the three digits are.
+    // Another mark there groups: no amount has three decimals.
+    const bool groupOfThree = marks.size() == 1 && written.runs.back().size() == 3;
+    if (oneKind && groupOfThree && systemDecimal && couldStartAGroup(written.runs.front()))
+        return std::nullopt;
     if (oneKind)
-        return marks.size() > 1 || (!systemDecimal && written.runs.back().size() == 3) ? -1 : lastIndex;
+        return marks.size() > 1 || (groupOfThree && !systemDecimal) ? -1 : lastIndex;
     const QChar grouping = marks.front();
     const bool othersGroup = std::all_of(marks.begin(), marks.end() - 1,
                                          [grouping](QChar mark) { return mark == grouping; });
@@ -98,16 +112,15 @@ std::optional<qsizetype> decimalMarkOf(const WrittenAmount& written, const frame
 
 // The whole digits of an amount from its runs before the decimal mark;
 // nothing for groups of other than three digits, for a first group that
-// starts with a zero ("0,005" groups nothing), and for more whole digits
-// than a double holds to the hundredth unless any are wanted.
+// could be none, and for more whole digits than a double holds to the
+// hundredth unless any are wanted.
 std::optional<QString> wholeDigitsOf(const QList<QStringView>& runs, WholeDigits wanted)
 {
     constexpr qsizetype kMostWholeDigits = 13;
     QString digits;
     for (qsizetype run = 0; run < runs.size(); ++run) {
         const QStringView group = runs[run];
-        const bool firstGroup = group.size() >= 1 && group.size() <= 3 && group.front() != u'0';
-        if (runs.size() > 1 && (run == 0 ? !firstGroup : group.size() != 3))
+        if (runs.size() > 1 && (run == 0 ? !couldStartAGroup(group) : group.size() != 3))
             return std::nullopt;
         for (const QChar digit : group) {
             if (!digits.isEmpty() || digit != u'0')

@@ -13,8 +13,10 @@ namespace routines {
 // mark groups, and then by threes ("1.234", "1 234 567"). False, amount
 // untouched, for a text whose digits would have to be moved, dropped or
 // rounded to be an amount (groups of other than three, more than two
-// decimals that are not zeros, more than thirteen whole digits), and for
-// any other text.
+// decimals that are not zeros, more than thirteen whole digits), for the
+// system's decimal separator alone before three digits where those before
+// it could be a group ("5,000" and "1,234" under French settings, "5.000"
+// under American ones: five or five thousand), and for any other text.
 // WholeDigits::Any lifts the bound on the whole digits, for a field whose
 // shape is checked but whose value is not kept (a running balance an export
 // wrote, which has no bound): amount is then the nearest double.

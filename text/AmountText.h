@@ -107,7 +107,8 @@ QString File2UtilSple(const QString& text);
 // a "," system). On true, text becomes the plain form of the amount, or
 // the empty text for a blank text; on false, text is left as it was: a
 // text whose digits would have to be moved, dropped or rounded is refused
-// rather than read as another amount.
+// rather than read as another amount, and so is one that reads as two
+// ("5,000" under a "," system: five, or five thousand).
 bool CheckFloat(QString& text);
 
 // The characters of Mac Roman bytes (the texts of old files and imports).

@@ -45,8 +45,15 @@ const AmountCase montantsTapes[] = {
     {u"1\u202F234,50", {1234.5, 1234.5, 1234.5}},
     {u"1,234", {Refuse, 1234, 1234}},
     {u"1.234", {1234, Refuse, Refuse}},
-    {u"12,500", {12.5, 12500, 12500}},
+    // The system's decimal mark alone before three digits is five to one
+    // reader and five thousand to another: refused, whatever the digits.
+    {u"5,000", {Refuse, 5000, 5000}},
+    {u"5.000", {5000, Refuse, Refuse}},
+    {u"12,500", {Refuse, 12500, 12500}},
     {u"12,345", {Refuse, 12345, 12345}},
+    {u"5,00", {5, 5, 5}},
+    {u"5 000", {5000, 5000, 5000}},
+    {u"0,500", {0.5, Refuse, Refuse}},
     {u",5", {0.5, 0.5, 0.5}},
     // Texts met while typing: a decimal mark still alone, a sign alone.
     {u"12,", {12, 12, 12}},
