@@ -34,7 +34,7 @@ void BM_ImportFile(benchmark::State& state, bench::Texts texts)
     const QByteArray bytes = FichierTXT(int(state.range(0)), texts);
     for (auto _ : state) {
         auto compte = std::make_unique<Compte>();
-        benchmark::DoNotOptimize(ExchangeImport::ImporterTXT(*compte, bytes));
+        benchmark::DoNotOptimize(ExchangeImport::ImporterTXT(*compte, bytes).Added());
         state.PauseTiming();
         compte.reset();
         state.ResumeTiming();

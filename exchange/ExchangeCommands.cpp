@@ -9,6 +9,7 @@
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "settings/FileTypes.h"
+#include "text/Erreurs.h"
 #include "text/mDialogs.h"
 
 #include <QFileInfo>
@@ -30,15 +31,18 @@ void ExchangeCommands::FileImport(Fenetre1& fenetre)
     if (path.isEmpty())
         return;
     framework::LongWorkProgress progress(&fenetre, mDialogs::bAnnuler());
-    ExchangeImport::Importer(fenetre.account(), path, &fenetre, [&progress](qint64 ligne, qint64 lignes) {
-        if (lignes < LignesImportSansProgression)
-            return true;
-        if (ligne < lignes)
-            return progress.Advance(int(ligne), int(lignes), ExchangeMessages::ImportationLigne(ligne + 1, lignes));
-        // Annuler pressed while the last lines were read, or while the rows
-        // are added, still stops: the adding leaves the account as it was.
-        return progress.Advance(int(lignes), int(lignes), ExchangeMessages::ImportationAjout());
-    });
+    const ExchangeImport::Outcome outcome =
+        ExchangeImport::Importer(fenetre.account(), path, [&progress](qint64 ligne, qint64 lignes) {
+            if (lignes < LignesImportSansProgression)
+                return true;
+            if (ligne < lignes)
+                return progress.Advance(int(ligne), int(lignes), ExchangeMessages::ImportationLigne(ligne + 1, lignes));
+            // Annuler pressed while the last lines were read, or while the rows
+            // are added, still stops: the adding leaves the account as it was.
+            return progress.Advance(int(lignes), int(lignes), ExchangeMessages::ImportationAjout());
+        });
+    if (outcome.ending == ExchangeImport::Outcome::Ending::Refused)
+        Erreurs::ErreurStr(outcome.reason, &fenetre);
 }
 
 void ExchangeCommands::FileExporter(Fenetre1& fenetre)

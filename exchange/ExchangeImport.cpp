@@ -4,10 +4,10 @@
 #include "exchange/ExchangeText.h"
 #include "framework/core/CheckedFile.h"
 #include "framework/core/FileExtension.h"
+#include "framework/core/LineEnd.h"
 #include "register/Compte.h"
 #include "text/AmountAsWritten.h"
 #include "text/AmountText.h"
-#include "text/Erreurs.h"
 #include "text/ErreursFichiers.h"
 
 #include <QDate>
@@ -39,23 +39,20 @@ enum class Refus {
 
 bool finDeLigne(QChar c)
 {
-    return c == u'\n' || c == u'\r';
+    return framework::LineEnd::At(c);
 }
 
-// Past the line end at `at` (LF, CR or CRLF).
 qsizetype apresFinDeLigne(const QString& text, qsizetype at)
 {
-    return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? at + 2 : at + 1;
+    return framework::LineEnd::Past(QStringView(text), at);
 }
 
 // The line that starts at `start`; start is left at the next one.
 QStringView ligneSuivante(const QString& text, qsizetype& start)
 {
-    qsizetype end = start;
-    while (end < text.size() && !finDeLigne(text[end]))
-        ++end;
+    const qsizetype end = framework::LineEnd::Find(QStringView(text), start);
     const QStringView line = QStringView(text).mid(start, end - start);
-    start = end < text.size() ? apresFinDeLigne(text, end) : end;
+    start = apresFinDeLigne(text, end);
     return line;
 }
 
@@ -236,7 +233,7 @@ private:
     // The record ends at the line end at `at`, or at the end of the text.
     void finit(qsizetype at)
     {
-        at_ = at < text_.size() ? apresFinDeLigne(text_, at) : at;
+        at_ = apresFinDeLigne(text_, at);
         fin_ = true;
     }
 
@@ -445,21 +442,10 @@ Enregistrement enregistrementCSV(const QString& text, qsizetype& start, QStringL
     return lu;
 }
 
-// Lines end at LF, CR or CRLF; the end of the last line ends no other.
-qint64 nombreLignes(const QString& text)
-{
-    qint64 lines = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] == u'\n' || (text[at] == u'\r' && (at + 1 == text.size() || text[at + 1] != u'\n')))
-            ++lines;
-    }
-    return !text.isEmpty() && !finDeLigne(text.back()) ? lines + 1 : lines;
-}
-
 // What a refused line that starts at `start` is told with; the reading
 // stopped on line lastLine, on the field champ of the line's fields.
-QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool csv, qint64 number, qint64 lastLine,
-                       int champ)
+QString raisonDuRefus(Refus refus, const QString& text, qsizetype start, bool csv, qint64 number, qint64 lastLine,
+                      int champ)
 {
     if (refus == Refus::ChampTropLong)
         return ExchangeMessages::ChampTropLong(number);
@@ -483,46 +469,54 @@ QString messageDeRefus(Refus refus, const QString& text, qsizetype start, bool c
                                 : ExchangeMessages::LigneIncorrecte(number, field);
 }
 
+// Whether the refusal is of one field of the line rather than of the line.
+bool nommeUnChamp(Refus refus)
+{
+    return refus == Refus::Montant || refus == Refus::Date || refus == Refus::CaractereApresLesGuillemets;
+}
+
+ExchangeImport::Outcome refusal(QString reason, qint64 line = 0, int field = 0)
+{
+    return {ExchangeImport::Outcome::Ending::Refused, line, field, std::move(reason)};
+}
+
+ExchangeImport::Outcome stopped()
+{
+    return {ExchangeImport::Outcome::Ending::Stopped, 0, 0, QString()};
+}
+
 } // namespace
 
-bool ExchangeImport::Texte(const QByteArray& content, QString& text)
+ExchangeImport::Outcome ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, const QString& fileName)
 {
-    ExchangeText::Reading reading = ExchangeText::Read(content);
-    text = std::move(reading.text);
-    return reading.outcome == ExchangeText::Outcome::Read;
+    return importer(compte, content, fileName, Variante::TXT);
 }
 
-bool ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName)
+ExchangeImport::Outcome ExchangeImport::ImporterCSV(Compte& compte, const QByteArray& content, const QString& fileName)
 {
-    return importer(compte, content, window, fileName, Variante::TXT);
+    return importer(compte, content, fileName, Variante::CSV);
 }
 
-bool ExchangeImport::ImporterCSV(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName)
-{
-    return importer(compte, content, window, fileName, Variante::CSV);
-}
-
-bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
-                              Variante variante, const Avancement& avancement, const ChoixDeLecture& choix)
+ExchangeImport::Outcome ExchangeImport::importer(Compte& compte, const QByteArray& content, const QString& fileName,
+                                                 Variante variante, const Avancement& avancement,
+                                                 const ChoixDeLecture& choix)
 {
     ExchangeText::Reading reading = ExchangeText::Read(content);
     if (reading.outcome == ExchangeText::Outcome::Read && reading.rival && choix) {
         const std::optional<ExchangeText::Encoding> choisie = choix(content, reading.encoding, *reading.rival);
         if (!choisie)
-            return false;
+            return stopped();
         if (*choisie != reading.encoding)
             reading = ExchangeText::ReadAs(content, *choisie);
     }
     if (reading.outcome == ExchangeText::Outcome::NotText)
-        Erreurs::ErreurStr(ExchangeMessages::PasUnFichierTexte(fileName), window);
+        return refusal(ExchangeMessages::PasUnFichierTexte(fileName));
     if (reading.outcome != ExchangeText::Outcome::Read)
-        return false;
+        return stopped();
     const QString text = std::move(reading.text);
-    const qint64 lignes = nombreLignes(text);
-    if (lignes > LignesMaximum) {
-        Erreurs::ErreurStr(ExchangeMessages::FichierTropGrand(fileName), window);
-        return false;
-    }
+    const qint64 lignes = framework::LineEnd::Lines(text);
+    if (lignes > LignesMaximum)
+        return refusal(ExchangeMessages::FichierTropGrand(fileName));
     const qint64 pas = qMax<qint64>(lignes / 100, 1);
     QList<QStringList> rows;
     qint64 number = 0;
@@ -530,7 +524,7 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
     for (qsizetype start = 0; start < text.size();) {
         if (avancement && number >= prochainPas) {
             if (!avancement(number, lignes))
-                return false;
+                return stopped();
             prochainPas = (number / pas + 1) * pas;
         }
         ++number;
@@ -546,29 +540,26 @@ bool ExchangeImport::importer(Compte& compte, const QByteArray& content, QObject
         const qint64 premiereLigne = number;
         number += lu.lignes;
         if (lu.refus != Refus::Aucun) {
-            Erreurs::ErreurStr(messageDeRefus(lu.refus, text, debut, variante == Variante::CSV,
-                                              premiereLigne + lu.lignesAvantLeChamp, number, lu.champ),
-                               window);
-            return false;
+            const qint64 ligne = premiereLigne + lu.lignesAvantLeChamp;
+            return refusal(raisonDuRefus(lu.refus, text, debut, variante == Variante::CSV, ligne, number, lu.champ),
+                           ligne, nommeUnChamp(lu.refus) ? lu.champ + 1 : 0);
         }
     }
-    return compte.AjouteOperations(rows, [&avancement, lignes] { return !avancement || avancement(lignes, lignes); });
+    if (!compte.AjouteOperations(rows, [&avancement, lignes] { return !avancement || avancement(lignes, lignes); }))
+        return stopped();
+    return {};
 }
 
-void ExchangeImport::Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement,
-                              const ChoixDeLecture& choix)
+ExchangeImport::Outcome ExchangeImport::Importer(Compte& compte, const QString& path, const Avancement& avancement,
+                                                 const ChoixDeLecture& choix)
 {
     const QString name = QFileInfo(path).fileName();
     const bool txt = framework::HasExtension(path, QLatin1String(".txt"));
-    if (!txt && !framework::HasExtension(path, QLatin1String(".csv"))) {
-        Erreurs::ErreurStr(ExchangeMessages::NomNonReconnu(name), window);
-        return;
-    }
+    if (!txt && !framework::HasExtension(path, QLatin1String(".csv")))
+        return refusal(ExchangeMessages::NomNonReconnu(name));
     QByteArray content;
     if (const auto lu = framework::CheckedFile::Read(path, TailleMaximum, content);
-        lu != framework::CheckedFile::Outcome::Read) {
-        Erreurs::ErreurStr(Erreurs::fichierRefuse(path, lu, TailleMaximum), window);
-        return;
-    }
-    importer(compte, content, window, name, txt ? Variante::TXT : Variante::CSV, avancement, choix);
+        lu != framework::CheckedFile::Outcome::Read)
+        return refusal(Erreurs::fichierRefuse(path, lu, TailleMaximum));
+    return importer(compte, content, name, txt ? Variante::TXT : Variante::CSV, avancement, choix);
 }

@@ -3,7 +3,6 @@
 #include "exchange/ExchangeText.h"
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -29,12 +28,13 @@ class Compte;
 // a quote no later character closes, that would take a later line that is
 // an operation whole, or that follows a closing quote with another
 // character than a comma or the line's end (blanks before it aside; naming
-// the field), is reported with its number over window (the line a field
-// starts on, in a record that spans lines; saying which separator is
-// expected when its fields are separated by semicolons) and nothing is
-// added. What follows the tenth field is never read and refuses nothing: in
-// CSV, a quote broken there ends with its line. A byte order mark that
-// starts a line (files joined one after the other) is left out.
+// the field), refuses the import with its number (the line a field starts
+// on, in a record that spans lines; saying which separator is expected
+// when its fields are separated by semicolons) and nothing is added. The
+// refusal goes back to the caller, which tells the user. What follows the
+// tenth field is never read and refuses nothing: in CSV, a quote broken
+// there ends with its line. A byte order mark that starts a line (files
+// joined one after the other) is left out.
 //
 // The bytes are read as text as ExchangeText says: bytes that are no text
 // (a NUL, broken UTF-16) are refused whole. Where two readings of the file
@@ -66,30 +66,38 @@ public:
     using ChoixDeLecture = std::function<std::optional<ExchangeText::Encoding>(
         const QByteArray& content, ExchangeText::Encoding likelier, ExchangeText::Encoding rival)>;
 
+    // How an import ended. A refused one names, where it can, the line
+    // (counted from 1) and the field (counted from 1) at fault, 0 where the
+    // file is refused whole or the line as a whole; reason is what the user
+    // is told, naming them.
+    struct Outcome
+    {
+        enum class Ending { Added, Stopped, Refused };
+        Ending ending = Ending::Added;
+        qint64 line = 0;
+        int field = 0;
+        QString reason;
+
+        bool Added() const { return ending == Ending::Added; }
+    };
+
     // The readers of the two variants over the bytes of a file named
-    // fileName (for the messages). True when the rows were added (none for
-    // a file of blank lines); false, nothing added, when a line or the file
-    // was refused and reported.
-    static bool ImporterTXT(Compte& compte, const QByteArray& content, QObject* window = nullptr,
-                            const QString& fileName = QString());
-    static bool ImporterCSV(Compte& compte, const QByteArray& content, QObject* window = nullptr,
-                            const QString& fileName = QString());
+    // fileName (for the refusals). Added when the rows were (none for a
+    // file of blank lines); else nothing was.
+    static Outcome ImporterTXT(Compte& compte, const QByteArray& content, const QString& fileName = QString());
+    static Outcome ImporterCSV(Compte& compte, const QByteArray& content, const QString& fileName = QString());
 
-    // The text of a file's bytes in its likelier reading; false for bytes
-    // that are no text.
-    static bool Texte(const QByteArray& content, QString& text);
-
-    // The import command once the file is chosen: ".txt" or ".csv" by the
-    // last four characters of the name, letter case ignored. Another name,
-    // a file that is not a regular file, cannot be read, is too large or
-    // holds no text, is reported with its name and the reason over window
-    // and nothing is read. avancement, when given, follows the reading;
-    // choix, when given, chooses between two close readings.
-    static void Importer(Compte& compte, const QString& path, QObject* window, const Avancement& avancement = {},
-                         const ChoixDeLecture& choix = {});
+    // The import once the file is chosen: ".txt" or ".csv" by the last four
+    // characters of the name, letter case ignored. Another name, a file
+    // that is not a regular file, cannot be read, is too large or holds no
+    // text, is refused with its name and the reason, and nothing is read.
+    // avancement, when given, follows the reading; choix, when given,
+    // chooses between two close readings.
+    static Outcome Importer(Compte& compte, const QString& path, const Avancement& avancement = {},
+                            const ChoixDeLecture& choix = {});
 
 private:
     enum class Variante { TXT, CSV };
-    static bool importer(Compte& compte, const QByteArray& content, QObject* window, const QString& fileName,
-                         Variante variante, const Avancement& avancement = {}, const ChoixDeLecture& choix = {});
+    static Outcome importer(Compte& compte, const QByteArray& content, const QString& fileName, Variante variante,
+                            const Avancement& avancement = {}, const ChoixDeLecture& choix = {});
 };

@@ -1,6 +1,7 @@
 #include "exchange/ExchangeText.h"
 
 #include "exchange/CharacterLikelihood.h"
+#include "framework/core/LineEnd.h"
 #include "framework/core/MacRoman.h"
 
 #include <QByteArrayView>
@@ -496,20 +497,15 @@ ExchangeText::Reading refused(ExchangeText::Outcome outcome)
     return reading;
 }
 
-// Calls f(line) for each line of bytes; lines end at LF, CR or CRLF.
+// Calls f(line) for each line of bytes, until it answers false.
 template <typename F>
 void eachLine(QByteArrayView bytes, F f)
 {
     for (qsizetype start = 0; start < bytes.size();) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
-        qsizetype next = end;
-        if (next < bytes.size())
-            next += bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n' ? 2 : 1;
+        const qsizetype end = framework::LineEnd::Find(bytes, start);
         if (!f(bytes.sliced(start, end - start)))
             return;
-        start = next;
+        start = framework::LineEnd::Past(bytes, end);
     }
 }
 

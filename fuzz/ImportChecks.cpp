@@ -1,10 +1,10 @@
 #include "fuzz/ImportChecks.h"
 
 #include "exchange/ExchangeImport.h"
+#include "exchange/ExchangeText.h"
 #include "fuzz/FuzzSupport.h"
 #include "register/Compte.h"
 #include "text/AmountText.h"
-#include "text/Erreurs.h"
 
 #include <QDate>
 
@@ -15,9 +15,10 @@ namespace {
 // The lines of the file's text that are not blank, the rows an import adds.
 qsizetype LineCount(const QByteArray& content)
 {
-    QString text;
-    if (!ExchangeImport::Texte(content, text))
+    ExchangeText::Reading reading = ExchangeText::Read(content);
+    if (reading.outcome != ExchangeText::Outcome::Read)
         return 0;
+    QString text = std::move(reading.text);
     qsizetype lines = 0;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     // A byte order mark that starts a line (files joined) is no text of it.
@@ -59,15 +60,14 @@ void CheckAmounts(const Compte& compte, int rows)
 
 void CheckImport(const QByteArray& content, ExchangeFormat format)
 {
-    int errors = 0;
-    Erreurs::SetReporter([&errors](const QString&, QObject*) { ++errors; });
     Compte compte;
-    const bool complete = format == ExchangeFormat::TXT ? ExchangeImport::ImporterTXT(compte, content)
-                                                        : ExchangeImport::ImporterCSV(compte, content);
-    Erreurs::SetReporter({});
+    const ExchangeImport::Outcome outcome = format == ExchangeFormat::TXT
+                                                ? ExchangeImport::ImporterTXT(compte, content)
+                                                : ExchangeImport::ImporterCSV(compte, content);
+    const bool complete = outcome.Added();
     const int rows = compte.ListOperation.ListCount();
-    if (complete != (errors == 0))
-        Fail("the import's result and its error reports disagree", content);
+    if (!complete && outcome.reason.isEmpty())
+        Fail("the import was refused without saying why", content);
     // A quoted CSV field may hold line ends: one row may take several lines.
     const qsizetype lines = complete ? LineCount(content) : 0;
     const bool spans = format == ExchangeFormat::CSV && content.contains('"');

@@ -1,4 +1,5 @@
 #include "exchange/ExchangeCommands.h"
+#include "exchange/ExchangeMessages.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/gui/PrintDialogs.h"
 #include "framework/gui/ProgressWindow.h"
@@ -257,6 +258,23 @@ TEST_F(ExchangeCommandsTest, ImportAppendsTheFileAndMarksTheAccountChanged)
               routines::Dble2Util(123456.78 + 20 + 40 - 10 - 30 - debit));
     EXPECT_EQ(fenetre->account().FieldSoldeBanque(), routines::Dble2Util(123456.78 - 10 - debit));
     EXPECT_TRUE(fenetre->account().bmodif);
+}
+
+// The reader's refusal is shown by the command, once, over its window.
+TEST_F(ExchangeCommandsTest, RefusedImportIsShownOverTheWindow)
+{
+    const QString path = dossier.filePath("releve.txt");
+    ASSERT_TRUE(WriteFile(path, "X\t05\t03\t2024\tCB\tBoulangerie\tCourses\t4,2O\t\t\n"));
+    framework::FileDialogs::SetOpenAnswer([path](const QString&, const QString&) { return path; });
+    QList<QObject*> sousLesFenetres;
+    Erreurs::SetReporter([&](const QString& message, QObject* window) {
+        erreurs.append(message);
+        sousLesFenetres.append(window);
+    });
+    fenetre->_FileImport_Action();
+    EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(1, ExchangeMessages::Champ::Debit)});
+    EXPECT_EQ(sousLesFenetres, QList<QObject*>{fenetre});
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
 }
 
 // What a progress window showed at each step.

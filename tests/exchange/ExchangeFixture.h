@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ExchangeImport.h"
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
 #include "settings/Settings.h"
@@ -26,6 +27,15 @@ protected:
     {
         routines::ResetSettings();
         Erreurs::SetReporter([this](const QString& message, QObject*) { erreurs.append(message); });
+    }
+
+    // An import's outcome as the import command takes it: a refusal is
+    // told, here recorded with the errors. True when the rows were added.
+    bool retient(const ExchangeImport::Outcome& outcome)
+    {
+        if (outcome.ending == ExchangeImport::Outcome::Ending::Refused)
+            erreurs.append(outcome.reason);
+        return outcome.Added();
     }
 
     // A register row as the register holds it: amounts given as numbers are

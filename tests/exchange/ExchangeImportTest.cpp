@@ -1,5 +1,6 @@
 #include "exchange/ExchangeImport.h"
 #include "exchange/ExchangeMessages.h"
+#include "exchange/ExchangeText.h"
 #include "framework/core/MacRoman.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/RegistreDeTest.h"
@@ -21,9 +22,9 @@ namespace {
 class ExchangeImportTest : public ExchangeTest
 {
 protected:
-    bool importeTXT(const QByteArray& bytes) { return ExchangeImport::ImporterTXT(compte, bytes); }
+    bool importeTXT(const QByteArray& bytes) { return retient(ExchangeImport::ImporterTXT(compte, bytes)); }
 
-    bool importeCSV(const QByteArray& bytes) { return ExchangeImport::ImporterCSV(compte, bytes); }
+    bool importeCSV(const QByteArray& bytes) { return retient(ExchangeImport::ImporterCSV(compte, bytes)); }
 
     Compte compte;
 };
@@ -94,7 +95,8 @@ TEST_F(ExchangeImportTest, AmountFormsUnderFrenchAndAmericanSettings)
     for (const auto& c : cases) {
         ScopedDefaultLocale locale{QLocale(c.language, c.territory)};
         Compte un;
-        EXPECT_TRUE(ExchangeImport::ImporterTXT(un, QByteArray("\t01\t01\t2024\tCB\td\tc\t") + c.field + "\t\t\t"))
+        EXPECT_TRUE(
+            retient(ExchangeImport::ImporterTXT(un, QByteArray("\t01\t01\t2024\tCB\td\tc\t") + c.field + "\t\t\t")))
             << c.field;
         EXPECT_EQ(un.ListOperation.Cell(0, Compte::ColDebit), routines::Dble2Util(c.amount)) << c.field;
     }
@@ -169,8 +171,8 @@ TEST_F(ExchangeImportTest, AmountsAreReadAsWrittenOrRefusedUnderEachSettings)
             const std::string context = std::string(c.field) + " under " + std::array{"fr_FR", "en_US", "C"}[settings];
             Compte un;
             erreurs.clear();
-            const bool imported = ExchangeImport::ImporterTXT(un, QByteArray("\n\t01\t01\t2024\tCB\td\tc\t") + c.field
-                                                                      + "\t\t\t");
+            const bool imported = retient(
+                ExchangeImport::ImporterTXT(un, QByteArray("\n\t01\t01\t2024\tCB\td\tc\t") + c.field + "\t\t\t"));
             EXPECT_EQ(imported, amount.has_value()) << context;
             if (amount) {
                 EXPECT_TRUE(erreurs.isEmpty()) << context << erreurs.join(' ').toStdString();
@@ -208,7 +210,7 @@ TEST_F(ExchangeImportTest, RejectedAmountAddsNothing)
     for (const auto& c : cases) {
         Compte partiel;
         erreurs.clear();
-        EXPECT_FALSE(ExchangeImport::ImporterTXT(partiel, c.file));
+        EXPECT_FALSE(retient(ExchangeImport::ImporterTXT(partiel, c.file)));
         EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(c.line, c.field)});
         EXPECT_EQ(partiel.ListOperation.ListCount(), 0);
         EXPECT_FALSE(partiel.bmodif);
@@ -248,14 +250,16 @@ TEST_F(ExchangeImportTest, MalformedInputAddsEveryLineOrNone)
             bytes.append(alphabet.at(random.bounded(int(alphabet.size()))));
         // A line that reads cleanly in no encoding refuses the file.
         QString text;
-        const bool texte = ExchangeImport::Texte(bytes, text);
+        ExchangeText::Reading reading = ExchangeText::Read(bytes);
+        text = std::move(reading.text);
+        const bool texte = reading.outcome == ExchangeText::Outcome::Read;
         qsizetype lines = 0;
         for (const QString& line : text.replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n'))
             lines += line.trimmed().isEmpty() ? 0 : 1;
         Compte txt;
         Compte csv;
-        const bool completeTxt = ExchangeImport::ImporterTXT(txt, bytes);
-        const bool completeCsv = ExchangeImport::ImporterCSV(csv, bytes);
+        const bool completeTxt = retient(ExchangeImport::ImporterTXT(txt, bytes));
+        const bool completeCsv = retient(ExchangeImport::ImporterCSV(csv, bytes));
         EXPECT_TRUE(texte || (!completeTxt && !completeCsv));
         EXPECT_EQ(txt.ListOperation.ListCount(), completeTxt ? lines : 0);
         // A quoted CSV field may hold line ends: a record may span lines.
@@ -276,6 +280,45 @@ TEST_F(ExchangeImportTest, LongLineIsRefusedInOnePass)
     EXPECT_EQ(compte.ListOperation.ListCount(), 0);
 }
 
+// The reader tells nobody: its refusal goes back to the caller, which
+// shows it, with the line and the field at fault where there are.
+TEST_F(ExchangeImportTest, RefusalGoesBackToTheCallerWithItsLineAndField)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        bool csv;
+        qint64 line;
+        int field;
+        QString reason;
+    };
+    const QByteArray bon = "X\t05\t03\t2024\tCB\tBoulangerie Paul\tCourses\t4,20\t\t\n";
+    const Case cases[] = {
+        {"amount", bon + bon + "X\t06\t03\t2024\tCB\tPharmacie\tSant\xC3\xA9\t12,3a\t\t\n", false, 3, 8,
+         ExchangeMessages::LigneIncorrecte(3, ExchangeMessages::Champ::Debit)},
+        {"date", bon + "X\t31\t02\t2024\tVIR\tLoyer\tLogement\t650\t\t\n", false, 2, 2,
+         ExchangeMessages::DateIncorrecte(2, ExchangeMessages::Champ::Jour)},
+        {"long field", bon + "X\t06\t03\t2024\tCB\t" + QByteArray(ExchangeImport::ChampMaximum + 1, 'a') + "\n", false,
+         2, 0, ExchangeMessages::ChampTropLong(2)},
+        {"after quote", "\"X\",\"05\",\"03\",\"2024\",\"CB\",\"Ecran 27\" plat\",\"Info\",\"199\",\"\",\"\"\n", true, 1,
+         6, ExchangeMessages::CaractereApresLesGuillemets(1, ExchangeMessages::Champ::Description)},
+        {"no text", QByteArray("X\t05\0\n", 6), false, 0, 0, ExchangeMessages::PasUnFichierTexte("releve.txt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Compte cible;
+        const ExchangeImport::Outcome outcome = c.csv ? ExchangeImport::ImporterCSV(cible, c.file, "releve.csv")
+                                                      : ExchangeImport::ImporterTXT(cible, c.file, "releve.txt");
+        EXPECT_EQ(outcome.ending, ExchangeImport::Outcome::Ending::Refused);
+        EXPECT_EQ(outcome.line, c.line);
+        EXPECT_EQ(outcome.field, c.field);
+        EXPECT_EQ(outcome.reason, c.reason);
+        EXPECT_EQ(cible.ListOperation.ListCount(), 0);
+    }
+    EXPECT_TRUE(erreurs.isEmpty()) << "shown by the reader itself: " << erreurs.join(' ').toStdString();
+}
+
 TEST_F(ExchangeImportTest, CommandChoosesTheReaderByName)
 {
     const QByteArray txt = "X\t01\t02\t2024\tCB\tun\tDivers\t1\t\t\t\n";
@@ -294,7 +337,7 @@ TEST_F(ExchangeImportTest, CommandChoosesTheReaderByName)
         erreurs.clear();
         const QString path = dossier.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(WriteFile(path, c.content));
-        ExchangeImport::Importer(cible, path, nullptr);
+        retient(ExchangeImport::Importer(cible, path));
         EXPECT_EQ(cible.bmodif, c.imported) << c.name;
         if (c.imported) {
             EXPECT_TRUE(erreurs.isEmpty()) << c.name;
@@ -333,7 +376,7 @@ TEST_F(ExchangeImportTest, UnreadableOrOversizedFilesAreRefusedWhole)
     for (const auto& [path, message] : cases) {
         Compte cible;
         erreurs.clear();
-        ExchangeImport::Importer(cible, path, nullptr);
+        retient(ExchangeImport::Importer(cible, path));
         EXPECT_EQ(erreurs, QStringList{message}) << path.toStdString();
         EXPECT_EQ(cible.ListOperation.ListCount(), 0);
         EXPECT_FALSE(cible.bmodif);
@@ -361,7 +404,7 @@ protected:
         const QString path = dossier.filePath(QString::fromLatin1(name));
         ASSERT_TRUE(WriteFile(path, content));
         erreurs.clear();
-        ExchangeImport::Importer(compte, path, nullptr);
+        retient(ExchangeImport::Importer(compte, path));
     }
 
     QList<QStringList> registre() const
@@ -482,7 +525,7 @@ TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16After
         erreurs.clear();
         const QString path = dossier.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(WriteFile(path, c.content));
-        ExchangeImport::Importer(cible, path, nullptr);
+        retient(ExchangeImport::Importer(cible, path));
         EXPECT_TRUE(erreurs.isEmpty()) << c.name;
         ASSERT_EQ(cible.ListOperation.ListCount(), 1) << c.name;
         EXPECT_EQ(rangee(cible, 0).mid(0, 6),
@@ -500,7 +543,7 @@ TEST_F(ExchangeImportFileTest, TextIsUtf8WhenValidMacRomanOtherwiseAndUtf16After
                                                 8)}) {
         erreurs.clear();
         ASSERT_TRUE(WriteFile(dossier.filePath("casse.txt"), broken));
-        ExchangeImport::Importer(compte, dossier.filePath("casse.txt"), nullptr);
+        retient(ExchangeImport::Importer(compte, dossier.filePath("casse.txt")));
         ASSERT_EQ(erreurs.size(), 1) << broken.toHex().toStdString();
         EXPECT_TRUE(erreurs[0].contains("n'est pas un fichier texte")) << erreurs[0].toStdString();
         EXPECT_EQ(compte.ListOperation.ListCount(), 1);
@@ -530,7 +573,7 @@ TEST_F(ExchangeImportFileTest, MixedBytesAreUtf8WhereValidAndOneCharacterEachEls
         erreurs.clear();
         const QString path = dossier.filePath("melange.txt");
         ASSERT_TRUE(WriteFile(path, "X\t02\t02\t2024\tCB\t" + c.description + "\tDivers\t5\t\t\t\n"));
-        ExchangeImport::Importer(cible, path, nullptr);
+        retient(ExchangeImport::Importer(cible, path));
         EXPECT_TRUE(erreurs.isEmpty()) << c.description.toHex(' ').toStdString();
         ASSERT_EQ(cible.ListOperation.ListCount(), 1);
         EXPECT_EQ(cible.ListOperation.Cell(0, Compte::ColDescription), c.read)
@@ -565,7 +608,7 @@ TEST_F(ExchangeImportFileTest, NoByteRefusesAFile)
         ASSERT_TRUE(WriteFile(path, content));
         Compte cible;
         erreurs.clear();
-        ExchangeImport::Importer(cible, path, nullptr);
+        retient(ExchangeImport::Importer(cible, path));
         EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
         QList<qsizetype> lengths;
         for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
@@ -626,7 +669,7 @@ TEST_F(ExchangeImportFileTest, EightBitFilesAreReadInTheReadingOfTheWholeFile)
         ASSERT_TRUE(WriteFile(path, content));
         Compte cible;
         erreurs.clear();
-        ExchangeImport::Importer(cible, path, nullptr);
+        retient(ExchangeImport::Importer(cible, path));
         EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
         QStringList read;
         for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
@@ -901,7 +944,7 @@ TEST_F(ExchangeImportFileTest, AQuoteOpenAtTheEndOfTheFileRefusesTheImportUnless
         erreurs.clear();
         const QString path = dossier.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(WriteFile(path, c.content));
-        ExchangeImport::Importer(cible, path, nullptr);
+        retient(ExchangeImport::Importer(cible, path));
         if (c.line > 0) {
             EXPECT_EQ(erreurs, QStringList{ExchangeMessages::GuillemetOuvertJusquALaFin(c.line)}) << c.name;
             EXPECT_EQ(cible.ListOperation.ListCount(), 0) << c.name;
@@ -1034,7 +1077,7 @@ TEST_F(ExchangeImportFileTest, BlanksAfterTheLastQuoteAndBrokenQuotesPastTheTent
         erreurs.clear();
         const QString path = dossier.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(WriteFile(path, c.content));
-        ExchangeImport::Importer(cible, path, nullptr);
+        retient(ExchangeImport::Importer(cible, path));
         EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
         QStringList descriptions;
         for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
@@ -1077,7 +1120,7 @@ TEST_F(ExchangeImportFileTest, TheBoundOfAFieldCountsItWhole)
         erreurs.clear();
         const QString path = dossier.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(WriteFile(path, "\n" + c.content));
-        ExchangeImport::Importer(cible, path, nullptr);
+        retient(ExchangeImport::Importer(cible, path));
         if (c.refused) {
             EXPECT_EQ(erreurs, QStringList{ExchangeMessages::ChampTropLong(2)}) << c.name;
             EXPECT_EQ(cible.ListOperation.ListCount(), 0) << c.name;
@@ -1113,7 +1156,7 @@ TEST_F(ExchangeImportFileTest, RefusalsSayWhy)
     const QList<QStringList> avant = registre();
     for (const auto& c : cases) {
         erreurs.clear();
-        ExchangeImport::Importer(compte, c.path, nullptr);
+        retient(ExchangeImport::Importer(compte, c.path));
         ASSERT_EQ(erreurs.size(), 1) << c.path.toStdString();
         EXPECT_TRUE(erreurs[0].contains(QString::fromUtf8(c.reason))) << erreurs[0].toStdString();
         EXPECT_EQ(registre(), avant);

@@ -1,5 +1,6 @@
 #include "exchange/ExchangeExport.h"
 #include "exchange/ExchangeImport.h"
+#include "exchange/ExchangeText.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/RegistreDeTest.h"
 
@@ -41,12 +42,14 @@ TEST_P(ExchangeRoundTripTest, ExportedRowsReadBackEqual)
         const QString path = dossier.filePath(QString::fromLatin1(GetParam()));
         ASSERT_TRUE(ExchangeExport::Exporter(source, path, 1, source.ListOperation.ListCount(), nullptr));
         QString text;
-        ASSERT_TRUE(ExchangeImport::Texte(ReadFile(path), text));
+        ExchangeText::Reading reading = ExchangeText::Read(ReadFile(path));
+        ASSERT_EQ(reading.outcome, ExchangeText::Outcome::Read);
+        text = std::move(reading.text);
         EXPECT_EQ(text.toUtf8(), ReadFile(path)) << "written as UTF-8";
         Compte copie;
         RegistreDeTest::FieldSoldeInit(copie) = "1000,00";
         RegistreDeTest::TriListOperation(copie) = 1;
-        ExchangeImport::Importer(copie, path, nullptr);
+        retient(ExchangeImport::Importer(copie, path));
         EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
         ASSERT_EQ(copie.ListOperation.ListCount(), source.ListOperation.ListCount());
         for (int row = 0; row < source.ListOperation.ListCount(); ++row) {
@@ -75,7 +78,7 @@ TEST_P(ExchangeRoundTripTest, KeptByteIsWrittenAsItsMacRomanCharacter)
     EXPECT_TRUE(text.contains("Électricité") && text.contains("Café")) << text.toStdString();
 
     Compte copie;
-    ExchangeImport::Importer(copie, path, nullptr);
+    retient(ExchangeImport::Importer(copie, path));
     EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(' ').toStdString();
     ASSERT_EQ(copie.ListOperation.ListCount(), 1);
     EXPECT_EQ(copie.ListOperation.Cell(0, Compte::ColDescription), "Électricité");

@@ -150,7 +150,7 @@ TEST_F(HostileFilesTest, AnImportFileThatIsNoRegularFileAddsNothingAndSaysWhy)
         const QString path = Make(kind.kind, Place(QStringLiteral("import %1.txt").arg(int(kind.kind))),
                                   ExchangeImport::TailleMaximum, QStringLiteral("import %1").arg(int(kind.kind)));
         Compte compte;
-        ExchangeImport::Importer(compte, path, nullptr);
+        errors.append(ExchangeImport::Importer(compte, path).reason);
         ExpectNamedRefusal(errors, path, kind);
         EXPECT_EQ(compte.ListOperation.ListCount(), 0);
     }
