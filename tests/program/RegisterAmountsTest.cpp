@@ -58,14 +58,15 @@ TEST_F(RegisterAmounts, AreShownWholeInANewWindow)
 }
 
 // At the register's smallest size, balances of ten digits and their sign
-// and every date show whole: the description gives up the room.
+// and every date show whole: the description gives up the room. The
+// balances never rise above a few euros: only their lowest is as wide.
 TEST_F(RegisterAmounts, AndDatesAreShownWholeAtTheSmallestSize)
 {
     capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::FileNew));
     Fenetre1* fenetre = registre();
     ASSERT_TRUE(fenetre);
     Compte& compte = fenetre->account();
-    const std::pair<double, double> montants[] = {{0, 1234567890.12}, {2469135780.24, 0}, {0, 98.76}};
+    const std::pair<double, double> montants[] = {{0, 98.76}, {2469135780.24, 0}, {0, 1234567890.12}};
     for (const auto& [debit, credit] : montants) {
         oLigne ligne;
         ligne.jour = QStringLiteral("15");

@@ -64,8 +64,8 @@ TEST_F(AmountsShownWhole, InEveryListOfTheStatistics)
         << "budget";
 }
 
-// At the statistics window's smallest width a category total of ten digits
-// shows whole: the categories' names give up the room.
+// At the statistics window's smallest width a category total or a budget
+// of ten digits shows whole: the categories' names give up the room.
 TEST_F(AmountsShownWhole, InTheStatisticsAtTheirSmallestWidth)
 {
     categories({"Logement", "Loisirs"});
@@ -73,6 +73,8 @@ TEST_F(AmountsShownWhole, InTheStatisticsAtTheirSmallestWidth)
         {"02/01/2024", "Logement", 1234567890.12, 0, "Achat de l'immeuble"},
         {"05/01/2024", "Loisirs", 0, 9876543210.98, "Vente du château"},
     });
+    RegistreDeTest::ListeBudget(fenetre->account()) = {QStringLiteral("Logement\t\t2345678901.23")};
+    RegistreDeTest::NbBudget(fenetre->account()) = 1;
     periode("1", "1", "2024", "31", "12", "2024");
     Statistiques::DrawStatistiques(*fenetre);
     WStatResult* resultats = framework::SharedWindow<WStatResult>::Existing();
@@ -83,6 +85,27 @@ TEST_F(AmountsShownWhole, InTheStatisticsAtTheirSmallestWidth)
     EXPECT_EQ(cellulesCoupees(*resultats->ListResultatView(), resultats->ListResultat,
                               {StatistiquesCategories::ColDebit, StatistiquesCategories::ColCredit,
                                StatistiquesCategories::ColBudget}),
+              QStringList());
+}
+
+// A category's totals in the detail can have a digit and a separator more
+// than any of its operations, and its running balance can fall further
+// below zero than it ever rises: the amount columns show them whole too.
+TEST_F(AmountsShownWhole, InTheDetailWithTotalsLongerThanEveryOperation)
+{
+    categories({"Logement"});
+    Fenetre1* fenetre = nouvelle({
+        {"02/01/2024", "Logement", 612345678.90, 0, "Achat de l'immeuble"},
+        {"03/01/2024", "Logement", 498765432.10, 0, "Travaux de l'immeuble"},
+        {"05/01/2024", "Logement", 0, 765432109.87, "Vente de l'immeuble"},
+        {"06/01/2024", "Logement", 0, 523456789.01, "Indemnité de l'assurance"},
+    });
+    DetailStat* detail = DetailStat::Shared();
+    detail->Get(fenetre, 1, fenetre->account().ListOperation.ListCount(), QStringLiteral("Logement"));
+    detail->Show();
+    QApplication::processEvents();
+    EXPECT_EQ(cellulesCoupees(*detail->findChild<framework::ListView*>(), detail->ListOpSel,
+                              {LignesDetail::ColDebit, LignesDetail::ColCredit, LignesDetail::ColCumul}),
               QStringList());
 }
 
