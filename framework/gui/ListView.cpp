@@ -3,10 +3,14 @@
 #include "framework/gui/ListHeading.h"
 #include "framework/gui/ListViewDelegate.h"
 #include "framework/gui/RowHeaderModel.h"
+#include "framework/gui/ScreenReader.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -104,6 +108,7 @@ ListView::ListView(ListBoxModel& model, QWidget* parent) : QTableView(parent), m
     // every row.
     connect(&model_, &QAbstractItemModel::layoutChanged, this, &ListView::executeDelayedItemsLayout);
     connect(&model_, &ListBoxModel::selectionChangedByModel, viewport(), qOverload<>(&QWidget::update));
+    connect(&model_, &ListBoxModel::selectionChangedByModel, this, &ListView::followSelectionSoon);
     connect(&model_, &ListBoxModel::scrollPositionChanged, this, &ListView::followModelScrollPosition);
     connect(&model_, &QAbstractItemModel::modelReset, this, &ListView::layoutColumns);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListView::reportScrollPosition);
@@ -589,6 +594,83 @@ void ListView::keyPressEvent(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
     }
+}
+
+// ---- What a screen reader is told of the selection ----
+
+void ListView::followSelectionSoon()
+{
+    // A range selected by Shift raises a change per row.
+    if (std::exchange(selectionDue_, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        selectionDue_ = false;
+        followSelection();
+    });
+}
+
+void ListView::followSelection()
+{
+    QItemSelection rows;
+    const int count = model_.ListCount();
+    const int first = model_.ListIndex();
+    if (model_.SelCount() == 1 && first >= 0) {
+        rows.select(model_.index(first, 0), model_.index(first, 0));
+    } else if (model_.SelCount() > 1) {
+        for (int row = 0; row < count; ++row) {
+            if (!model_.Selected(row))
+                continue;
+            int last = row;
+            while (last + 1 < count && model_.Selected(last + 1))
+                ++last;
+            rows.select(model_.index(row, 0), model_.index(last, 0));
+            row = last;
+        }
+    }
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const int row = rowWithTheKeys();
+    if (row < 0)
+        return;
+    // The first cell shown stands for the row.
+    int column = 0;
+    while (column + 1 < model_.ColumnCount() && isColumnHidden(column))
+        ++column;
+    selectionModel()->setCurrentIndex(model_.index(row, column), QItemSelectionModel::NoUpdate);
+    if (hasFocus())
+        tellSelectedRow(row);
+}
+
+int ListView::rowWithTheKeys() const
+{
+    if (lastRow_ >= 0 && lastRow_ < model_.ListCount() && model_.Selected(lastRow_))
+        return lastRow_;
+    return model_.ListIndex();
+}
+
+void ListView::tellSelectedRow(int row)
+{
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(row, currentIndex().column()) : nullptr;
+    if (!cell)
+        return;
+    const int child = table->indexOfChild(cell);
+    for (const QAccessible::Event type : {QAccessible::Focus, QAccessible::Selection}) {
+        QAccessibleEvent told(this, type);
+        told.setChild(child);
+        ScreenReader::Tell(told);
+    }
+}
+
+void ListView::currentChanged(const QModelIndex&, const QModelIndex&)
+{
+    // The item view's would scroll to the current cell, where the model
+    // holds the scroll position, and open editors the list has none of.
+}
+
+void ListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected); // NOLINT(bugprone-parent-virtual-call)
 }
 
 // ---- The headings' turn in the Tab chain ----

@@ -113,6 +113,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The table view's own tell a screen reader of a current cell even
+    // while another control holds the keys, and scroll to it: the list
+    // tells its own (tellSelectedRow) and scrolls as the model says.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     struct ColumnStyle
@@ -150,6 +155,18 @@ private:
     // Whether the headings are shown and may take the keys.
     bool headingTakesKeys() const;
 
+    // The model's selection copied into the view's, where a screen reader
+    // reads which rows are selected, once the selection changes of one
+    // gesture are made.
+    void followSelectionSoon();
+    void followSelection();
+    // The row the keys are on: the last one moved to while selected, else
+    // the first selected; -1 for none.
+    int rowWithTheKeys() const;
+    // Tells a screen reader of the row as the control taking the keys and
+    // as selected: it reads the row's cells.
+    void tellSelectedRow(int row);
+
     ListBoxModel& model_;
     ListViewDelegate* delegate_ = nullptr;
     ListHeading* heading_ = nullptr;
@@ -159,6 +176,7 @@ private:
     bool multipleSelection_ = false;
     bool layingOutColumns_ = false;
     bool layoutDue_ = false;
+    bool selectionDue_ = false;
     // The widest cell of each column that SetColumnWidestCell watches, read
     // since the model last changed.
     QHash<int, QString> widestCells_;

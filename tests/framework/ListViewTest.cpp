@@ -1,11 +1,14 @@
 #include "framework/core/ListBoxModel.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/ListViewDelegate.h"
+#include "tests/support/AccessibleEvents.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using framework::ListBoxModel;
@@ -155,6 +159,63 @@ TEST_F(ListViewTest, KeysMoveAndExtendTheSelection)
     EXPECT_EQ(model->SelCount(), 1);
     QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(model->SelCount(), 20);
+}
+
+// Each move through the list tells a screen reader the row the keys are on,
+// as the control taking them and as selected, and the table reports the
+// rows selected, which its cells read; a selection changed while another
+// control holds the keys is reported, not told.
+TEST_F(ListViewTest, EachMoveTellsTheRowAndTheTableHoldsTheSelection)
+{
+    model->SetCell(4, 1, QStringLiteral("Boulangerie du port"));
+    model->SetCell(5, 1, QStringLiteral("Pharmacie Lemoine"));
+    const test_support::AccessibleEvents events;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_NE(list, nullptr);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const auto rowRead = [table](int row) {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column)
+            cells << table->cellAt(row, column)->text(QAccessible::Name);
+        return cells.join(u'|');
+    };
+    view->setFocus();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(3));
+    QApplication::processEvents();
+    events.FocusNames();
+    for (const auto& [row, read] :
+         {std::pair{4, "4|Boulangerie du port|1 234,50|7,00"}, std::pair{5, "5|Pharmacie Lemoine|1 234,50|7,00"}}) {
+        SCOPED_TRACE(row);
+        QTest::keyClick(view.get(), Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(model->ListIndex(), row);
+        const QList<test_support::AccessibleEvent> focused = events.Take(QAccessible::Focus);
+        ASSERT_EQ(focused.size(), 1);
+        EXPECT_EQ(focused[0].row, row);
+        EXPECT_EQ(rowRead(focused[0].row), QString::fromUtf8(read));
+        EXPECT_EQ(table->selectedRows(), QList<int>{row});
+        EXPECT_EQ(table->selectedCellCount(), 4);
+    }
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    QApplication::processEvents();
+    const QList<test_support::AccessibleEvent> selected = events.Take(QAccessible::Selection);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row, 6);
+    QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(table->selectedRows(), QList<int>({6, 7}));
+    EXPECT_EQ(events.Take(QAccessible::Focus).value(0).row, 7) << "the row moved to";
+
+    auto* elsewhere = new QLineEdit(view.get());
+    elsewhere->show();
+    elsewhere->setFocus();
+    ASSERT_TRUE(elsewhere->hasFocus());
+    events.FocusNames();
+    model->SetListIndex(12);
+    QApplication::processEvents();
+    EXPECT_EQ(table->selectedRows(), QList<int>{12});
+    EXPECT_EQ(events.FocusNames(), QStringList()) << "the keys are elsewhere";
 }
 
 TEST_F(ListViewTest, DoubleClickAndHeadingPressReachTheModelHandlers)
