@@ -166,12 +166,12 @@ void Preferences::createControls()
 void Preferences::giveAccessLetters()
 {
     using framework::AccessLetter;
-    // The menu bar's titles take F, É, C and O, the tabs N, T, L, D and S:
-    // the buttons under the pages take other letters.
+    // The tabs take N, T, L, D and S: the buttons under the pages take
+    // other letters. The menu bar's titles yield to them all.
     AccessLetter::Give(*buttonOK, u'k');
     AccessLetter::Give(*buttonAnnuler, u'a');
     for (PushButton* create : {butTypeNew, butCatNew, butLibNew})
-        AccessLetter::Give(*create, u'r');
+        AccessLetter::Give(*create, u'c');
     for (PushButton* remove : {butTypeDel, butCatDel, butLibDel})
         AccessLetter::Give(*remove, u'u');
     for (PushButton* validate : {butTypeModif, butCatModif, butLibModif})

@@ -13,6 +13,7 @@
 #include "framework/gui/WindowAccessible.h"
 #include "framework/gui/WindowActivation.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -328,6 +329,9 @@ void Window::SetMenuBar(MenuBar* bar)
     if (bar && kind_ == Kind::Document) {
         menuBarWidget_ = bar->CreateWidget(this);
         menuBarWidget_->show();
+        // After the bar's own connection, which shows the title as written.
+        for (MenuItem* menu : bar->Children())
+            connect(menu, &MenuItem::Changed, menuBarWidget_, [this] { yieldMenuLetters(); });
     }
     resize(contentSize.width(), contentSize.height() + menuBarHeight());
     remember(requestedSizes_, size());
@@ -335,6 +339,33 @@ void Window::SetMenuBar(MenuBar* bar)
         intended_ = QRect(intended_.topLeft(), size());
     applySizeLimits();
     layOut();
+}
+
+void Window::yieldMenuLetters()
+{
+    if (!menuBarWidget_)
+        return;
+    // The window's controls first: a title keeps its letter where no
+    // control takes it, and the titles that must yield take what is left.
+    QSet<QChar> taken = AccessLetter::TakenIn(*this);
+    const QList<MenuItem*> menus = menuBar_->Children();
+    const QList<QAction*> titles = menuBarWidget_->actions();
+    QList<qsizetype> yielding;
+    for (qsizetype index = 0; index < menus.size() && index < titles.size(); ++index) {
+        const QChar letter = AccessLetter::Of(menus[index]->Text());
+        if (taken.contains(letter)) {
+            yielding << index;
+        } else {
+            taken.insert(letter);
+            titles[index]->setText(menus[index]->Text());
+        }
+    }
+    for (const qsizetype index : std::as_const(yielding)) {
+        const QString title = AccessLetter::Yielding(menus[index]->Text(), taken);
+        titles[index]->setText(title);
+        if (const QChar letter = AccessLetter::Of(title); !letter.isNull())
+            taken.insert(letter);
+    }
 }
 
 MenuBar* Window::WindowMenuBar() const
@@ -838,6 +869,7 @@ void Window::showEvent(QShowEvent* event)
     // Once the texts are fitted, which may move controls, and before the
     // window takes the keys and gives them to its opening control.
     FocusOrder::FollowLayout(*this);
+    yieldMenuLetters();
     // A window restored from its icon keeps the control it had.
     if (!event->spontaneous())
         startKeysAtOpening();

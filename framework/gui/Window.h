@@ -177,6 +177,9 @@ private:
     };
 
     int menuBarHeight() const;
+    // Gives the menu bar's titles letters that none of the window's own
+    // controls show.
+    void yieldMenuLetters();
     void layOut();
     void fitTexts();
     QRect designedFor(const Anchored& entry, const QRect& frame) const;

@@ -4,6 +4,7 @@
 #include "framework/gui/ListHeading.h"
 #include "framework/gui/ListView.h"
 #include "framework/gui/MenuBar.h"
+#include "framework/gui/PopupMenu.h"
 #include "framework/gui/ProgressWindow.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/SharedWindow.h"
@@ -12,13 +13,18 @@
 #include "framework/gui/Window.h"
 #include "tests/framework/GuiTestSupport.h"
 #include "tests/support/AccessibleEvents.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/Readability.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -167,15 +173,19 @@ public:
     explicit LetteredWindow(Kind windowKind)
         : Window(windowKind, 300, 120), field(new framework::TextField(Content(), QRect(10, 10, 100, 20))),
           validate(new framework::PushButton(Content(), QRect(10, 50, 80, 20), QStringLiteral("Valider"))),
-          remove(new framework::PushButton(Content(), QRect(100, 50, 80, 20), QStringLiteral("Supprimer")))
+          remove(new framework::PushButton(Content(), QRect(100, 50, 80, 20), QStringLiteral("Supprimer"))),
+          choices(new framework::PopupMenu(Content(), QRect(10, 80, 100, 20)))
     {
         framework::AccessLetter::Give(*validate, u'v');
         framework::AccessLetter::Give(*remove, u'u');
+        choices->AddRow(QStringLiteral("Chèque"));
+        choices->AddRow(QStringLiteral("Carte"));
     }
 
     framework::TextField* field;
     framework::PushButton* validate;
     framework::PushButton* remove;
+    framework::PopupMenu* choices;
 };
 
 // Alt and a letter presses the button it marks, or does nothing: the letter
@@ -200,8 +210,61 @@ TEST_F(WindowTest, AltAndALetterNeverTypesIntoTheFocusedField)
         EXPECT_TRUE(window->remove->isDown());
         QTest::keyClick(window->windowHandle(), 'x');
         EXPECT_EQ(window->field->text(), QStringLiteral("Testx")) << "typing without Alt still types";
+        // Alt with a key that is no letter still reaches the control.
+        window->choices->setFocus();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+        EXPECT_TRUE(window->choices->view()->isVisible()) << "Alt+Down opens a menu field's list";
+        window->choices->hidePopup();
         window->Close();
     }
+}
+
+// A document window whose button takes the letter the menu bar's Calcul
+// title marks.
+class CreatingWindow : public Window
+{
+public:
+    CreatingWindow()
+        : Window(Kind::Document, 300, 120),
+          create(new framework::PushButton(Content(), QRect(10, 50, 80, 20), QStringLiteral("Créer"))),
+          cancel(new framework::PushButton(Content(), QRect(100, 50, 80, 20), QStringLiteral("Annuler")))
+    {
+        framework::AccessLetter::Give(*create, u'c');
+        framework::AccessLetter::Give(*cancel, u'a');
+        connect(create, &framework::PushButton::clicked, this, [this] { ++creations; });
+    }
+
+    framework::PushButton* create;
+    framework::PushButton* cancel;
+    int creations = 0;
+};
+
+QStringList menuTitles(const Window& window)
+{
+    QStringList titles;
+    for (QAction* title : window.findChild<QMenuBar*>()->actions())
+        titles << title->text();
+    return titles;
+}
+
+// A menu title whose letter a control of the window takes gives it up, for
+// a letter of its own that no control nor other title takes, else for none:
+// Alt and the letter the button shows presses the button rather than
+// opening the menu. Another window keeps the titles' own letters.
+TEST_F(WindowTest, AMenuTitleYieldsItsLetterToTheWindowsControls)
+{
+    bar->Append(new framework::MenuItem(QStringLiteral("Calcul"), QStringLiteral("&Calcul")));
+    bar->Append(new framework::MenuItem(QStringLiteral("Ac"), QStringLiteral("&Ac")));
+    auto* window = Window::Create<CreatingWindow>();
+    EXPECT_EQ(menuTitles(*window),
+              QStringList({QStringLiteral("Fichier"), QStringLiteral("Ca&lcul"), QStringLiteral("Ac")}));
+    QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+C opened a menu";
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->creations == 1; }, 30000));
+
+    auto* plain = Window::Create<CountingWindow>();
+    EXPECT_EQ(menuTitles(*plain),
+              QStringList({QStringLiteral("Fichier"), QStringLiteral("&Calcul"), QStringLiteral("&Ac")}));
 }
 
 // A window that counts its closings outside itself: a closed window deletes

@@ -9,6 +9,7 @@
 #include "preferences/ColourPicker.h"
 #include "preferences/ColourSwatch.h"
 #include "register_window/FichierModifie.h"
+#include "tests/support/ListColumn.h"
 #include "text/mDialogs.h"
 
 #include <QAbstractButton>
@@ -242,7 +243,7 @@ const std::pair<const char*, QStringList> chainesAttendues[] = {
     {"Preferences › Ca&tégories", {"QTabBar", "framework::ListHeading", "Catégories", "Catégorie", "&Annuler", "O&K"}},
     {"Preferences › &Libellés",
      {"QTabBar", "framework::ListHeading", "Libellés", "Description", "Catégorie", "Nature", "Débit", "Crédit",
-      "C&réer", "&Annuler", "O&K"}},
+      "&Créer", "&Annuler", "O&K"}},
     {"Preferences › &Divers",
      {"QTabBar", "Couleur des lignes crédits", "Couleur des lignes débits", "Couleur des lignes paires",
       "Couleur des lignes pointées", "Ne pas i&mprimer les fonds colorés",
@@ -419,6 +420,92 @@ TEST_F(KeyboardOrder, AccessLettersAreUniqueInEveryWindow)
     examineChaqueFenetre(examineLesLettres);
 }
 
+// Each window's letters as Alt reaches them, its menu bar's titles first,
+// written out from the windows as they show: a title gives up a letter the
+// window's controls take (the preferences' Calcul, whose letters Créer,
+// Annuler, Libellés and Supprimer take, keeps none), so that each letter
+// shown does what it marks.
+const std::pair<const char*, QStringList> lettresEcrites[] = {
+    {"Fenetre1",
+     {"&Fichier", "&Édition", "&Calcul", "&Options", "&Liste des opérations", "&Saisie", "&Modif.", "Solde ini&t.",
+      "S&upprimer", "Solde &banque", "&Pointage", "C&hercher", "&Imprimer"}},
+    {"wSaisie",
+     {"&Jour", "&Mois", "&Année", "A&ujourd'hui", "&N° chèque", "&Débit", "&Crédit", "&Pointage",
+      "&Écriture des opérations automatiques du mois", "&OK"}},
+    {"DialChercher", {"&Rechercher :", "&OK"}},
+    {"WAutoMois", {"&Fichier", "&Édition", "&Calcul", "&Options", "&Saisie", "&Modif.", "S&upprimer"}},
+    {"SaisieAutoMois", {"&Jour", "&OK", "&Débit", "&Crédit", "A&ujourd'hui"}},
+    {"WAutoAnnee", {"&Fichier", "&Édition", "&Calcul", "&Options", "&Saisie", "&Modif.", "S&upprimer"}},
+    {"SaisieAutoAnnee", {"&Jour", "&OK", "&Débit", "&Crédit", "A&ujourd'hui", "Émettre un &bip lors de son écriture"}},
+    {"Preferences › &Natures",
+     {"&Fichier", "&Édition", "&Options", "O&K", "&Natures", "Ca&tégories", "&Libellés", "&Divers", "&Sonorisation",
+      "&Créer", "S&upprimer", "&Validation modif.", "&Annuler"}},
+    {"Preferences › Ca&tégories",
+     {"&Fichier", "&Édition", "&Options", "O&K", "&Natures", "Ca&tégories", "&Libellés", "&Divers", "&Sonorisation",
+      "&Créer", "S&upprimer", "&Validation modif.", "&Annuler"}},
+    {"Preferences › &Libellés",
+     {"&Fichier", "&Édition", "&Options", "O&K", "&Natures", "Ca&tégories", "&Libellés", "&Divers", "&Sonorisation",
+      "&Créer", "S&upprimer", "&Validation modif.", "&Annuler"}},
+    {"Preferences › &Divers",
+     {"&Fichier",
+      "&Édition",
+      "&Options",
+      "O&K",
+      "&Natures",
+      "Ca&tégories",
+      "&Libellés",
+      "&Divers",
+      "&Sonorisation",
+      "Couleu&r des lignes crédits",
+      "Couleur des lignes dé&bits",
+      "Couleur des lignes &paires",
+      "Couleur des li&gnes pointées",
+      "Propos&er la date du jour à l'ouverture de la fenêtre de saisie",
+      "Sauvegarde automati&que toutes les 30 secondes",
+      "Lignes &verticales pour séparer les colonnes",
+      "Lignes &horizontales pour séparer les opérations",
+      "Ne pas i&mprimer les fonds colorés",
+      "Déb&ut de la liste",
+      "Premi&ère opération non pointée",
+      "F&in de la liste",
+      "Date du &jour",
+      "&Annuler"}},
+    {"Preferences › &Sonorisation",
+     {"&Fichier", "&Édition", "&Options", "O&K", "&Natures", "Ca&tégories", "&Libellés", "&Divers", "&Sonorisation",
+      "&Validation saisie", "O&uverture fenêtre saisie", "&Modification opération", "Su&ppression opération",
+      "Po&intage", "&Erreur et alerte", "&Joue lors de l'ouverture de Tarvelin", "C&hoisir", "&Annuler"}},
+    {"DialStat", {"&Début", "&Fin", "&Annuler", "&OK"}},
+    {"WStatResult", {"&Fichier", "&Édition", "&Calcul", "&Options", "C&rédit", "Dé&bit", "&Détail"}},
+    {"DetailStat", {"&Fichier", "&Édition", "&Calcul", "&Options"}},
+    {"WBudget", {"&Fichier", "&Édition", "&Calcul", "&Options", "&Validation modif.", "O&K", "&Annuler"}},
+    {"SaveChanges", {"&Ne pas enregistrer", "&Annuler", "&Enregistrer"}},
+    {"Suppression", {"&Annuler", "&Supprimer"}},
+    {"ErreurWindow", {"&OK"}},
+    {"FichierModifie", {"&Enregistrer", "&Annuler"}},
+    {"EcritOpAutosDial", {"&OK", "&Annuler"}},
+};
+
+void examineLaTableDesLettres(QWidget* window)
+{
+    const QString state = etatDe(window);
+    QStringList expected;
+    for (const auto& [name, letters] : lettresEcrites) {
+        if (state == QString::fromUtf8(name))
+            expected = letters;
+    }
+    QStringList texts;
+    for (const auto& [letter, text] : lettresDe(window))
+        texts << text;
+    EXPECT_EQ(texts, expected) << state.toStdString();
+}
+
+// Every window's menu bar, buttons, tabs and labelled fields show the
+// letters of the table.
+TEST_F(KeyboardOrder, EveryWindowShowsTheWrittenOutLetters)
+{
+    examineChaqueFenetre(examineLaTableDesLettres);
+}
+
 // The texts of a button or of the tabs of a tab bar that carry no letter.
 QStringList boutonsSansLettre(QWidget* widget)
 {
@@ -531,6 +618,15 @@ const LettrePressee lettresPressees[] = {
          return ouvrePreferences(f, Preferences::PageDivers);
      },
      [](Fenetre1&) { return couleurDemandee() == mDialogs::ChoisirCouleurPointees(); }},
+    // The menu bar's Calcul gives its C up to the button.
+    {"a button creates what its field holds", Qt::Key_C,
+     [](Fenetre1& f) {
+         QWidget* window = ouvrePreferences(f, Preferences::PageNatures);
+         preferences()->EditTypes()->setFocus();
+         tape(window, QStringLiteral("Titre restaurant"));
+         return window;
+     },
+     [](Fenetre1&) { return colonne(preferences()->ListTypes, 0).contains(QStringLiteral("Titre restaurant")); }},
     {"a box is ticked", Qt::Key_H,
      [](Fenetre1& f) {
          QWidget* window = ouvrePreferences(f, Preferences::PageDivers);
