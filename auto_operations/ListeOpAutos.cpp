@@ -69,6 +69,9 @@ void ListeOpAutos::creeControles(const Dessin& dessin)
                                                       content);
     listOperation_->setGeometry(dessin.listOperation);
     listOperation_->setAccessibleName(dessin.title);
+    // The operations are worked in the list, as in the register: Down
+    // chooses a row that Modif. then opens.
+    SetOpeningControl(listOperation_);
     listOperation_->SetColumnWidths(dessin.columnWidths);
     listOperation_->SetHasHeading(true);
     ListOperation.SetHeading(dessin.heading);

@@ -39,7 +39,7 @@ void SaisieAutoAnnee::PushButton1_Action()
         return;
     fieldMois_->setText(MoisCoches());
     if (fieldMois_->text().isEmpty()) {
-        erreur(Erreurs::erreur03());
+        erreur(Erreurs::erreur03(), cbMois_[0]);
         return;
     }
     ligne.mois = fieldMois_->text();

@@ -226,8 +226,13 @@ void SaisieOpAuto::PushButton2_Action()
 
 // ---- Checks of "OK" ----
 
-void SaisieOpAuto::erreur(const QString& message)
+void SaisieOpAuto::erreur(const QString& message, QWidget* control)
 {
+    // Given before the sheet shows: the window gives them back to it once
+    // the sheet is gone.
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* field = qobject_cast<TextField*>(control))
+        field->selectAll();
     Erreurs::ErreurStr(message, this);
 }
 
@@ -235,7 +240,7 @@ bool SaisieOpAuto::verifieJour(oLigne& ligne)
 {
     int day = 0;
     if (!jourEntier(fieldJour_->text(), day) || day < 1 || day > 31) {
-        erreur(Erreurs::erreur02());
+        erreur(Erreurs::erreur02(), fieldJour_);
         return false;
     }
     fieldJour_->setText(routines::formatagedate(QString::number(day), 2));
@@ -247,7 +252,7 @@ bool SaisieOpAuto::verifieDescription(oLigne& ligne)
 {
     const QString description = MenusSaisie::SurUneLigne(fieldLibelle_->text());
     if (description.isEmpty()) {
-        erreur(Erreurs::erreur06());
+        erreur(Erreurs::erreur06(), fieldLibelle_);
         return false;
     }
     ligne.description = description;
@@ -258,7 +263,7 @@ bool SaisieOpAuto::verifieCategorie(oLigne& ligne)
 {
     menus_.MetAJour();
     if (menuCategorie_->ListIndex() < 0) {
-        erreur(Erreurs::erreur07());
+        erreur(Erreurs::erreur07(), menuCategorie_);
         return false;
     }
     ligne.code = menuCategorie_->Text();
@@ -268,17 +273,17 @@ bool SaisieOpAuto::verifieCategorie(oLigne& ligne)
 bool SaisieOpAuto::verifieMontants(oLigne& ligne)
 {
     if (fieldDebit_->text().isEmpty() && fieldCredit_->text().isEmpty()) {
-        erreur(Erreurs::erreur08());
+        erreur(Erreurs::erreur08(), fieldDebit_);
         return false;
     }
     QString debit = fieldDebit_->text();
     if (!routines::CheckFloat(debit)) {
-        erreur(Erreurs::erreur10());
+        erreur(Erreurs::erreur10(), fieldDebit_);
         return false;
     }
     QString credit = fieldCredit_->text();
     if (!routines::CheckFloat(credit)) {
-        erreur(Erreurs::erreur10());
+        erreur(Erreurs::erreur10(), fieldCredit_);
         return false;
     }
     ligne.debit = routines::Util2Util(debit);

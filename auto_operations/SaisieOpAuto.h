@@ -123,7 +123,8 @@ protected:
     bool verifieDescription(oLigne& ligne);
     bool verifieCategorie(oLigne& ligne);
     bool verifieMontants(oLigne& ligne);
-    void erreur(const QString& message);
+    // Reports message, the keys given to the control it names.
+    void erreur(const QString& message, QWidget* control);
     // The end of "OK" once the window's own fields are in ligne: the nature,
     // then the checks of description, category and amounts; the line then
     // goes to the list row it is for, the list is written back into the

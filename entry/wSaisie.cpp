@@ -163,6 +163,10 @@ void wSaisie::connectHandlers()
     connect(bouttonOK, &PushButton::clicked, this, &wSaisie::BouttonOK_Action);
     connect(pushButtonToday, &PushButton::clicked, this, &wSaisie::PushButtonToday_Action);
     connect(cbPointage, &CheckBox::Action, this, &wSaisie::CBpointage_Action);
+    // Typed, stepped, "Aujourd'hui", a row loaded, "OK" padding them: the
+    // month button follows every change of the month shown.
+    for (TextField* field : {fieldMois, fieldAnnee})
+        connect(field, &TextField::textChanged, this, &wSaisie::SetBtOpeAutos);
     for (PopupMenu* popup : {menuType, menuCategorie, menuLibelle})
         connect(popup, &PopupMenu::AboutToChoose, this, [this] { menus_.MetAJour(); });
     ecritOpMensWatcher_->MouseMove = [this](int x, int y, Qt::KeyboardModifiers modifiers) {
@@ -179,6 +183,7 @@ void wSaisie::Set(Fenetre1& registre)
 {
     Compte* account = &registre.account();
     pCompte_ = &registre;
+    connect(&registre, &Fenetre1::DernierMoisEcritChange, this, &wSaisie::SetBtOpeAutos);
     SetLeft(account->SaisieLeft());
     SetTop(account->SaisieTop());
     fieldLibelle->Set([this]() -> const DescriptionIndex* {
@@ -207,6 +212,7 @@ void wSaisie::Get(int row)
         chargeLigne(row);
     }
     cbPointage->SetValue(Compte::EstPointee(fieldPointage->text()));
+    SetBtOpeAutos();
     fieldJour->setFocus();
     fieldJour->selectAll();
 }
@@ -222,6 +228,7 @@ void wSaisie::NouvelleOperation()
         Get(-1);
         return;
     }
+    SetBtOpeAutos();
     fieldJour->setFocus();
     fieldJour->selectAll();
 }
@@ -315,6 +322,7 @@ void wSaisie::PushButtonToday_Action()
     fieldJour->setText(QString::number(today.day()));
     fieldMois->setText(QString::number(today.month()));
     fieldAnnee->setText(QString::number(today.year()));
+    SetBtOpeAutos();
 }
 
 void wSaisie::CBpointage_Action()

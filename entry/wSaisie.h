@@ -128,7 +128,8 @@ public:
 
 protected:
     // Enables the month button when the month shown comes after the last
-    // month whose automatic operations were written.
+    // month whose automatic operations were written; run whenever either
+    // changes, so that no road leaves it enabled for a month written.
     void SetBtOpeAutos();
 
 private:
@@ -159,7 +160,11 @@ private:
 
     // Steps a date field by one, carrying with carry when it wraps.
     void pas(framework::TextField* field, int step, int low, int high, void (wSaisie::*carry)());
-    void erreur(const QString& message);
+    // The month of the form comes after the last month written.
+    bool moisAEcrire() const;
+    // Reports message, the keys given to the control it names (none: they
+    // stay where they are).
+    void erreur(const QString& message, QWidget* control);
 
     QPointer<Fenetre1> pCompte_;
     // The register row loaded for modification; it follows the row through
@@ -185,5 +190,8 @@ private:
     framework::CheckBox* cbPointage = nullptr;
     EFCompletion* fieldLibelle = nullptr;
     framework::PointerWatcher* ecritOpMensWatcher_ = nullptr;
+    // The Option key or the wheel enabled the month button whatever the
+    // dates: pressed then, it writes the month even when written already.
+    bool ecritOpMensForce_ = false;
     MenusSaisie menus_;
 };

@@ -123,13 +123,18 @@ void wSaisie::MenuLibelle_Change()
 
 // ---- Month button ----
 
+bool wSaisie::moisAEcrire() const
+{
+    const Compte* registre = compte();
+    return registre && nombre(fieldAnnee) * 100 + nombre(fieldMois) - registre->gDateAuto() >= 1;
+}
+
 void wSaisie::SetBtOpeAutos()
 {
-    Compte* registre = compte();
-    if (!registre)
+    if (!compte())
         return;
-    const qint64 key = nombre(fieldAnnee) * 100 + nombre(fieldMois);
-    ecritOpMens->setEnabled(key - registre->gDateAuto() >= 1);
+    ecritOpMensForce_ = false;
+    ecritOpMens->setEnabled(moisAEcrire());
 }
 
 void wSaisie::EcritOpMens_Action()
@@ -137,14 +142,19 @@ void wSaisie::EcritOpMens_Action()
     Compte* registre = compte();
     if (!registre)
         return;
+    // Only the Option key or the wheel writes a month written already.
+    if (!ecritOpMensForce_ && !moisAEcrire()) {
+        SetBtOpeAutos();
+        return;
+    }
     qint64 month = 0;
     qint64 year = 0;
     if (!entierEntre(fieldMois->text(), 1, 12, month)) {
-        erreur(Erreurs::erreur03());
+        erreur(Erreurs::erreur03(), fieldMois);
         return;
     }
     if (!entierEntre(fieldAnnee->text(), 1900, 2100, year)) {
-        erreur(Erreurs::erreur04());
+        erreur(Erreurs::erreur04(), fieldAnnee);
         return;
     }
     const QString monthText = fieldMois->text().trimmed();
@@ -154,19 +164,23 @@ void wSaisie::EcritOpMens_Action()
     registre->SetEntryMonth(monthText);
     registre->SetEntryYear(yearText);
     registre->AutomaticOperationsWrittenFor(year * 100 + month);
+    ecritOpMensForce_ = false;
     ecritOpMens->setEnabled(false);
 }
 
 bool wSaisie::EcritOpMens_MouseWheel(int, int, int, int)
 {
+    ecritOpMensForce_ = true;
     ecritOpMens->setEnabled(true);
     return false;
 }
 
 void wSaisie::EcritOpMens_MouseMove(int, int, bool optionKey)
 {
-    if (optionKey)
+    if (optionKey) {
+        ecritOpMensForce_ = true;
         ecritOpMens->setEnabled(true);
-    else
+    } else {
         SetBtOpeAutos();
+    }
 }

@@ -73,8 +73,15 @@ void wSaisie::BouttonOK_Action()
     Erreurs::JoueSon(routines::gSonorisation.value(routines::SonValidSaisie));
 }
 
-void wSaisie::erreur(const QString& message)
+void wSaisie::erreur(const QString& message, QWidget* control)
 {
+    // Given before the sheet shows: the window gives them back to it once
+    // the sheet is gone.
+    if (control) {
+        control->setFocus(Qt::OtherFocusReason);
+        if (auto* field = qobject_cast<TextField*>(control))
+            field->selectAll();
+    }
     Erreurs::ErreurStr(message, this);
 }
 
@@ -86,7 +93,7 @@ bool wSaisie::verifieDate(oLigne& ligne)
         return false;
     // 31/04 or 29/02 of a common year would sort among real dates.
     if (!QDate::isValid(ligne.annee.toInt(), ligne.mois.toInt(), ligne.jour.toInt())) {
-        erreur(Erreurs::erreur02());
+        erreur(Erreurs::erreur02(), fieldJour);
         return false;
     }
     return true;
@@ -97,7 +104,7 @@ bool wSaisie::verifiePartieDate(TextField* field, int lowest, int highest, int w
 {
     qint64 value = 0;
     if (!entier(field->text(), value) || value < lowest || value > highest) {
-        erreur(message);
+        erreur(message, field);
         return false;
     }
     field->setText(routines::formatagedate(QString::number(value), width));
@@ -109,7 +116,7 @@ bool wSaisie::verifiePartieDate(TextField* field, int lowest, int highest, int w
 bool wSaisie::verifieNature(oLigne& ligne)
 {
     if (menuType->ListIndex() < 0) {
-        erreur(Erreurs::erreur05());
+        erreur(Erreurs::erreur05(), menuType);
         return false;
     }
     const QString nature = menuType->Text();
@@ -124,7 +131,7 @@ bool wSaisie::verifieDescription(oLigne& ligne)
 {
     const QString description = MenusSaisie::SurUneLigne(fieldLibelle->Text());
     if (description.isEmpty()) {
-        erreur(Erreurs::erreur06());
+        erreur(Erreurs::erreur06(), fieldLibelle);
         return false;
     }
     ligne.description = description;
@@ -134,7 +141,7 @@ bool wSaisie::verifieDescription(oLigne& ligne)
 bool wSaisie::verifieCategorie(oLigne& ligne)
 {
     if (menuCategorie->ListIndex() < 0) {
-        erreur(Erreurs::erreur07());
+        erreur(Erreurs::erreur07(), menuCategorie);
         return false;
     }
     ligne.code = menuCategorie->Text();
@@ -148,13 +155,17 @@ bool wSaisie::verifieMontants(oLigne& ligne)
             field->clear();
     }
     if (!montantDonne(fieldDebit->text()) && !montantDonne(fieldCredit->text())) {
-        erreur(Erreurs::erreur08());
+        erreur(Erreurs::erreur08(), fieldDebit);
         return false;
     }
     QString debit = fieldDebit->text();
     QString credit = fieldCredit->text();
-    if (!routines::CheckFloat(debit) || !routines::CheckFloat(credit)) {
-        erreur(Erreurs::erreur10());
+    if (!routines::CheckFloat(debit)) {
+        erreur(Erreurs::erreur10(), fieldDebit);
+        return false;
+    }
+    if (!routines::CheckFloat(credit)) {
+        erreur(Erreurs::erreur10(), fieldCredit);
         return false;
     }
     ligne.debit = routines::Util2Util(debit);
@@ -174,7 +185,7 @@ bool wSaisie::transmet(oLigne& ligne)
         // operation, so that the next OK adds it rather than failing again.
         pNumOp = -1;
         operationModifiee_ = QPersistentModelIndex();
-        erreur(OperationDisparue());
+        erreur(OperationDisparue(), nullptr);
         return false;
     }
     registre->RemplaceOperation(operationModifiee_.row(), ligne);
@@ -208,4 +219,7 @@ void wSaisie::prepareOperationSuivante()
     fieldCredit->clear();
     fieldCredit->home(false);
     cbPointage->SetValue(false);
+    // The next operation starts with its day, typed over the one shown.
+    fieldJour->setFocus(Qt::OtherFocusReason);
+    fieldJour->selectAll();
 }

@@ -566,7 +566,9 @@ void Compte::AssumeDateOrder()
 
 void Compte::AutomaticOperationsWrittenFor(qint64 cleMois)
 {
+    const qint32 before = dateAuto_;
     dateAuto_ = qint32(std::max<qint64>(dateAuto_, cleMois));
+    signaleDernierMoisEcrit(before);
 }
 
 void Compte::SetChequeNumber(const QString& numero)
@@ -690,4 +692,10 @@ CompteHost& Compte::host() const
     // What an account shown by no window is answered.
     static CompteHost nobody;
     return host_ ? *host_ : nobody;
+}
+
+void Compte::signaleDernierMoisEcrit(qint32 before) const
+{
+    if (dateAuto_ != before)
+        host().lastMonthWrittenChanged();
 }

@@ -396,6 +396,8 @@ public:
 
 private:
     CompteHost& host() const;
+    // Tells the host when gDateAuto() is no longer before.
+    void signaleDernierMoisEcrit(qint32 before) const;
 
     // The reader fills the register and the writer may put it in date
     // order: both are the account's own code, kept in files of their own.

@@ -21,6 +21,8 @@ public:
     virtual void balanceFieldsChanged() {}
     // Compte::bmodif turned.
     virtual void modifiedChanged() {}
+    // Compte::gDateAuto() moved: another month is the last one written.
+    virtual void lastMonthWrittenChanged() {}
     // The file chosen to save the document in, proposedName offered; "" when
     // the user cancelled.
     virtual QString askSaveFileName(const QString& proposedName) { return {}; }

@@ -76,6 +76,7 @@ void Compte::AjouteOpAuto(qint64 cleMoisCourant, const AvancementOpAuto& avancem
         }
     }
     EcritOperations(std::move(lignes));
+    signaleDernierMoisEcrit(dateAutoAvant);
 }
 
 void Compte::EcritOpAutoMois(const QString& mois, const QString& annee)
@@ -130,6 +131,7 @@ void Compte::lignesOpAutoAnnee(const QString& mois, const QString& annee, std::v
 
 void Compte::CorrigeDateAuto(qint64 cleMoisCourant)
 {
+    const qint32 before = dateAuto_;
     const qint32 moisPrecedent = framework::ToInt32(double(cleMoisCourant - 1));
     if (!estCleMois(dateAuto_))
         dateAuto_ = moisPrecedent;
@@ -137,6 +139,7 @@ void Compte::CorrigeDateAuto(qint64 cleMoisCourant)
     // automatic operation added years later be written for every month since.
     if (opAutoMois_.ListCount() == 0 && opAutoAnnee_.ListCount() == 0 && dateAuto_ < moisPrecedent)
         dateAuto_ = moisPrecedent;
+    signaleDernierMoisEcrit(before);
 }
 
 void Compte::RattrapeOpAutos(qint64 cleMoisCourant)

@@ -373,6 +373,11 @@ void Fenetre1::modifiedChanged()
     SetModified(account_->bmodif);
 }
 
+void Fenetre1::lastMonthWrittenChanged()
+{
+    emit DernierMoisEcritChange();
+}
+
 void Fenetre1::balanceFieldsChanged()
 {
     fieldSoldeBanque_->setText(account_->FieldSoldeBanque());

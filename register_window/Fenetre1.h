@@ -168,6 +168,9 @@ public:
 signals:
     // The window is closing: the satellite windows bound to it let it go.
     void Fermeture(Fenetre1* fenetre);
+    // Another month is the last whose automatic operations were written
+    // (Compte::gDateAuto).
+    void DernierMoisEcritChange();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -178,6 +181,7 @@ private:
     void promptDueAutomaticOperations() override;
     void balanceFieldsChanged() override;
     void modifiedChanged() override;
+    void lastMonthWrittenChanged() override;
     QString askSaveFileName(const QString& proposedName) override;
     // Asks with the FichierModifie sheet, after the alert sound. The
     // automatic save does not ask again about a file left as it was when

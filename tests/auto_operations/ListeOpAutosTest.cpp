@@ -1,6 +1,7 @@
 #include "OpAutosFixture.h"
 
 #include "framework/gui/DraggableListView.h"
+#include "tests/support/KeyboardEntry.h"
 #include "tests/support/ListColumn.h"
 #include "tests/support/RegistreDeTest.h"
 
@@ -108,6 +109,43 @@ TEST_P(ListeOpAutosTest, ADraggedOrderIsKeptWhenTheRegisterWindowClosesFirst)
     EXPECT_TRUE(premier->account().bmodif);
     EXPECT_EQ(colonne(GetParam().store(premier->account()), Compte::ColAutoDescription),
               QStringList({"A2", "A3", "A1"}));
+}
+
+// The operations are worked in the list, as in the register: every
+// showing opens on it, so that Down Down then Modif. by its letter opens the
+// second row, and the arrows move in the list at every later showing.
+TEST_P(ListeOpAutosTest, EveryShowingOpensOnTheListWhereDownChoosesTheRowModifOpens)
+{
+    remplit(*premier, {"Loyer Rue des Tanneurs", "Assurance habitation", "Abonnement piscine"});
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        ListeOpAutos* liste = ouvre(*premier);
+        active(liste);
+        EXPECT_EQ(liste->focusWidget(), liste->ListOperationView());
+        // The list keeps its row from one showing to the next: Home first then.
+        touche(liste, showing == 1 ? Qt::Key_Down : Qt::Key_Home);
+        touche(liste, Qt::Key_Down);
+        touche(liste, Qt::Key_M, Qt::AltModifier);
+        // A button pressed by its letter shows itself pressed a moment first.
+        SaisieOpAuto* saisie = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&saisie] {
+                for (framework::Window* window : framework::Window::Stack()) {
+                    saisie = qobject_cast<SaisieOpAuto*>(window);
+                    if (saisie && saisie->isVisible())
+                        return true;
+                }
+                return false;
+            },
+            30000));
+        ASSERT_TRUE(saisie);
+        EXPECT_EQ(saisie->FieldLibelle()->text(), "Assurance habitation");
+        saisie->Hide();
+        // Left on another control, which the next showing must not start from.
+        active(liste);
+        touche(liste, Qt::Key_Tab);
+        liste->Hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LesDeuxListes, ListeOpAutosTest,

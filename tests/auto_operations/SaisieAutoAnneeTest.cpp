@@ -4,6 +4,7 @@
 #include "tests/support/MenuGestures.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/AmountText.h"
+#include "text/ErreursTexts.h"
 
 #include <tuple>
 
@@ -170,6 +171,18 @@ TEST_F(SaisieAutoAnneeTest, OkChecksTheFormInItsOrder)
     ok();
     EXPECT_EQ(saisie->FieldJour()->text(), QLatin1String("07"));
     EXPECT_EQ(saisie->FieldMois()->text(), QLatin1String("0112"));
+}
+
+// No month ticked: the keys go to the first month's box, where Espace ticks it.
+TEST_F(SaisieAutoAnneeTest, NoMonthTickedGivesTheKeysToTheMonths)
+{
+    for (int month = 1; month <= 12; ++month)
+        saisie->cb(month)->SetValue(false);
+    saisie->FieldJour()->setText("12");
+    saisie->PushButton1()->setFocus();
+    ok();
+    ASSERT_EQ(messages(), QStringList{Erreurs::erreur03()});
+    EXPECT_EQ(saisie->focusWidget(), saisie->cb(1));
 }
 
 TEST_F(SaisieAutoAnneeTest, ANewLineIsPlacedByItsKeyWithTheMonthsAscendingAndTheBeepMark)

@@ -167,6 +167,43 @@ TEST_F(SaisieAutoMoisTest, OkChecksTheFormInItsOrder)
     }
 }
 
+// After an error the keys are in the field the message names, its text
+// selected, so that the right value is typed over the wrong one.
+TEST_F(SaisieAutoMoisTest, AfterAnErrorTheKeysAreInTheFieldTheMessageNames)
+{
+    struct Cas
+    {
+        const char* jour;
+        const char* description;
+        const char* categorie;
+        const char* debit;
+        const char* credit;
+        framework::TextField* (SaisieOpAuto::*field)() const;
+        framework::PopupMenu* (SaisieOpAuto::*menu)() const;
+    };
+    const Cas cas[] = {
+        {"32", "Gym", "Loisirs", "30", "", &SaisieOpAuto::FieldJour, nullptr},
+        {"12", "", "Loisirs", "30", "", &SaisieOpAuto::FieldLibelle, nullptr},
+        {"12", "Gym", "", "30", "", nullptr, &SaisieOpAuto::MenuCategorie},
+        {"12", "Gym", "Loisirs", "", "", &SaisieOpAuto::FieldDebit, nullptr},
+        {"12", "Gym", "Loisirs", "3a", "", &SaisieOpAuto::FieldDebit, nullptr},
+        {"12", "Gym", "Loisirs", "", "1-", &SaisieOpAuto::FieldCredit, nullptr},
+    };
+    for (const Cas& each : cas) {
+        SCOPED_TRACE(each.jour + std::string(" / ") + each.description + " / " + each.debit + " / " + each.credit);
+        liste->Boutonsaisie()->click();
+        remplit(each.jour, "Carte", each.description, each.categorie, each.debit, each.credit);
+        saisie->PushButton1()->setFocus();
+        erreurs.clear();
+        ok();
+        ASSERT_EQ(erreurs.size(), 1u);
+        QWidget* named = each.field ? static_cast<QWidget*>((saisie->*each.field)()) : (saisie->*each.menu)();
+        EXPECT_EQ(saisie->focusWidget(), named);
+        if (each.field)
+            EXPECT_EQ((saisie->*each.field)()->selectedText(), (saisie->*each.field)()->text());
+    }
+}
+
 TEST_F(SaisieAutoMoisTest, TheDayIsZeroFilledOnceItsCheckPassedEvenWhenALaterOneFails)
 {
     remplit("5", "Carte", "", "Loisirs", "30");

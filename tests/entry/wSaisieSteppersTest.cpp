@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWindow>
+#include <functional>
 
 using namespace test_support;
 
@@ -71,7 +72,7 @@ TEST_F(SteppersTest, ArrowsStepTheirField)
     EXPECT_EQ(date(), "5/3/2024");
 }
 
-TEST_F(SteppersTest, MonthStepsRefreshTheMonthButtonDayStepsOnlyThroughTheirCarry)
+TEST_F(SteppersTest, StepsRefreshTheMonthButtonAsTheMonthShownChanges)
 {
     // gDateAuto is February 2024.
     date("5", "2", "2024");
@@ -80,14 +81,17 @@ TEST_F(SteppersTest, MonthStepsRefreshTheMonthButtonDayStepsOnlyThroughTheirCarr
     saisie->MoisDown();
     EXPECT_FALSE(boutonMois());
     saisie->JourUp();
-    date("5", "3", "2024");
-    saisie->JourUp();
-    EXPECT_FALSE(boutonMois()) << "a day step without carry leaves the button";
+    EXPECT_FALSE(boutonMois()) << "a day step without carry keeps the month";
     date("31", "2", "2024");
     saisie->JourUp();
-    EXPECT_TRUE(boutonMois());
+    EXPECT_TRUE(boutonMois()) << "carried into March";
+    saisie->JourDown();
+    EXPECT_FALSE(boutonMois()) << "carried back into February";
+    date("5", "3", "2024");
     saisie->AnneeDown();
     EXPECT_FALSE(boutonMois());
+    saisie->AnneeUp();
+    EXPECT_TRUE(boutonMois());
 }
 
 TEST_F(SteppersTest, LibelleMenuFillsTheFormAndOnlyEmptyAmounts)
@@ -158,7 +162,7 @@ TEST_F(MonthButtonTest, WrongMonthOrYearWritesNothing)
     for (const Case& test : cases) {
         errors.clear();
         date("1", test.mois, test.annee);
-        saisie->EcritOpMens()->setEnabled(true);
+        saisie->EcritOpMens_MouseWheel(0, 0, 0, 120);
         saisie->EcritOpMens()->click();
         EXPECT_EQ(errors, QStringList{test.message()}) << test.mois << "/" << test.annee;
         EXPECT_TRUE(boutonMois());
@@ -183,14 +187,14 @@ TEST_F(MonthButtonTest, WritesTheMonthShownAndNeverRewindsTheKey)
     // An earlier month, with the button enabled by the wheel: written, but
     // the months after it are not due again.
     date("9", "3", "2005");
-    saisie->EcritOpMens()->setEnabled(true);
+    saisie->EcritOpMens_MouseWheel(0, 0, 0, 120);
     saisie->EcritOpMens()->click();
     EXPECT_EQ(dates(), QStringList({"15/03/2005", "15/05/2024"}));
     EXPECT_EQ(registre->account().gDateAuto(), 202405);
     EXPECT_EQ(registre->account().moissaisie(), "3");
 
     date("1", "12", "2100");
-    saisie->EcritOpMens()->setEnabled(true);
+    EXPECT_TRUE(boutonMois());
     saisie->EcritOpMens()->click();
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(registre->account().gDateAuto(), 210012);
@@ -225,6 +229,148 @@ TEST_F(MonthButtonTest, PointerAndWheelOverTheDisabledButton)
     button->setEnabled(false);
     move(Qt::NoModifier);
     EXPECT_TRUE(button->isEnabled()) << "March 2024 is due";
+}
+
+// Whatever changes the month shown or the last month written refreshes the
+// button at once: each road starts from the opposite state, as a road that
+// forgot the refresh would leave it.
+TEST_F(MonthButtonTest, EveryRoadThatChangesTheMonthOrTheLastMonthWrittenRefreshesTheButton)
+{
+    Compte& compte = registre->account();
+    const auto operation = [&compte](const char* jour, const char* mois) {
+        oLigne ligne;
+        ligne.jour = jour;
+        ligne.mois = mois;
+        ligne.annee = "2024";
+        ligne.nature = "Carte";
+        ligne.description = QString("Pharmacie du %1/%2").arg(jour, mois);
+        ligne.code = "Santé";
+        ligne.debit = "18,40";
+        compte.EcritOperation(ligne);
+    };
+    operation("12", "02");
+    operation("04", "03");
+    const auto typed = [this](framework::TextField* field, const char* text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+    struct Road
+    {
+        const char* name;
+        std::function<void()> take;
+        bool due;
+    };
+    // gDateAuto is February 2024 until the last roads move it.
+    const Road roads[] = {
+        {"month typed 2", [&] { typed(saisie->FieldMois(), "2"); }, false},
+        {"month typed 3", [&] { typed(saisie->FieldMois(), "3"); }, true},
+        {"year typed 2023", [&] { typed(saisie->FieldAnnee(), "2023"); }, false},
+        {"year typed 2025", [&] { typed(saisie->FieldAnnee(), "2025"); }, true},
+        {"month stepped down to February",
+         [&] {
+             date("5", "3", "2024");
+             saisie->EcritOpMens()->setEnabled(true);
+             saisie->MoisDown();
+         },
+         false},
+        {"Aujourd'hui in February",
+         [&] {
+             framework::Clock::SetTodaySource([] { return QDate(2024, 2, 20); });
+             saisie->PushButtonToday()->click();
+         },
+         false},
+        {"Aujourd'hui in March",
+         [&] {
+             framework::Clock::SetTodaySource([] { return QDate(2024, 3, 7); });
+             saisie->PushButtonToday()->click();
+         },
+         true},
+        {"the February row loaded", [&] { saisie->Get(0); }, false},
+        {"the March row loaded", [&] { saisie->Get(1); }, true},
+        {"a new operation dated February",
+         [&] {
+             RegistreDeTest::moissaisie(compte) = "2";
+             saisie->Get(-1);
+         },
+         false},
+        {"a new operation dated March",
+         [&] {
+             RegistreDeTest::moissaisie(compte) = "3";
+             saisie->Get(-1);
+         },
+         true},
+        {"March written by a catch-up", [&] { compte.AjouteOpAuto(202403); }, false},
+        {"April typed", [&] { typed(saisie->FieldMois(), "4"); }, true},
+        {"April written elsewhere", [&] { compte.AutomaticOperationsWrittenFor(202404); }, false},
+    };
+    for (const Road& road : roads) {
+        saisie->EcritOpMens()->setEnabled(!road.due);
+        road.take();
+        EXPECT_EQ(boutonMois(), road.due) << road.name;
+    }
+}
+
+// Every showing of the window, as "Saisie" shows it, starts from the month
+// shown against the last month written as they are then.
+TEST_F(MonthButtonTest, EveryShowingRefreshesTheButton)
+{
+    Compte& compte = registre->account();
+    const qint32 lastWritten[] = {202403, 202402, 202403};
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        saisie->Hide();
+        const bool due = lastWritten[showing - 1] < 202403;
+        RegistreDeTest::gDateAuto(compte) = lastWritten[showing - 1];
+        saisie->EcritOpMens()->setEnabled(!due);
+        saisie->Show();
+        saisie->NouvelleOperation();
+        EXPECT_EQ(boutonMois(), due);
+        // An operation begun is kept, and the button refreshed all the same.
+        saisie->FieldLibelle()->SetText("Boulangerie Martin");
+        saisie->EcritOpMens()->setEnabled(!due);
+        saisie->Hide();
+        saisie->Show();
+        saisie->NouvelleOperation();
+        EXPECT_EQ(saisie->FieldLibelle()->Text(), "Boulangerie Martin");
+        EXPECT_EQ(boutonMois(), due);
+        saisie->FieldLibelle()->SetText(QString());
+    }
+}
+
+// Pressed on a month written already, the button writes nothing, even
+// enabled by a road that forgot to refresh it; the Option key and the wheel
+// still make it write that month again, as the user asked.
+TEST_F(MonthButtonTest, OnlyTheOptionKeyOrTheWheelWritesAMonthAgain)
+{
+    date("9", "3", "2024");
+    saisie->EcritOpMens()->click();
+    ASSERT_EQ(dates(), QStringList{"15/03/2024"});
+    saisie->EcritOpMens()->setEnabled(true);
+    saisie->EcritOpMens()->click();
+    EXPECT_EQ(dates(), QStringList{"15/03/2024"}) << "enabled by no one";
+    EXPECT_FALSE(boutonMois());
+
+    saisie->EcritOpMens_MouseWheel(0, 0, 0, 120);
+    saisie->EcritOpMens()->click();
+    EXPECT_EQ(dates(), QStringList({"15/03/2024", "15/03/2024"})) << "the wheel";
+    saisie->EcritOpMens_MouseMove(0, 0, true);
+    saisie->EcritOpMens()->click();
+    EXPECT_EQ(dates().size(), 3) << "the Option key";
+
+    // The pointer moved on without the Option key: no longer forced.
+    saisie->EcritOpMens_MouseMove(0, 0, true);
+    saisie->EcritOpMens_MouseMove(0, 0, false);
+    saisie->EcritOpMens()->setEnabled(true);
+    saisie->EcritOpMens()->click();
+    EXPECT_EQ(dates().size(), 3);
+    // Forced, then the month typed again: the dates decide once more.
+    saisie->EcritOpMens_MouseWheel(0, 0, 0, 120);
+    date("9", "03", "2024");
+    saisie->EcritOpMens()->setEnabled(true);
+    saisie->EcritOpMens()->click();
+    EXPECT_EQ(dates().size(), 3);
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 } // namespace

@@ -230,10 +230,11 @@ const std::pair<const char*, QStringList> chainesAttendues[] = {
      {"Jour", "Mois", "Année", "Nature", "A&ujourd'hui", "N° chèque", "Description", "Catégorie", "Libellé", "Débit",
       "&Pointage", "Crédit", "&Écriture des opérations automatiques du mois", "&OK"}},
     {"DialChercher", {"Texte à rechercher", "&OK"}},
-    {"WAutoMois", {"&Saisie", "framework::ListHeading", "Opérations automatiques mensuelles"}},
+    // The lists of automatic operations open on their list, as the register.
+    {"WAutoMois", {"Opérations automatiques mensuelles", "&Saisie", "framework::ListHeading"}},
     {"SaisieAutoMois",
      {"Jour", "Nature", "A&ujourd'hui", "Description", "Catégorie", "Libellé", "Débit", "Crédit", "&OK"}},
-    {"WAutoAnnee", {"&Saisie", "framework::ListHeading", "Opérations automatiques annuelles"}},
+    {"WAutoAnnee", {"Opérations automatiques annuelles", "&Saisie", "framework::ListHeading"}},
     {"SaisieAutoAnnee",
      {"Jour",    "Janvier",     "Février",   "Mars",    "Avril",    "Mai",      "Juin",
       "Juillet", "Août",        "Septembre", "Octobre", "Novembre", "Décembre", "A&ujourd'hui",

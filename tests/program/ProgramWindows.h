@@ -104,14 +104,16 @@ inline const FenetresDuProgramme fenetresDuProgramme[] = {
     {"monthly automatic operations",
      [](Fenetre1& f, const Examen&) {
          ProgramTest::choisit(&f, MenuItems::OpAutoMois);
-         test_support::clique(WAutoMois::Existing()->Boutonsaisie());
+         // Pressed without taking the keys: the list keeps those it opened with.
+         WAutoMois::Existing()->Boutonsaisie()->click();
          return QList<QWidget*>{WAutoMois::Existing(), SaisieAutoMois::Existing()};
      },
      12},
     {"yearly automatic operations",
      [](Fenetre1& f, const Examen&) {
          ProgramTest::choisit(&f, MenuItems::OpAutoAnnee);
-         test_support::clique(WAutoAnnee::Existing()->Boutonsaisie());
+         // Pressed without taking the keys: the list keeps those it opened with.
+         WAutoAnnee::Existing()->Boutonsaisie()->click();
          return QList<QWidget*>{WAutoAnnee::Existing(), SaisieAutoAnnee::Existing()};
      },
      24},
