@@ -16,6 +16,7 @@
 #include "text/MenuItems.h"
 #include "text/mFenetre1.h"
 #include "text/mMenu.h"
+#include "text/mSaisie.h"
 
 #include <QMenu>
 
@@ -75,6 +76,10 @@ void ListeOpAutos::creeControles(const Dessin& dessin)
     listOperation_->SetColumnWidths(dessin.columnWidths);
     listOperation_->SetHasHeading(true);
     ListOperation.SetHeading(dessin.heading);
+    // Blank on screen, where the marks and the categories speak for
+    // themselves; a screen reader names them.
+    ListOperation.SetSpokenHeading(Compte::ColAutoMarque, mSaisie::efPointage());
+    ListOperation.SetSpokenHeading(Compte::ColAutoCategorie, mSaisie::efCategorie());
     listOperation_->setFont(framework::Fonts::Named(QStringLiteral("Courrier"), ControlesSaisie::TailleTexte));
     Anchor(listOperation_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 

@@ -17,8 +17,11 @@
 #include "text/mSaisie.h"
 
 #include <QFontMetrics>
+#include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -54,6 +57,13 @@ WAutoAnnee::WAutoAnnee() : ListeOpAutos(dessinListeAnnuelle())
     const int date = metrics.horizontalAdvance(DateMarquee(QStringLiteral("00"), QString()))
                      + metrics.averageCharWidth() * 2;
     ListOperationView()->SetColumnWidths(QStringLiteral("2%,%1,9%,1*,13%,10%,10%,0,0").arg(date));
+    // A screen reader would read the marks as letters and dots.
+    ListOperation.SpokenCell = [this](int row, int column) -> std::optional<QString> {
+        if (column != Compte::ColAutoJour)
+            return std::nullopt;
+        return DateDite(ListOperation.CellRef(row, Compte::ColAutoJour),
+                        ListOperation.CellRef(row, Compte::ColAutoMoisChoisis));
+    };
 }
 
 WAutoAnnee* WAutoAnnee::Shared()
@@ -146,6 +156,28 @@ QString WAutoAnnee::DateMarquee(const QString& jour, const QString& moisChoisis)
     for (int month = 0; month < 12; ++month)
         marks += chosen[month] ? letters.mid(month, 1) : QStringLiteral(".");
     return marks;
+}
+
+QString WAutoAnnee::DateDite(const QString& date, const QString& moisChoisis)
+{
+    std::array<bool, 12> chosen{};
+    for (qsizetype at = 0; at < moisChoisis.size(); at += 2) {
+        const int month = framework::ToInt32(framework::Val(moisChoisis.mid(at, 2)));
+        if (month >= 1 && month <= 12)
+            chosen[month - 1] = true;
+    }
+    const QLocale french(QLocale::French);
+    QStringList months;
+    for (int month = 1; month <= 12; ++month) {
+        if (chosen[month - 1])
+            months << french.standaloneMonthName(month);
+    }
+    QString said = QString::number(framework::ToInt32(framework::Val(date.left(2))));
+    if (months.isEmpty())
+        return said;
+    const QString last = months.takeLast();
+    said += u' ' + (months.isEmpty() ? last : months.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last);
+    return said;
 }
 
 void WAutoAnnee::EcritOperation(int row, const oLigne& ligne)

@@ -44,6 +44,9 @@ public:
     // The day, a space and the twelve month marks: the month's letter of
     // kLettresMois when moisChoisis names it, "." otherwise.
     static QString DateMarquee(const QString& jour, const QString& moisChoisis);
+    // The date as a screen reader says it: the day and the chosen months
+    // by name, as the marks read ("5 janvier, mars et juin").
+    static QString DateDite(const QString& date, const QString& moisChoisis);
 
     // Gives the register windows the opening of this window.
     static void Installe(Fenetre1Services& services);

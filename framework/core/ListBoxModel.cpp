@@ -349,6 +349,12 @@ QString ListBoxModel::HeadingText(int column) const
     return column >= 0 && column < heading_.size() ? heading_[column] : QString();
 }
 
+void ListBoxModel::SetSpokenHeading(int column, const QString& name)
+{
+    spokenHeadings_.insert(column, name);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QString ListBoxModel::ColumnWidths() const
 {
     return columnWidths_;
@@ -615,8 +621,13 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return QVariant();
-    if (role == Qt::AccessibleTextRole)
+    if (role == Qt::AccessibleTextRole) {
+        if (SpokenCell) {
+            if (std::optional<QString> said = SpokenCell(index.row(), index.column()))
+                return *said;
+        }
         return spokenText(CellRef(index.row(), index.column()));
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
     return CellRef(index.row(), index.column());
@@ -637,9 +648,11 @@ QString ListBoxModel::spokenText(const QString& text)
 
 QVariant ListBoxModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal)
         return QVariant();
-    return HeadingText(section);
+    if (role == Qt::AccessibleTextRole)
+        return spokenHeadings_.value(section, HeadingText(section));
+    return role == Qt::DisplayRole ? QVariant(HeadingText(section)) : QVariant();
 }
 
 } // namespace framework

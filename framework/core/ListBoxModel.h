@@ -6,6 +6,7 @@
 #include "framework/core/WaitingNumbers.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,9 @@ public:
     // (x, y) is where the text is drawn. True when the handler drew the text
     // itself.
     using CellTextPaintHandler = std::function<bool(QPainter& g, const QRect& cell, int row, int column, int x, int y)>;
+    // What a screen reader says of a cell whose marks stand for words;
+    // nothing for its text without leaders.
+    using SpokenCellHandler = std::function<std::optional<QString>(int row, int column)>;
     // Makes the text of a number given to a column (SetColumnNumbers).
     using NumberFormatter = WaitingNumbers::Formatter;
 
@@ -137,6 +141,9 @@ public:
     QString Heading() const;
     void SetHeading(const QString& tabJoined);
     QString HeadingText(int column) const;
+    // The heading a screen reader says for a column whose shown heading is
+    // blank or a mark.
+    void SetSpokenHeading(int column, const QString& name);
     // The column widths as last set ("2%,10%,1*,0"), reported back exactly.
     QString ColumnWidths() const;
     void SetColumnWidths(const QString& widths);
@@ -188,6 +195,7 @@ public:
     CellBackgroundColorHandler CellBackgroundColor;
     CellBackgroundPaintHandler CellBackgroundPaint;
     CellTextPaintHandler CellTextPaint;
+    SpokenCellHandler SpokenCell;
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -255,6 +263,7 @@ private:
     RowBits selected_;
     int columnCount_ = 1;
     QStringList heading_;
+    QHash<int, QString> spokenHeadings_;
     QString columnWidths_;
     std::vector<int> sortDirections_;
     int sortedColumn_ = -1;

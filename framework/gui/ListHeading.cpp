@@ -34,7 +34,10 @@ int ListHeading::Current() const
 
 QString ListHeading::Title(int column) const
 {
-    return model() && column >= 0 ? model()->headerData(column, Qt::Horizontal).toString() : QString();
+    if (!model() || column < 0)
+        return {};
+    const QString spoken = model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    return spoken.isEmpty() ? model()->headerData(column, Qt::Horizontal).toString() : spoken;
 }
 
 void ListHeading::PressCurrent()

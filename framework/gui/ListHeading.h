@@ -21,7 +21,7 @@ public:
     // The column whose heading the keys are on, -1 for none; on entering,
     // the column the list is sorted by, else the first shown.
     int Current() const;
-    // The heading's title, as the model gives it.
+    // The heading's title, as the model gives it to a screen reader.
     QString Title(int column) const;
     // Presses the current heading as a click does.
     void PressCurrent();

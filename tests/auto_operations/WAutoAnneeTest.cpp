@@ -1,9 +1,15 @@
 #include "OpAutosFixture.h"
 
+#include "framework/gui/DraggableListView.h"
+#include "framework/gui/ListHeading.h"
 #include "framework/gui/MenuItem.h"
 #include "tests/support/ListColumn.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <initializer_list>
 
 using namespace test_support;
 
@@ -67,6 +73,38 @@ TEST_F(WAutoAnneeTest, OpeningSortsTheRowsByFirstMonthAndDayAndRebuildsTheirMont
     // The store now holds other rows in another order: the file to save
     // changed.
     EXPECT_TRUE(premier->account().bmodif);
+}
+
+// A screen reader says the months by name, not the marks letter by letter,
+// and names the blank headings of the marks and the categories, in the
+// yearly list and the monthly one.
+TEST_F(WAutoAnneeTest, TheDatesAreReadWithTheMonthsByNameAndEveryHeadingIsNamed)
+{
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()), rangee(" ", "15", "Taxe foncière", "03"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()),
+           rangee(" ", "05 J....J......", "Assurance habitation", "0106"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()),
+           rangee(" ", "05 J.M..J......", "Entretien chaudière", "060103"));
+    WAutoAnnee* liste = ouvreAnnee(*premier);
+    QApplication::processEvents();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(liste->ListOperationView());
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTableInterface* table = accessible->tableInterface();
+    ASSERT_NE(table, nullptr);
+    QStringList dates;
+    for (int row = 0; row < liste->ListOperation.ListCount(); ++row)
+        dates << table->cellAt(row, Compte::ColAutoJour)->text(QAccessible::Name);
+    EXPECT_EQ(dates, QStringList({"5 janvier et juin", "15 mars", "5 janvier, mars et juin"}));
+
+    WAutoMois* mensuelle = ouvreMois(*premier);
+    for (ListeOpAutos* each : std::initializer_list<ListeOpAutos*>{liste, mensuelle}) {
+        auto* heading = qobject_cast<framework::ListHeading*>(each->ListOperationView()->horizontalHeader());
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->Title(Compte::ColAutoMarque), QStringLiteral("Pointage"));
+        EXPECT_EQ(heading->Title(Compte::ColAutoJour), QStringLiteral("Date"));
+        EXPECT_EQ(heading->Title(Compte::ColAutoCategorie), QString::fromUtf8("Catégorie"));
+        EXPECT_EQ(each->ListOperation.HeadingText(Compte::ColAutoCategorie), QStringLiteral(" ")) << "blank on screen";
+    }
 }
 
 TEST_F(WAutoAnneeTest, MonthMarksComeFromTheWellFormedMonthsOnly)
