@@ -3,9 +3,9 @@
 #include "exchange/ExchangeExport.h"
 #include "exchange/ExchangeImport.h"
 #include "exchange/ExchangeMessages.h"
+#include "exchange/ImportProgress.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/gui/FileDialogs.h"
-#include "framework/gui/LongWorkProgress.h"
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "settings/FileTypes.h"
@@ -30,17 +30,12 @@ void ExchangeCommands::FileImport(Fenetre1& fenetre)
                                                                    ExchangeMessages::TitreImporter());
     if (path.isEmpty())
         return;
-    framework::LongWorkProgress progress(&fenetre, mDialogs::bAnnuler());
-    const ExchangeImport::Outcome outcome =
-        ExchangeImport::Importer(fenetre.account(), path, [&progress](qint64 ligne, qint64 lignes) {
-            if (lignes < LignesImportSansProgression)
-                return true;
-            if (ligne < lignes)
-                return progress.Advance(int(ligne), int(lignes), ExchangeMessages::ImportationLigne(ligne + 1, lignes));
-            // Annuler pressed while the last lines were read, or while the rows
-            // are added, still stops: the adding leaves the account as it was.
-            return progress.Advance(int(lignes), int(lignes), ExchangeMessages::ImportationAjout());
-        });
+    ImportProgress progress(&fenetre, QFileInfo(path).size());
+    const ExchangeImport::Outcome outcome = ExchangeImport::Importer(fenetre.account(), path,
+                                                                     [&progress](ExchangeImport::Stage stage,
+                                                                                 qint64 done, qint64 total) {
+                                                                         return progress.Avance(stage, done, total);
+                                                                     });
     if (outcome.ending == ExchangeImport::Outcome::Ending::Refused)
         Erreurs::ErreurStr(outcome.reason, &fenetre);
 }

@@ -13,13 +13,9 @@ public:
     // Hands the commands to the register windows (Fenetre1Services).
     static void Install();
 
-    // A file of this many lines or more is read in about half a second or
-    // more: its import shows its progress over the window, with "Annuler"
-    // while the lines are read, without it while the rows are added.
-    static constexpr qint64 LignesImportSansProgression = 30'000;
-
     // Asks for a ".txt" or ".csv" file, in a dialog titled "Importer", and
-    // appends its operations.
+    // appends its operations, showing the progress of a long import
+    // (ImportProgress) and a refusal over the window.
     static void FileImport(Fenetre1& fenetre);
     // Nothing for an empty register. The selected rows when two or more are
     // selected, else the whole register, go to the file the user names

@@ -4,7 +4,9 @@
 #include "exchange/ExchangeText.h"
 #include "framework/core/CheckedFile.h"
 #include "framework/core/FileExtension.h"
+#include "framework/core/FreedMemory.h"
 #include "framework/core/LineEnd.h"
+#include "framework/core/TextColumn.h"
 #include "register/Compte.h"
 #include "text/AmountAsWritten.h"
 #include "text/AmountText.h"
@@ -19,10 +21,13 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int NombreChamps = 10;
+// The register columns a line's row fills, 0 to 7.
+constexpr qsizetype NombreColonnes = 8;
 using Champs = std::array<QString, NombreChamps>;
 
 // Why a line is refused.
@@ -485,6 +490,87 @@ ExchangeImport::Outcome stopped()
     return {ExchangeImport::Outcome::Ending::Stopped, 0, 0, QString()};
 }
 
+// The text of the file's bytes, or the refusal; a reading stopped is an
+// import stopped.
+std::optional<ExchangeImport::Outcome> lis(const QByteArray& content, const QString& fileName,
+                                           const ExchangeImport::Avancement& avancement,
+                                           const ExchangeImport::ChoixDeLecture& choix, QString& text)
+{
+    const auto decodage = [&avancement](qint64 done, qint64 total) {
+        return !avancement || avancement(ExchangeImport::Stage::Decoding, done, total);
+    };
+    ExchangeText::Reading reading = ExchangeText::Read(content, decodage);
+    if (reading.outcome == ExchangeText::Outcome::Read && reading.rival && choix) {
+        const std::optional<ExchangeText::Encoding> choisie = choix(content, reading.encoding, *reading.rival);
+        if (!choisie)
+            return stopped();
+        if (*choisie != reading.encoding)
+            reading = ExchangeText::ReadAs(content, *choisie, decodage);
+    }
+    if (reading.outcome == ExchangeText::Outcome::NotText)
+        return refusal(ExchangeMessages::PasUnFichierTexte(fileName));
+    if (reading.outcome != ExchangeText::Outcome::Read)
+        return stopped();
+    text = std::move(reading.text);
+    return std::nullopt;
+}
+
+// How many characters are counted between two reports of the progress.
+constexpr qsizetype PasDeComptage = qsizetype{1} << 20;
+
+// The lines of text into lignes, counted no further than one past the
+// most an import takes: false once the progress asked to stop.
+bool compteLesLignes(const QString& text, const ExchangeImport::Avancement& avancement, qint64& lignes)
+{
+    qint64 fins = 0;
+    for (qsizetype from = 0; from < text.size() && fins <= ExchangeImport::LignesMaximum; from += PasDeComptage) {
+        if (avancement && !avancement(ExchangeImport::Stage::Counting, from, text.size()))
+            return false;
+        fins += framework::LineEnd::Count(text, from, qMin(from + PasDeComptage, text.size()));
+    }
+    lignes = fins > ExchangeImport::LignesMaximum ? fins : framework::LineEnd::Lines(text);
+    return true;
+}
+
+// The register columns of the text's records, made as they are read: the
+// rows are never held a second time, one text for each of their cells.
+// Nothing, or the refusal of a record or the stop.
+std::optional<ExchangeImport::Outcome> colonnes(const QString& text, bool csv, qint64 lignes,
+                                                const ExchangeImport::Avancement& avancement,
+                                                std::vector<framework::TextColumn>& columns)
+{
+    const qint64 pas = qMax<qint64>(lignes / 100, 1);
+    columns = std::vector<framework::TextColumn>(NombreColonnes);
+    QStringList cells;
+    qint64 number = 0;
+    qint64 prochainPas = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        if (avancement && number >= prochainPas) {
+            if (!avancement(ExchangeImport::Stage::Parsing, number, lignes))
+                return stopped();
+            prochainPas = (number / pas + 1) * pas;
+        }
+        ++number;
+        sauteMarqueDOrdre(text, start);
+        if (estBlanche(text, start)) {
+            ligneSuivante(text, start);
+            continue;
+        }
+        const qsizetype debut = start;
+        const Enregistrement lu = csv ? enregistrementCSV(text, start, cells) : enregistrementTXT(text, start, cells);
+        const qint64 premiereLigne = number;
+        number += lu.lignes;
+        if (lu.refus != Refus::Aucun) {
+            const qint64 ligne = premiereLigne + lu.lignesAvantLeChamp;
+            return refusal(raisonDuRefus(lu.refus, text, debut, csv, ligne, number, lu.champ), ligne,
+                           nommeUnChamp(lu.refus) ? lu.champ + 1 : 0);
+        }
+        for (qsizetype column = 0; column < NombreColonnes; ++column)
+            columns[size_t(column)].Append(cells.at(column));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ExchangeImport::Outcome ExchangeImport::ImporterTXT(Compte& compte, const QByteArray& content, const QString& fileName)
@@ -497,55 +583,29 @@ ExchangeImport::Outcome ExchangeImport::ImporterCSV(Compte& compte, const QByteA
     return importer(compte, content, fileName, Variante::CSV);
 }
 
-ExchangeImport::Outcome ExchangeImport::importer(Compte& compte, const QByteArray& content, const QString& fileName,
+ExchangeImport::Outcome ExchangeImport::importer(Compte& compte, QByteArray content, const QString& fileName,
                                                  Variante variante, const Avancement& avancement,
                                                  const ChoixDeLecture& choix)
 {
-    ExchangeText::Reading reading = ExchangeText::Read(content);
-    if (reading.outcome == ExchangeText::Outcome::Read && reading.rival && choix) {
-        const std::optional<ExchangeText::Encoding> choisie = choix(content, reading.encoding, *reading.rival);
-        if (!choisie)
-            return stopped();
-        if (*choisie != reading.encoding)
-            reading = ExchangeText::ReadAs(content, *choisie);
-    }
-    if (reading.outcome == ExchangeText::Outcome::NotText)
-        return refusal(ExchangeMessages::PasUnFichierTexte(fileName));
-    if (reading.outcome != ExchangeText::Outcome::Read)
+    QString text;
+    if (std::optional<Outcome> refused = lis(content, fileName, avancement, choix, text))
+        return *std::move(refused);
+    // Each copy of the file let go as soon as the next one is made: the
+    // register's own columns are what the import may hold the longest.
+    content = QByteArray();
+    qint64 lignes = 0;
+    if (!compteLesLignes(text, avancement, lignes))
         return stopped();
-    const QString text = std::move(reading.text);
-    const qint64 lignes = framework::LineEnd::Lines(text);
     if (lignes > LignesMaximum)
         return refusal(ExchangeMessages::FichierTropGrand(fileName));
-    const qint64 pas = qMax<qint64>(lignes / 100, 1);
-    QList<QStringList> rows;
-    qint64 number = 0;
-    qint64 prochainPas = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        if (avancement && number >= prochainPas) {
-            if (!avancement(number, lignes))
-                return stopped();
-            prochainPas = (number / pas + 1) * pas;
-        }
-        ++number;
-        sauteMarqueDOrdre(text, start);
-        if (estBlanche(text, start)) {
-            ligneSuivante(text, start);
-            continue;
-        }
-        const qsizetype debut = start;
-        rows.append(QStringList());
-        const Enregistrement lu = variante == Variante::TXT ? enregistrementTXT(text, start, rows.back())
-                                                            : enregistrementCSV(text, start, rows.back());
-        const qint64 premiereLigne = number;
-        number += lu.lignes;
-        if (lu.refus != Refus::Aucun) {
-            const qint64 ligne = premiereLigne + lu.lignesAvantLeChamp;
-            return refusal(raisonDuRefus(lu.refus, text, debut, variante == Variante::CSV, ligne, number, lu.champ),
-                           ligne, nommeUnChamp(lu.refus) ? lu.champ + 1 : 0);
-        }
-    }
-    if (!compte.AjouteOperations(rows, [&avancement, lignes] { return !avancement || avancement(lignes, lignes); }))
+    std::vector<framework::TextColumn> columns;
+    if (std::optional<Outcome> refused = colonnes(text, variante == Variante::CSV, lignes, avancement, columns))
+        return *std::move(refused);
+    text = QString();
+    const auto ajout = [&avancement](int step, int steps) {
+        return !avancement || avancement(Stage::Adding, step, steps);
+    };
+    if (!compte.AjouteOperations(std::move(columns), ajout))
         return stopped();
     return {};
 }
@@ -558,8 +618,18 @@ ExchangeImport::Outcome ExchangeImport::Importer(Compte& compte, const QString& 
     if (!txt && !framework::HasExtension(path, QLatin1String(".csv")))
         return refusal(ExchangeMessages::NomNonReconnu(name));
     QByteArray content;
-    if (const auto lu = framework::CheckedFile::Read(path, TailleMaximum, content);
-        lu != framework::CheckedFile::Outcome::Read)
+    const auto lecture = [&avancement](qint64 done, qint64 total) {
+        return !avancement || avancement(Stage::Reading, done, total);
+    };
+    const auto lu = framework::CheckedFile::Read(path, TailleMaximum, content, lecture);
+    if (lu == framework::CheckedFile::Outcome::Stopped)
+        return stopped();
+    if (lu != framework::CheckedFile::Outcome::Read)
         return refusal(Erreurs::fichierRefuse(path, lu, TailleMaximum));
-    return importer(compte, content, name, txt ? Variante::TXT : Variante::CSV, avancement, choix);
+    // The memory of the import's copies of the file, and of the rows an
+    // import stopped or refused made, is given back once it ends.
+    const Outcome outcome = importer(compte, std::move(content), name, txt ? Variante::TXT : Variante::CSV, avancement,
+                                     choix);
+    framework::ReturnFreedMemory();
+    return outcome;
 }

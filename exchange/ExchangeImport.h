@@ -54,11 +54,16 @@ public:
     // paint. Such a line is refused with its number.
     static constexpr qsizetype ChampMaximum = 4096;
 
-    // Told of the lines read so far out of the file's lines, at every
-    // hundredth of the file, then with every line read at each step of the
-    // adding of the rows (Compte::AjouteOperations). While it answers false
-    // the import stops: nothing is added and nothing is reported.
-    using Avancement = std::function<bool(qint64 ligne, qint64 lignes)>;
+    // The stages of an import, in order: the file's bytes read, decoded,
+    // their lines counted, read into rows, and the rows added to the
+    // register (Compte::AjouteOperations).
+    enum class Stage { Reading, Decoding, Counting, Parsing, Adding };
+    // Told of each stage as it starts (done 0) and as it goes on: bytes for
+    // the reading and the decoding, characters for the counting, lines for
+    // the reading into rows (at each hundredth of them), steps for the
+    // adding. While it answers false the import stops: nothing is added and
+    // nothing is refused.
+    using Avancement = std::function<bool(Stage stage, qint64 done, qint64 total)>;
 
     // Asked which of two close readings of the file's bytes is right, the
     // likelier one first: the encoding chosen, nothing when the user
@@ -98,6 +103,6 @@ public:
 
 private:
     enum class Variante { TXT, CSV };
-    static Outcome importer(Compte& compte, const QByteArray& content, const QString& fileName, Variante variante,
+    static Outcome importer(Compte& compte, QByteArray content, const QString& fileName, Variante variante,
                             const Avancement& avancement = {}, const ChoixDeLecture& choix = {});
 };

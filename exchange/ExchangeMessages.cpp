@@ -179,6 +179,22 @@ QString TitreExporter()
     return framework::GetLocalizedString(u"Echange.TitreExporter"_s, u"Exporter"_s);
 }
 
+QString ImportationLecture()
+{
+    return framework::GetLocalizedString(u"Echange.ImportationLecture"_s, u"Importation\u2026 lecture du fichier"_s);
+}
+
+QString ImportationDecodage()
+{
+    return framework::GetLocalizedString(u"Echange.ImportationDecodage"_s,
+                                         u"Importation\u2026 lecture des caractères du fichier"_s);
+}
+
+QString ImportationComptage()
+{
+    return framework::GetLocalizedString(u"Echange.ImportationComptage"_s, u"Importation\u2026 comptage des lignes"_s);
+}
+
 QString ImportationLigne(qint64 line, qint64 lines)
 {
     return framework::GetLocalizedString(u"Echange.ImportationLigne"_s, u"Importation\u2026 ligne %1 sur %2"_s)

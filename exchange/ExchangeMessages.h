@@ -39,7 +39,11 @@ QString FichierDUnCompteOuvert(const QString& fileName);
 QString TitreImporter();
 QString TitreExporter();
 
-// The progress of a long import: the lines read, then the rows added.
+// The progress of a long import: the file read, its text decoded, its
+// lines counted, then read into rows, and the rows added.
+QString ImportationLecture();
+QString ImportationDecodage();
+QString ImportationComptage();
 QString ImportationLigne(qint64 line, qint64 lines);
 QString ImportationAjout();
 

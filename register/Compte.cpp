@@ -478,40 +478,33 @@ void Compte::OublieModifications()
     modifie_ = false;
 }
 
-bool Compte::AjouteOperations(const QList<QStringList>& rows, const std::function<bool()>& continuer)
+bool Compte::AjouteOperations(std::vector<framework::TextColumn> columns,
+                              const std::function<bool(int step, int steps)>& continuer)
 {
-    if (rows.isEmpty())
+    qsizetype rows = 0;
+    for (const framework::TextColumn& cells : columns)
+        rows = std::max(rows, cells.Size());
+    if (rows == 0)
         return true;
-    const auto goesOn = [&continuer] { return !continuer || continuer(); };
-    // The rows' columns are made a part at a time, the user heard between
-    // two parts; the account changes only once they are all made.
-    qsizetype width = 1;
-    for (const QStringList& cells : rows)
-        width = std::max(width, cells.size());
-    std::vector<framework::TextColumn> columns(static_cast<size_t>(width));
-    constexpr qsizetype kParts = 10;
-    const qsizetype part = std::max<qsizetype>(rows.size() / kParts, 1);
-    for (qsizetype first = 0; first < rows.size(); first += part) {
-        if (!goesOn())
-            return false;
-        for (qsizetype row = first; row < std::min(first + part, rows.size()); ++row) {
-            const QStringList& cells = rows.at(row);
-            for (qsizetype column = 0; column < width; ++column)
-                columns[size_t(column)].Append(column < cells.size() ? cells.at(column) : QString());
-        }
-    }
+    const auto goesOn = [&continuer](int step) { return !continuer || continuer(step, AjoutEtapes); };
+    if (!goesOn(0))
+        return false;
     const int existing = operations_.ListCount();
     operations_.AddRowsByColumn(std::move(columns));
-    descriptions_.Settle();
-    if (!goesOn()) {
-        // Heard while the rows were added and their descriptions ordered:
-        // the rows leave again.
+    // The account changes only once the rows are all added: heard while
+    // they were added, or their descriptions ordered, the rows leave again.
+    const auto undo = [this, existing] {
         std::vector<int> kept(size_t(existing), 0);
         std::iota(kept.begin(), kept.end(), 0);
         operations_.Reorder(kept);
         descriptions_.Settle();
         return false;
-    }
+    };
+    if (!goesOn(1))
+        return undo();
+    descriptions_.Settle();
+    if (!goesOn(2))
+        return undo();
     CalcSolde();
     CalcSoldeBanque();
     modifie_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/ListBoxModel.h"
+#include "framework/core/TextColumn.h"
 #include "register/CompteHost.h"
 #include "register/DateOrderMemory.h"
 #include "register/DescriptionIndex.h"
@@ -272,15 +273,17 @@ public:
     void MarqueModifie();
     // Nothing to save: a new account just set up, or one dropped unread.
     void OublieModifications();
-    // Rows read from another program's file (columns 0 to 7 each, the
-    // balance ignored), added after the register's last row in one go; the
-    // running balances and the bank balance are then computed from the
-    // register, as after any insertion, and the account is changed. Nothing
-    // at all happens for no row. continuer, when given, is asked at each
-    // tenth of the rows made ready and once more after they were added, just
-    // before the balances: while it answers false the adding stops, the
-    // account left as it was, and false is returned.
-    bool AjouteOperations(const QList<QStringList>& rows, const std::function<bool()>& continuer = {});
+    // Rows read from another program's file, given by column (columns 0 to
+    // 7, the balance ignored), added after the register's last row in one
+    // go; the running balances and the bank balance are then computed from
+    // the register, as after any insertion, and the account is changed.
+    // Nothing at all happens for no row. continuer, when given, is told of
+    // each step of the adding done out of AjoutEtapes: while it answers
+    // false the adding stops, the account left as it was, and false is
+    // returned.
+    static constexpr int AjoutEtapes = 3;
+    bool AjouteOperations(std::vector<framework::TextColumn> columns,
+                          const std::function<bool(int step, int steps)>& continuer = {});
 
     // Sorting of the register list.
     bool ListOperation_CompareRows(int row1, int row2, int column, int& result);

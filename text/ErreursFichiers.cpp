@@ -65,6 +65,7 @@ QString fichierRefuse(const QString& path, Outcome outcome, qint64 maximumSize)
                    u"Le fichier «\u00A0%1\u00A0» est trop volumineux\u00A0: sa taille dépasse %2."_s)
             .arg(named(path), sizeText(maximumSize));
     case Outcome::Unreadable:
+    case Outcome::Stopped:
         break;
     }
     return framework::GetLocalizedString(u"Erreurs.fichierIllisible"_s,

@@ -34,11 +34,14 @@ CheckedFile::Outcome outcomeOfError(int error)
 // Reads to the end of the file, but never more than one byte past
 // maximumSize: a file that grew since it was checked is caught without
 // holding more of it.
-CheckedFile::Outcome readBounded(int descriptor, qint64 expectedSize, qint64 maximumSize, QByteArray& content)
+CheckedFile::Outcome readBounded(int descriptor, qint64 expectedSize, qint64 maximumSize, QByteArray& content,
+                                 const CheckedFile::Progress& progress)
 {
     content.reserve(qsizetype(qMin(expectedSize, maximumSize) + 1));
     while (content.size() <= maximumSize) {
         const qsizetype start = content.size();
+        if (progress && !progress(start, qMax(expectedSize, qint64(start))))
+            return CheckedFile::Outcome::Stopped;
         const qint64 wanted = qMin(blockSize, maximumSize + 1 - start);
         content.resize(start + qsizetype(wanted));
         const ssize_t count = ::read(descriptor, content.data() + start, size_t(wanted));
@@ -85,14 +88,15 @@ CheckedFile::Outcome openChecked(const QString& path, qint64 maximumSize, int& d
 
 } // namespace
 
-CheckedFile::Outcome CheckedFile::Read(const QString& path, qint64 maximumSize, QByteArray& content)
+CheckedFile::Outcome CheckedFile::Read(const QString& path, qint64 maximumSize, QByteArray& content,
+                                       const Progress& progress)
 {
     content.clear();
     int descriptor = -1;
     qint64 size = 0;
     Outcome outcome = openChecked(path, maximumSize, descriptor, size);
     if (outcome == Outcome::Read) {
-        outcome = readBounded(descriptor, size, maximumSize, content);
+        outcome = readBounded(descriptor, size, maximumSize, content, progress);
         ::close(descriptor);
     }
     if (outcome != Outcome::Read)
@@ -144,6 +148,8 @@ QString CheckedFile::Reason(Outcome outcome)
         return QStringLiteral("larger than the limit");
     case Outcome::Unreadable:
         return QStringLiteral("cannot be read");
+    case Outcome::Stopped:
+        return QStringLiteral("stopped");
     }
     return QString();
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace framework {
 
@@ -24,10 +25,16 @@ public:
         TooLarge,
         // Permissions or an input error.
         Unreadable,
+        // Who asked for the bytes stopped the reading (Read's progress).
+        Stopped,
     };
 
+    // Told of the bytes read so far out of the file's size, a block at a
+    // time; the reading stops once it answers false.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+
     // The bytes of the file at path into content (emptied on refusal).
-    static Outcome Read(const QString& path, qint64 maximumSize, QByteArray& content);
+    static Outcome Read(const QString& path, qint64 maximumSize, QByteArray& content, const Progress& progress = {});
     // The digest (ContentHash) of the bytes of the file at path, read a
     // block at a time: a file as large as the size is never held whole.
     static Outcome Hash(const QString& path, qint64 maximumSize, quint64& hash);

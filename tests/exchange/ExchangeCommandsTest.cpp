@@ -1,5 +1,7 @@
 #include "exchange/ExchangeCommands.h"
+#include "exchange/ExchangeImport.h"
 #include "exchange/ExchangeMessages.h"
+#include "exchange/ImportProgress.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/gui/PrintDialogs.h"
 #include "framework/gui/ProgressWindow.h"
@@ -277,118 +279,169 @@ TEST_F(ExchangeCommandsTest, RefusedImportIsShownOverTheWindow)
     EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
 }
 
-// What a progress window showed at each step.
-// A file of `lines` operations, chosen in the open dialog; steps record the
-// progress shown, stopped at the step numbered stopAt (counted from 1).
+// A bank statement of `lines` operations with distinct descriptions, chosen
+// in the open dialog; steps record the progress shown, Annuler pressed at
+// the step numbered stopAt (counted from 1).
 class LongImportTest : public ExchangeCommandsTest, protected ProgressSteps
 {
 protected:
-    void importe(qint64 lines, int stopAt = 0)
+    static QByteArray releve(qint64 lines)
     {
-        const QString path = dossier.filePath("long.txt");
-        ASSERT_TRUE(WriteFile(path, QByteArray("x\t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lines)));
+        QByteArray bytes;
+        for (qint64 line = 0; line < lines; ++line) {
+            bytes += "x\t" + QByteArray::number(line % 28 + 1).rightJustified(2, '0') + "\t03\t2024\tCB\t"
+                     + "CARTE X4521 BOULANGERIE N" + QByteArray::number(line) + "\tAlimentation\t"
+                     + QByteArray::number(line % 90 + 1) + ",50\t\t\n";
+        }
+        return bytes;
+    }
+
+    void importe(const QByteArray& bytes, int stopAt = 0)
+    {
+        const QString path = dossier.filePath("releve.txt");
+        ASSERT_TRUE(WriteFile(path, bytes));
         framework::FileDialogs::SetOpenAnswer([path](const QString&, const QString&) { return path; });
         observe(stopAt);
         fenetre->_FileImport_Action();
     }
+
+    // The stage a step's text tells.
+    static int stage(const QString& text)
+    {
+        const QStringList starts = {ExchangeMessages::ImportationLecture(), ExchangeMessages::ImportationDecodage(),
+                                    ExchangeMessages::ImportationComptage(),
+                                    ExchangeMessages::ImportationLigne(1, 2).section(u' ', 0, 1),
+                                    ExchangeMessages::ImportationAjout()};
+        for (qsizetype index = 0; index < starts.size(); ++index) {
+            if (text.startsWith(starts[index]))
+                return int(index);
+        }
+        return -1;
+    }
+
+    // The account as the window holds it: its rows, descriptions, bank
+    // balance and unchanged state.
+    QStringList etat() const
+    {
+        const Compte& compte = fenetre->account();
+        return lignes(compte) + compte.Descriptions().Texts()
+               + QStringList{compte.FieldSoldeBanque(), compte.bmodif ? "modifié" : "intact"};
+    }
 };
 
-// The steps of the adding: each tenth of the rows made ready, then the rows
-// added, before the balances.
-constexpr int kEtapesAjout = 11;
-
-TEST_F(LongImportTest, LongFileShowsTheLinesReadThenTheAddingWithAnnuler)
+// The window shows from the first byte read to the last row added, every
+// stage in turn moving the one bar, with Annuler in each.
+TEST_F(LongImportTest, LongFileShowsEveryStageFromTheFirstByteWithAnnuler)
 {
-    const qint64 lines = ExchangeCommands::LignesImportSansProgression;
-    importe(lines);
-    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 4 + lines);
-    ASSERT_EQ(etapes.size(), 100 + kEtapesAjout) << "every hundredth of the file, then the adding";
-    // The counts grouped as the amounts are.
-    ASSERT_EQ(lines, 30000);
-    const QString groupe = QLocale().groupSeparator();
-    EXPECT_EQ(etapes.first().text, QStringLiteral("Importation… ligne 1 sur 30") + groupe + QStringLiteral("000"));
-    EXPECT_EQ(etapes.at(99).text, QStringLiteral("Importation… ligne 29") + groupe + QStringLiteral("701 sur 30")
-                                      + groupe + QStringLiteral("000"));
-    EXPECT_TRUE(etapes.first().cancel);
-    for (qsizetype etape = 100; etape < etapes.size(); ++etape) {
-        EXPECT_EQ(etapes.at(etape).text, QStringLiteral("Importation… ajout des opérations au registre"));
-        EXPECT_TRUE(etapes.at(etape).cancel) << "the adding stops too, the account left as it was";
-    }
-    EXPECT_TRUE(fenetre->account().bmodif);
-    EXPECT_TRUE(fenetre->account().Descriptions().Texts().contains("Ligne"));
+    const QByteArray bytes = releve(30'000);
+    ASSERT_GE(bytes.size(), ImportProgress::OctetsSansProgression);
+    importe(bytes);
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 4 + 30'000);
     EXPECT_TRUE(erreurs.isEmpty());
-}
-
-// Annuler at any step of the adding, the rows already added to the register
-// at the last one, leaves the account as it was: its rows, balances,
-// descriptions and unchanged state.
-TEST_F(LongImportTest, AnnulerAtEveryStepOfTheAddingLeavesTheAccountAsItWas)
-{
-    const Compte& compte = fenetre->account();
-    const QStringList rows = lignes(compte);
-    const QStringList descriptions = compte.Descriptions().Texts();
-    const QString soldeBanque = compte.FieldSoldeBanque();
-    for (int stopAt = 101; stopAt <= 100 + kEtapesAjout; ++stopAt) {
-        SCOPED_TRACE(stopAt);
-        etapes.clear();
-        importe(ExchangeCommands::LignesImportSansProgression, stopAt);
-        EXPECT_EQ(etapes.size(), stopAt) << "nothing shown once stopped";
-        EXPECT_EQ(lignes(compte), rows);
-        EXPECT_EQ(compte.Descriptions().Texts(), descriptions);
-        EXPECT_EQ(compte.FieldSoldeBanque(), soldeBanque);
-        EXPECT_FALSE(compte.bmodif);
-        EXPECT_TRUE(erreurs.isEmpty());
+    ASSERT_FALSE(etapes.isEmpty());
+    EXPECT_EQ(etapes.first().text, ExchangeMessages::ImportationLecture());
+    EXPECT_EQ(etapes.first().bar, 0);
+    std::array<QList<int>, 5> bars;
+    int previous = 0;
+    for (const Etape& etape : std::as_const(etapes)) {
+        const int at = stage(etape.text);
+        ASSERT_GE(at, previous) << etape.text.toStdString() << ": the stages come in order";
+        previous = at;
+        EXPECT_TRUE(etape.cancel) << etape.text.toStdString();
+        if (!bars[size_t(at)].isEmpty())
+            EXPECT_GE(etape.bar, bars[size_t(at)].back()) << etape.text.toStdString() << ": the bar never goes back";
+        bars[size_t(at)] << etape.bar;
     }
-    etapes.clear();
-    importe(ExchangeCommands::LignesImportSansProgression);
-    EXPECT_EQ(compte.ListOperation.ListCount(), 4 + ExchangeCommands::LignesImportSansProgression)
-        << "an import after them adds every row";
+    for (size_t at = 0; at < bars.size(); ++at) {
+        ASSERT_GE(bars[at].size(), 2) << "stage " << at;
+        EXPECT_LT(bars[at].front(), bars[at].back()) << "stage " << at << " moves the bar";
+        EXPECT_LT(bars[at].back(), ImportProgress::Etapes) << "stage " << at << " never sits at the end";
+    }
+    const QString groupe = QLocale().groupSeparator();
+    EXPECT_TRUE(etapes.contains(Etape{QStringLiteral("Importation… ligne 1 sur 30") + groupe + QStringLiteral("000"),
+                                      true, ImportProgress::Etape(ExchangeImport::Stage::Parsing, 0, 30'000)}));
+    EXPECT_TRUE(fenetre->account().bmodif);
+    EXPECT_TRUE(fenetre->account().Descriptions().Texts().contains("CARTE X4521 BOULANGERIE N29999"));
 }
 
-TEST_F(LongImportTest, ShorterFileShowsNothing)
+// Annuler at the first and at the last step of each stage leaves the
+// account as it was; nothing is shown once it is pressed.
+TEST_F(LongImportTest, AnnulerInEveryStageLeavesTheAccountAsItWas)
 {
-    importe(ExchangeCommands::LignesImportSansProgression - 1);
-    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4 + ExchangeCommands::LignesImportSansProgression - 1);
+    const QByteArray bytes = releve(30'000);
+    const QStringList avant = etat();
+    importe(bytes);
+    const QList<Etape> toutes = etapes;
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 4 + 30'000);
+    QList<int> arrets;
+    for (qsizetype at = 0; at < toutes.size(); ++at) {
+        const bool first = at == 0 || stage(toutes[at].text) != stage(toutes[at - 1].text);
+        const bool last = at + 1 == toutes.size() || stage(toutes[at].text) != stage(toutes[at + 1].text);
+        if (first || last)
+            arrets << int(at + 1);
+    }
+    ASSERT_GE(arrets.size(), 10) << "a first and a last step in each of the five stages";
+    // A fresh window for each stop: the first import changed this one.
+    for (const int stopAt : arrets) {
+        SCOPED_TRACE(toutes[stopAt - 1].text.toStdString());
+        fenetre = nouvelle();
+        remplit(fenetre->account(), {{"01/03/2024", "x", "un", 10, 0},
+                                     {"02/03/2024", " ", "deux", 0, 20},
+                                     {"03/03/2024", " ", "trois", 30, 0},
+                                     {"04/03/2024", " ", "quatre", 0, 40}});
+        fenetre->account().OublieModifications();
+        etapes.clear();
+        importe(bytes, stopAt);
+        EXPECT_EQ(etapes.size(), stopAt) << "nothing shown once stopped";
+        EXPECT_EQ(etat(), avant);
+        EXPECT_TRUE(erreurs.isEmpty()) << "stopping is no error";
+    }
+}
+
+// A file of more lines than an import takes is refused once they are
+// counted, the window showing the reading, the decoding and the counting
+// until then.
+TEST_F(LongImportTest, TooManyLinesAreRefusedAfterTheCountingShownOverTheWindow)
+{
+    const QByteArray bytes = QByteArray("\r\n").repeated(ExchangeImport::LignesMaximum + 1);
+    ASSERT_GE(bytes.size(), ImportProgress::OctetsSansProgression);
+    const QStringList avant = etat();
+    importe(bytes);
+    EXPECT_EQ(erreurs, QStringList{ExchangeMessages::FichierTropGrand("releve.txt")});
+    EXPECT_EQ(etat(), avant);
+    QList<int> stages;
+    for (const Etape& etape : std::as_const(etapes)) {
+        if (stages.isEmpty() || stages.back() != stage(etape.text))
+            stages << stage(etape.text);
+    }
+    EXPECT_EQ(stages, (QList<int>{0, 1, 2}));
+}
+
+TEST_F(LongImportTest, SmallerFileShowsNothing)
+{
+    QByteArray bytes = releve(30'000);
+    bytes.truncate(bytes.lastIndexOf('\n', ImportProgress::OctetsSansProgression - 1) + 1);
+    importe(bytes);
+    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4 + bytes.count('\n'));
     EXPECT_TRUE(etapes.isEmpty());
 }
 
-TEST_F(LongImportTest, StoppedImportLeavesTheAccountAsItWas)
-{
-    importe(ExchangeCommands::LignesImportSansProgression, 2);
-    EXPECT_EQ(etapes.size(), 2) << "the reading goes no further once stopped";
-    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
-    EXPECT_EQ(fenetre->account().ListOperation.Cell(3, Compte::ColDescription), "quatre");
-    EXPECT_FALSE(fenetre->account().bmodif);
-    EXPECT_TRUE(erreurs.isEmpty()) << "stopping is no error";
-}
-
-TEST_F(LongImportTest, AnnulerAtTheLastStepStillStopsTheImport)
-{
-    importe(ExchangeCommands::LignesImportSansProgression, 100);
-    EXPECT_EQ(etapes.size(), 100) << "Annuler at the last step of the reading";
-    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
-    EXPECT_FALSE(fenetre->account().bmodif);
-    EXPECT_TRUE(erreurs.isEmpty());
-}
-
 // The click on Annuler comes in while the lines after the last step are
-// read: it is still the reading it stops, not lost under the adding.
-TEST_F(LongImportTest, AnnulerPressedAfterTheLastStepStillStopsTheImport)
+// read: it is still heard, at the adding, not lost under it.
+TEST_F(LongImportTest, AnnulerPressedAfterTheLastLineStepStillStopsTheImport)
 {
-    const QString path = dossier.filePath("long.txt");
-    const qint64 lines = ExchangeCommands::LignesImportSansProgression;
-    ASSERT_TRUE(WriteFile(path, QByteArray("x\t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lines)));
-    framework::FileDialogs::SetOpenAnswer([path](const QString&, const QString&) { return path; });
-    int steps = 0;
-    framework::ProgressWindow::SetObserver([&steps](framework::ProgressWindow&, int) {
-        if (++steps != 100)
-            return;
-        QMetaObject::invokeMethod(qApp, &ProgressSteps::clickAnnuler, Qt::QueuedConnection);
-    });
+    const QByteArray bytes = releve(30'000);
+    importe(bytes);
+    qsizetype derniereLigne = 0;
+    for (qsizetype at = 0; at < etapes.size(); ++at)
+        derniereLigne = stage(etapes[at].text) == 3 ? at : derniereLigne;
+    fenetre = nouvelle();
+    const QStringList avant = etat();
+    etapes.clear();
+    observeLateAnnuler(int(derniereLigne + 1));
     fenetre->_FileImport_Action();
     QCoreApplication::processEvents();
-    EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
-    EXPECT_FALSE(fenetre->account().bmodif);
+    EXPECT_EQ(etat(), avant);
     EXPECT_TRUE(erreurs.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "register/ModifiedFlag.h"
 
 #include "framework/core/ListBoxModel.h"
+#include "framework/core/TextColumn.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // Whoever holds an account reads every value of its document and changes
 // them only through the account's methods: a direct write does not compile.
@@ -128,8 +130,13 @@ TARVELIN_ECRITURE_REFUSEE(EcritNombre, Cadre);
 TEST(CompteAccess, TheMethodsChangeWhatTheViewsShow)
 {
     Compte compte;
-    compte.AjouteOperations(
-        {{" ", "02/03/2024", "CB", "b", "", "1,00", "", ""}, {" ", "01/03/2024", "CB", "a", "", "2,00", "", ""}});
+    std::vector<framework::TextColumn> columns(8);
+    for (const QStringList& row : {QStringList{" ", "02/03/2024", "CB", "b", "", "1,00", "", ""},
+                                   {" ", "01/03/2024", "CB", "a", "", "2,00", "", ""}}) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            columns[size_t(column)].Append(row[column]);
+    }
+    compte.AjouteOperations(std::move(columns));
     EXPECT_TRUE(compte.bmodif);
     compte.OublieModifications();
     EXPECT_FALSE(compte.bmodif);

@@ -11,12 +11,15 @@
 
 namespace test_support {
 
-// One step a progress window showed: its text, and whether Annuler could be
-// pressed.
+// One step a progress window showed: its text, whether Annuler could be
+// pressed, and where the bar stood.
 struct Etape
 {
     QString text;
     bool cancel = false;
+    int bar = 0;
+
+    bool operator==(const Etape&) const = default;
 };
 
 // For fixtures that watch long work in place of a user: records every step
@@ -27,8 +30,8 @@ class ProgressSteps
 protected:
     void observe(int stopAt = 0)
     {
-        framework::ProgressWindow::SetObserver([this, stopAt](framework::ProgressWindow& window, int) {
-            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible()});
+        framework::ProgressWindow::SetObserver([this, stopAt](framework::ProgressWindow& window, int step) {
+            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible(), step});
             if (etapes.size() == stopAt)
                 window.Cancel();
         });
@@ -40,8 +43,8 @@ protected:
     // whatever Annuler button is showing.
     void observeLateAnnuler(int after)
     {
-        framework::ProgressWindow::SetObserver([this, after](framework::ProgressWindow& window, int) {
-            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible()});
+        framework::ProgressWindow::SetObserver([this, after](framework::ProgressWindow& window, int step) {
+            etapes.append({window.Text(), window.HasCancelButton() && window.IsVisible(), step});
             if (etapes.size() == after)
                 QMetaObject::invokeMethod(qApp, &ProgressSteps::clickAnnuler, Qt::QueuedConnection);
         });

@@ -1,7 +1,7 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
-#include "exchange/ExchangeCommands.h"
 #include "exchange/ExchangeMessages.h"
+#include "exchange/ImportProgress.h"
 #include "framework/gui/ProgressWindow.h"
 #include "register_window/OuvertureComptes.h"
 #include "tests/support/ClosingWindows.h"
@@ -39,9 +39,10 @@ void photographie(const QString& name)
 // that do not cover each other, from the reading to the adding of the rows.
 TEST_F(UnderWindowManager, ALargeImportShowsItsProgressWindowsApart)
 {
-    const qint64 lignes = ExchangeCommands::LignesImportSansProgression;
+    const QByteArray ligne(" \t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n");
+    const qint64 lignes = ImportProgress::OctetsSansProgression / ligne.size() + 1;
     const QString path = dossier.filePath(QStringLiteral("grand.txt"));
-    ASSERT_TRUE(WriteFile(path, QByteArray(" \t05\t03\t2024\tCB\tLigne\tDivers\t1,00\t\t\n").repeated(lignes)));
+    ASSERT_TRUE(WriteFile(path, ligne.repeated(lignes)));
     framework::FileDialogs::SetOpenAnswer([path](const QString&, const QString&) { return path; });
     Fenetre1* compte = OuvertureComptes::NewDoc();
     ASSERT_TRUE(montree(compte));
