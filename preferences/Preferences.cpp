@@ -231,7 +231,11 @@ void Preferences::createLibellesPage()
     QWidget* content = Content();
     listLibellesView = liste(ListLibelles, content, QRect(22, 56, 643, 277), mDialogs::efEnteteLibellesPrefs(),
                              mDialogs::efLibelles());
-    listLibellesView->SetColumnWidths(QStringLiteral("240,115,115,78,78"));
+    // Amounts show whole, as in the register: the descriptions give up the
+    // room.
+    listLibellesView->SetColumnWidths(QStringLiteral("*,115,115,78,78"));
+    for (int column : {3, 4})
+        listLibellesView->SetColumnWidestCell(column);
     editLibelles = champ(content, QRect(23, 338, 235, 25), mSaisie::efDescription());
     menuCategories = new PopupMenu(content, QRect(265, 338, 110, 25));
     menuTypes = new PopupMenu(content, QRect(380, 338, 110, 25));

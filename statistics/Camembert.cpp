@@ -11,8 +11,9 @@
 
 namespace {
 
-// The percent sign stays with its number, as in the other texts.
-const QString MotifPart = QStringLiteral("#00.0\u00A0%");
+// The percent sign stays with its number, as in the other texts; a share
+// under ten percent has one digit before the decimal mark, as written.
+const QString MotifPart = QStringLiteral("#0.0\u00A0%");
 const QString Separateur = QStringLiteral(" - ");
 const QString PrefixeSansPart = QStringLiteral("\u2022\u2022");
 const QChar Ellipse(0x2026);

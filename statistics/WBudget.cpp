@@ -48,7 +48,10 @@ void WBudget::createControls()
     listCategories_->setObjectName(QStringLiteral("ListCategories"));
     listCategories_->setAccessibleName(mFenetre1::Budget());
     listCategories_->setGeometry(31, 41, 588, 235);
-    listCategories_->SetColumnWidths(QStringLiteral("3*,*,*"));
+    // Amounts show whole, as in the register: the names give up the room.
+    listCategories_->SetColumnWidths(QStringLiteral("*,20%,20%"));
+    for (int column : {LignesBudget::ColMensuel, LignesBudget::ColAnnuel})
+        listCategories_->SetColumnWidestCell(column);
     listCategories_->setFont(framework::Fonts::System(12));
     listCategories_->SetHasHeading(true);
     listCategories_->SetMultipleSelection(false);

@@ -1,8 +1,11 @@
 #include "PreferencesFixture.h"
 
+#include "tests/support/CutCells.h"
 #include "tests/support/UserInput.h"
 #include "text/AmountText.h"
 #include "text/ErreursTexts.h"
+
+#include <QApplication>
 
 using namespace test_support;
 
@@ -254,6 +257,32 @@ TEST_F(EditorsTest, LibelleAmountsFollowTheAmountRule)
         window->ButtonOK()->click();
         EXPECT_EQ(routines::ListeLibelles, QStringList({"Essence\tVoiture\tCarte\t" + s(test.stored)}));
     }
+}
+
+// Libelles of thirteen digits, the most an amount field takes, show their
+// amounts whole: the descriptions give up the room.
+TEST_F(EditorsTest, LibelleAmountsOfThirteenDigitsShowWhole)
+{
+    Preferences* window = ouvre();
+    window->TabPanel1()->SetValue(Preferences::PageLibelles);
+    const struct
+    {
+        const char* libelle;
+        const char* debit;
+        const char* credit;
+    } saisies[] = {
+        {"Achat du domaine viticole de Saint-Émilion", "9 999 999 999 999,99", ""},
+        {"Vente de l'immeuble", "", "-1234567890123,45"},
+    };
+    for (const auto& saisie : saisies) {
+        window->EditLibelles()->setText(s(saisie.libelle));
+        window->EditDebit()->setText(s(saisie.debit));
+        window->EditCredit()->setText(s(saisie.credit));
+        window->ButLibNew()->click();
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(rangees(window->ListLibelles).filter(s("999,99")).size(), 1) << "the typed amounts were taken";
+    EXPECT_EQ(cellulesCoupees(*window->ListLibellesView(), window->ListLibelles, {3, 4}), QStringList());
 }
 
 TEST_F(EditorsTest, LibellesAreCreatedModifiedAndDeleted)

@@ -1,9 +1,12 @@
 #include "FenetresFixture.h"
 
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
 #include "statistics/LignesBudget.h"
 #include "statistics/LignesDetail.h"
 #include "statistics/StatistiquesCategories.h"
 #include "tests/support/CutCells.h"
+#include "tests/support/ListColumn.h"
 #include "tests/support/RegistreDeTest.h"
 
 #include <QApplication>
@@ -62,6 +65,40 @@ TEST_F(AmountsShownWhole, InEveryListOfTheStatistics)
                               {LignesBudget::ColMensuel, LignesBudget::ColAnnuel}),
               QStringList())
         << "budget";
+}
+
+// A budget of thirteen digits, the most an amount field takes, shows whole
+// once typed: the categories' names give up the room.
+TEST_F(AmountsShownWhole, InTheBudgetAtThirteenDigits)
+{
+    categories({"Logement", "Loisirs"});
+    Fenetre1* fenetre = nouvelle({{"02/01/2024", "Logement", 850, 0, "Loyer de janvier"}});
+    fenetre->_CalculBudget_Action();
+    WBudget* budget = framework::SharedWindow<WBudget>::Existing();
+    ASSERT_NE(budget, nullptr);
+    const struct
+    {
+        const char* categorie;
+        const char* mensuel;
+        const char* annuel;
+    } saisies[] = {
+        {"Logement", "833 333 333 333,33", "9 999 999 999 999,96"},
+        {"Loisirs", "-9999999999999,99", "-1 234 567 890 123"},
+    };
+    for (const auto& saisie : saisies) {
+        budget->ListCategories.SetListIndex(int(
+            colonne(budget->ListCategories, LignesBudget::ColCategorie).indexOf(QString::fromUtf8(saisie.categorie))));
+        budget->efMensuel()->setText(QString::fromUtf8(saisie.mensuel));
+        budget->efAnnuel()->setText(QString::fromUtf8(saisie.annuel));
+        budget->ButBudgetModif()->click();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(cellulesCoupees(*budget->ListCategoriesView(), budget->ListCategories,
+                              {LignesBudget::ColMensuel, LignesBudget::ColAnnuel}),
+              QStringList());
+    EXPECT_EQ(colonne(budget->ListCategories, LignesBudget::ColMensuel).filter(QStringLiteral("999,99")).size(), 1)
+        << "the typed amounts were taken";
+    EXPECT_EQ(colonne(budget->ListCategories, LignesBudget::ColAnnuel).filter(QStringLiteral("999,96")).size(), 1);
 }
 
 // At the statistics window's smallest width a category total or a budget

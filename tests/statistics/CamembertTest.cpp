@@ -54,7 +54,7 @@ TEST_F(CamembertTest, SharesAnglesAndLegendsFollowTheRowsWithAnAmount)
     // The percent sign kept with its number by a no-break space.
     EXPECT_EQ(legendes(parts), QStringList({QString::fromUtf8("25,0\u00A0% - Alimentation"),
                                             QString::fromUtf8("70,0\u00A0% - ") + mDialogs::AutresCodes(),
-                                            QString::fromUtf8("05,0\u00A0% - Logement")}));
+                                            QString::fromUtf8("5,0\u00A0% - Logement")}));
     for (int k = 0; k < parts.size(); ++k)
         EXPECT_EQ(parts.at(k).index, k);
     EXPECT_DOUBLE_EQ(parts.at(0).debut, 0);

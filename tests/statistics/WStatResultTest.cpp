@@ -266,10 +266,10 @@ TEST_F(WStatResultTest, TheChoiceIsTwoRadioButtonsAndTheChartTellsItsSlices)
     EXPECT_EQ(chart->role(), QAccessible::Chart);
     EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8("Répartition des débits par catégorie"));
     EXPECT_EQ(chart->text(QAccessible::Description).split(u'\n'),
-              QStringList({QString::fromUtf8("16,6\u00A0% - Alimentation"), QString::fromUtf8("03,8\u00A0% - Loisirs"),
-                           QString::fromUtf8("60,2\u00A0% - Logement"), QString::fromUtf8("01,6\u00A0% - Santé"),
-                           QString::fromUtf8("04,9\u00A0% - Transport"), QString::fromUtf8("12,5\u00A0% - Impôts"),
-                           QString::fromUtf8("00,4\u00A0% - Autres codes")}));
+              QStringList({QString::fromUtf8("16,6\u00A0% - Alimentation"), QString::fromUtf8("3,8\u00A0% - Loisirs"),
+                           QString::fromUtf8("60,2\u00A0% - Logement"), QString::fromUtf8("1,6\u00A0% - Santé"),
+                           QString::fromUtf8("4,9\u00A0% - Transport"), QString::fromUtf8("12,5\u00A0% - Impôts"),
+                           QString::fromUtf8("0,4\u00A0% - Autres codes")}));
 
     // Chosen by the keyboard as a radio button is: the arrow moves to it.
     w->RadioBtnDebit()->setFocus();
@@ -279,7 +279,7 @@ TEST_F(WStatResultTest, TheChoiceIsTwoRadioButtonsAndTheChartTellsItsSlices)
     EXPECT_TRUE(coche(w->RadioBtnCredit()));
     EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8("Répartition des crédits par catégorie"));
     EXPECT_EQ(chart->text(QAccessible::Description).split(u'\n'),
-              QStringList({QString::fromUtf8("00,7\u00A0% - Santé"), QString::fromUtf8("99,3\u00A0% - Autres codes")}));
+              QStringList({QString::fromUtf8("0,7\u00A0% - Santé"), QString::fromUtf8("99,3\u00A0% - Autres codes")}));
 }
 
 // On a screen of two device pixels per point the pie's edge is drawn at the

@@ -11,7 +11,8 @@
 namespace test_support {
 
 // "row, column: shown" for every cell of columns that the list shows
-// shortened, among the rows in sight.
+// shortened, among the rows in sight; a text that runs past the list's
+// right edge shows cut there.
 inline QStringList cellulesCoupees(framework::ListView& view, const framework::ListBoxModel& model,
                                    std::initializer_list<int> columns)
 {
@@ -24,8 +25,9 @@ inline QStringList cellulesCoupees(framework::ListView& view, const framework::L
             const QRect cell = view.CellRect(row, column);
             if (text.isEmpty() || cell.isEmpty())
                 continue;
-            const QString shown = framework::ListViewDelegate::ShownText(
-                cell, delegate->TextOrigin(cell, column, text, metrics), text, metrics);
+            const QPoint origin = delegate->TextOrigin(cell, column, text, metrics);
+            const QRect inSight = cell.intersected(QRect(0, cell.top(), view.viewport()->width(), cell.height()));
+            const QString shown = framework::ListViewDelegate::ShownText(inSight, origin, text, metrics);
             if (shown != text)
                 cut << QStringLiteral("%1, %2: %3").arg(row).arg(column).arg(shown);
         }
