@@ -218,6 +218,34 @@ TEST_F(ListViewTest, EachMoveTellsTheRowAndTheTableHoldsTheSelection)
     EXPECT_EQ(events.FocusNames(), QStringList()) << "the keys are elsewhere";
 }
 
+// A screen reader reads a cell without the dots, dashes and bullets drawn to
+// lead the eye, three of them already, spaced or not, and keeps the dot of
+// an abbreviation and the minus of an amount.
+TEST(ListViewSpokenCells, LeadersAreLeftOutFromThreeOn)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Loyer...", "Loyer"},
+        {"Loyer . . .", "Loyer"},
+        {"Loyer ---", "Loyer"},
+        {"\u2022 Autres codes ---------", "Autres codes"},
+        {"\u2022\u2022Total . . . . . . . .", "Total"},
+        {"Cie. du Nord", "Cie. du Nord"},
+        {"-1 234,50", "-1 234,50"},
+    };
+    ListBoxModel model(1);
+    for (const auto& [shown, said] : cases)
+        model.AddRow(QString::fromUtf8(shown));
+    ListView view(model);
+    view.resize(300, 200);
+    view.show();
+    QApplication::processEvents();
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&view)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    for (int row = 0; row < model.ListCount(); ++row)
+        EXPECT_EQ(table->cellAt(row, 0)->text(QAccessible::Name), QString::fromUtf8(cases[row].second))
+            << cases[row].first;
+}
+
 TEST_F(ListViewTest, DoubleClickAndHeadingPressReachTheModelHandlers)
 {
     int doubleClicks = 0;
