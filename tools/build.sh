@@ -17,7 +17,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
           fonts-dejavu-core fonts-dejavu-extra libgtest-dev libgmock-dev googletest libbenchmark-dev
           qt6-translations-l10n clang libclang-rt-14-dev openbox x11-utils desktop-file-utils
           clang-format clang-tidy ccache libxcb1-dev libxcb-xtest0-dev strace procps python3
-          libxcb-damage0-dev)
+          libxcb-damage0-dev faketime xdotool)
 
 install_missing() {
   local missing=()
