@@ -825,6 +825,11 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest && watched != windowHandle() && isVisible())
         fitTexts();
+    // The bridge hands the Alt that opened a menu over once the menu is
+    // open, and the menu would close on it.
+    if (watched == windowHandle() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && !event->spontaneous() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && menuOpen())
+        return true;
     // Keys reach the window's native window once, before any control.
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -838,15 +843,38 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
         }
         // Alt and a letter here is the letter of no control able to take
         // it (a shown, enabled one took it as its shortcut): a field would
-        // type it, as it types Alt's text.
-        if (isAccessLetterLeft(*key))
+        // type it, as it types Alt's text. A menu title's letter may come
+        // here alone: a screen reader's bridge hands keys over after Qt's
+        // shortcuts had their turn, and those miss the window just made
+        // active.
+        if (isAccessLetterLeft(*key)) {
+            openMenuByLetter(key->text());
             return true;
+        }
         if (key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
             askContextMenuFromKeyboard();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Window::menuOpen() const
+{
+    return menuBarWidget_ && menuBarWidget_->activeAction() && QApplication::activePopupWidget();
+}
+
+void Window::openMenuByLetter(const QString& text)
+{
+    if (!menuBarWidget_ || QApplication::activePopupWidget())
+        return;
+    const QChar letter = text.at(0).toLower();
+    for (QAction* title : menuBarWidget_->actions()) {
+        if (title->isEnabled() && title->isVisible() && AccessLetter::Of(title->text()) == letter) {
+            menuBarWidget_->setActiveAction(title);
+            return;
+        }
+    }
 }
 
 void Window::askContextMenuFromKeyboard()

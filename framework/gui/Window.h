@@ -209,6 +209,10 @@ private:
     void bringToFront();
     void showInFront();
     void askContextMenuFromKeyboard();
+    // True while a menu of the window's bar is open.
+    bool menuOpen() const;
+    // Opens the menu whose title marks the letter text begins with.
+    void openMenuByLetter(const QString& text);
 
     Kind kind_;
     // Fitted before the window manager framed the window: fitted again as

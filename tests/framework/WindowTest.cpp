@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -265,6 +266,47 @@ TEST_F(WindowTest, AMenuTitleYieldsItsLetterToTheWindowsControls)
     auto* plain = Window::Create<CountingWindow>();
     EXPECT_EQ(menuTitles(*plain),
               QStringList({QStringLiteral("Fichier"), QStringLiteral("&Calcul"), QStringLiteral("&Ac")}));
+}
+
+// The title of the menu open now, as shown; empty when none is.
+QString openMenu()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu ? framework::AccessLetter::Shown(menu->title()) : QString();
+}
+
+// A screen reader's bridge holds each key until the reader let it pass,
+// and hands it to the window again then, posted rather than from the
+// keyboard; the menu letters that Qt's shortcuts missed meanwhile (the
+// window just activated) reach the window that way alone. The menu bar
+// takes its letters whenever they reach the window, and the Alt that
+// opened a menu, handed over once the menu is open, leaves it open.
+TEST_F(WindowTest, TheMenuBarTakesItsLettersAsTheyReachTheWindow)
+{
+    bar->Append(new framework::MenuItem(QStringLiteral("Calcul"), QStringLiteral("&Calcul")));
+    auto* window = Window::Create<CountingWindow>();
+    const auto handOver = [window](QEvent::Type type, int key, const QString& text) {
+        QCoreApplication::postEvent(window->windowHandle(), new QKeyEvent(type, key, Qt::AltModifier, text));
+        QCoreApplication::processEvents();
+    };
+    handOver(QEvent::KeyPress, Qt::Key_Alt, QString());
+    handOver(QEvent::KeyPress, Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(openMenu(), QStringLiteral("Calcul")) << "Alt+C handed over after Qt's shortcuts";
+    handOver(QEvent::KeyRelease, Qt::Key_C, QStringLiteral("c"));
+    handOver(QEvent::KeyRelease, Qt::Key_Alt, QString());
+    EXPECT_EQ(openMenu(), QStringLiteral("Calcul"));
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(openMenu(), QStringLiteral("Calcul")) << "Alt+C from the keyboard";
+    handOver(QEvent::KeyPress, Qt::Key_Alt, QString());
+    handOver(QEvent::KeyPress, Qt::Key_C, QStringLiteral("c"));
+    handOver(QEvent::KeyRelease, Qt::Key_C, QStringLiteral("c"));
+    handOver(QEvent::KeyRelease, Qt::Key_Alt, QString());
+    EXPECT_EQ(openMenu(), QStringLiteral("Calcul")) << "the keys that opened the menu, handed over late";
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
 }
 
 // A window that counts its closings outside itself: a closed window deletes
