@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QList>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
@@ -617,6 +618,9 @@ ExchangeImport::Outcome ExchangeImport::Importer(Compte& compte, const QString& 
     const bool txt = framework::HasExtension(path, QLatin1String(".txt"));
     if (!txt && !framework::HasExtension(path, QLatin1String(".csv")))
         return refusal(ExchangeMessages::NomNonReconnu(name));
+    // The memory of the import's copies of the file, and of the rows an
+    // import stopped or refused made, is given back however it ends.
+    const auto rendue = qScopeGuard([] { framework::ReturnFreedMemory(); });
     QByteArray content;
     const auto lecture = [&avancement](qint64 done, qint64 total) {
         return !avancement || avancement(Stage::Reading, done, total);
@@ -626,10 +630,5 @@ ExchangeImport::Outcome ExchangeImport::Importer(Compte& compte, const QString& 
         return stopped();
     if (lu != framework::CheckedFile::Outcome::Read)
         return refusal(Erreurs::fichierRefuse(path, lu, TailleMaximum));
-    // The memory of the import's copies of the file, and of the rows an
-    // import stopped or refused made, is given back once it ends.
-    const Outcome outcome = importer(compte, std::move(content), name, txt ? Variante::TXT : Variante::CSV, avancement,
-                                     choix);
-    framework::ReturnFreedMemory();
-    return outcome;
+    return importer(compte, std::move(content), name, txt ? Variante::TXT : Variante::CSV, avancement, choix);
 }

@@ -497,7 +497,8 @@ bool Compte::AjouteOperations(std::vector<framework::TextColumn> columns,
         std::vector<int> kept(size_t(existing), 0);
         std::iota(kept.begin(), kept.end(), 0);
         operations_.Reorder(kept);
-        descriptions_.Settle();
+        operations_.Compact();
+        descriptions_.Compact();
         return false;
     };
     if (!goesOn(1))

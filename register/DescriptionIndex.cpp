@@ -159,6 +159,15 @@ void DescriptionIndex::mergeAll() const
     texts_ = std::move(merged);
 }
 
+void DescriptionIndex::Compact()
+{
+    settle();
+    entries_.squeeze();
+    texts_.squeeze();
+    arrived_.squeeze();
+    left_.squeeze();
+}
+
 void DescriptionIndex::Clear()
 {
     entries_.clear();

@@ -27,6 +27,9 @@ public:
     // when the work is done (at the end of a long step, not at a keystroke).
     void Settle();
     void Clear();
+    // Settles, then gives back the room of the texts that left: many at
+    // once (an import stopped) would leave it held as long as the index.
+    void Compact();
     // The distinct texts, in order.
     const QStringList& Texts() const;
     // The first text in order that begins with typed, letter case ignored;

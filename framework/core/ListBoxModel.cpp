@@ -83,6 +83,14 @@ void ListBoxModel::AddRowsByColumn(std::vector<TextColumn> columns)
     endInsertRows();
 }
 
+void ListBoxModel::Compact()
+{
+    for (TextColumn& cells : columns_)
+        cells.Compact();
+    textRoom_ = {};
+    numberRoom_ = {};
+}
+
 void ListBoxModel::InsertRow(int row, const QString& firstCell)
 {
     row = std::clamp(row, 0, ListCount());

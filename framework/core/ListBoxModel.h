@@ -88,6 +88,10 @@ public:
     void InsertRow(int row, const QString& firstCell = QString());
     void RemoveRow(int row);
     void DeleteAllRows();
+    // Gives back the room of rows that left: after many rows were taken
+    // back at once (an import stopped), the columns would keep it as long
+    // as the list lives. The rows and their texts stay as they are.
+    void Compact();
 
     // Cells; a cell outside the rows reads as "" and is not written.
     // Cell may be read from several threads at once: the text of a cell

@@ -166,6 +166,19 @@ void TextColumn::Clear()
     *this = TextColumn();
 }
 
+void TextColumn::Compact()
+{
+    TextColumn compact;
+    compact.rows_.reserve(rows_.size());
+    std::vector<TextNumber> numbers(texts_.Size(), 0);
+    for (const TextNumber number : rows_) {
+        if (number != 0 && numbers[number] == 0)
+            numbers[number] = compact.newNumber(std::move(texts_[number]));
+        compact.appendNumber(numbers[number]);
+    }
+    *this = std::move(compact);
+}
+
 void TextColumn::EmptyEveryRow()
 {
     TextNumbers rows = std::move(rows_);

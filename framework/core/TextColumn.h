@@ -71,6 +71,10 @@ public:
     // at a million rows).
     void Reorder(const std::vector<int>& order, const std::vector<int>& newRowOf, TextNumbers& room);
     void Clear();
+    // The same rows in room sized to them: after many rows left at once
+    // (rows added together and taken back), the column still holds the
+    // room, numbers and text places of every row it had.
+    void Compact();
     // Every row then holds the empty text, the rows' room kept: for a
     // column about to be written whole, which then has nothing to move.
     void EmptyEveryRow();

@@ -201,6 +201,32 @@ TEST(TextColumn, RowsOfEqualTextsShareOneCopyThatStaysWhereItIs)
     EXPECT_EQ(column.Text(3), QStringLiteral("unique 3"));
 }
 
+// Compacted after most of its rows left, a column holds the same rows, the
+// rows that shared a text still sharing it, and only the texts they hold.
+TEST(TextColumn, CompactedColumnKeepsItsRowsAndOnlyTheirTexts)
+{
+    TextColumn column;
+    for (int row = 0; row < 30000; ++row)
+        column.Append(row % 3 == 0 ? QStringLiteral("Loyer %1").arg(row % 2) : QStringLiteral("CB %1").arg(row));
+    column.SetText(4, QString());
+    column.Resize(10);
+    QStringList before;
+    for (qsizetype row = 0; row < column.Size(); ++row)
+        before << column.Text(row);
+    column.Compact();
+    QStringList after;
+    for (qsizetype row = 0; row < column.Size(); ++row)
+        after << column.Text(row);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(column.SharesText(0, 6)) << "Loyer 0, held by both rows";
+    EXPECT_TRUE(column.SharesText(3, 9)) << "Loyer 1, held by both rows";
+    // The empty text, and each other text the rows kept hold: « Loyer 0 »,
+    // « Loyer 1 » and five « CB ».
+    EXPECT_EQ(column.TextCount(), 1 + 7);
+    column.Append(QStringLiteral("Virement"));
+    EXPECT_EQ(column.Text(10), QStringLiteral("Virement"));
+}
+
 // The texts counted over any range of rows add up, text by text, to the
 // rows of that range holding each, whether the rows share their texts or
 // hold equal texts apart.
