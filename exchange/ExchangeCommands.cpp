@@ -3,6 +3,7 @@
 #include "exchange/ExchangeExport.h"
 #include "exchange/ExchangeImport.h"
 #include "exchange/ExchangeMessages.h"
+#include "exchange/FeuilleLecture.h"
 #include "exchange/ImportProgress.h"
 #include "exchange/RegisterPrint.h"
 #include "framework/gui/FileDialogs.h"
@@ -31,11 +32,16 @@ void ExchangeCommands::FileImport(Fenetre1& fenetre)
     if (path.isEmpty())
         return;
     ImportProgress progress(&fenetre, QFileInfo(path).size());
-    const ExchangeImport::Outcome outcome = ExchangeImport::Importer(fenetre.account(), path,
-                                                                     [&progress](ExchangeImport::Stage stage,
-                                                                                 qint64 done, qint64 total) {
-                                                                         return progress.Avance(stage, done, total);
-                                                                     });
+    const auto choix = [&fenetre](const QByteArray& content, ExchangeText::Encoding likelier,
+                                  ExchangeText::Encoding rival) {
+        return FeuilleLecture::Choisit(&fenetre, content, likelier, rival);
+    };
+    const ExchangeImport::Outcome outcome = ExchangeImport::Importer(
+        fenetre.account(), path,
+        [&progress](ExchangeImport::Stage stage, qint64 done, qint64 total) {
+            return progress.Avance(stage, done, total);
+        },
+        choix);
     if (outcome.ending == ExchangeImport::Outcome::Ending::Refused)
         Erreurs::ErreurStr(outcome.reason, &fenetre);
 }

@@ -169,6 +169,23 @@ QString FichierDUnCompteOuvert(const QString& fileName)
         .arg(fileName);
 }
 
+QString QuestionLecture()
+{
+    return framework::GetLocalizedString(
+        u"Echange.QuestionLecture"_s,
+        u"Ce fichier se lit de deux façons qui donnent des textes différents. Laquelle donne le bon texte\u00A0?"_s);
+}
+
+QString LectureEn(const QString& encoding)
+{
+    return framework::GetLocalizedString(u"Echange.LectureEn"_s, u"Lu en %1\u00A0:"_s).arg(encoding);
+}
+
+QString LireEn(const QString& encoding)
+{
+    return framework::GetLocalizedString(u"Echange.LireEn"_s, u"Lire en %1"_s).arg(encoding);
+}
+
 QString TitreImporter()
 {
     return framework::GetLocalizedString(u"Echange.TitreImporter"_s, u"Importer"_s);

@@ -36,6 +36,12 @@ QString PasUnFichierTexte(const QString& fileName);
 QString NomNonReconnu(const QString& fileName);
 QString FichierDUnCompteOuvert(const QString& fileName);
 
+// The sheet asking which of two readings of a file is right: its
+// question, the heading of the lines read in an encoding and its button.
+QString QuestionLecture();
+QString LectureEn(const QString& encoding);
+QString LireEn(const QString& encoding);
+
 QString TitreImporter();
 QString TitreExporter();
 

@@ -1,10 +1,13 @@
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ExchangeImport.h"
 #include "exchange/ExchangeMessages.h"
+#include "exchange/FeuilleLecture.h"
 #include "exchange/ImportProgress.h"
 #include "framework/core/TextInputStream.h"
+#include "framework/gui/Label.h"
 #include "framework/gui/PrintDialogs.h"
 #include "framework/gui/ProgressWindow.h"
+#include "framework/gui/PushButton.h"
 #include "register_window/CouleursLignes.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/register_window/FenetreFixture.h"
@@ -19,6 +22,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+#include <set>
 
 using namespace test_support;
 
@@ -45,6 +53,7 @@ protected:
     {
         framework::FileDialogs::SetSaveFilterAnswer({});
         framework::ProgressWindow::SetObserver({});
+        FeuilleLecture::SetAnswer({});
         FenetreTest::TearDown();
     }
 
@@ -277,6 +286,101 @@ TEST_F(ExchangeCommandsTest, RefusedImportIsShownOverTheWindow)
     EXPECT_EQ(erreurs, QStringList{ExchangeMessages::LigneIncorrecte(1, ExchangeMessages::Champ::Debit)});
     EXPECT_EQ(sousLesFenetres, QList<QObject*>{fenetre});
     EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
+}
+
+// A file whose two readings are as likely: « ½ » of Windows-1252 or « œ »
+// of ISO-8859-15, each alone between spaces. The user is asked in a sheet
+// that shows the line in each reading; Annuler adds nothing.
+TEST_F(ExchangeCommandsTest, CloseReadingsAreAskedAndAnnulerAddsNothing)
+{
+    const QString path = dossier.filePath("abonnement.csv");
+    ASSERT_TRUE(
+        WriteFile(path,
+                  "\"X\",\"05\",\"03\",\"2024\",\"CB\",\"ABONNEMENT \xBD TARIF\",\"Transports\",\"37,60\","
+                  "\"\",\"\",\r\n"
+                  "\"X\",\"06\",\"03\",\"2024\",\"CB\",\"CARTE NAVIGO\",\"Transports\",\"86,40\",\"\",\"\",\r\n"));
+    framework::FileDialogs::SetOpenAnswer([&](const QString&, const QString&) { return path; });
+    const struct
+    {
+        const char* answer;
+        std::optional<ExchangeText::Encoding> chosen;
+        QString description;
+    } cases[] = {
+        {"Windows-1252", ExchangeText::Encoding::Windows1252, QStringLiteral("ABONNEMENT ½ TARIF")},
+        {"ISO-8859-15", ExchangeText::Encoding::Iso885915, QStringLiteral("ABONNEMENT œ TARIF")},
+        {"Annuler", std::nullopt, QString()},
+    };
+    for (const auto& c : cases) {
+        std::optional<FeuilleLecture::Question> asked;
+        FeuilleLecture::SetAnswer([&](const FeuilleLecture::Question& question) {
+            asked = question;
+            return c.chosen;
+        });
+        fenetre->_FileImport_Action();
+        ASSERT_TRUE(asked.has_value()) << c.answer;
+        EXPECT_EQ(std::set({asked->likelier, asked->rival}),
+                  std::set({ExchangeText::Encoding::Windows1252, ExchangeText::Encoding::Iso885915}));
+        // Only the line that differs is shown, in each reading.
+        ASSERT_EQ(asked->lines.size(), 1) << c.answer;
+        const bool windowsFirst = asked->likelier == ExchangeText::Encoding::Windows1252;
+        const QString windows = windowsFirst ? asked->lines[0].first : asked->lines[0].second;
+        const QString iso = windowsFirst ? asked->lines[0].second : asked->lines[0].first;
+        EXPECT_TRUE(windows.contains(QStringLiteral("ABONNEMENT ½ TARIF"))) << windows.toStdString();
+        EXPECT_TRUE(iso.contains(QStringLiteral("ABONNEMENT œ TARIF"))) << iso.toStdString();
+        EXPECT_TRUE(erreurs.isEmpty()) << c.answer;
+        if (!c.chosen) {
+            EXPECT_EQ(fenetre->account().ListOperation.ListCount(), 4);
+            EXPECT_FALSE(fenetre->account().bmodif);
+            continue;
+        }
+        ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 6) << c.answer;
+        EXPECT_EQ(fenetre->account().ListOperation.Cell(4, Compte::ColDescription), c.description);
+        EXPECT_EQ(fenetre->account().ListOperation.Cell(5, Compte::ColDescription), "CARTE NAVIGO");
+        for (int row = 5; row >= 4; --row)
+            RegistreDeTest::Liste(fenetre->account()).RemoveRow(row);
+        fenetre->account().OublieModifications();
+    }
+}
+
+// The sheet itself: named by its question for a screen reader, each
+// reading's lines named by their reading, Return reads the file in the
+// likelier reading and Escape cancels.
+TEST_F(ExchangeCommandsTest, ReadingSheetAnswersReturnAndEscape)
+{
+    const QString path = dossier.filePath("abonnement.txt");
+    ASSERT_TRUE(WriteFile(path, "X\t05\t03\t2024\tCB\tABONNEMENT \xBD TARIF\tTransports\t37,60\t\t\t\r\n"));
+    framework::FileDialogs::SetOpenAnswer([&](const QString&, const QString&) { return path; });
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QStringList names;
+        // The sheet shows once the file is read: the answer waits for it.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            FeuilleLecture* sheet = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* shown = qobject_cast<FeuilleLecture*>(window);
+                sheet = shown && shown->isVisible() ? shown : sheet;
+            }
+            if (!sheet)
+                return;
+            watch.stop();
+            names << sheet->accessibleName() << sheet->LikelierLines()->accessibleName()
+                  << sheet->RivalLines()->accessibleName() << sheet->ReadLikelier()->text()
+                  << sheet->ReadRival()->text();
+            EXPECT_TRUE(sheet->ReadLikelier()->IsDefault());
+            EXPECT_TRUE(sheet->Cancel()->IsCancel());
+            QTest::keyClick(sheet->windowHandle(), key);
+        });
+        watch.start(10);
+        fenetre->_FileImport_Action();
+        ASSERT_EQ(names.size(), 5);
+        EXPECT_EQ(names[0], ExchangeMessages::QuestionLecture());
+        EXPECT_TRUE(names[0].contains(QStringLiteral("deux façons")));
+        EXPECT_EQ(QSet<QString>({names[1], names[2]}), QSet<QString>({QStringLiteral("Lu en Windows-1252\u00A0:"),
+                                                                      QStringLiteral("Lu en ISO-8859-15\u00A0:")}));
+        EXPECT_EQ(names[3], names[1] == QStringLiteral("Lu en Windows-1252\u00A0:") ? "Lire en Windows-1252"
+                                                                                    : "Lire en ISO-8859-15");
+        EXPECT_EQ(fenetre->account().ListOperation.ListCount(), key == Qt::Key_Escape ? 4 : 5);
+    }
 }
 
 // A bank statement of `lines` operations with distinct descriptions, chosen
