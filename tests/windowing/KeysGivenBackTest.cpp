@@ -221,5 +221,43 @@ TEST_F(UnderWindowManager, TheEntryWindowAskedForRightAfterASheetKeepsTheKeys)
     fermeSansQuestion(compte);
 }
 
+// The program may bring a window in front in the very turn a sheet hides,
+// before the X server has told the time for giving the keys back to the
+// register window: that window keeps the keys, new or already open. A
+// request for the register made again with that time would be honoured by
+// the window manager over the window's own, stamped earlier.
+TEST_F(UnderWindowManager, AWindowBroughtInFrontAsASheetHidesKeepsTheKeys)
+{
+    Fenetre1* compte = OuvertureComptes::NewDoc();
+    ecritOperation(compte->account(), QStringLiteral("10/02/2024"), QString(), QStringLiteral("CB"),
+                   QStringLiteral("Boulangerie"), QStringLiteral("Alimentation"), montant(4.5), QString());
+    ecritOperation(compte->account(), QStringLiteral("13/02/2024"), QString(), QStringLiteral("Prélèvement"),
+                   QStringLiteral("Électricité"), QStringLiteral("Logement"), montant(61.2), QString());
+    compte->account().OublieModifications();
+    ASSERT_TRUE(montree(compte));
+    for (const bool dejaOuverte : {false, true, true}) {
+        SCOPED_TRACE(dejaOuverte ? "entry window open" : "entry window new");
+        active(compte);
+        ASSERT_TRUE(choisit(compte, MenuItems::CalculStatistiques));
+        DialStat* sheet = DialStat::Shared();
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        ASSERT_TRUE(arrive([&] { return QGuiApplication::focusWindow() == sheet->windowHandle(); }, Patience))
+            << "active: " << titreDeLaFenetreActive().toStdString();
+
+        // Nothing the X server sends is read between the two.
+        sheet->PushButton2()->click();
+        ASSERT_FALSE(sheet->isVisible());
+        compte->Boutonsaisie()->click();
+        QPointer<framework::Window> saisie = compte->myWsaisie.data();
+        ASSERT_TRUE(saisie && saisie->isVisible());
+        EXPECT_TRUE(arrive([&] { return QGuiApplication::focusWindow() == saisie->windowHandle(); }, Patience))
+            << "active: " << titreDeLaFenetreActive().toStdString();
+        // Stays so once the window manager has answered the requests.
+        EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != saisie->windowHandle(); }))
+            << "active: " << titreDeLaFenetreActive().toStdString();
+    }
+    fermeSansQuestion(compte);
+}
+
 } // namespace
 } // namespace windowing_test
