@@ -1,13 +1,4 @@
-#include "framework/core/Clock.h"
-#include "framework/core/Folders.h"
-#include "framework/core/SoundPlayer.h"
-#include "framework/gui/Beep.h"
-#include "framework/gui/FileDialogs.h"
-#include "framework/gui/PrintDialogs.h"
-#include "framework/gui/ScreenReader.h"
-#include "framework/gui/Timer.h"
-#include "settings/Settings.h"
-#include "text/Erreurs.h"
+#include "tests/support/SeamReset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,22 +24,7 @@ void quietOffscreenNoise(QtMsgType type, const QMessageLogContext& context, cons
 // tests that follow it.
 class SeamReset : public ::testing::EmptyTestEventListener
 {
-    void OnTestEnd(const ::testing::TestInfo&) override
-    {
-        framework::Clock::Reset();
-        framework::Folders::Reset();
-        framework::FileDialogs::SetOpenAnswer({});
-        framework::FileDialogs::SetTitledOpenAnswer({});
-        framework::FileDialogs::SetSaveAnswer({});
-        PrintDialogs::SetPrintAnswer({});
-        PrintDialogs::SetPageSetupAnswer({});
-        framework::SoundPlayer::Install(nullptr);
-        framework::SetBeepHandler({});
-        framework::ScreenReader::SetListener({});
-        Erreurs::SetReporter({});
-        framework::Timer::UseManualTime(false);
-        routines::ResetSettings();
-    }
+    void OnTestEnd(const ::testing::TestInfo&) override { test_support::ResetSeams(); }
 };
 
 } // namespace
