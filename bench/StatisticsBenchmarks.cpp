@@ -86,7 +86,7 @@ void BM_DetailOfTheLargestCategory(benchmark::State& state)
     fenetre->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(BM_DetailOfTheLargestCategory)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailOfTheLargestCategory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailOfTheLargestCategory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -152,10 +152,12 @@ case "$mode" in
     build "$build"
     export QT_QPA_PLATFORM=offscreen
     stage tests ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
-    # Benchmarks are never timed here: one pass at 1,000 operations proves
-    # they still run.
+    # Benchmarks are never timed here: one pass at 1,000 operations, and
+    # the catch-up of automatic operations at its one size, proves they
+    # still run.
     if [ -x "$build/bench/tarvelin_bench" ]; then
-      stage benchmarks "$build/bench/tarvelin_bench" --benchmark_filter='/1000$' --benchmark_min_time=0
+      stage benchmarks "$build/bench/tarvelin_bench" --benchmark_filter='/1000$|^BM_CatchUpAutomaticOperations/' \
+        --benchmark_min_time=0
     fi
     configure_sanitized
     # TARVELIN_SANITIZED_TESTS=0 leaves the sanitized run out of a local run,
