@@ -1,5 +1,6 @@
 #include "tests/windowing/WindowManagerFixture.h"
 
+#include "framework/gui/PopupMenu.h"
 #include "register_window/OuvertureComptes.h"
 #include "tests/support/ClosingWindows.h"
 
@@ -9,7 +10,7 @@ namespace windowing_test {
 namespace {
 
 // The error sheet of the entry window, once dismissed, gives the keys back to
-// the entry window: the window manager would hand them to the register
+// the entry window, in the field the message names: the window manager would hand them to the register
 // window, which a floating window's sheet does not come back to by itself,
 // and it ignores a request for the keys stamped before its own choice.
 TEST_F(UnderWindowManager, DismissingASheetGivesTheKeysBackToTheWindowItCovered)
@@ -37,7 +38,8 @@ TEST_F(UnderWindowManager, DismissingASheetGivesTheKeysBackToTheWindowItCovered)
         << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
     // Stays so once the window manager has answered the hiding.
     EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != entree->windowHandle(); }));
-    EXPECT_TRUE(entree->FieldLibelle()->hasFocus());
+    // In the field the message names: no nature was chosen.
+    EXPECT_TRUE(entree->MenuType()->hasFocus());
     fermeSansQuestion(compte);
 }
 
