@@ -2,6 +2,7 @@
 
 #include "framework/core/Contrast.h"
 #include "framework/gui/QtColor.h"
+#include "framework/gui/TextFieldAccessible.h"
 
 #include <QFontMetrics>
 #include <QStyle>
@@ -20,6 +21,7 @@ constexpr int LeastPixelSize = 7;
 
 TextField::TextField(QWidget* parent, const QRect& frame, const QString& text) : QLineEdit(text, parent)
 {
+    TextFieldAccessible::Install();
     setGeometry(frame);
 }
 

@@ -15,6 +15,7 @@
 #include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
@@ -528,6 +529,15 @@ protected:
         framework::TextField* field = fenetre.FieldSoldeInitEdit();
         const bool red = field->palette().color(QPalette::Base) == QColor(Qt::red);
         EXPECT_EQ(red, !field->isReadOnly());
+        // A screen reader says the locked field is read only, not a field
+        // that typing changes.
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(field)->state();
+        EXPECT_EQ(state.readOnly, field->isReadOnly());
+        EXPECT_EQ(state.editable, !field->isReadOnly());
+        const QAccessible::State banque =
+            QAccessible::queryAccessibleInterface(fenetre.FieldSoldeBanqueEdit())->state();
+        EXPECT_TRUE(banque.readOnly);
+        EXPECT_FALSE(banque.editable);
         return !field->isReadOnly();
     }
 
