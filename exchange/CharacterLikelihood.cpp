@@ -39,8 +39,8 @@ struct Prior
 };
 
 constexpr Prior kPriors[] = {
-    {u'é', 4}, {u'è', 3},  {u'à', 3},  {u'ê', 2},  {u'ç', 2},  {u'ô', 2},  {u'œ', 2},  {u'É', 2},  {u'À', 2},
-    {u'Ç', 2}, {u'Œ', 2},  {u'’', 3},  {u'€', 2},  {u'ÿ', 0},  {u'Û', 0},  {u'Ù', 0},  {u'Ë', 0},  {u'Ï', 0},
+    {u'é', 4}, {u'è', 3},  {u'à', 3},  {u'ê', 2},  {u'ç', 2},  {u'ô', 2},  {u'œ', 3},  {u'É', 2},  {u'À', 2},
+    {u'Ç', 2}, {u'Œ', 3},  {u'’', 3},  {u'€', 2},  {u'ÿ', 0},  {u'Û', 0},  {u'Ù', 0},  {u'Ë', 0},  {u'Ï', 0},
     {u'Ü', 0}, {u'Ÿ', 0},  {u'‘', 0},  {u'„', -2}, {u'—', 0},  {u'£', 0},  {u'¥', -2}, {u'¢', -2}, {u'ª', -1},
     {u'±', 0}, {u'×', -1}, {u'©', -1}, {u'®', -1}, {u'™', -1}, {u'•', -1}, {u'²', -1}, {u'³', -1},
 };
@@ -175,8 +175,12 @@ int smallLetterFit(char32_t character, Neighbour before, Neighbour after)
         return Good;
     if (before == Neighbour::Digit)
         return 0;
-    if (after == Neighbour::Lower)
+    // A word starting with an accented small letter: « été », « œuvre »,
+    // « ça »; « être », « île » or « ôter » less often.
+    if (after == Neighbour::Lower && among(u"éàœç", character))
         return Good;
+    if (after == Neighbour::Lower)
+        return among(u"êîôâ", character) ? 0 : Odd;
     if (after == Neighbour::Upper)
         return Odd;
     // A small letter standing alone is a word only when it is « à ».
@@ -225,7 +229,7 @@ int openingFit(Neighbour before, Neighbour after)
 {
     if (before == Neighbour::Lower || before == Neighbour::Upper || before == Neighbour::Digit)
         return Wrong;
-    return after == Neighbour::Lower ? 0 : Good;
+    return after == Neighbour::Lower ? Odd : Good;
 }
 
 int closingFit(Neighbour after)

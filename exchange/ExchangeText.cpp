@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -19,6 +20,10 @@ using Progress = ExchangeText::Progress;
 // so that it wins among equals as the older versions' own.
 constexpr std::array<Encoding, 3> kSingleByte = {Encoding::MacRoman, Encoding::Windows1252, Encoding::Iso885915};
 constexpr qsizetype SingleByteCount = kSingleByte.size();
+
+// The points Mac Roman starts with: the older versions wrote it, and the
+// files they wrote are among those the program is given most.
+constexpr qint64 MacRomanPrior = 2;
 
 // Less than this apart, two readings are close enough to ask the user: a
 // character in a wrong place costs more, and so does one of the common
@@ -203,30 +208,40 @@ Neighbour byteNeighbour(QByteArrayView bytes, qsizetype at)
     return byte < 0x80 ? asciiNeighbours()[byte] : Neighbour::Mark;
 }
 
+// Where the next byte that is no ASCII stands from `at` on, the end when
+// there is none: eight bytes at a time, for files that are mostly ASCII.
+qsizetype pastAscii(QByteArrayView bytes, qsizetype at)
+{
+    constexpr quint64 HighBits = 0x8080808080808080;
+    while (at + qsizetype(sizeof(quint64)) <= bytes.size()) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if ((word & HighBits) != 0)
+            break;
+        at += sizeof word;
+    }
+    while (at < bytes.size() && uchar(bytes[at]) < 0x80)
+        ++at;
+    return at;
+}
+
 Survey survey(QByteArrayView bytes, Reporter& reporter)
 {
     Survey found;
-    for (qsizetype at = 0; at < bytes.size();) {
+    found.validUtf8 = bytes.isValidUtf8();
+    // The first held sequence settles it: the walk stops there.
+    for (qsizetype at = pastAscii(bytes, 0); at < bytes.size() && !found.heldSequence; at = pastAscii(bytes, at)) {
         if (!reporter.At(at)) {
             found.cancelled = true;
             return found;
         }
-        if (uchar(bytes[at]) < 0x80) {
-            ++at;
-            continue;
-        }
         found.highBytes = true;
         const qsizetype length = utf8Length(bytes, at);
-        if (length == 0) {
-            found.validUtf8 = false;
-            ++at;
-            continue;
-        }
-        found.heldSequence = found.heldSequence
-                             || CharacterLikelihood::Held(utf8Character(bytes, at, length),
+        found.heldSequence = length > 1
+                             && CharacterLikelihood::Held(utf8Character(bytes, at, length),
                                                           byteNeighbour(bytes, at - 1),
                                                           byteNeighbour(bytes, at + length));
-        at += length;
+        at += qMax<qsizetype>(length, 1);
     }
     return found;
 }
@@ -236,7 +251,7 @@ Survey survey(QByteArrayView bytes, Reporter& reporter)
 struct Weighing
 {
     bool cancelled = false;
-    std::array<qint64, SingleByteCount> scores{};
+    std::array<qint64, SingleByteCount> scores = {MacRomanPrior, 0, 0};
     std::array<bool, 128> seen{};
     qint64 utf8Score = 0;
 };
@@ -305,7 +320,7 @@ void weighSingleBytes(QByteArrayView bytes, bool sequences, Reporter& reporter, 
         }
         const auto byte = uchar(bytes[at]);
         if (byte < 0x80) {
-            ++at;
+            at = pastAscii(bytes, at);
             continue;
         }
         if (const qsizetype length = walk.Sequence(at); length > 0) {
@@ -329,9 +344,9 @@ qint64 weighUtf8(QByteArrayView bytes)
     qint64 score = 0;
     HighBytes walk(bytes, true);
     for (qsizetype at = 0; at < bytes.size();) {
-        const qsizetype length = walk.Sequence(at);
+        const qsizetype length = uchar(bytes[at]) < 0x80 ? 0 : walk.Sequence(at);
         if (length == 0) {
-            ++at;
+            at = pastAscii(bytes, at + 1);
             continue;
         }
         const char32_t character = utf8Character(bytes, at, length);
@@ -393,6 +408,7 @@ bool decodeWithQt(QStringDecoder::Encoding encoding, QByteArrayView bytes, Repor
     // character of the text.
     QStringDecoder decoder(encoding, QStringDecoder::Flag::ConvertInitialBom);
     text.clear();
+    text.reserve(bytes.size());
     for (qsizetype at = 0; at < bytes.size(); at += ProgressStep) {
         if (!reporter.At(2 * bytes.size() + at))
             return false;
@@ -413,8 +429,8 @@ bool decodeSingleBytes(QByteArrayView bytes, qsizetype reading, bool sequences, 
             return false;
         const auto byte = uchar(bytes[at]);
         if (byte < 0x80) {
-            *out++ = QChar(byte);
-            ++at;
+            for (const qsizetype end = pastAscii(bytes, at); at < end; ++at)
+                *out++ = QChar(uchar(bytes[at]));
         } else if (const qsizetype length = walk.Sequence(at); length > 0) {
             const char32_t code = utf8Character(bytes, at, length);
             for (const char16_t unit : QChar::fromUcs4(code))

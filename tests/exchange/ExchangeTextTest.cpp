@@ -129,4 +129,123 @@ TEST(ExchangeTextTest, FilesReadAsWrittenOrAsk)
     }
 }
 
+// The exchange files the older versions wrote, in Mac Roman, read exactly
+// as those versions read them back, without a question: each line of an
+// account's register alone in its file, and all of them together.
+TEST(ExchangeTextTest, OlderVersionsFilesReadAsBefore)
+{
+    const QStringList descriptions = linesOf({
+        u"Café crème",
+        u"Dépôt à terme",
+        u"Loyer payé",
+        u"Taxe foncière",
+        u"Prélèvement EDF",
+        u"Chèque n°1234567",
+        u"Cadeau de Noël",
+        u"Reçu de Mme Lefèvre",
+        u"Cotisation « Les Amis du Vélo »",
+        u"Intérêts créditeurs",
+        u"Retrait DAB Gare de l’Est",
+        u"Électricité",
+        u"Œuvres sociales",
+        u"À régler",
+        u"Frais d’émission",
+        u"Abonnement 12 €",
+        u"Impôt sur le revenu",
+        u"Crèche Les Petits Lutins",
+        u"Boulangerie Aux Délices",
+        u"Pâtisserie",
+        u"Hôtel du Lac",
+        u"Forfait Île-de-France",
+        u"Pièce auto",
+        u"Ça va mieux",
+        u"Noël chez Zoë",
+        u"Mutuelle Générale",
+        u"Salaire – janvier",
+        u"Théâtre",
+        u"Dîner",
+        u"Coût du crédit",
+        u"Bœuf bourguignon",
+        u"Sœur Anne",
+        u"VIREMENT REÇU",
+        u"PRÉLÈVEMENT SÉCU",
+        u"Curé d’Ars",
+    });
+    QStringList lines;
+    for (qsizetype row = 0; row < descriptions.size(); ++row)
+        lines << QStringLiteral("X\t%1\t02\t2019\tCB\t%2\tDivers\t%3.50\t\t\t")
+                     .arg(row % 28 + 1, 2, 10, QChar(u'0'))
+                     .arg(descriptions[row])
+                     .arg(row * 7 + 3);
+    QList<QStringList> files;
+    for (const QString& line : lines)
+        files.append({line});
+    files.append(lines);
+    for (const QStringList& file : files) {
+        const QByteArray bytes = written("macintosh", file);
+        const ExchangeText::Reading reading = ExchangeText::Read(bytes);
+        EXPECT_EQ(reading.text, joined(file)) << file.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(reading.rival, std::nullopt) << file.join(QStringLiteral(" / ")).toStdString();
+    }
+}
+
+// The reading tells its progress through each of its passes, every few
+// hundred KiB, and stops, reading nothing, wherever it is asked to.
+TEST(ExchangeTextTest, ProgressIsToldAndStopsTheReadingAtEachStep)
+{
+    QStringList lines;
+    for (int number = 0; number < 40000; ++number)
+        lines << QStringLiteral("X\t%1\t03\t2024\tCB\tPrélèvement Électricité nº%2\tÉnergie\t%3,50\t\t\t")
+                     .arg(number % 28 + 1, 2, 10, QChar(u'0'))
+                     .arg(1000000 + number)
+                     .arg(number % 900);
+    const struct
+    {
+        const char* encoding;
+        const char* mark;
+    } files[] = {{"macintosh", ""}, {"UTF-8", ""}, {"UTF-16LE", "\xFF\xFE"}};
+    for (const auto& file : files) {
+        const QByteArray bytes = QByteArray(file.mark) + written(file.encoding, lines);
+        QList<std::pair<qint64, qint64>> told;
+        const ExchangeText::Reading whole = ExchangeText::Read(bytes, [&told](qint64 done, qint64 total) {
+            told.append({done, total});
+            return true;
+        });
+        EXPECT_EQ(whole.text, joined(lines)) << file.encoding;
+        ASSERT_GE(told.size(), 4) << file.encoding;
+        for (qsizetype step = 1; step < told.size(); ++step) {
+            EXPECT_GT(told[step].first, told[step - 1].first) << file.encoding;
+            EXPECT_EQ(told[step].second, told[0].second) << file.encoding;
+            EXPECT_LE(told[step].first, told[step].second) << file.encoding;
+        }
+        for (qsizetype stopAt = 0; stopAt < told.size(); ++stopAt) {
+            qsizetype calls = 0;
+            const ExchangeText::Reading stopped = ExchangeText::Read(bytes,
+                                                                     [&](qint64, qint64) { return calls++ < stopAt; });
+            EXPECT_EQ(stopped.outcome, ExchangeText::Outcome::Cancelled) << file.encoding << " at " << stopAt;
+            EXPECT_TRUE(stopped.text.isEmpty()) << file.encoding << " at " << stopAt;
+            EXPECT_EQ(calls, stopAt + 1) << file.encoding;
+        }
+    }
+}
+
+// No byte of the tables refuses a file, whatever stands around it; a NUL,
+// or UTF-16 that is broken, is no text.
+TEST(ExchangeTextTest, EveryByteIsACharacterButANulOrBrokenUtf16)
+{
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        for (const QByteArray& around : {QByteArray("Loyer %"), QByteArray("%"), QByteArray("CB %\xE9t\xE9 %%")}) {
+            QByteArray bytes = around;
+            bytes.replace('%', QByteArray(1, char(byte)));
+            const ExchangeText::Reading reading = ExchangeText::Read(bytes);
+            EXPECT_EQ(reading.outcome, ExchangeText::Outcome::Read) << bytes.toHex(' ').toStdString();
+            EXPECT_FALSE(reading.text.isEmpty()) << bytes.toHex(' ').toStdString();
+        }
+    }
+    for (const QByteArray& broken :
+         {QByteArray("Loyer\0 12", 9), QByteArray("\xFF\xFEL\0o", 5), QByteArray("\xFE\xFF\xD8\x00\x00\x41", 6)})
+        EXPECT_EQ(ExchangeText::Read(broken).outcome, ExchangeText::Outcome::NotText)
+            << broken.toHex(' ').toStdString();
+}
+
 } // namespace
