@@ -166,6 +166,9 @@ TEST_F(MonthButtonTest, WrongMonthOrYearWritesNothing)
         saisie->EcritOpMens()->click();
         EXPECT_EQ(errors, QStringList{test.message()}) << test.mois << "/" << test.annee;
         EXPECT_TRUE(boutonMois());
+        // The keys go to the field the message names.
+        EXPECT_EQ(saisie->focusWidget(),
+                  test.message == Erreurs::erreur03 ? saisie->FieldMois() : saisie->FieldAnnee());
     }
     EXPECT_EQ(registre->account().ListOperation.ListCount(), 0);
     EXPECT_EQ(registre->account().gDateAuto(), 202402);
