@@ -3,6 +3,7 @@
 #include "app/InstallationCheck.h"
 #include "app/Startup.h"
 #include "framework/core/FileNames.h"
+#include "framework/gui/AccessibleFactories.h"
 #include "framework/gui/MediaSoundPlayer.h"
 #include "framework/gui/SingleInstance.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     framework::MediaSoundPlayer::ChooseBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelin"));
+    framework::AccessibleFactories::Install();
 
     // Qt took its own options out of argv.
     const CommandLine commandLine(argumentsOf(argc, argv));

@@ -2,7 +2,6 @@
 
 #include "framework/gui/Application.h"
 #include "framework/gui/MenuBar.h"
-#include "framework/gui/WindowAccessible.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,7 +15,6 @@ namespace framework {
 ApplicationWindow::ApplicationWindow(Application* owner, MenuBar* bar)
     : QWidget(nullptr, Qt::Window), application_(owner)
 {
-    WindowAccessible::Install();
     setWindowTitle(QCoreApplication::applicationName());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,5 @@
 #include "framework/gui/Canvas.h"
 
-#include "framework/gui/CanvasAccessible.h"
 #include "framework/gui/QtColor.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@ namespace framework {
 
 Canvas::Canvas(QWidget* parent, const QRect& frame) : QWidget(parent)
 {
-    CanvasAccessible::Install();
     if (frame.isValid())
         setGeometry(frame);
 }

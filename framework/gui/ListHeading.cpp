@@ -1,7 +1,6 @@
 #include "framework/gui/ListHeading.h"
 
 #include "framework/core/Contrast.h"
-#include "framework/gui/ListHeadingAccessible.h"
 #include "framework/gui/QtColor.h"
 #include "framework/gui/ScreenReader.h"
 
@@ -22,7 +21,6 @@ constexpr int FocusFrameWidth = 2;
 
 ListHeading::ListHeading(QWidget* list) : QHeaderView(Qt::Horizontal, list)
 {
-    ListHeadingAccessible::Install();
     // A click presses the heading: the keys, when here, go on from it.
     connect(this, &QHeaderView::sectionPressed, this, &ListHeading::setCurrent);
 }

@@ -1,7 +1,5 @@
 #include "framework/gui/PopupMenu.h"
 
-#include "framework/gui/PopupMenuAccessible.h"
-
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -13,7 +11,6 @@ PopupMenu::PopupMenu(QWidget* parent, const QRect& frame) : QComboBox(parent)
     setGeometry(frame);
     setEditable(false);
     setMaxVisibleItems(30);
-    PopupMenuAccessible::Install();
     connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::Change);
 }
 

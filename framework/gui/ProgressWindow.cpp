@@ -2,7 +2,6 @@
 
 #include "framework/core/LocalizedStrings.h"
 #include "framework/gui/ScreenFit.h"
-#include "framework/gui/WindowAccessible.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -34,7 +33,6 @@ QList<QPointer<QProgressDialog>>& running()
 ProgressWindow::ProgressWindow(QWidget* parent, int steps, const QString& cancelText)
     : dialog_(new QProgressDialog(parent)), cancellable_(!cancelText.isEmpty())
 {
-    WindowAccessible::Install();
     // Named for a screen reader, and its percentage written as the other
     // texts write it, the sign apart from the number.
     auto* bar = new QProgressBar(dialog_);

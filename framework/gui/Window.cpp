@@ -10,7 +10,6 @@
 #include "framework/gui/ScreenFit.h"
 #include "framework/gui/TextFit.h"
 #include "framework/gui/Timer.h"
-#include "framework/gui/WindowAccessible.h"
 #include "framework/gui/WindowActivation.h"
 
 #include <QAction>
@@ -98,7 +97,6 @@ void notifyApplication()
 Window::Window(Kind windowKind, int width, int height)
     : QWidget(nullptr, flagsFor(windowKind)), kind_(windowKind), content_(new Canvas(this))
 {
-    WindowAccessible::Install();
     setAttribute(Qt::WA_DeleteOnClose);
     content_->setObjectName(QStringLiteral("content"));
     content_->setAutoFillBackground(true);

@@ -1,3 +1,4 @@
+#include "framework/gui/AccessibleFactories.h"
 #include "tests/support/SeamReset.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
 
     qInstallMessageHandler(quietOffscreenNoise);
     QApplication application(argc, argv);
+    framework::AccessibleFactories::Install();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeamReset);
     return RUN_ALL_TESTS();
