@@ -96,8 +96,9 @@ public:
     // characters of the name, letter case ignored. Another name, a file
     // that is not a regular file, cannot be read, is too large or holds no
     // text, is refused with its name and the reason, and nothing is read.
-    // avancement, when given, follows the reading; choix, when given,
-    // chooses between two close readings.
+    // avancement, when given, follows every stage from the first byte
+    // read; choix, when given, chooses between two close readings. The
+    // memory the import took is given back however it ends.
     static Outcome Importer(Compte& compte, const QString& path, const Avancement& avancement = {},
                             const ChoixDeLecture& choix = {});
 
