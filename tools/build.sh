@@ -154,11 +154,13 @@ case "$mode" in
     stage tests ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
     # Benchmarks are never timed here: one pass at 1,000 operations, and
     # the catch-up of automatic operations at its one size, proves they
-    # still run.
-    if [ -x "$build/bench/tarvelin_bench" ]; then
-      stage benchmarks "$build/bench/tarvelin_bench" --benchmark_filter='/1000$|^BM_CatchUpAutomaticOperations/' \
-        --benchmark_min_time=0
+    # still run. A build folder configured without them proves nothing.
+    if [ ! -x "$build/bench/tarvelin_bench" ]; then
+      echo "no benchmark program $build/bench/tarvelin_bench: configure $build with TARVELIN_BENCH=ON" >&2
+      exit 1
     fi
+    stage benchmarks "$build/bench/tarvelin_bench" --benchmark_filter='/1000$|^BM_CatchUpAutomaticOperations/' \
+      --benchmark_min_time=0
     configure_sanitized
     # TARVELIN_SANITIZED_TESTS=0 leaves the sanitized run out of a local run,
     # which then builds only what the fuzz targets need.

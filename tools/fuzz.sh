@@ -53,6 +53,12 @@ for target in "$build"/fuzz/fuzz_*; do
   names+=("$name")
 done
 
+# A run that fuzzed nothing would pass while proving nothing.
+if [ ${#pids[@]} -eq 0 ]; then
+  echo "no fuzz target in $build/fuzz: nothing was fuzzed" >&2
+  exit 1
+fi
+
 status=0
 for i in "${!pids[@]}"; do
   if wait "${pids[$i]}"; then
