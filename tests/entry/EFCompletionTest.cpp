@@ -1,5 +1,6 @@
 #include "entry/EFCompletion.h"
 #include "register/DescriptionIndex.h"
+#include "tests/support/Patience.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ protected:
         field->Set([this] { return &known; });
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test_support::Patience));
         field->setFocus();
     }
 

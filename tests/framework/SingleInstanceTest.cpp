@@ -1,6 +1,7 @@
 #include "framework/core/FileLock.h"
 #include "framework/core/PrivateFolder.h"
 #include "framework/gui/SingleInstance.h"
+#include "tests/support/Patience.h"
 
 #include <QDataStream>
 #include <QLocalServer>
@@ -35,7 +36,7 @@ protected:
     // The documents the running end receives, or nothing within the wait.
     static std::optional<QStringList> received(QSignalSpy& spy)
     {
-        if (spy.isEmpty() && !spy.wait(5000))
+        if (spy.isEmpty() && !spy.wait(test_support::Patience))
             return std::nullopt;
         return spy.takeFirst().at(0).toStringList();
     }
@@ -145,7 +146,7 @@ TEST_F(SingleInstanceTest, AMessageThatIsNoListOfDocumentsOpensNothingAndTheNext
     for (const QByteArray& message : messages) {
         QLocalSocket stranger;
         stranger.connectToServer(name());
-        ASSERT_TRUE(stranger.waitForConnected(3000));
+        ASSERT_TRUE(stranger.waitForConnected(test_support::Patience));
         stranger.write(message);
         while (stranger.bytesToWrite() > 0 && stranger.state() == QLocalSocket::ConnectedState)
             QTest::qWait(10);
@@ -188,12 +189,12 @@ TEST_F(SingleInstanceTest, AStartThatFindsTheNameHeldWaitsForItsHolder)
             ASSERT_TRUE(slowHolder.listen(name()));
         else
             held.reset();
-        ASSERT_EQ(later.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        ASSERT_EQ(later.wait_for(std::chrono::milliseconds(test_support::Patience)), std::future_status::ready);
         EXPECT_EQ(later.get(), holder.expected);
         if (holder.listensLate) {
-            ASSERT_TRUE(slowHolder.waitForNewConnection(1000));
+            ASSERT_TRUE(slowHolder.waitForNewConnection(test_support::Patience));
             QLocalSocket* connection = slowHolder.nextPendingConnection();
-            connection->waitForReadyRead(1000);
+            connection->waitForReadyRead(test_support::Patience);
             QDataStream stream(connection->readAll());
             stream.setVersion(QDataStream::Qt_6_0);
             QStringList documents;

@@ -13,6 +13,7 @@
 #include "framework/gui/Window.h"
 #include "tests/framework/GuiTestSupport.h"
 #include "tests/support/AccessibleEvents.h"
+#include "tests/support/Patience.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/Readability.h"
 
@@ -470,7 +471,7 @@ TEST_F(WindowTest, TabReachesAListsHeadingsBetweenTheControlAboveAndItsRows)
         window->Hide();
         window->Show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, test_support::Patience));
         QApplication::processEvents();
         EXPECT_EQ(round(Qt::NoModifier), QStringLiteral("heading rows button field"));
         EXPECT_EQ(round(Qt::ShiftModifier), QStringLiteral("button rows heading field"));
@@ -487,7 +488,7 @@ TEST_F(WindowTest, KeysOnTheHeadingsChooseOneAndPressIt)
 {
     auto* window = Window::Create<HeadedListWindow>();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, test_support::Patience));
     QApplication::processEvents();
     auto* heading = qobject_cast<framework::ListHeading*>(window->list->horizontalHeader());
     ASSERT_NE(heading, nullptr);
@@ -657,7 +658,8 @@ TEST_F(WindowTest, TheWatchOfAHiddenSheetEndsWithTheWindowManagersAnswer)
     auto* other = Window::Create<CountingWindow>();
     auto* sheet = framework::SharedWindow<SharedSheet>::Get();
     const auto holdsTheKeys = [](QWidget* window) {
-        return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }, 1000);
+        return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); },
+                               test_support::Patience);
     };
     sheet->ShowWithin(covered);
     ASSERT_TRUE(holdsTheKeys(sheet));

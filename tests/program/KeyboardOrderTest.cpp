@@ -10,6 +10,7 @@
 #include "preferences/ColourSwatch.h"
 #include "register_window/FichierModifie.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/Patience.h"
 #include "text/mDialogs.h"
 
 #include <QAbstractButton>
@@ -655,7 +656,7 @@ TEST_F(KeyboardOrder, AltAndALetterReachesTheControlItMarks)
         active(window);
         touche(window, each.lettre, Qt::AltModifier);
         // A button pressed by its letter shows itself pressed a moment first.
-        EXPECT_TRUE(QTest::qWaitFor([this, &each] { return each.atteint(*fenetre); }));
+        EXPECT_TRUE(QTest::qWaitFor([this, &each] { return each.atteint(*fenetre); }, Patience));
         preferences::ColourPicker::SetAnswer({});
         fermeLesAutres();
     }

@@ -164,7 +164,7 @@ public:
     template <class T>
     void repondra(std::function<framework::PushButton*(T&)> bouton)
     {
-        garde.start(8000);
+        garde.start(test_support::Patience);
         auto* attente = new QTimer;
         attente->setInterval(5);
         QObject::connect(attente, &QTimer::timeout, [this, attente, bouton] {

@@ -1,6 +1,7 @@
 #include "tests/program/ProgramWindows.h"
 
 #include "register_window/FichierModifie.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -68,10 +69,10 @@ protected:
                 touche(sheet, key, modifiers);
         });
         watch.start(10);
-        garde.start(5000);
+        garde.start(Patience);
         route.demande(*fenetre);
-        EXPECT_TRUE(QTest::qWaitFor([&pressed] { return pressed; }, 2000)) << "the sheet was not up";
-        EXPECT_TRUE(QTest::qWaitFor([&route] { return !route.feuille() || !route.feuille()->isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&pressed] { return pressed; }, Patience)) << "the sheet was not up";
+        EXPECT_TRUE(QTest::qWaitFor([&route] { return !route.feuille() || !route.feuille()->isVisible(); }, Patience));
         garde.stop();
     }
 

@@ -12,6 +12,7 @@
 #include "register_window/Suppression.h"
 #include "tests/support/HideCounter.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/Patience.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/MenuItems.h"
 
@@ -625,7 +626,7 @@ TEST_F(SoldeInitialTest, ReturnOpensTheFieldAltTGaveTheKeysAsTheDoubleClickDoes)
         fenetre->Hide();
         fenetre->Show();
         fenetre->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre, test_support::Patience));
         QApplication::processEvents();
         touche(fenetre, Qt::Key_T, Qt::AltModifier);
         ASSERT_TRUE(field->hasFocus());
@@ -755,7 +756,7 @@ TEST_F(SoldeInitialTest, TheLockedFieldLeftReadsNothing)
     framework::TextField* field = fenetre->FieldSoldeInitEdit();
     ASSERT_EQ(field->text(), document);
     fenetre->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre, test_support::Patience));
     QApplication::processEvents();
     field->setFocus();
     ASSERT_TRUE(field->hasFocus());

@@ -11,6 +11,7 @@
 #include "framework/gui/Timer.h"
 #include "register_window/CouleursLignes.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/Patience.h"
 #include "tests/support/RegistreDeTest.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WholeText.h"
@@ -413,7 +414,7 @@ TEST_F(Fenetre1Test, TheRegisterOpensWithTheKeysInItsList)
 {
     Fenetre1* fenetre = nouvelle();
     fenetre->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre, test_support::Patience));
     QApplication::processEvents();
     EXPECT_EQ(fenetre->focusWidget(), fenetre->ListOperationView());
 }
@@ -424,7 +425,7 @@ TEST_F(Fenetre1Test, TheHeadingsSortTheRegisterByKeysAsByClicks)
     remplit(fenetre->account(),
             {{"01/03/2024", " ", "B", 30, 0}, {"02/03/2024", " ", "A", 10, 0}, {"03/03/2024", " ", "C", 20, 0}});
     fenetre->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre, test_support::Patience));
     QApplication::processEvents();
     const auto descriptions = [fenetre] { return colonne(fenetre->account().ListOperation, Compte::ColDescription); };
     const QStringList soldes = colonne(fenetre->account().ListOperation, Compte::ColSolde);

@@ -5,6 +5,7 @@
 #include "framework/gui/ListView.h"
 #include "framework/gui/TextField.h"
 #include "register/DocumentReader.h"
+#include "tests/support/Patience.h"
 #include "tests/support/RegistreDeTest.h"
 #include "text/ErreursFichiers.h"
 #include "text/MenuItems.h"
@@ -180,7 +181,7 @@ TEST_F(OuvertureComptesTest, FileDialogsStartInTheFolderOfTheAccountInFront)
     const auto departs = [&](Fenetre1* devant) {
         devant->raise();
         devant->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(devant));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(devant, test_support::Patience));
         QString ouverture, enregistrement;
         framework::FileDialogs::SetOpenAnswer([&](const QString&, const QString&) {
             ouverture = framework::FileDialogs::StartFolder();

@@ -4,6 +4,7 @@
 #include "framework/gui/Beep.h"
 #include "framework/gui/Window.h"
 #include "settings/Settings.h"
+#include "tests/support/Patience.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/UserInput.h"
 
@@ -71,7 +72,7 @@ void pendantAffichage(QWidget* window, std::function<void()> action, Show show)
             guard->hide();
         }
     });
-    safety.start(5000);
+    safety.start(test_support::Patience);
     show();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/gui/TextField.h"
 #include "framework/gui/WindowActivation.h"
 #include "register_window/Fenetre1.h"
+#include "tests/support/Patience.h"
 #include "tests/support/UserInput.h"
 
 #include <QGuiApplication>
@@ -24,7 +25,8 @@ namespace test_support {
 inline void active(QWidget* window)
 {
     framework::WindowActivation::Request(window);
-    ASSERT_TRUE(QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
+    ASSERT_TRUE(
+        QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }, Patience))
         << window->windowTitle().toStdString();
 }
 

@@ -32,10 +32,10 @@ TEST_F(UnderWindowManager, OpeningTheEntryWindowLeavesTheAccountUnchanged)
 
         // Moved by the user, the window marks the account and keeps its place.
         entree->windowHandle()->setPosition(entree->windowHandle()->position() + QPoint(40, 30));
-        EXPECT_TRUE(arrive([&] { return bool(fenetre->account().bmodif); })) << "round " << round;
-        EXPECT_TRUE(arrive([&] {
-            return QPoint(fenetre->account().SaisieLeft(), fenetre->account().SaisieTop()) == QPoint(490, 80);
-        }));
+        EXPECT_TRUE(arrive([&] { return bool(fenetre->account().bmodif); }, Patience)) << "round " << round;
+        EXPECT_TRUE(arrive(
+            [&] { return QPoint(fenetre->account().SaisieLeft(), fenetre->account().SaisieTop()) == QPoint(490, 80); },
+            Patience));
         fermeSansQuestion(fenetre);
     }
 }

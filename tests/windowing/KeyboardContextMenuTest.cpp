@@ -5,6 +5,7 @@
 #include "register_window/OuvertureComptes.h"
 #include "tests/statistics/StatistiquesTestSupport.h"
 #include "tests/support/ClosingWindows.h"
+#include "tests/support/Patience.h"
 #include "text/mFenetre1.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ constexpr xcb_keysym_t ToucheMenu = 0xff67;
 constexpr xcb_keysym_t ToucheMajuscule = 0xffe1;
 constexpr xcb_keysym_t ToucheF10 = 0xffc7;
 // How long the menu may take to show, in milliseconds.
-constexpr int AttenteMenu = 3000;
+constexpr int AttenteMenu = test_support::Patience;
 
 // The popup menu the keys open, as it stood on the screen, and its first
 // command; the menu is closed once seen.

@@ -65,7 +65,7 @@ TEST_F(UnderWindowManager, AQuestionAskedRightAfterAnErrorSheetKeepsTheKeys)
         if (questionMontree)
             question->Cancel()->click();
     });
-    garde.start(8000);
+    garde.start(Patience);
     touche(compte, Qt::Key_S, Qt::ControlModifier);
     garde.stop();
     QObject::disconnect(compteur);
@@ -200,7 +200,7 @@ TEST_F(UnderWindowManager, TheEntryWindowAskedForRightAfterASheetKeepsTheKeys)
                            && tientLesTouches(sheet);
                 },
                 [&] { echapFrappe = frappeSurLeServeur({ToucheEchapServeur}); });
-            garde.start(8000);
+            garde.start(Patience);
             framework::Window* sheet = feuille.ouvre();
             ASSERT_TRUE(sheet);
             ASSERT_TRUE(arrive([&] { return echapFrappe && !sheet->isVisible(); }, Patience));

@@ -103,7 +103,7 @@ protected:
             }
         });
         watch.start(10);
-        garde.start(8000);
+        garde.start(Patience);
         if (!frappeSurLeServeur(cas.demande))
             return false;
         const bool ended = arrive(

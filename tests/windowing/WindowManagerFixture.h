@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/Patience.h"
 
 #include <QProcess>
 
@@ -12,7 +13,7 @@ namespace windowing_test {
 class UnderWindowManager : public program_test::ProgramTest
 {
 protected:
-    static constexpr int Patience = 3000;
+    static constexpr int Patience = test_support::Patience;
 
     // Waits until the window is on the screen and its frame is drawn.
     static bool montree(QWidget* window)
