@@ -25,7 +25,7 @@ TEST_F(ColourSwatchKeys, TabReachesEachSwatchAndSpaceOrReturnOpensItsColourDialo
         prompts << prompt;
         return false;
     });
-    const auto restore = qScopeGuard([] { preferences::ColourPicker::SetAnswer({}); });
+    const auto restore = qScopeGuard([] { preferences::ColourPicker::SetAnswer(couleurSansReponse); });
     ASSERT_TRUE(ProgramTest::choisit(fenetre, MenuItems::OptPrefs));
     Preferences* fenetrePreferences = framework::SharedWindow<Preferences>::Existing();
     ASSERT_TRUE(fenetrePreferences);

@@ -613,6 +613,7 @@ const LettrePressee lettresPressees[] = {
     // A label that names a button presses it, as the button's own letter would.
     {"a label presses its colour swatch", Qt::Key_G,
      [](Fenetre1& f) {
+         couleurDemandee().clear();
          preferences::ColourPicker::SetAnswer([](framework::Color&, const QString& prompt) {
              couleurDemandee() = prompt;
              return false;
@@ -657,7 +658,7 @@ TEST_F(KeyboardOrder, AltAndALetterReachesTheControlItMarks)
         touche(window, each.lettre, Qt::AltModifier);
         // A button pressed by its letter shows itself pressed a moment first.
         EXPECT_TRUE(QTest::qWaitFor([this, &each] { return each.atteint(*fenetre); }, Patience));
-        preferences::ColourPicker::SetAnswer({});
+        preferences::ColourPicker::SetAnswer(couleurSansReponse);
         fermeLesAutres();
     }
 }

@@ -20,12 +20,14 @@
 #include "framework/gui/SharedWindow.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Timer.h"
+#include "preferences/ColourPicker.h"
 #include "register/Compte.h"
 #include "register_window/Fenetre1.h"
 #include "register_window/Fenetre1Services.h"
 #include "settings/Settings.h"
 #include "tests/framework/GuiTestSupport.h"
 #include "tests/support/KeyboardEntry.h"
+#include "tests/support/Patience.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RegisterRows.h"
 #include "tests/support/UserInput.h"
@@ -52,7 +54,8 @@ namespace program_test {
 // The program as main() starts it: the start-up steps, the preferences read
 // from a private folder, the about window gone after its two seconds. Only
 // what would wait for a person is replaced: today's date, the timers, the
-// sounds, and the file, print and page setup dialogs, which a test answers.
+// sounds, and the file, print, page setup and colour dialogs, which a test
+// answers.
 // Keys and clicks go to the windows as the window system delivers them, so
 // the tests run alike offscreen and on an X display.
 class ProgramTest : public ::testing::Test
@@ -73,6 +76,7 @@ public:
         framework::FileDialogs::SetSaveAnswer([](const QString&, const QString&) { return QString(); });
         PrintDialogs::SetPrintAnswer([](QPrinter&) { return false; });
         PrintDialogs::SetPageSetupAnswer([](QPageLayout&) { return false; });
+        preferences::ColourPicker::SetAnswer(couleurSansReponse);
         garde.setSingleShot(true);
         QObject::connect(&garde, &QTimer::timeout, [] {
             ADD_FAILURE() << "a modal window was still up";
@@ -98,9 +102,19 @@ public:
                 fenetre->account().OublieModifications();
         }
         guitest::destroyAllWindows();
+        preferences::ColourPicker::SetAnswer({});
         capp.reset();
         Fenetre1Services::Installed() = {};
         QLocale::setDefault(QLocale::c());
+    }
+
+    // The colour picker shown where the test gave it no answer: the test
+    // fails, and the picker is cancelled rather than left waiting for a
+    // person. A test that answers it puts this one back.
+    static bool couleurSansReponse(framework::Color&, const QString& prompt)
+    {
+        ADD_FAILURE() << "a colour picker nobody answers: " << prompt.toStdString();
+        return false;
     }
 
     // The register window that menu commands go to.

@@ -35,7 +35,7 @@ TEST_F(UnderWindowManager, TheKeyboardReachesEachColourSwatchAndOpensItsDialog)
         prompts << prompt;
         return false;
     });
-    const auto restore = qScopeGuard([] { preferences::ColourPicker::SetAnswer({}); });
+    const auto restore = qScopeGuard([] { preferences::ColourPicker::SetAnswer(couleurSansReponse); });
     capp->ChooseMenuItem(Menu::Shared()->Item(MenuItems::OptPrefs));
     Preferences* fenetrePreferences = framework::SharedWindow<Preferences>::Existing();
     ASSERT_TRUE(fenetrePreferences);
