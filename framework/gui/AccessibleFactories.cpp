@@ -3,6 +3,7 @@
 #include "framework/gui/CanvasAccessible.h"
 #include "framework/gui/ListHeadingAccessible.h"
 #include "framework/gui/PopupMenuAccessible.h"
+#include "framework/gui/TextFieldAccessible.h"
 #include "framework/gui/WindowAccessible.h"
 
 namespace framework {
@@ -13,6 +14,7 @@ void AccessibleFactories::Install()
     CanvasAccessible::Install();
     PopupMenuAccessible::Install();
     ListHeadingAccessible::Install();
+    TextFieldAccessible::Install();
 }
 
 } // namespace framework

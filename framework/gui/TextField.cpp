@@ -2,7 +2,6 @@
 
 #include "framework/core/Contrast.h"
 #include "framework/gui/QtColor.h"
-#include "framework/gui/TextFieldAccessible.h"
 
 #include <QFontMetrics>
 #include <QStyle>
@@ -21,7 +20,6 @@ constexpr int LeastPixelSize = 7;
 
 TextField::TextField(QWidget* parent, const QRect& frame, const QString& text) : QLineEdit(text, parent)
 {
-    TextFieldAccessible::Install();
     setGeometry(frame);
 }
 
