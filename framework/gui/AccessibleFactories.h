@@ -3,7 +3,7 @@
 namespace framework {
 
 // The interfaces a screen reader is told of the program's own widgets
-// (windows, drawing areas, pop-up menus, list headings), made known to Qt
+// (windows, drawing areas, pop-up menus, list headings, text fields), made known to Qt
 // once as the program starts, before any window exists: the widgets
 // themselves know nothing of them.
 class AccessibleFactories
