@@ -253,7 +253,7 @@ TEST_F(MonthButtonTest, EveryRoadThatChangesTheMonthOrTheLastMonthWrittenRefresh
     };
     operation("12", "02");
     operation("04", "03");
-    const auto typed = [this](framework::TextField* field, const char* text) {
+    const auto typed = [](framework::TextField* field, const char* text) {
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, text);
