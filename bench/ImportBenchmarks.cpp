@@ -2,9 +2,11 @@
 #include "bench/BenchAccounts.h"
 #include "exchange/ExchangeExport.h"
 #include "exchange/ExchangeImport.h"
+#include "exchange/ExchangeText.h"
 #include "framework/core/TextInputStream.h"
 #include "register/Compte.h"
 
+#include <QStringEncoder>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -42,6 +44,22 @@ void BM_ImportFile(benchmark::State& state, bench::Texts texts)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK_CAPTURE(BM_ImportFile, repetitive, bench::Texts::Repetitive)->Apply(Sizes);
+
+// The text of a statement's bytes as a bank (Windows-1252) or an older
+// version (Mac Roman) writes them: every reading weighed over the whole
+// file, then the likelier decoded.
+void BM_ReadExchangeText(benchmark::State& state, const char* encoding)
+{
+    const QString text = QString::fromUtf8(FichierTXT(int(state.range(0)), bench::Texts::Statement));
+    QStringEncoder encoder(encoding);
+    const QByteArray bytes = encoder.encode(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExchangeText::Read(bytes).text.size());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK_CAPTURE(BM_ReadExchangeText, utf8, "UTF-8")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ReadExchangeText, macroman, "macintosh")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ReadExchangeText, windows1252, "windows-1252")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_ImportFile, statement, bench::Texts::Statement)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_ImportFile, distinct, bench::Texts::Distinct)->Apply(bench::DistinctSizes);
 
