@@ -6,11 +6,10 @@
 #include "framework/gui/FocusOrder.h"
 #include "framework/gui/MenuBar.h"
 #include "framework/gui/ProgressWindow.h"
-#include "framework/gui/PushButton.h"
 #include "framework/gui/ScreenFit.h"
 #include "framework/gui/TextFit.h"
-#include "framework/gui/Timer.h"
 #include "framework/gui/WindowActivation.h"
+#include "framework/gui/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,13 +29,6 @@ using namespace Qt::StringLiterals;
 namespace framework {
 namespace {
 
-// Alt with or without Shift, and a character.
-bool isAccessLetterLeft(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    return modifiers == Qt::AltModifier && !key.text().isEmpty() && key.text().at(0).isPrint();
-}
-
 QList<Window*>& stack()
 {
     static QList<Window*> windows;
@@ -45,10 +37,6 @@ QList<Window*>& stack()
 
 // Requests the window manager may still answer.
 constexpr qsizetype MaximumRequests = 8;
-// How long after a sheet is hidden the window manager's own choice of the
-// window holding the keys is still its answer to the hiding, in milliseconds.
-constexpr int WindowManagerAnswerBound = 1000;
-
 bool& applicationQuitting()
 {
     static bool quitting = false;
@@ -95,7 +83,8 @@ void notifyApplication()
 } // namespace
 
 Window::Window(Kind windowKind, int width, int height)
-    : QWidget(nullptr, flagsFor(windowKind)), kind_(windowKind), content_(new Canvas(this))
+    : QWidget(nullptr, flagsFor(windowKind)), kind_(windowKind), keys_(new WindowKeys(*this)),
+      content_(new Canvas(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     content_->setObjectName(QStringLiteral("content"));
@@ -327,43 +316,14 @@ void Window::SetMenuBar(MenuBar* bar)
     if (bar && kind_ == Kind::Document) {
         menuBarWidget_ = bar->CreateWidget(this);
         menuBarWidget_->show();
-        // After the bar's own connection, which shows the title as written.
-        for (MenuItem* menu : bar->Children())
-            connect(menu, &MenuItem::Changed, menuBarWidget_, [this] { yieldMenuLetters(); });
     }
+    keys_->SetMenuBar(menuBarWidget_, bar);
     resize(contentSize.width(), contentSize.height() + menuBarHeight());
     remember(requestedSizes_, size());
     if (intended_.isValid())
         intended_ = QRect(intended_.topLeft(), size());
     applySizeLimits();
     layOut();
-}
-
-void Window::yieldMenuLetters()
-{
-    if (!menuBarWidget_)
-        return;
-    // The window's controls first: a title keeps its letter where no
-    // control takes it, and the titles that must yield take what is left.
-    QSet<QChar> taken = AccessLetter::TakenIn(*this);
-    const QList<MenuItem*> menus = menuBar_->Children();
-    const QList<QAction*> titles = menuBarWidget_->actions();
-    QList<qsizetype> yielding;
-    for (qsizetype index = 0; index < menus.size() && index < titles.size(); ++index) {
-        const QChar letter = AccessLetter::Of(menus[index]->Text());
-        if (taken.contains(letter)) {
-            yielding << index;
-        } else {
-            taken.insert(letter);
-            titles[index]->setText(menus[index]->Text());
-        }
-    }
-    for (const qsizetype index : std::as_const(yielding)) {
-        const QString title = AccessLetter::Yielding(menus[index]->Text(), taken);
-        titles[index]->setText(title);
-        if (const QChar letter = AccessLetter::Of(title); !letter.isNull())
-            taken.insert(letter);
-    }
 }
 
 MenuBar* Window::WindowMenuBar() const
@@ -427,12 +387,12 @@ void Window::SetVisibleAtCreation(bool visible)
 
 void Window::SetClosedByEscape(bool closed)
 {
-    closedByEscape_ = closed;
+    keys_->SetClosedByEscape(closed);
 }
 
 void Window::SetOpeningControl(QWidget* control)
 {
-    openingControl_ = control;
+    keys_->SetOpeningControl(control);
 }
 
 void Window::SetBackdrop(const QPixmap& picture)
@@ -823,71 +783,11 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest && watched != windowHandle() && isVisible())
         fitTexts();
-    // The bridge hands the Alt that opened a menu over once the menu is
-    // open, and the menu would close on it.
-    if (watched == windowHandle() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && !event->spontaneous() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && menuOpen())
-        return true;
     // Keys reach the window's native window once, before any control.
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (Application* application = Application::Instance(); application && application->HandleShortcut(key, this))
-            return true;
-        if (Event_KeyDown(key->text()))
-            return true;
-        if (closedByEscape_ && key->key() == Qt::Key_Escape) {
-            Close();
-            return true;
-        }
-        // Alt and a letter here is the letter of no control able to take
-        // it (a shown, enabled one took it as its shortcut): a field would
-        // type it, as it types Alt's text. A menu title's letter may come
-        // here alone: a screen reader's bridge hands keys over after Qt's
-        // shortcuts had their turn, and those miss the window just made
-        // active.
-        if (isAccessLetterLeft(*key)) {
-            openMenuByLetter(key->text());
-            return true;
-        }
-        if (key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
-            askContextMenuFromKeyboard();
-            return true;
-        }
-    }
+    if (watched == windowHandle() && keys_->Filter(event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
-
-bool Window::menuOpen() const
-{
-    return menuBarWidget_ && menuBarWidget_->activeAction() && QApplication::activePopupWidget();
-}
-
-void Window::openMenuByLetter(const QString& text)
-{
-    if (!menuBarWidget_ || QApplication::activePopupWidget())
-        return;
-    const QChar letter = text.at(0).toLower();
-    for (QAction* title : menuBarWidget_->actions()) {
-        if (title->isEnabled() && title->isVisible() && AccessLetter::Of(title->text()) == letter) {
-            menuBarWidget_->setActiveAction(title);
-            return;
-        }
-    }
-}
-
-void Window::askContextMenuFromKeyboard()
-{
-    // Shift+F10 asks for the context menu as the Menu key does, which alone
-    // X11 turns into a request: made here as Qt makes it for that key, at
-    // the cursor rectangle of the control holding the focus.
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != this)
-        target = this;
-    const QPoint place = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, place, target->mapToGlobal(place));
-    QApplication::sendEvent(target, &request);
-}
-
 void Window::showEvent(QShowEvent* event)
 {
     if (QWindow* handle = windowHandle())
@@ -895,59 +795,12 @@ void Window::showEvent(QShowEvent* event)
     // Once the texts are fitted, which may move controls, and before the
     // window takes the keys and gives them to its opening control.
     FocusOrder::FollowLayout(*this);
-    yieldMenuLetters();
+    keys_->YieldMenuLetters();
     // A window restored from its icon keeps the control it had.
     if (!event->spontaneous())
-        startKeysAtOpening();
+        keys_->StartAtOpening();
     QWidget::showEvent(event);
     notifyApplication();
-}
-
-void Window::keepKeysWith(Window* window)
-{
-    // A window manager may hand the keys to a window of its own choice as
-    // this one hides, never to a floating one: the request is made again
-    // once that choice is known, if it comes while the hiding is fresh, with
-    // the present time, so that the window manager does not take it for one
-    // older than its own choice. Its choice is among the windows showing
-    // now: keys that go to a window shown or brought in front since are
-    // left there.
-    if (!window || !window->isVisible() || window->IsClosed())
-        return;
-    WindowActivation::Request(window);
-    const WindowActivation::Moment asked = WindowActivation::Now();
-    QPointer<Window> keeper = window;
-    auto* answer = new QObject(this);
-    // Ended by a disconnection, not by the deletion alone: a deletion waits
-    // for the end of the modal loop a question shown meanwhile runs.
-    const auto stop = [answer] {
-        QObject::disconnect(qGuiApp, nullptr, answer, nullptr);
-        answer->deleteLater();
-    };
-    // A program timer: tests keep the hiding fresh for as long as they need.
-    new Timer(answer, WindowManagerAnswerBound, Timer::Mode::Single, stop);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, answer, [keeper, asked, stop](QWindow* focused) {
-        if (!focused || !keeper || focused == keeper->windowHandle())
-            return;
-        // Taken before the disconnection, which lets this lambda's captures go.
-        Window* const target = keeper.data();
-        const bool giveBack = target->isVisible() && !WindowActivation::ChosenSince(asked);
-        stop();
-        if (giveBack)
-            WindowActivation::Request(target);
-    });
-}
-
-void Window::startKeysAtOpening()
-{
-    // Qt would give the keys back to the control that had them when the
-    // window hid, or, once the window lost track of it, to the next in its
-    // chain: each showing would start from another control.
-    QWidget* opening = openingControl_ && openingControl_->isVisibleTo(this) && openingControl_->isEnabled()
-                           ? openingControl_.data()
-                           : FocusOrder::Opening(*this);
-    if (opening)
-        opening->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Window::hideEvent(QHideEvent* event)
@@ -957,9 +810,9 @@ void Window::hideEvent(QHideEvent* event)
     // that opened none gives them back to the window it covered.
     if (!event->spontaneous() && QGuiApplication::focusWindow() == windowHandle()) {
         if (opened_ && opened_->isVisible())
-            keepKeysWith(opened_);
+            keys_->KeepWith(opened_);
         else if (attachedAsSheet_)
-            keepKeysWith(qobject_cast<Window*>(parentWidget()));
+            keys_->KeepWith(qobject_cast<Window*>(parentWidget()));
     }
     fitAgainWhenFramed_ = false;
     if (modalLoop_)
@@ -998,26 +851,11 @@ void Window::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-bool Window::pressButton(bool defaultRole)
-{
-    for (PushButton* button : findChildren<PushButton*>()) {
-        const bool hasRole = defaultRole ? button->IsDefault() : button->IsCancel();
-        if (hasRole && button->isVisible() && button->isEnabled() && button->window() == this) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
-}
-
 void Window::keyPressEvent(QKeyEvent* event)
 {
     // Return and Escape that no control took press the default and the
     // cancel button, in every kind of window.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pressButton(true))
-        return;
-    if (plain && event->key() == Qt::Key_Escape && pressButton(false))
+    if (keys_->PressButtonFor(*event))
         return;
     QWidget::keyPressEvent(event);
 }

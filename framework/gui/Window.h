@@ -16,6 +16,7 @@ namespace framework {
 class Canvas;
 class MenuBar;
 class MenuItem;
+class WindowKeys;
 
 // A window of the program. The controls live in Content(), positioned in
 // pixels from its top left; a document window shows the program's menu bar
@@ -177,9 +178,6 @@ private:
     };
 
     int menuBarHeight() const;
-    // Gives the menu bar's titles letters that none of the window's own
-    // controls show.
-    void yieldMenuLetters();
     void layOut();
     void fitTexts();
     QRect designedFor(const Anchored& entry, const QRect& frame) const;
@@ -190,7 +188,6 @@ private:
     void placeGeometry(const QRect& geometry);
     QRect intendedGeometry() const;
     QRect intendedContent() const;
-    void keepKeysWith(Window* window);
     // Places the window fitted on the screen when the place it is asked to
     // take does not fit; false when it fits, and nothing was placed.
     bool fitOnScreen();
@@ -203,18 +200,11 @@ private:
     void raiseSheets();
     void detachSheets();
     void runModalLoop();
-    bool pressButton(bool defaultRole);
-    // Gives the keys to the control every showing opens on.
-    void startKeysAtOpening();
     void bringToFront();
     void showInFront();
-    void askContextMenuFromKeyboard();
-    // True while a menu of the window's bar is open.
-    bool menuOpen() const;
-    // Opens the menu whose title marks the letter text begins with.
-    void openMenuByLetter(const QString& text);
 
     Kind kind_;
+    WindowKeys* keys_;
     // Fitted before the window manager framed the window: fitted again as
     // the frame becomes known, until the user moves it. Declared before the
     // content, whose making already sends this window events.
@@ -224,8 +214,6 @@ private:
     QMenuBar* menuBarWidget_ = nullptr;
     bool resizable_ = true;
     bool visibleAtCreation_ = true;
-    bool closedByEscape_ = false;
-    QPointer<QWidget> openingControl_;
     bool closed_ = false;
     bool attachedAsSheet_ = false;
     QSize minimumContent_{0, 0};
