@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
+#include <utility>
 
 namespace framework {
 namespace {

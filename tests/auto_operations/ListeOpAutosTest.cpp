@@ -3,6 +3,7 @@
 #include "framework/gui/DraggableListView.h"
 #include "tests/support/KeyboardEntry.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/Patience.h"
 #include "tests/support/RegistreDeTest.h"
 
 using namespace test_support;
@@ -137,7 +138,7 @@ TEST_P(ListeOpAutosTest, EveryShowingOpensOnTheListWhereDownChoosesTheRowModifOp
                 }
                 return false;
             },
-            30000));
+            test_support::Patience));
         ASSERT_TRUE(saisie);
         EXPECT_EQ(saisie->FieldLibelle()->text(), "Assurance habitation");
         saisie->Hide();

@@ -262,7 +262,7 @@ TEST_F(WindowTest, AMenuTitleYieldsItsLetterToTheWindowsControls)
               QStringList({QStringLiteral("Fichier"), QStringLiteral("Ca&lcul"), QStringLiteral("Ac")}));
     QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+C opened a menu";
-    EXPECT_TRUE(QTest::qWaitFor([window] { return window->creations == 1; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->creations == 1; }, test_support::Patience));
 
     auto* plain = Window::Create<CountingWindow>();
     EXPECT_EQ(menuTitles(*plain),
@@ -569,7 +569,7 @@ TEST_F(WindowTest, TheHeadingHoldingTheKeysIsDrawnAndAnnouncedFromTheSortedColum
         const test_support::readability::ScopedPalette palette(theme.palette);
         auto* window = Window::Create<HeadedListWindow>();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, test_support::Patience));
         QApplication::processEvents();
         auto* heading = qobject_cast<framework::ListHeading*>(window->list->horizontalHeader());
         ASSERT_NE(heading, nullptr);
@@ -587,7 +587,7 @@ TEST_F(WindowTest, TheHeadingHoldingTheKeysIsDrawnAndAnnouncedFromTheSortedColum
                 window->Hide();
                 window->Show();
                 window->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window, test_support::Patience));
                 QApplication::processEvents();
             }
             window->list->setFocus();

@@ -2,6 +2,7 @@
 
 #include "auto_operations/EcritOpAutosDial.h"
 #include "tests/support/ListColumn.h"
+#include "tests/support/Patience.h"
 #include "tests/support/RegistreDeTest.h"
 
 using namespace test_support;
@@ -44,8 +45,8 @@ protected:
         active(fenetre);
         // A button pressed by its letter shows itself pressed a moment first.
         touche(fenetre, Qt::Key_S, Qt::AltModifier);
-        EXPECT_TRUE(
-            QTest::qWaitFor([fenetre] { return fenetre->myWsaisie && fenetre->myWsaisie->isVisible(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([fenetre] { return fenetre->myWsaisie && fenetre->myWsaisie->isVisible(); },
+                                    test_support::Patience));
         auto* saisie = qobject_cast<wSaisie*>(fenetre->myWsaisie.data());
         if (!saisie)
             return nullptr;
@@ -53,7 +54,8 @@ protected:
         saisie->FieldJour()->setText(QString());
         touche(saisie, Qt::Key_U, Qt::AltModifier);
         const QString today = QString::number(framework::Clock::Today().day());
-        EXPECT_TRUE(QTest::qWaitFor([saisie, today] { return saisie->FieldJour()->text() == today; }, 30000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([saisie, today] { return saisie->FieldJour()->text() == today; }, test_support::Patience));
         return saisie;
     }
 

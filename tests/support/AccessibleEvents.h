@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // What the program tells a screen reader of its own while the object lives,
 // each event kept as it was read when told (the interface it names may be
