@@ -157,6 +157,18 @@ bool letter(Neighbour neighbour)
     return neighbour == Neighbour::Lower || neighbour == Neighbour::Upper;
 }
 
+// An arrow, a tick, a star or a telephone set apart from the words: a
+// file's own symbol, which no one-byte table writes as several bytes. Glued
+// to a letter, it is more likely two or three misread letters.
+bool standaloneSymbol(char32_t character, Neighbour before, Neighbour after)
+{
+    const auto word = [](Neighbour neighbour) { return letter(neighbour) || neighbour == Neighbour::Foreign; };
+    if (character <= 0xFF || word(before) || word(after))
+        return false;
+    const QChar::Category category = QChar::category(character);
+    return category == QChar::Symbol_Math || category == QChar::Symbol_Other || category == QChar::Symbol_Currency;
+}
+
 bool apart(Neighbour neighbour)
 {
     return neighbour == Neighbour::Blank || neighbour == Neighbour::Mark;
@@ -375,7 +387,9 @@ int CharacterLikelihood::Score(char32_t character, Neighbour before, Neighbour a
 bool CharacterLikelihood::Held(char32_t character, Neighbour before, Neighbour after)
 {
     const Kind kind = kindOf(character);
-    if (kind == Kind::Junk || kind == Kind::RareLetter)
+    if (kind == Kind::Junk)
+        return standaloneSymbol(character, before, after);
+    if (kind == Kind::RareLetter)
         return false;
     return kind != Kind::ForeignLetter || foreignLetterFit(before, after) == 0;
 }

@@ -29,8 +29,9 @@ public:
     static int Score(char32_t character, Neighbour before, Neighbour after);
 
     // Whether a French text may hold character there: false for controls,
-    // mathematical signs, spacing accents, the program's logo, letters
-    // French files hold only misread (« Ž », « ƒ », « ǎ »)... A letter of
-    // another alphabet is held, but never beside a Latin letter.
+    // spacing accents, the program's logo, letters French files hold only
+    // misread (« Ž », « ƒ », « ǎ »)... A letter of another alphabet is held,
+    // but never beside a Latin letter; a symbol past Latin-1 (« → », « ✔ »,
+    // « ≥ ») only apart from letters.
     static bool Held(char32_t character, Neighbour before, Neighbour after);
 };

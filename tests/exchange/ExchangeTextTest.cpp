@@ -74,6 +74,9 @@ TEST(ExchangeTextTest, FilesReadAsWrittenOrAsk)
         {"macintosh", linesOf({u"L’école"}), "", {}},
         {"macintosh", linesOf({u"Frais d’émission", u"L’école Jules Ferry"}), "", {}},
         {"macintosh", linesOf({u"12 €", u"Noël « Müller »", u"\u00A07,00 – …"}), "", {}},
+        // Valid UTF-8 by chance (« “Ç » are D2 82, a Cyrillic sign glued
+        // to a letter).
+        {"macintosh", linesOf({u"Bar “Ça va” Paris"}), "", {}},
         {"macintosh", linesOf({u"PRÉLÈVEMENT ÉLECTRICITÉ", u"CAFÉ DE LA GARE"}), "", {}},
         {"macintosh", linesOf({u"À régler avant le 5", u"Œuvres sociales", u"Ça coûte"}), "", {}},
         {"macintosh", linesOf({u"Facture Nº 5"}),
@@ -104,6 +107,18 @@ TEST(ExchangeTextTest, FilesReadAsWrittenOrAsk)
         // Unicode.
         {"UTF-8", linesOf({u"Électricité « Müller » 12 €", u"Пётр Ильич"}), "", {}},
         {"UTF-16LE", linesOf({u"Électricité « Müller » 12 €"}), "", {}},
+        // Unicode whose only characters past ASCII are symbols, which no
+        // one-byte text holds: each alone in a file, then together.
+        {"UTF-8", linesOf({u"VIR Livret A → Compte courant"}), "", {}},
+        {"UTF-8", linesOf({u"Rapprochement ⇒ fait"}), "", {}},
+        {"UTF-8", linesOf({u"Ref ✔ OK"}), "", {}},
+        {"UTF-8", linesOf({u"Hôtel ★★★ Annecy"}), "", {}},
+        {"UTF-8", linesOf({u"☎ Orange facture mars"}), "", {}},
+        {"UTF-8", linesOf({u"Taux ≥ 3 % sur 12 mois"}), "", {}},
+        {"UTF-8", linesOf({u"Abonnement Netflix™ mensuel"}), "", {}},
+        {"UTF-8", linesOf({u"Courses Carrefour…"}), "", {}},
+        {"UTF-8", linesOf({u"Cadeau anniversaire 🎁"}), "", {}},
+        {"UTF-8", linesOf({u"Épargne → Livret", u"Ref ✔ OK", u"☎ ★ ≈ 12 €"}), "", {}},
         // Two readings as likely.
         {"windows-1252", linesOf({u"ABONNEMENT ½ TARIF"}),
          "« ½ » alone and « œ » alone (ISO-8859-15) are both unlikely", Encoding::Iso885915},
