@@ -204,11 +204,11 @@ private:
     void showInFront();
 
     Kind kind_;
-    WindowKeys* keys_;
     // Fitted before the window manager framed the window: fitted again as
     // the frame becomes known, until the user moves it. Declared before the
-    // content, whose making already sends this window events.
+    // keys and the content, whose making already sends this window events.
     bool fitAgainWhenFramed_ = false;
+    WindowKeys* keys_;
     Canvas* content_;
     MenuBar* menuBar_ = nullptr;
     QMenuBar* menuBarWidget_ = nullptr;
