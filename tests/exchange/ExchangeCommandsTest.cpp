@@ -11,6 +11,7 @@
 #include "register_window/CouleursLignes.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/register_window/FenetreFixture.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ProgressSteps.h"
 #include "tests/support/RegisterRows.h"
 #include "tests/support/RegistreDeTest.h"
@@ -350,16 +351,29 @@ TEST_F(ExchangeCommandsTest, ReadingSheetAnswersReturnAndEscape)
     const QString path = dossier.filePath("abonnement.txt");
     ASSERT_TRUE(WriteFile(path, "X\t05\t03\t2024\tCB\tABONNEMENT \xBD TARIF\tTransports\t37,60\t\t\t\r\n"));
     framework::FileDialogs::SetOpenAnswer([&](const QString&, const QString&) { return path; });
+    const auto shownSheet = [] {
+        FeuilleLecture* sheet = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* shown = qobject_cast<FeuilleLecture*>(window);
+            sheet = shown && shown->isVisible() ? shown : sheet;
+        }
+        return sheet;
+    };
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         QStringList names;
+        // Keys that leave the sheet up would wait for ever: it is cancelled.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            ADD_FAILURE() << "the reading sheet was still up after " << (key == Qt::Key_Escape ? "Escape" : "Return");
+            if (FeuilleLecture* sheet = shownSheet())
+                sheet->Cancel()->click();
+        });
+        guard.start(test_support::Patience);
         // The sheet shows once the file is read: the answer waits for it.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            FeuilleLecture* sheet = nullptr;
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* shown = qobject_cast<FeuilleLecture*>(window);
-                sheet = shown && shown->isVisible() ? shown : sheet;
-            }
+            FeuilleLecture* sheet = shownSheet();
             if (!sheet)
                 return;
             watch.stop();
@@ -372,6 +386,7 @@ TEST_F(ExchangeCommandsTest, ReadingSheetAnswersReturnAndEscape)
         });
         watch.start(10);
         fenetre->_FileImport_Action();
+        guard.stop();
         ASSERT_EQ(names.size(), 5);
         EXPECT_EQ(names[0], ExchangeMessages::QuestionLecture());
         EXPECT_TRUE(names[0].contains(QStringLiteral("deux façons")));
