@@ -476,9 +476,11 @@ TEST_F(LongImportTest, LongFileShowsEveryStageFromTheFirstByteWithAnnuler)
         EXPECT_LT(bars[at].front(), bars[at].back()) << "stage " << at << " moves the bar";
         EXPECT_LT(bars[at].back(), ImportProgress::Etapes) << "stage " << at << " never sits at the end";
     }
+    // The first line shows where counting ended: at 130 of the 1000 steps,
+    // after reading (20), decoding (80) and counting (30).
     const QString groupe = QLocale().groupSeparator();
-    EXPECT_TRUE(etapes.contains(Etape{QStringLiteral("Importation… ligne 1 sur 30") + groupe + QStringLiteral("000"),
-                                      true, ImportProgress::Etape(ExchangeImport::Stage::Parsing, 0, 30'000)}));
+    EXPECT_TRUE(etapes.contains(
+        Etape{QStringLiteral("Importation… ligne 1 sur 30") + groupe + QStringLiteral("000"), true, 130}));
     EXPECT_TRUE(fenetre->account().bmodif);
     EXPECT_TRUE(fenetre->account().Descriptions().Texts().contains("CARTE X4521 BOULANGERIE N29999"));
 }
