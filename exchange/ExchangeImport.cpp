@@ -529,7 +529,9 @@ bool compteLesLignes(const QString& text, const ExchangeImport::Avancement& avan
             return false;
         fins += framework::LineEnd::Count(text, from, qMin(from + PasDeComptage, text.size()));
     }
-    lignes = fins > ExchangeImport::LignesMaximum ? fins : framework::LineEnd::Lines(text);
+    // The last line needs no end of its own.
+    const bool derniereSansFin = !text.isEmpty() && !framework::LineEnd::At(text.back());
+    lignes = derniereSansFin ? fins + 1 : fins;
     return true;
 }
 
