@@ -1,7 +1,9 @@
-// From the account document to the first painted register window, and a
-// screenful painted far down the register, on the offscreen display.
+// From the account document to the first painted register window, a
+// screenful painted far down the register, and a row taken out of the
+// whole register selected, on the offscreen display.
 #include "bench/BenchAccounts.h"
 #include "framework/gui/ListView.h"
+#include "framework/gui/ScreenReader.h"
 #include "register_window/Fenetre1.h"
 #include "register_window/OuvertureComptes.h"
 
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPixmap>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -67,5 +70,35 @@ void BM_ScrollAndPaint(benchmark::State& state)
     CloseWindow(fenetre);
 }
 BENCHMARK(BM_ScrollAndPaint)->Apply(Sizes);
+
+// With the whole register selected, a row taken out of the selection by
+// Ctrl+click and put back: with nobody listening, and with a screen reader
+// reading the selection, which is then copied run by run.
+void BM_ToggleARowOfTheWholeRegister(benchmark::State& state, bool listening)
+{
+    const auto& document = bench::Document(int(state.range(0)));
+    Fenetre1* fenetre = OuvertureComptes::OpenDocument(document.path);
+    if (!fenetre) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    if (listening)
+        framework::ScreenReader::SetListener([](QAccessibleEvent&) {});
+    framework::ListView* view = fenetre->ListOperationView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    const QPoint row = view->CellRect(fenetre->account().ListOperation.ScrollPosition() + 1, 1).center();
+    for (auto _ : state) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, row);
+        QApplication::processEvents();
+    }
+    framework::ScreenReader::SetListener({});
+    CloseWindow(fenetre);
+}
+BENCHMARK_CAPTURE(BM_ToggleARowOfTheWholeRegister, nobody_listening, false)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToggleARowOfTheWholeRegister, screen_reader, true)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -404,6 +404,11 @@ bool ListBoxModel::Selected(int row) const
     return validRow(row) && selected_.Test(row);
 }
 
+int ListBoxModel::NextSelected(int from, bool selected) const
+{
+    return int(selected_.FindNext(from, selected));
+}
+
 void ListBoxModel::SetSelected(int row, bool selected)
 {
     if (!validRow(row) || selected_.Test(row) == selected)

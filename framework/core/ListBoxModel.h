@@ -159,6 +159,10 @@ public:
     int SelCount() const;
     bool Selected(int row) const;
     void SetSelected(int row, bool selected);
+    // The first row from on (from within 0..ListCount()) whose selection
+    // is selected, ListCount() when none: a run of selected rows ends
+    // where the next unselected row is.
+    int NextSelected(int from, bool selected) const;
 
     // Index of the first visible row. The view reports how many rows fit.
     int ScrollPosition() const;

@@ -41,6 +41,23 @@ qsizetype RowBits::FindFirst() const
     return qsizetype(found - words_.begin()) * wordBits + std::countr_zero(*found);
 }
 
+qsizetype RowBits::FindNext(qsizetype from, bool value) const
+{
+    if (from >= size_)
+        return size_;
+    size_t word = wordOf(from);
+    const auto read = [this, value](size_t index) { return value ? words_[index] : ~words_[index]; };
+    Word left = read(word) & ~below(bitOf(from));
+    while (left == 0) {
+        if (++word == words_.size())
+            return size_;
+        left = read(word);
+    }
+    // The bits beyond the rows are clear: a search for a no stops at the
+    // first of them, Size().
+    return qsizetype(word) * wordBits + std::countr_zero(left);
+}
+
 void RowBits::Insert(qsizetype row, bool value)
 {
     ++size_;

@@ -26,6 +26,9 @@ public:
     void ClearAll();
     // The first row saying yes, -1 when none does.
     qsizetype FindFirst() const;
+    // The first row from on (from within 0..Size()) saying value, Size()
+    // when none does: the runs of a selection are found a word at a time.
+    qsizetype FindNext(qsizetype from, bool value) const;
 
     // A new row at index row (row may be Size()); the rows from there on
     // move one down.

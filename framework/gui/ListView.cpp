@@ -600,6 +600,10 @@ void ListView::keyPressEvent(QKeyEvent* event)
 
 void ListView::followSelectionSoon()
 {
+    // Only a screen reader reads the view's selection: without one, a
+    // change in a list of a million rows costs nothing here.
+    if (!ScreenReader::Listening())
+        return;
     // A range selected by Shift raises a change per row.
     if (std::exchange(selectionDue_, true))
         return;
@@ -613,19 +617,11 @@ void ListView::followSelection()
 {
     QItemSelection rows;
     const int count = model_.ListCount();
-    const int first = model_.ListIndex();
-    if (model_.SelCount() == 1 && first >= 0) {
-        rows.select(model_.index(first, 0), model_.index(first, 0));
-    } else if (model_.SelCount() > 1) {
-        for (int row = 0; row < count; ++row) {
-            if (!model_.Selected(row))
-                continue;
-            int last = row;
-            while (last + 1 < count && model_.Selected(last + 1))
-                ++last;
-            rows.select(model_.index(row, 0), model_.index(last, 0));
-            row = last;
-        }
+    int first = model_.SelCount() > 0 ? model_.NextSelected(0, true) : count;
+    while (first < count) {
+        const int end = model_.NextSelected(first, false);
+        rows.select(model_.index(first, 0), model_.index(end - 1, 0));
+        first = model_.NextSelected(end, true);
     }
     selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const int row = rowWithTheKeys();

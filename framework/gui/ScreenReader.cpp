@@ -25,4 +25,9 @@ void SetListener(Listener given)
     listener() = std::move(given);
 }
 
+bool Listening()
+{
+    return listener() || QAccessible::isActive();
+}
+
 } // namespace framework::ScreenReader

@@ -16,5 +16,8 @@ using Listener = std::function<void(QAccessibleEvent& event)>;
 void Tell(QAccessibleEvent& event);
 // The listener, or none (empty).
 void SetListener(Listener listener);
+// Whether a screen reader or the listener hears what is told: what only
+// they read need not be kept up while nobody does.
+bool Listening();
 
 } // namespace framework::ScreenReader

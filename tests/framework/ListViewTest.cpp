@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -216,6 +217,29 @@ TEST_F(ListViewTest, EachMoveTellsTheRowAndTheTableHoldsTheSelection)
     QApplication::processEvents();
     EXPECT_EQ(table->selectedRows(), QList<int>{12});
     EXPECT_EQ(events.FocusNames(), QStringList()) << "the keys are elsewhere";
+}
+
+// The view's selection, which a screen reader reads, is kept up while one
+// listens, rows selected apart in runs of their own, and left alone while
+// none does: then a change in a list of a million rows costs nothing.
+TEST_F(ListViewTest, TheTableHoldsTheSelectionOnlyWhileAScreenReaderListens)
+{
+    ASSERT_FALSE(QAccessible::isActive());
+    view->setFocus();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(2));
+    QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(model->SelCount(), 2);
+    EXPECT_FALSE(view->selectionModel()->hasSelection()) << "nobody listens";
+
+    const test_support::AccessibleEvents events;
+    model->SetListIndex(0);
+    for (const int row : {3, 4, 5, 19})
+        model->SetSelected(row, true);
+    QApplication::processEvents();
+    QList<int> read = QAccessible::queryAccessibleInterface(view.get())->tableInterface()->selectedRows();
+    std::ranges::sort(read);
+    EXPECT_EQ(read, QList<int>({0, 3, 4, 5, 19}));
 }
 
 // A screen reader reads a cell without the dots, dashes and bullets drawn to

@@ -21,8 +21,18 @@ RowBits rowsOf(const std::vector<bool>& bits)
     return rows;
 }
 
-// Every row says what expected says, the first yes is found where it is,
-// and rows added at the end say no: no bit was left beyond the rows.
+// The rows found from each row on saying value, as FindNext finds them.
+std::vector<qsizetype> nextOf(const std::vector<bool>& bits, bool value)
+{
+    std::vector<qsizetype> next(bits.size() + 1, qsizetype(bits.size()));
+    for (size_t row = bits.size(); row-- > 0;)
+        next[row] = bits[row] == value ? qsizetype(row) : next[row + 1];
+    return next;
+}
+
+// Every row says what expected says, the first yes and the next yes and no
+// from each row are found where they are, and rows added at the end say
+// no: no bit was left beyond the rows.
 void ExpectRows(const RowBits& rows, const std::vector<bool>& expected, const std::string& what)
 {
     ASSERT_EQ(rows.Size(), qsizetype(expected.size())) << what;
@@ -30,6 +40,12 @@ void ExpectRows(const RowBits& rows, const std::vector<bool>& expected, const st
         ASSERT_EQ(rows.Test(qsizetype(row)), expected[row]) << what << ", row " << row;
     const auto firstYes = std::find(expected.begin(), expected.end(), true);
     EXPECT_EQ(rows.FindFirst(), firstYes == expected.end() ? -1 : qsizetype(firstYes - expected.begin())) << what;
+    for (const bool value : {true, false}) {
+        const std::vector<qsizetype> next = nextOf(expected, value);
+        for (size_t from = 0; from < next.size(); ++from)
+            ASSERT_EQ(rows.FindNext(qsizetype(from), value), next[from])
+                << what << ", next " << value << " from " << from;
+    }
     RowBits grown = rows;
     grown.Resize(rows.Size() + 130);
     for (qsizetype row = rows.Size(); row < grown.Size(); ++row)
