@@ -172,7 +172,9 @@ QString WAutoAnnee::DateDite(const QString& date, const QString& moisChoisis)
         if (chosen[month - 1])
             months << french.standaloneMonthName(month);
     }
-    QString said = QString::number(framework::ToInt32(framework::Val(date.left(2))));
+    const int day = framework::ToInt32(framework::Val(date.left(2)));
+    // French writes the first of the month as an ordinal.
+    QString said = day == 1 ? QStringLiteral("1er") : QString::number(day);
     if (months.isEmpty())
         return said;
     const QString last = months.takeLast();

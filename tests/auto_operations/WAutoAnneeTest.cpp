@@ -85,6 +85,8 @@ TEST_F(WAutoAnneeTest, TheDatesAreReadWithTheMonthsByNameAndEveryHeadingIsNamed)
            rangee(" ", "05 J....J......", "Assurance habitation", "0106"));
     ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()),
            rangee(" ", "05 J.M..J......", "Entretien chaudière", "060103"));
+    ajoute(RegistreDeTest::FieldOpAutoAnnee(premier->account()),
+           rangee(" ", "01 J..........D", "Cotisation syndicale", "0112"));
     WAutoAnnee* liste = ouvreAnnee(*premier);
     QApplication::processEvents();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(liste->ListOperationView());
@@ -94,7 +96,8 @@ TEST_F(WAutoAnneeTest, TheDatesAreReadWithTheMonthsByNameAndEveryHeadingIsNamed)
     QStringList dates;
     for (int row = 0; row < liste->ListOperation.ListCount(); ++row)
         dates << table->cellAt(row, Compte::ColAutoJour)->text(QAccessible::Name);
-    EXPECT_EQ(dates, QStringList({"5 janvier et juin", "15 mars", "5 janvier, mars et juin"}));
+    EXPECT_EQ(dates,
+              QStringList({"1er janvier et décembre", "5 janvier et juin", "15 mars", "5 janvier, mars et juin"}));
 
     WAutoMois* mensuelle = ouvreMois(*premier);
     for (ListeOpAutos* each : std::initializer_list<ListeOpAutos*>{liste, mensuelle}) {
