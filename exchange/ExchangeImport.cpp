@@ -228,11 +228,8 @@ private:
     // field after the tenth that starts there ended with it.
     Refus finitALaLigneDe(qsizetype debut)
     {
-        qsizetype end = debut;
-        while (end < text_.size() && !finDeLigne(text_[end]))
-            ++end;
         lignes_ = lignesAvantLeChamp_;
-        finit(end);
+        finit(framework::LineEnd::Find(QStringView(text_), debut));
         return Refus::Aucun;
     }
 

@@ -1056,6 +1056,11 @@ TEST_F(ExchangeImportFileTest, BlanksAfterTheLastQuoteAndBrokenQuotesPastTheTent
                "e\n"
              + plat + achat,
          {"Boulangerie Martin", "EDF ELECTRICITE", "PHARMACIE DU MARCHE"}},
+        {"onzieme-jamais-ferme-puis-sans-marque.csv",
+         operation("Boulangerie Martin")
+             + ",\"jamais ferm\xC3\xA9"
+               "e\n,06,03,2024,CB,TABAC DE LA GARE,Loisirs,8.50,0,0\n",
+         {"Boulangerie Martin", "TABAC DE LA GARE"}},
         {"vingtieme-jamais-ferme.csv",
          operation("Boulangerie Martin") + ",,,,,,,,,,\"jamais\r\n" + plat,
          {"Boulangerie Martin", "EDF ELECTRICITE"}},
