@@ -211,11 +211,7 @@ TEST_F(UnderWindowManager, TheEntryWindowAskedForRightAfterASheetKeepsTheKeys)
             ASSERT_TRUE(frappeJusquauProgramme({ToucheAltGauche, ToucheLettreS}, Qt::Key_S));
             ASSERT_TRUE(arrive([&] { return compte->myWsaisie && compte->myWsaisie->isVisible(); }, Patience));
             QPointer<framework::Window> saisie = compte->myWsaisie.data();
-            EXPECT_TRUE(arrive([&] { return QGuiApplication::focusWindow() == saisie->windowHandle(); }, Patience))
-                << "active: " << titreDeLaFenetreActive().toStdString();
-            // Stays so once the window manager has answered the requests.
-            EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != saisie->windowHandle(); }))
-                << "active: " << titreDeLaFenetreActive().toStdString();
+            EXPECT_TRUE(gardeLesTouches(saisie)) << "active: " << titreDeLaFenetreActive().toStdString();
         }
     }
     fermeSansQuestion(compte);
@@ -250,11 +246,7 @@ TEST_F(UnderWindowManager, AWindowBroughtInFrontAsASheetHidesKeepsTheKeys)
         compte->Boutonsaisie()->click();
         QPointer<framework::Window> saisie = compte->myWsaisie.data();
         ASSERT_TRUE(saisie && saisie->isVisible());
-        EXPECT_TRUE(arrive([&] { return QGuiApplication::focusWindow() == saisie->windowHandle(); }, Patience))
-            << "active: " << titreDeLaFenetreActive().toStdString();
-        // Stays so once the window manager has answered the requests.
-        EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != saisie->windowHandle(); }))
-            << "active: " << titreDeLaFenetreActive().toStdString();
+        EXPECT_TRUE(gardeLesTouches(saisie)) << "active: " << titreDeLaFenetreActive().toStdString();
     }
     fermeSansQuestion(compte);
 }

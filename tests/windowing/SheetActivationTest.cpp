@@ -33,11 +33,10 @@ TEST_F(UnderWindowManager, DismissingASheetGivesTheKeysBackToTheWindowItCovered)
     touche(sheet, Qt::Key_Return);
     ASSERT_FALSE(sheet->isVisible());
 
-    EXPECT_TRUE(arrive([&] { return QGuiApplication::focusWindow() == entree->windowHandle(); }, Patience))
-        << "active: "
-        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
-    // Stays so once the window manager has answered the hiding.
-    EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != entree->windowHandle(); }));
+    EXPECT_TRUE(gardeLesTouches(entree)) << "active: "
+                                         << (QApplication::activeWindow()
+                                                 ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                 : "none");
     // In the field the message names: no nature was chosen.
     EXPECT_TRUE(entree->MenuType()->hasFocus());
     fermeSansQuestion(compte);

@@ -62,17 +62,7 @@ TEST_F(UnderWindowManager, ASheetWhoseWindowWasHiddenGivesTheKeysBackToTheWindow
 
     touche(sheet, Qt::Key_Return);
     ASSERT_FALSE(sheet->isVisible());
-    const auto surEntree = [&] { return QGuiApplication::focusWindow() == entree->windowHandle(); };
-    const auto ailleurs = [&] { return QGuiApplication::focusWindow() != entree->windowHandle(); };
-    EXPECT_TRUE(arrive(surEntree, Patience)) << "active: " << quiALesTouches().toStdString();
-    // On a busy machine the window manager's own choice may land after the
-    // program's request and take the keys to the register window for a
-    // moment: the program asks for them once more.
-    if (arrive(ailleurs)) {
-        EXPECT_TRUE(arrive(surEntree, Patience)) << "active: " << quiALesTouches().toStdString();
-    }
-    // Stays so once the window manager has answered the hiding.
-    EXPECT_FALSE(arrive(ailleurs)) << "active: " << quiALesTouches().toStdString();
+    EXPECT_TRUE(gardeLesTouches(entree)) << "active: " << quiALesTouches().toStdString();
     ouverte.reset();
     fermeSansQuestion(compte);
 }

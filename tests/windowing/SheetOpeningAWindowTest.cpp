@@ -59,11 +59,7 @@ TEST_F(UnderWindowManager, AWindowASheetOpensComesInFrontWithTheKeys)
             attendue = framework::SharedWindow<WStatResult>::Existing();
             ASSERT_TRUE(attendue && attendue->isVisible()) << un.name;
         }
-        EXPECT_TRUE(arrive([&] { return QGuiApplication::focusWindow() == attendue->windowHandle(); }, Patience))
-            << un.name << ", active: " << fenetreActive().toStdString();
-        // Stays so once the window manager has answered the hiding.
-        EXPECT_FALSE(arrive([&] { return QGuiApplication::focusWindow() != attendue->windowHandle(); }))
-            << un.name << ", active: " << fenetreActive().toStdString();
+        EXPECT_TRUE(gardeLesTouches(attendue)) << un.name << ", active: " << fenetreActive().toStdString();
         if (un.ouvre) {
             EXPECT_TRUE(arrive([&] { return auDessusDe(attendue, compte); }, Patience))
                 << un.name << ": the statistics window is behind its register window";

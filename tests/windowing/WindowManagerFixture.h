@@ -3,7 +3,10 @@
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/Patience.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QWindow>
+#include <gtest/gtest.h>
 
 namespace windowing_test {
 
@@ -27,6 +30,24 @@ protected:
     static bool arrive(const std::function<bool()>& condition, int bound = 1000)
     {
         return QTest::qWaitFor(condition, bound);
+    }
+
+    // Waits until the window holds the keys, then checks that it keeps them
+    // once the window manager has answered the program's requests. On a busy
+    // machine the window manager's own choice may land after the program's
+    // request and take the keys elsewhere for a moment: the program asks for
+    // them once more, so they must come back, then stay.
+    static testing::AssertionResult gardeLesTouches(QWidget* window)
+    {
+        const auto dessus = [window] { return QGuiApplication::focusWindow() == window->windowHandle(); };
+        const auto ailleurs = [&dessus] { return !dessus(); };
+        if (!arrive(dessus, Patience))
+            return testing::AssertionFailure() << "the keys never came to the window";
+        if (arrive(ailleurs) && !arrive(dessus, Patience))
+            return testing::AssertionFailure() << "the keys left the window and did not come back";
+        if (arrive(ailleurs))
+            return testing::AssertionFailure() << "the keys left the window again";
+        return testing::AssertionSuccess();
     }
 
     // A property of the window's frame as the window manager publishes it.
