@@ -533,14 +533,15 @@ bool compteLesLignes(const QString& text, const ExchangeImport::Avancement& avan
 }
 
 // The register columns of the text's records, made as they are read: the
-// rows are never held a second time, one text for each of their cells.
-// Nothing, or the refusal of a record or the stop.
+// rows are never held a second time, one text for each of their cells. They
+// come in parts of Compte::AjoutParEtape rows, which the register adds one
+// at a time. Nothing, or the refusal of a record or the stop.
 std::optional<ExchangeImport::Outcome> colonnes(const QString& text, bool csv, qint64 lignes,
                                                 const ExchangeImport::Avancement& avancement,
-                                                std::vector<framework::TextColumn>& columns)
+                                                std::vector<Compte::ColonnesDOperations>& parts)
 {
     const qint64 pas = qMax<qint64>(lignes / 100, 1);
-    columns = std::vector<framework::TextColumn>(NombreColonnes);
+    parts.clear();
     QStringList cells;
     qint64 number = 0;
     qint64 prochainPas = 0;
@@ -565,6 +566,9 @@ std::optional<ExchangeImport::Outcome> colonnes(const QString& text, bool csv, q
             return refusal(raisonDuRefus(lu.refus, text, debut, csv, ligne, number, lu.champ), ligne,
                            nommeUnChamp(lu.refus) ? lu.champ + 1 : 0);
         }
+        if (parts.empty() || parts.back().front().Size() == Compte::AjoutParEtape)
+            parts.emplace_back(NombreColonnes);
+        Compte::ColonnesDOperations& columns = parts.back();
         for (qsizetype column = 0; column < NombreColonnes; ++column)
             columns[size_t(column)].Append(cells.at(column));
     }
@@ -598,14 +602,14 @@ ExchangeImport::Outcome ExchangeImport::importer(Compte& compte, QByteArray cont
         return stopped();
     if (lignes > LignesMaximum)
         return refusal(ExchangeMessages::FichierTropGrand(fileName));
-    std::vector<framework::TextColumn> columns;
-    if (std::optional<Outcome> refused = colonnes(text, variante == Variante::CSV, lignes, avancement, columns))
+    std::vector<Compte::ColonnesDOperations> parts;
+    if (std::optional<Outcome> refused = colonnes(text, variante == Variante::CSV, lignes, avancement, parts))
         return *std::move(refused);
     text = QString();
-    const auto ajout = [&avancement](int step, int steps) {
-        return !avancement || avancement(Stage::Adding, step, steps);
+    const auto ajout = [&avancement](qint64 done, qint64 total) {
+        return !avancement || avancement(Stage::Adding, done, total);
     };
-    if (!compte.AjouteOperations(std::move(columns), ajout))
+    if (!compte.AjouteOperations(std::move(parts), ajout))
         return stopped();
     return {};
 }

@@ -60,9 +60,9 @@ public:
     enum class Stage { Reading, Decoding, Counting, Parsing, Adding };
     // Told of each stage as it starts (done 0) and as it goes on: bytes for
     // the reading and the decoding, characters for the counting, lines for
-    // the reading into rows (at each hundredth of them), steps for the
-    // adding. While it answers false the import stops: nothing is added and
-    // nothing is refused.
+    // the reading into rows (at each hundredth of them), the work of the
+    // adding as the register tells it. While it answers false the import
+    // stops: nothing is added and nothing is refused.
     using Avancement = std::function<bool(Stage stage, qint64 done, qint64 total)>;
 
     // Asked which of two close readings of the file's bytes is right, the

@@ -478,19 +478,25 @@ void Compte::OublieModifications()
     modifie_ = false;
 }
 
-bool Compte::AjouteOperations(std::vector<framework::TextColumn> columns,
-                              const std::function<bool(int step, int steps)>& continuer)
+bool Compte::AjouteOperations(std::vector<ColonnesDOperations> parts,
+                              const std::function<bool(qint64 done, qint64 total)>& continuer)
 {
-    qsizetype rows = 0;
-    for (const framework::TextColumn& cells : columns)
-        rows = std::max(rows, cells.Size());
+    qint64 rows = 0;
+    for (const ColonnesDOperations& columns : parts) {
+        qsizetype partRows = 0;
+        for (const framework::TextColumn& cells : columns)
+            partRows = std::max(partRows, cells.Size());
+        rows += partRows;
+    }
     if (rows == 0)
         return true;
-    const auto goesOn = [&continuer](int step) { return !continuer || continuer(step, AjoutEtapes); };
+    // The rows added count once, their descriptions ordered once more, and
+    // the balances, which cannot stop, the last third.
+    const qint64 total = 3 * rows;
+    const auto goesOn = [&continuer, total](qint64 done) { return !continuer || continuer(done, total); };
     if (!goesOn(0))
         return false;
     const int existing = operations_.ListCount();
-    operations_.AddRowsByColumn(std::move(columns));
     // The account changes only once the rows are all added: heard while
     // they were added, or their descriptions ordered, the rows leave again.
     const auto undo = [this, existing] {
@@ -501,10 +507,16 @@ bool Compte::AjouteOperations(std::vector<framework::TextColumn> columns,
         descriptions_.Compact();
         return false;
     };
-    if (!goesOn(1))
-        return undo();
-    descriptions_.Settle();
-    if (!goesOn(2))
+    for (ColonnesDOperations& columns : parts) {
+        operations_.AddRowsByColumn(std::move(columns));
+        columns = ColonnesDOperations();
+        if (!goesOn(operations_.ListCount() - existing))
+            return undo();
+    }
+    const auto ordering = [&goesOn, rows](qsizetype done, qsizetype texts) {
+        return goesOn(rows + rows * done / std::max<qsizetype>(texts, 1));
+    };
+    if (!descriptions_.Settle(ordering) || !goesOn(2 * rows))
         return undo();
     CalcSolde();
     CalcSoldeBanque();

@@ -274,16 +274,19 @@ public:
     // Nothing to save: a new account just set up, or one dropped unread.
     void OublieModifications();
     // Rows read from another program's file, given by column (columns 0 to
-    // 7, the balance ignored), added after the register's last row in one
-    // go; the running balances and the bank balance are then computed from
-    // the register, as after any insertion, and the account is changed.
-    // Nothing at all happens for no row. continuer, when given, is told of
-    // each step of the adding done out of AjoutEtapes: while it answers
-    // false the adding stops, the account left as it was, and false is
-    // returned.
-    static constexpr int AjoutEtapes = 3;
-    bool AjouteOperations(std::vector<framework::TextColumn> columns,
-                          const std::function<bool(int step, int steps)>& continuer = {});
+    // 7, the balance ignored) in parts of rows one after the other, added
+    // after the register's last row; the running balances and the bank
+    // balance are then computed from the register, as after any insertion,
+    // and the account is changed. Nothing at all happens for no row.
+    // continuer, when given, is told of the work done out of the work to
+    // do: each part added, then the new descriptions ordered a chunk at a
+    // time. While it answers false the adding stops, the account left as it
+    // was, and false is returned. Parts of AjoutParEtape rows keep the steps
+    // a tenth of a second or so apart.
+    static constexpr qsizetype AjoutParEtape = 50'000;
+    using ColonnesDOperations = std::vector<framework::TextColumn>;
+    bool AjouteOperations(std::vector<ColonnesDOperations> parts,
+                          const std::function<bool(qint64 done, qint64 total)>& continuer = {});
 
     // Sorting of the register list.
     bool ListOperation_CompareRows(int row1, int row2, int column, int& result);

@@ -3,6 +3,7 @@
 #include "framework/core/ParallelChunks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <vector>
 
@@ -16,8 +17,10 @@ constexpr qsizetype kPlacedOneByOne = 8;
 // Sorted in chunks side by side, then merged two by two, the pairs of each
 // round side by side: a million descriptions, mostly distinct and sharing
 // long beginnings (« CB CARREFOUR 12/03 CARTE… »), take twenty million
-// comparisons, the reading's longest part on one core.
-void sortSideBySide(QStringList& texts)
+// comparisons, the reading's longest part on one core. progress is told of
+// each chunk sorted and each pair merged; once it answers false, the chunks
+// and pairs not started are left as they are and false is returned.
+bool sortSideBySide(QStringList& texts, const DescriptionIndex::Progress& progress)
 {
     using framework::ParallelChunks;
     const qsizetype count = texts.size();
@@ -27,17 +30,38 @@ void sortSideBySide(QStringList& texts)
     for (int chunk = 0; chunk <= chunks; ++chunk)
         bounds[size_t(chunk)] = count * chunk / chunks;
     const auto at = [&bounds, chunks](int chunk) { return bounds[size_t(std::min(chunk, chunks))]; };
-    ParallelChunks::Run(chunks, chunks, [&](qsizetype chunk, qsizetype, int) {
-        std::sort(first + at(int(chunk)), first + at(int(chunk) + 1), DescriptionIndex::Before);
-    });
-    for (int width = 1; width < chunks; width *= 2) {
+    int rounds = 0;
+    for (int width = 1; width < chunks; width *= 2)
+        ++rounds;
+    const qsizetype total = count * (1 + rounds);
+    qsizetype done = 0;
+    // Read by the chunks, written between them on the calling thread.
+    std::atomic<bool> stopped = false;
+    const auto tell = [&](qsizetype sorted) {
+        done += sorted;
+        if (progress && !stopped && !progress(done, total))
+            stopped = true;
+    };
+    ParallelChunks::RunInOrder(
+        chunks, chunks,
+        [&](qsizetype chunk, qsizetype, int) {
+            if (!stopped)
+                std::sort(first + at(int(chunk)), first + at(int(chunk) + 1), DescriptionIndex::Before);
+        },
+        [&](int chunk) { tell(at(chunk + 1) - at(chunk)); });
+    for (int width = 1; width < chunks && !stopped; width *= 2) {
         const int pairs = (chunks + 2 * width - 1) / (2 * width);
-        ParallelChunks::Run(pairs, pairs, [&](qsizetype pair, qsizetype, int) {
-            const int low = int(pair) * 2 * width;
-            std::inplace_merge(first + at(low), first + at(low + width), first + at(low + 2 * width),
-                               DescriptionIndex::Before);
-        });
+        ParallelChunks::RunInOrder(
+            pairs, pairs,
+            [&](qsizetype pair, qsizetype, int) {
+                const int low = int(pair) * 2 * width;
+                if (!stopped)
+                    std::inplace_merge(first + at(low), first + at(low + width), first + at(low + 2 * width),
+                                       DescriptionIndex::Before);
+            },
+            [&](int pair) { tell(at((pair + 1) * 2 * width) - at(pair * 2 * width)); });
     }
+    return !stopped;
 }
 
 } // namespace
@@ -91,16 +115,22 @@ void DescriptionIndex::Settle()
     settle();
 }
 
-void DescriptionIndex::settle() const
+bool DescriptionIndex::Settle(const Progress& progress)
+{
+    return settle(progress);
+}
+
+bool DescriptionIndex::settle(const Progress& progress) const
 {
     if (arrived_.isEmpty() && left_.isEmpty())
-        return;
+        return true;
     if (arrived_.size() + left_.size() <= kPlacedOneByOne)
         placeOneByOne();
-    else
-        mergeAll();
+    else if (!mergeAll(progress))
+        return false;
     arrived_.clear();
     left_.clear();
+    return true;
 }
 
 void DescriptionIndex::placeOneByOne() const
@@ -125,8 +155,18 @@ void DescriptionIndex::placeOneByOne() const
     }
 }
 
-void DescriptionIndex::mergeAll() const
+bool DescriptionIndex::mergeAll(const Progress& progress) const
 {
+    // Sorted before anything else changes, so that a stop leaves the index
+    // as it was.
+    QStringList added;
+    added.reserve(arrived_.size());
+    for (const QString& text : std::as_const(arrived_)) {
+        if (entries_.constFind(text)->rows > 0)
+            added.append(text);
+    }
+    if (!sortSideBySide(added, progress))
+        return false;
     if (!left_.isEmpty()) {
         const auto gone = std::remove_if(texts_.begin(), texts_.end(), [this](const QString& text) {
             const auto found = entries_.constFind(text);
@@ -139,24 +179,20 @@ void DescriptionIndex::mergeAll() const
         });
         texts_.erase(gone, texts_.end());
     }
-    QStringList added;
-    added.reserve(arrived_.size());
     for (const QString& text : std::as_const(arrived_)) {
         const auto found = entries_.find(text);
-        if (found->rows == 0) {
+        if (found->rows == 0)
             entries_.erase(found);
-            continue;
-        }
-        found->listed = true;
-        added.append(text);
+        else
+            found->listed = true;
     }
-    sortSideBySide(added);
     QStringList merged;
     merged.reserve(texts_.size() + added.size());
     std::merge(std::make_move_iterator(texts_.begin()), std::make_move_iterator(texts_.end()),
                std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()), std::back_inserter(merged),
                Before);
     texts_ = std::move(merged);
+    return true;
 }
 
 void DescriptionIndex::Compact()

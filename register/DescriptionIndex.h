@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QtGlobal>
+#include <functional>
 
 // The distinct descriptions of a register, in the order the entry window
 // proposes them: letter case ignored first, then deciding, so that the order
@@ -26,6 +28,13 @@ public:
     // readers below do it first when it is due, so calling it only chooses
     // when the work is done (at the end of a long step, not at a keystroke).
     void Settle();
+    // Told of the texts sorted or merged so far out of all there are to
+    // sort and merge, a chunk at a time; false asks the settling to stop.
+    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+    // Settle, told as it goes: a million texts take a second or more. When
+    // it is asked to stop, the index is left as it was, still to settle,
+    // and false is returned.
+    bool Settle(const Progress& progress);
     void Clear();
     // Settles, then gives back the room of the texts that left: many at
     // once (an import stopped) would leave it held as long as the index.
@@ -50,9 +59,9 @@ private:
         bool listed = false;
     };
 
-    void settle() const;
+    bool settle(const Progress& progress = {}) const;
     void placeOneByOne() const;
-    void mergeAll() const;
+    bool mergeAll(const Progress& progress) const;
 
     mutable QHash<QString, Entry> entries_;
     mutable QStringList texts_;

@@ -519,6 +519,59 @@ TEST_F(LongImportTest, AnnulerInEveryStageLeavesTheAccountAsItWas)
     }
 }
 
+// Adding many rows moves the bar as it goes and hears Annuler on the way:
+// its share of the bar stands for at least twice the rows (the rows added,
+// then their descriptions ordered), and no step of it covers more than
+// 60,000 rows of that work, however fast the machine. Annuler after the
+// first rows were added, or while the descriptions are ordered, leaves the
+// account as it was.
+TEST_F(LongImportTest, AddingManyRowsMovesTheBarEveryFewRowsAndStopsOnTheWay)
+{
+    constexpr qint64 rows = 150'000;
+    constexpr qint64 rowsPerStep = 60'000;
+    const QByteArray bytes = releve(rows);
+    const QStringList avant = etat();
+    importe(bytes);
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 4 + rows);
+    QList<qsizetype> adding;
+    for (qsizetype at = 0; at < etapes.size(); ++at) {
+        if (stage(etapes[at].text) == 4)
+            adding << at;
+    }
+    ASSERT_FALSE(adding.isEmpty());
+    const int start = ImportProgress::Etape(ExchangeImport::Stage::Adding, 0, 1);
+    const int share = ImportProgress::Etape(ExchangeImport::Stage::Adding, 1, 1) - start;
+    const double mostPerStep = double(share) * rowsPerStep / double(2 * rows);
+    int previous = start;
+    for (const qsizetype at : std::as_const(adding)) {
+        EXPECT_LE(etapes[at].bar - previous, mostPerStep) << "step " << at + 1;
+        previous = etapes[at].bar;
+    }
+    EXPECT_GE(adding.size(), 2 * rows / rowsPerStep);
+
+    // The second step of the adding follows its first rows added; the one
+    // halfway comes while the descriptions are ordered.
+    const QList<Etape> toutes = etapes;
+    for (const qsizetype at : {adding[1], adding[adding.size() / 2]}) {
+        SCOPED_TRACE(at + 1);
+        fenetre = nouvelle();
+        remplit(fenetre->account(), {{"01/03/2024", "x", "un", 10, 0},
+                                     {"02/03/2024", " ", "deux", 0, 20},
+                                     {"03/03/2024", " ", "trois", 30, 0},
+                                     {"04/03/2024", " ", "quatre", 0, 40}});
+        fenetre->account().OublieModifications();
+        etapes.clear();
+        importe(bytes, int(at + 1));
+        ASSERT_EQ(etapes.size(), at + 1) << "nothing shown once stopped";
+        EXPECT_EQ(etapes.last().bar, toutes[at].bar);
+        // Compared whole but not printed: a failure would print every row.
+        const QStringList apres = etat();
+        EXPECT_EQ(apres.size(), avant.size());
+        EXPECT_TRUE(apres == avant) << "the account as it was";
+        EXPECT_TRUE(erreurs.isEmpty());
+    }
+}
+
 // A file of more lines than an import takes is refused once they are
 // counted, the window showing the reading, the decoding and the counting
 // until then.

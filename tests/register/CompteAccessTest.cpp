@@ -136,7 +136,9 @@ TEST(CompteAccess, TheMethodsChangeWhatTheViewsShow)
         for (qsizetype column = 0; column < row.size(); ++column)
             columns[size_t(column)].Append(row[column]);
     }
-    compte.AjouteOperations(std::move(columns));
+    std::vector<Compte::ColonnesDOperations> parts;
+    parts.push_back(std::move(columns));
+    compte.AjouteOperations(std::move(parts));
     EXPECT_TRUE(compte.bmodif);
     compte.OublieModifications();
     EXPECT_FALSE(compte.bmodif);

@@ -254,6 +254,51 @@ TEST(DescriptionIndex, KeepsItsOrderThroughChangesOfManyRowsAtOnce)
     EXPECT_TRUE(compte.Descriptions().Texts().isEmpty());
 }
 
+// A settling told of its progress goes chunk by chunk up to all of its
+// work; stopped at any step, it leaves the texts that came and left still
+// to settle, so that the order read next is as if it had never started.
+TEST(DescriptionIndex, SettlingStoppedOnTheWayLeavesItsWorkToDo)
+{
+    constexpr int kRows = 20000;
+    const QStringList kept = statementDescriptions(kRows, 10);
+    const QStringList gone = statementDescriptions(kRows / 4, 11);
+    const QStringList arriving = statementDescriptions(kRows, 12);
+    const auto prepared = [&](DescriptionIndex& index) {
+        for (const QStringList* texts : {&kept, &gone}) {
+            for (const QString& text : *texts)
+                index.Change(text, 1);
+        }
+        index.Settle();
+        for (const QString& text : gone)
+            index.Change(text, -1);
+        for (const QString& text : arriving)
+            index.Change(text, 1);
+    };
+    QList<qsizetype> steps;
+    DescriptionIndex whole;
+    prepared(whole);
+    EXPECT_TRUE(whole.Settle([&steps](qsizetype done, qsizetype total) {
+        EXPECT_GT(done, steps.isEmpty() ? 0 : steps.back());
+        EXPECT_LE(done, total);
+        steps << done * 1000 / total;
+        return true;
+    }));
+    ASSERT_EQ(steps.back(), 1000);
+    EXPECT_GE(steps.size(), 2 * arriving.size() / 10000) << "sorted, then merged, ten thousand texts a step at most";
+    const QStringList expected = distinctInOrder(kept + arriving);
+    EXPECT_EQ(whole.Texts(), expected);
+
+    for (const qsizetype stopAt : {qsizetype(1), steps.size() / 2, steps.size()}) {
+        SCOPED_TRACE(stopAt);
+        DescriptionIndex index;
+        prepared(index);
+        qsizetype told = 0;
+        EXPECT_FALSE(index.Settle([&told, stopAt](qsizetype, qsizetype) { return ++told < stopAt; }));
+        EXPECT_EQ(told, stopAt) << "nothing told once stopped";
+        EXPECT_EQ(index.Texts(), expected);
+    }
+}
+
 // A bank statement's account read from its document: the entry window
 // proposes what the whole list of its rows proposed.
 TEST(DescriptionIndex, ProposesFromAStatementAccountAsFromEveryRow)
