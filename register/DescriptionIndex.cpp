@@ -100,14 +100,20 @@ void DescriptionIndex::Change(const QString& text, qsizetype delta)
     if (found == entries_.end()) {
         if (delta < 0)
             return;
-        entries_.insert(text, Entry{delta, false});
+        entries_.insert(text, Entry{delta, settlings_});
         arrived_.append(text);
         return;
     }
     const bool held = found->rows > 0;
     found->rows = std::max<qsizetype>(found->rows + delta, 0);
-    if (held && found->rows == 0 && found->listed)
-        left_.append(text);
+    if (held == (found->rows > 0))
+        return;
+    if (listed(*found)) {
+        if (held)
+            left_.append(text);
+        return;
+    }
+    unheldArrivals_ += held ? 1 : -1;
 }
 
 void DescriptionIndex::Settle()
@@ -130,6 +136,8 @@ bool DescriptionIndex::settle(const Progress& progress) const
         return false;
     arrived_.clear();
     left_.clear();
+    unheldArrivals_ = 0;
+    ++settlings_;
     return true;
 }
 
@@ -150,7 +158,6 @@ void DescriptionIndex::placeOneByOne() const
             entries_.erase(found);
             continue;
         }
-        found->listed = true;
         texts_.insert(std::upper_bound(texts_.cbegin(), texts_.cend(), text, Before), text);
     }
 }
@@ -160,13 +167,18 @@ bool DescriptionIndex::mergeAll(const Progress& progress) const
     // Sorted before anything else changes, so that a stop leaves the index
     // as it was.
     QStringList added;
-    added.reserve(arrived_.size());
-    for (const QString& text : std::as_const(arrived_)) {
-        if (entries_.constFind(text)->rows > 0)
-            added.append(text);
+    QStringList unheld;
+    if (unheldArrivals_ == 0) {
+        added = arrived_;
+    } else {
+        added.reserve(arrived_.size() - unheldArrivals_);
+        for (const QString& text : std::as_const(arrived_))
+            (entries_.constFind(text)->rows > 0 ? added : unheld).append(text);
     }
     if (!sortSideBySide(added, progress))
         return false;
+    for (const QString& text : std::as_const(unheld))
+        entries_.remove(text);
     if (!left_.isEmpty()) {
         const auto gone = std::remove_if(texts_.begin(), texts_.end(), [this](const QString& text) {
             const auto found = entries_.constFind(text);
@@ -178,13 +190,6 @@ bool DescriptionIndex::mergeAll(const Progress& progress) const
             return true;
         });
         texts_.erase(gone, texts_.end());
-    }
-    for (const QString& text : std::as_const(arrived_)) {
-        const auto found = entries_.find(text);
-        if (found->rows == 0)
-            entries_.erase(found);
-        else
-            found->listed = true;
     }
     QStringList merged;
     merged.reserve(texts_.size() + added.size());
@@ -210,6 +215,7 @@ void DescriptionIndex::Clear()
     texts_.clear();
     arrived_.clear();
     left_.clear();
+    unheldArrivals_ = 0;
 }
 
 const QStringList& DescriptionIndex::Texts() const

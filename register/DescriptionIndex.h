@@ -55,9 +55,14 @@ private:
     struct Entry
     {
         qsizetype rows = 0;
-        // In texts_; until the next settling, with no row left perhaps.
-        bool listed = false;
+        // The settlings done when the text arrived: it is in texts_ once
+        // one more is (until the next settling, with no row left perhaps).
+        // A settling thus lists every text that arrived without touching
+        // its entry: a million of them lie all over the memory.
+        quint64 arrival = 0;
     };
+
+    bool listed(const Entry& entry) const { return entry.arrival < settlings_; }
 
     bool settle(const Progress& progress = {}) const;
     void placeOneByOne() const;
@@ -69,4 +74,9 @@ private:
     // last row left (some of them back since): both wait for settling.
     mutable QStringList arrived_;
     mutable QStringList left_;
+    mutable quint64 settlings_ = 0;
+    // Texts of arrived_ whose last row left before they were listed: while
+    // there is none, the texts to sort are arrived_ itself, and no entry
+    // needs to be looked up.
+    mutable qsizetype unheldArrivals_ = 0;
 };

@@ -256,7 +256,8 @@ TEST(DescriptionIndex, KeepsItsOrderThroughChangesOfManyRowsAtOnce)
 
 // A settling told of its progress goes chunk by chunk up to all of its
 // work; stopped at any step, it leaves the texts that came and left still
-// to settle, so that the order read next is as if it had never started.
+// to settle, so that the order read next is as if it had never started,
+// whatever left since.
 TEST(DescriptionIndex, SettlingStoppedOnTheWayLeavesItsWorkToDo)
 {
     constexpr int kRows = 20000;
@@ -295,7 +296,11 @@ TEST(DescriptionIndex, SettlingStoppedOnTheWayLeavesItsWorkToDo)
         qsizetype told = 0;
         EXPECT_FALSE(index.Settle([&told, stopAt](qsizetype, qsizetype) { return ++told < stopAt; }));
         EXPECT_EQ(told, stopAt) << "nothing told once stopped";
-        EXPECT_EQ(index.Texts(), expected);
+        // Half of the texts that came leave before the order is read, as
+        // the rows of an import stopped do.
+        for (const QString& text : arriving.mid(0, kRows / 2))
+            index.Change(text, -1);
+        EXPECT_EQ(index.Texts(), distinctInOrder(kept + arriving.mid(kRows / 2)));
     }
 }
 
