@@ -68,6 +68,9 @@ struct Run
 {
     ExchangeImport::Outcome::Ending ending = ExchangeImport::Outcome::Ending::Added;
     std::array<double, 5> seconds{};
+    // The longest wait between two steps of each stage (the last of the
+    // adding until the end): how long « Annuler » may go unheard.
+    std::array<double, 5> longest{};
     long peak = 0;
     long after = 0;
 };
@@ -83,18 +86,30 @@ Run Import(const QString& path, std::optional<ExchangeImport::Stage> stopAt, std
     clock.start();
     int stage = -1;
     qint64 started = 0;
+    qint64 lastStep = 0;
+    const auto waited = [&] {
+        const qint64 now = clock.nsecsElapsed();
+        double& longest = run.longest[size_t(stage)];
+        longest = std::max(longest, double(now - lastStep) / 1e9);
+        lastStep = now;
+    };
     const auto progress = [&](ExchangeImport::Stage current, qint64 done, qint64 total) {
-        if (int(current) != stage) {
+        if (int(current) == stage) {
+            waited();
+        } else {
             if (stage >= 0)
                 run.seconds[size_t(stage)] = double(clock.nsecsElapsed() - started) / 1e9;
             stage = int(current);
             started = clock.nsecsElapsed();
+            lastStep = started;
         }
         return !(stopAt && current == *stopAt && done * 2 >= total && done > 0);
     };
     run.ending = ExchangeImport::Importer(*compte, path, progress).ending;
-    if (stage >= 0)
+    if (stage >= 0) {
+        waited();
         run.seconds[size_t(stage)] = double(clock.nsecsElapsed() - started) / 1e9;
+    }
     run.peak = ProcessMemoryKilobytes("VmHWM");
     run.after = ProcessMemoryKilobytes("VmRSS");
     return run;
@@ -137,7 +152,8 @@ int main(int argc, char** argv)
     std::printf("to the end: the account %.1f MB; peak %.1f MB above the start, %.2f x the account\n",
                 Megabytes(account), Megabytes(whole.peak - before), double(whole.peak - before) / double(account));
     for (size_t stage = 0; stage < stageNames.size(); ++stage)
-        std::printf("  %-9s %6.2f s\n", stageNames[stage], whole.seconds[stage]);
+        std::printf("  %-9s %6.2f s, longest step %.3f s\n", stageNames[stage], whole.seconds[stage],
+                    whole.longest[stage]);
     compte.reset();
     framework::ReturnFreedMemory();
     for (int stage = 0; stage < int(stageNames.size()); ++stage) {
