@@ -32,9 +32,8 @@ void ExchangeCommands::FileImport(Fenetre1& fenetre)
     if (path.isEmpty())
         return;
     ImportProgress progress(&fenetre, QFileInfo(path).size());
-    const auto choix = [&fenetre](const QByteArray& content, ExchangeText::Encoding likelier,
-                                  ExchangeText::Encoding rival) {
-        return FeuilleLecture::Choisit(&fenetre, content, likelier, rival);
+    const auto choix = [&fenetre](const QByteArray& content, const ExchangeText::Reading& reading) {
+        return FeuilleLecture::Choisit(&fenetre, content, reading);
     };
     const ExchangeImport::Outcome outcome = ExchangeImport::Importer(
         fenetre.account(), path,

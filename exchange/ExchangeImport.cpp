@@ -499,11 +499,11 @@ std::optional<ExchangeImport::Outcome> lis(const QByteArray& content, const QStr
     };
     ExchangeText::Reading reading = ExchangeText::Read(content, decodage);
     if (reading.outcome == ExchangeText::Outcome::Read && reading.rival && choix) {
-        const std::optional<ExchangeText::Encoding> choisie = choix(content, reading.encoding, *reading.rival);
+        const std::optional<ExchangeText::Encoding> choisie = choix(content, reading);
         if (!choisie)
             return stopped();
         if (*choisie != reading.encoding)
-            reading = ExchangeText::ReadAs(content, *choisie, decodage);
+            reading = ExchangeText::ReadAs(content, reading, *choisie, decodage);
     }
     if (reading.outcome == ExchangeText::Outcome::NotText)
         return refusal(ExchangeMessages::PasUnFichierTexte(fileName));

@@ -66,10 +66,10 @@ public:
     using Avancement = std::function<bool(Stage stage, qint64 done, qint64 total)>;
 
     // Asked which of two close readings of the file's bytes is right, the
-    // likelier one first: the encoding chosen, nothing when the user
+    // reading's own or its rival: the encoding chosen, nothing when the user
     // cancels (nothing is then added and nothing reported).
-    using ChoixDeLecture = std::function<std::optional<ExchangeText::Encoding>(
-        const QByteArray& content, ExchangeText::Encoding likelier, ExchangeText::Encoding rival)>;
+    using ChoixDeLecture = std::function<std::optional<ExchangeText::Encoding>(const QByteArray& content,
+                                                                               const ExchangeText::Reading& reading)>;
 
     // How an import ended. A refused one names, where it can, the line
     // (counted from 1) and the field (counted from 1) at fault, 0 where the

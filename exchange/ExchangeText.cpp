@@ -551,37 +551,38 @@ ExchangeText::Reading ExchangeText::Read(const QByteArray& content, const Progre
             weighing.utf8Score = weighUtf8(body);
         reading = choose(weighing, utf8Candidate);
     }
+    reading.keepsUtf8 = sequences;
     decodeInto(reading, bytes, sequences, reporter);
     return reading;
 }
 
-ExchangeText::Reading ExchangeText::ReadAs(const QByteArray& content, Encoding encoding, const Progress& progress)
+ExchangeText::Reading ExchangeText::ReadAs(const QByteArray& content, const Reading& read, Encoding encoding,
+                                           const Progress& progress)
 {
     const QByteArrayView bytes(content);
-    Reporter reporter(progress, Passes * bytes.size());
+    const qint64 total = Passes * bytes.size();
+    const Progress held = progress ? [progress, total](qint64, qint64) { return progress(total, total); } : Progress();
+    Reporter reporter(held, total);
     if (encoding == Encoding::Utf16LittleEndian || encoding == Encoding::Utf16BigEndian)
         return readUtf16(encoding, bytes.sliced(2), reporter);
-    const Survey found = survey(withoutUtf8Mark(bytes), reporter);
-    if (found.cancelled)
-        return refused(Outcome::Cancelled);
     Reading reading;
     reading.encoding = encoding;
-    decodeInto(reading, bytes, keepsSequences(bytes, found), reporter);
+    reading.keepsUtf8 = read.keepsUtf8;
+    decodeInto(reading, bytes, read.keepsUtf8, reporter);
     return reading;
 }
 
-QList<std::pair<QString, QString>> ExchangeText::DifferingLines(const QByteArray& content, Encoding first,
-                                                                Encoding second, int count)
+QList<std::pair<QString, QString>> ExchangeText::DifferingLines(const QByteArray& content, const Reading& read,
+                                                                int count)
 {
     const QByteArrayView bytes(content);
     Reporter silent({}, 0);
-    const bool sequences = keepsSequences(bytes, survey(withoutUtf8Mark(bytes), silent));
     QList<std::pair<QString, QString>> lines;
     eachLine(withoutUtf8Mark(bytes), [&](QByteArrayView line) {
-        Reading firstLine{Outcome::Read, {}, first, {}};
-        Reading secondLine{Outcome::Read, {}, second, {}};
-        decodeInto(firstLine, line.toByteArray(), sequences, silent);
-        decodeInto(secondLine, line.toByteArray(), sequences, silent);
+        Reading firstLine{Outcome::Read, {}, read.encoding, {}, read.keepsUtf8};
+        Reading secondLine{Outcome::Read, {}, read.rival.value_or(read.encoding), {}, read.keepsUtf8};
+        decodeInto(firstLine, line.toByteArray(), read.keepsUtf8, silent);
+        decodeInto(secondLine, line.toByteArray(), read.keepsUtf8, silent);
         if (firstLine.text != secondLine.text)
             lines.append({firstLine.text, secondLine.text});
         return lines.size() < count;

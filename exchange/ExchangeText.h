@@ -42,6 +42,9 @@ public:
         Encoding encoding = Encoding::Utf8;
         // A reading of a different text nearly as likely, when there is one.
         std::optional<Encoding> rival;
+        // Whether the valid UTF-8 of a file of one byte a character is read
+        // as UTF-8, as the whole file showed: the same in the rival reading.
+        bool keepsUtf8 = false;
     };
 
     // Told of the work done out of the whole, in bytes, every few hundred
@@ -50,12 +53,13 @@ public:
 
     static Reading Read(const QByteArray& content, const Progress& progress = {});
 
-    // The text of content in encoding, one of a Reading's: that of a file
-    // of one byte a character keeps its valid UTF-8 as Read does.
-    static Reading ReadAs(const QByteArray& content, Encoding encoding, const Progress& progress = {});
+    // The text of content in encoding, read's own or its rival, keeping the
+    // valid UTF-8 as read did. Read already reported the whole work: the
+    // progress is held there, still answering whether to stop.
+    static Reading ReadAs(const QByteArray& content, const Reading& read, Encoding encoding,
+                          const Progress& progress = {});
 
-    // The first lines (at most count) that read differently in the two
-    // encodings, in each of them.
-    static QList<std::pair<QString, QString>> DifferingLines(const QByteArray& content, Encoding first, Encoding second,
-                                                             int count);
+    // The first lines (at most count) that read differently in read's
+    // encoding and its rival, in each of them.
+    static QList<std::pair<QString, QString>> DifferingLines(const QByteArray& content, const Reading& read, int count);
 };

@@ -129,10 +129,11 @@ void FeuilleLecture::addButtons(int top, const Question& question)
 }
 
 std::optional<ExchangeText::Encoding> FeuilleLecture::Choisit(framework::Window* parent, const QByteArray& content,
-                                                              ExchangeText::Encoding likelier,
-                                                              ExchangeText::Encoding rival)
+                                                              const ExchangeText::Reading& reading)
 {
-    const Question question{likelier, rival, ExchangeText::DifferingLines(content, likelier, rival, LinesShown)};
+    const ExchangeText::Encoding likelier = reading.encoding;
+    const ExchangeText::Encoding rival = reading.rival.value_or(likelier);
+    const Question question{likelier, rival, ExchangeText::DifferingLines(content, reading, LinesShown)};
     if (installedAnswer())
         return installedAnswer()(question);
     QPointer<FeuilleLecture> sheet(new FeuilleLecture(question));

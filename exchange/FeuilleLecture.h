@@ -37,9 +37,10 @@ public:
 
     explicit FeuilleLecture(const Question& question);
 
-    // The reading chosen over parent, nothing when the user cancels.
+    // The reading chosen over parent, reading's own or its rival, nothing
+    // when the user cancels.
     static std::optional<ExchangeText::Encoding> Choisit(framework::Window* parent, const QByteArray& content,
-                                                         ExchangeText::Encoding likelier, ExchangeText::Encoding rival);
+                                                         const ExchangeText::Reading& reading);
 
     // Nothing installed: the sheet itself.
     using Answer = std::function<std::optional<ExchangeText::Encoding>(const Question& question)>;

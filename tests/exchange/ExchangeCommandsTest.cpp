@@ -438,6 +438,24 @@ protected:
         return -1;
     }
 
+    // The bar's steps of each stage, checked to come in order with Annuler
+    // and never to go back.
+    std::array<QList<int>, 5> barsByStage() const
+    {
+        std::array<QList<int>, 5> bars;
+        int previous = 0;
+        for (const Etape& etape : std::as_const(etapes)) {
+            const int at = stage(etape.text);
+            EXPECT_GE(at, previous) << etape.text.toStdString() << ": the stages come in order";
+            previous = qMax(at, 0);
+            EXPECT_TRUE(etape.cancel) << etape.text.toStdString();
+            EXPECT_TRUE(bars[size_t(previous)].isEmpty() || etape.bar >= bars[size_t(previous)].back())
+                << etape.text.toStdString() << " at " << etape.bar << ": the bar never goes back";
+            bars[size_t(previous)] << etape.bar;
+        }
+        return bars;
+    }
+
     // The account as the window holds it: its rows, descriptions, bank
     // balance and unchanged state.
     QStringList etat() const
@@ -460,17 +478,7 @@ TEST_F(LongImportTest, LongFileShowsEveryStageFromTheFirstByteWithAnnuler)
     ASSERT_FALSE(etapes.isEmpty());
     EXPECT_EQ(etapes.first().text, ExchangeMessages::ImportationLecture());
     EXPECT_EQ(etapes.first().bar, 0);
-    std::array<QList<int>, 5> bars;
-    int previous = 0;
-    for (const Etape& etape : std::as_const(etapes)) {
-        const int at = stage(etape.text);
-        ASSERT_GE(at, previous) << etape.text.toStdString() << ": the stages come in order";
-        previous = at;
-        EXPECT_TRUE(etape.cancel) << etape.text.toStdString();
-        if (!bars[size_t(at)].isEmpty())
-            EXPECT_GE(etape.bar, bars[size_t(at)].back()) << etape.text.toStdString() << ": the bar never goes back";
-        bars[size_t(at)] << etape.bar;
-    }
+    const std::array<QList<int>, 5> bars = barsByStage();
     for (size_t at = 0; at < bars.size(); ++at) {
         ASSERT_GE(bars[at].size(), 2) << "stage " << at;
         EXPECT_LT(bars[at].front(), bars[at].back()) << "stage " << at << " moves the bar";
@@ -483,6 +491,27 @@ TEST_F(LongImportTest, LongFileShowsEveryStageFromTheFirstByteWithAnnuler)
         Etape{QStringLiteral("Importation… ligne 1 sur 30") + groupe + QStringLiteral("000"), true, 130}));
     EXPECT_TRUE(fenetre->account().bmodif);
     EXPECT_TRUE(fenetre->account().Descriptions().Texts().contains("CARTE X4521 BOULANGERIE N29999"));
+}
+
+// A long file of two close readings, read in the one the user picks: its
+// decoding goes on from where the bar stood when the sheet was shown.
+TEST_F(LongImportTest, OtherReadingPickedKeepsTheBarGoing)
+{
+    const QByteArray bytes = releve(30'000).replace("CARTE X4521", "ABONNEMENT \xBD TARIF");
+    ASSERT_GE(bytes.size(), ImportProgress::OctetsSansProgression);
+    std::optional<ExchangeText::Encoding> likelier;
+    FeuilleLecture::SetAnswer([&](const FeuilleLecture::Question& question) {
+        likelier = question.likelier;
+        return question.rival;
+    });
+    importe(bytes);
+    ASSERT_TRUE(likelier.has_value());
+    ASSERT_EQ(fenetre->account().ListOperation.ListCount(), 4 + 30'000);
+    const QString description = fenetre->account().Descriptions().Texts().filter("N29999").value(0);
+    EXPECT_EQ(description, *likelier == ExchangeText::Encoding::Windows1252 ? "ABONNEMENT œ TARIF BOULANGERIE N29999"
+                                                                            : "ABONNEMENT ½ TARIF BOULANGERIE N29999");
+    const std::array<QList<int>, 5> bars = barsByStage();
+    EXPECT_FALSE(bars[1].isEmpty()) << "the decoding shows";
 }
 
 // Annuler at the first and at the last step of each stage leaves the

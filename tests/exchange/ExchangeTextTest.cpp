@@ -2,6 +2,7 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QSet>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <optional>
@@ -137,11 +138,30 @@ TEST(ExchangeTextTest, FilesReadAsWrittenOrAsk)
             const Encoding own = encodingOf(c.encoding);
             const std::set<Encoding> asked = {reading.encoding, *reading.rival};
             EXPECT_EQ(asked, std::set<Encoding>({own, *c.rival})) << name.toStdString();
-            EXPECT_EQ(ExchangeText::ReadAs(bytes, own).text, joined(c.lines)) << name.toStdString();
+            EXPECT_EQ(ExchangeText::ReadAs(bytes, reading, own).text, joined(c.lines)) << name.toStdString();
             continue;
         }
         EXPECT_EQ(reading.text, joined(c.lines)) << name.toStdString();
     }
+}
+
+// An account exported with a line kept from another file in UTF-8: the
+// other reading the user picks, and the lines shown to choose, keep that
+// line as UTF-8 as the first reading did.
+TEST(ExchangeTextTest, TheOtherReadingKeepsTheUtf8TheFirstKept)
+{
+    const QByteArray bytes = "ABONNEMENT \xBD TARIF\r\nCaf\xC3\xA9 cr\xC3\xA8me\r\n";
+    const ExchangeText::Reading reading = ExchangeText::Read(bytes);
+    ASSERT_TRUE(reading.rival.has_value());
+    const std::set<Encoding> asked = {reading.encoding, *reading.rival};
+    ASSERT_EQ(asked, std::set<Encoding>({Encoding::Windows1252, Encoding::Iso885915}));
+    EXPECT_EQ(ExchangeText::ReadAs(bytes, reading, *reading.rival).text, *reading.rival == Encoding::Windows1252
+                                                                             ? u"ABONNEMENT ½ TARIF\r\nCafé crème\r\n"
+                                                                             : u"ABONNEMENT œ TARIF\r\nCafé crème\r\n");
+    const auto lines = ExchangeText::DifferingLines(bytes, reading, 10);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(QSet<QString>({lines[0].first, lines[0].second}),
+              QSet<QString>({QStringLiteral("ABONNEMENT ½ TARIF"), QStringLiteral("ABONNEMENT œ TARIF")}));
 }
 
 // The exchange files the older versions wrote, in Mac Roman, read exactly
