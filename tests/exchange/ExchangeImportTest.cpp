@@ -415,6 +415,30 @@ protected:
         return rows;
     }
 
+    // The descriptions an empty account holds once the file named name,
+    // holding content, is imported into it; a refusal is in erreurs.
+    QStringList descriptionsImportees(const char* name, const QByteArray& content)
+    {
+        const QString path = dossier.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(WriteFile(path, content)) << name;
+        Compte cible;
+        erreurs.clear();
+        retient(ExchangeImport::Importer(cible, path));
+        QStringList descriptions;
+        for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
+            descriptions << cible.ListOperation.Cell(row, Compte::ColDescription);
+        return descriptions;
+    }
+
+    // A line of an operation of 5 € a description, each as its bytes.
+    static QByteArray lignesDe(const QList<QByteArray>& descriptions)
+    {
+        QByteArray content;
+        for (const QByteArray& description : descriptions)
+            content += "X\t02\t02\t2024\tCB\t" + description + "\tDivers\t5\t\t\t\r\n";
+        return content;
+    }
+
     Compte compte;
 };
 
@@ -601,18 +625,11 @@ TEST_F(ExchangeImportFileTest, NoByteRefusesAFile)
         {"signes.txt", {"Caf\x8E", "Caf\xE9", "\xB9\xBA\xF0"}, {4, 4, 3}},
     };
     for (const auto& c : cases) {
-        QByteArray content;
-        for (const QByteArray& description : c.descriptions)
-            content += "X\t02\t02\t2024\tCB\t" + description + "\tDivers\t5\t\t\t\r\n";
-        const QString path = dossier.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(WriteFile(path, content));
-        Compte cible;
-        erreurs.clear();
-        retient(ExchangeImport::Importer(cible, path));
+        const QStringList read = descriptionsImportees(c.name, lignesDe(c.descriptions));
         EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
         QList<qsizetype> lengths;
-        for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
-            lengths << cible.ListOperation.Cell(row, Compte::ColDescription).size();
+        for (const QString& description : read)
+            lengths << description.size();
         EXPECT_EQ(lengths, c.lengths) << c.name;
     }
 }
@@ -662,18 +679,8 @@ TEST_F(ExchangeImportFileTest, EightBitFilesAreReadInTheReadingOfTheWholeFile)
          {"Café", "Crème brûlée", "aujourdíhui"}},
     };
     for (const auto& c : cases) {
-        QByteArray content;
-        for (const QByteArray& description : c.descriptions)
-            content += "X\t02\t02\t2024\tCB\t" + description + "\tDivers\t5\t\t\t\r\n";
-        const QString path = dossier.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(WriteFile(path, content));
-        Compte cible;
-        erreurs.clear();
-        retient(ExchangeImport::Importer(cible, path));
+        const QStringList read = descriptionsImportees(c.name, lignesDe(c.descriptions));
         EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
-        QStringList read;
-        for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
-            read << cible.ListOperation.Cell(row, Compte::ColDescription);
         EXPECT_EQ(read, c.read) << c.name;
     }
 }
@@ -1078,15 +1085,8 @@ TEST_F(ExchangeImportFileTest, BlanksAfterTheLastQuoteAndBrokenQuotesPastTheTent
          {"Boulangerie Martin"}},
     };
     for (const auto& c : cases) {
-        Compte cible;
-        erreurs.clear();
-        const QString path = dossier.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(WriteFile(path, c.content));
-        retient(ExchangeImport::Importer(cible, path));
+        const QStringList descriptions = descriptionsImportees(c.name, c.content);
         EXPECT_TRUE(erreurs.isEmpty()) << c.name << ": " << erreurs.join(' ').toStdString();
-        QStringList descriptions;
-        for (int row = 0; row < cible.ListOperation.ListCount(); ++row)
-            descriptions << cible.ListOperation.Cell(row, Compte::ColDescription);
         EXPECT_EQ(descriptions, c.descriptions) << c.name;
     }
 }
