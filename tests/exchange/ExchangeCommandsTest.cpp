@@ -42,12 +42,19 @@ protected:
     {
         FenetreTest::SetUp();
         ExchangeCommands::Install();
-        fenetre = nouvelle();
-        remplit(fenetre->account(), {{"01/03/2024", "x", "un", 10, 0},
-                                     {"02/03/2024", " ", "deux", 0, 20},
-                                     {"03/03/2024", " ", "trois", 30, 0},
-                                     {"04/03/2024", " ", "quatre", 0, 40}});
-        fenetre->account().OublieModifications();
+        fenetre = fenetreDeQuatreOperations();
+    }
+
+    // A new register window of four saved operations, one of them pointed.
+    Fenetre1* fenetreDeQuatreOperations()
+    {
+        Fenetre1* nouvelleFenetre = nouvelle();
+        remplit(nouvelleFenetre->account(), {{"01/03/2024", "x", "un", 10, 0},
+                                             {"02/03/2024", " ", "deux", 0, 20},
+                                             {"03/03/2024", " ", "trois", 30, 0},
+                                             {"04/03/2024", " ", "quatre", 0, 40}});
+        nouvelleFenetre->account().OublieModifications();
+        return nouvelleFenetre;
     }
 
     void TearDown() override
@@ -534,12 +541,7 @@ TEST_F(LongImportTest, AnnulerInEveryStageLeavesTheAccountAsItWas)
     // A fresh window for each stop: the first import changed this one.
     for (const int stopAt : arrets) {
         SCOPED_TRACE(toutes[stopAt - 1].text.toStdString());
-        fenetre = nouvelle();
-        remplit(fenetre->account(), {{"01/03/2024", "x", "un", 10, 0},
-                                     {"02/03/2024", " ", "deux", 0, 20},
-                                     {"03/03/2024", " ", "trois", 30, 0},
-                                     {"04/03/2024", " ", "quatre", 0, 40}});
-        fenetre->account().OublieModifications();
+        fenetre = fenetreDeQuatreOperations();
         etapes.clear();
         importe(bytes, stopAt);
         EXPECT_EQ(etapes.size(), stopAt) << "nothing shown once stopped";
@@ -583,12 +585,7 @@ TEST_F(LongImportTest, AddingManyRowsMovesTheBarEveryFewRowsAndStopsOnTheWay)
     const QList<Etape> toutes = etapes;
     for (const qsizetype at : {adding[1], adding[adding.size() / 2]}) {
         SCOPED_TRACE(at + 1);
-        fenetre = nouvelle();
-        remplit(fenetre->account(), {{"01/03/2024", "x", "un", 10, 0},
-                                     {"02/03/2024", " ", "deux", 0, 20},
-                                     {"03/03/2024", " ", "trois", 30, 0},
-                                     {"04/03/2024", " ", "quatre", 0, 40}});
-        fenetre->account().OublieModifications();
+        fenetre = fenetreDeQuatreOperations();
         etapes.clear();
         importe(bytes, int(at + 1));
         ASSERT_EQ(etapes.size(), at + 1) << "nothing shown once stopped";

@@ -52,16 +52,7 @@ const ListeParcourue listes[] = {
      "  | 02/03/2024 | Carte | Essence | Voiture | 60,00 |  | 123\u202F336,78"},
     {"statistics",
      [](Fenetre1& f) -> framework::ListView* {
-         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculStatistiques));
-         DialStat* periode = DialStat::Shared();
-         const std::pair<framework::PopupMenu*, const char*> dates[] = {
-             {periode->PopJourDeb(), "1"},  {periode->PopMoisDeb(), "3"}, {periode->PopAnneeDeb(), "2024"},
-             {periode->PopJourFin(), "31"}, {periode->PopMoisFin(), "3"}, {periode->PopAnneeFin(), "2024"},
-         };
-         for (const auto& [menu, date] : dates)
-             menu->SetListIndex(int(menu->Rows().indexOf(QString::fromLatin1(date))));
-         test_support::clique(periode->PushButton1());
-         auto* resultat = qobject_cast<WStatResult*>(partagee<WStatResult>());
+         WStatResult* resultat = statistiquesDeMars2024(f);
          return resultat ? resultat->ListResultatView() : nullptr;
      },
      "Dépense ordinaire |  |  | ", "Argent liquide |  |  | "},

@@ -74,6 +74,22 @@ QWidget* partagee()
     return framework::SharedWindow<T>::Existing();
 }
 
+// The statistics of March 2024, asked for from the register window's menu;
+// null when no statistics window came.
+inline WStatResult* statistiquesDeMars2024(Fenetre1& f)
+{
+    EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculStatistiques));
+    DialStat* periode = DialStat::Shared();
+    const std::pair<framework::PopupMenu*, const char*> dates[] = {
+        {periode->PopJourDeb(), "1"},  {periode->PopMoisDeb(), "3"}, {periode->PopAnneeDeb(), "2024"},
+        {periode->PopJourFin(), "31"}, {periode->PopMoisFin(), "3"}, {periode->PopAnneeFin(), "2024"},
+    };
+    for (const auto& [menu, date] : dates)
+        menu->SetListIndex(int(menu->Rows().indexOf(QString::fromLatin1(date))));
+    test_support::clique(periode->PushButton1());
+    return qobject_cast<WStatResult*>(partagee<WStatResult>());
+}
+
 // Each state of a window a test looks at, as the window shows it; a window
 // that shows its controls a page at a time is handed over once per page.
 using Examen = std::function<void(QWidget* window)>;
@@ -139,16 +155,7 @@ inline const FenetresDuProgramme fenetresDuProgramme[] = {
      8},
     {"statistics and a category's detail",
      [](Fenetre1& f, const Examen&) {
-         EXPECT_TRUE(ProgramTest::choisit(&f, MenuItems::CalculStatistiques));
-         DialStat* periode = DialStat::Shared();
-         const std::pair<framework::PopupMenu*, const char*> dates[] = {
-             {periode->PopJourDeb(), "1"},  {periode->PopMoisDeb(), "3"}, {periode->PopAnneeDeb(), "2024"},
-             {periode->PopJourFin(), "31"}, {periode->PopMoisFin(), "3"}, {periode->PopAnneeFin(), "2024"},
-         };
-         for (const auto& [menu, date] : dates)
-             menu->SetListIndex(int(menu->Rows().indexOf(QString::fromLatin1(date))));
-         test_support::clique(periode->PushButton1());
-         auto* resultat = qobject_cast<WStatResult*>(partagee<WStatResult>());
+         WStatResult* resultat = statistiquesDeMars2024(f);
          if (!resultat)
              return QList<QWidget*>{nullptr};
          ProgramTest::cliqueLigne(resultat->ListResultatView(), 2);
